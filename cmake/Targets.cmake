@@ -1,0 +1,56 @@
+include(GoogleTest)
+
+# One precompiled header serves all product code and one all tests.
+function(hulplor_precompiled_header name)
+  set(anchor ${CMAKE_BINARY_DIR}/${name}.cpp)
+  file(CONFIGURE OUTPUT ${anchor} CONTENT "")
+  add_library(${name} OBJECT ${anchor})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+set(common_headers
+  <algorithm> <array> <chrono> <functional> <map> <memory> <optional> <ranges> <span> <variant> <vector>
+  <QAbstractItemModel> <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDateTime> <QDialog> <QDir> <QFile>
+  <QGridLayout> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QPainter>
+  <QPointer> <QPushButton> <QSet> <QString> <QStringList> <QTabWidget> <QTableView> <QUrl> <QVariant> <QWidget>)
+hulplor_precompiled_header(product_pch ${common_headers})
+hulplor_precompiled_header(test_pch ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(test_pch PRIVATE GTest::gmock)
+
+# Gives a target every source file in and below the current folder.
+function(hulplor_folder_sources target pch)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  target_sources(${target} PRIVATE ${sources})
+  target_link_libraries(${target} PRIVATE Qt6::Widgets)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# hulplor_library(<name> [PUBLIC ...] [PRIVATE ...]): the current folder as one static library.
+function(hulplor_library name)
+  add_library(${name} STATIC)
+  hulplor_folder_sources(${name} product_pch)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} ${ARGN})
+endfunction()
+
+# hulplor_tests(<name> <libraries>...): the current folder as one test program. Each test runs as its own process.
+function(hulplor_tests name)
+  add_executable(${name})
+  hulplor_folder_sources(${name} test_pch)
+  target_link_libraries(${name} PRIVATE test_main ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-bin)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    TEST_PREFIX ${name}. PROPERTIES TIMEOUT 180)
+endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt.
+function(hulplor_add_subdirectories)
+  file(GLOB lists CONFIGURE_DEPENDS */CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH folder)
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()
