@@ -7,6 +7,10 @@ function(hulplor_precompiled_header name)
   add_library(${name} OBJECT ${anchor})
   target_link_libraries(${name} PRIVATE Qt6::Widgets)
   target_precompile_headers(${name} PRIVATE ${ARGN})
+
+  # The compiled header differs from checkout to checkout; ccache identifies it by what went into it instead.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+    CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${GTest_VERSION} ${ARGN}")
 endfunction()
 
 set(common_headers
