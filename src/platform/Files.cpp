@@ -1,0 +1,59 @@
+#include "platform/Files.h"
+
+#include "platform/IoError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+
+std::optional<QByteArray> readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
+}
+
+void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        write(file);
+        if (file.commit())
+            return;
+    }
+    throw IoError(QString("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+void replaceFile(const QString& path, const QByteArray& content)
+{
+    replaceFile(path, [&](QIODevice& file) { file.write(content); });
+}
+
+std::optional<QDateTime> modificationTime(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(file.lastModified().toSecsSinceEpoch());
+}
+
+bool setModificationTime(const QString& path, const QDateTime& time)
+{
+    // A running program cannot be opened for writing, and its owner needs no more than this.
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.setFileTime(time, QFile::FileModificationTime);
+}
+
+bool makeExecutable(const QString& path)
+{
+    QFile::Permissions permissions = QFile::permissions(path) | QFile::ExeOwner;
+    permissions.setFlag(QFile::ExeGroup, permissions.testFlag(QFile::ReadGroup));
+    permissions.setFlag(QFile::ExeOther, permissions.testFlag(QFile::ReadOther));
+    return QFile::setPermissions(path, permissions);
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QIODevice;
+
+namespace platform {
+
+/// The whole file, or nothing when it is missing or unreadable.
+std::optional<QByteArray> readFile(const QString& path);
+
+/// Gives the file new content in one step: whatever happens, even a crash, it is whole, old or new. It keeps its
+/// permissions and may be a running program. Throws IoError, or what `write` throws.
+void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);
+void replaceFile(const QString& path, const QByteArray& content);
+
+/// The local time of the last write, in whole seconds; nothing for a missing file.
+std::optional<QDateTime> modificationTime(const QString& path);
+bool setModificationTime(const QString& path, const QDateTime& time);
+
+/// Lets everybody who may read the file run it.
+bool makeExecutable(const QString& path);
+
+} // namespace platform

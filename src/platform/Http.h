@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QIODevice;
+
+// Every request blocks without handling events and throws IoError unless a whole reply with a good status arrives;
+// for a bad status the error's text is the status line. Only http and https are spoken, certificates are verified,
+// and redirects are followed, but never from https to http.
+
+namespace platform {
+
+using FormFields = QList<std::pair<QString, QString>>;
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+using DownloadProgress = std::function<void(qint64 received, std::optional<qint64> total)>;
+
+struct HttpTimeouts {
+    std::chrono::milliseconds connect = std::chrono::seconds(10);
+    std::chrono::milliseconds read = std::chrono::seconds(30); ///< The longest silence once connected.
+};
+
+struct HttpResponse {
+    QByteArray body;
+    QString contentType;
+
+    /// The body in the character set that the content type names, UTF-8 when it names none.
+    QString text() const;
+};
+
+/// One part of a multipart form.
+struct FormPart {
+    enum class Encoding { None, QuotedPrintable };
+
+    QString name;
+    QString fileName;
+    QByteArray contentType;
+    QByteArray content;
+    Encoding encoding = Encoding::None;
+};
+
+/// The fields as "application/x-www-form-urlencoded": UTF-8, a blank as "+", "%XX" for all but A-Z a-z 0-9 * - . _
+QByteArray formEncode(const FormFields& fields);
+
+HttpResponse httpGet(const QString& url, HttpTimeouts timeouts = {}, const HttpHeaders& headers = {});
+
+/// A "Content-Type" among the headers replaces the usual one.
+HttpResponse httpPostForm(const QString& url, const FormFields& fields, HttpTimeouts timeouts = {},
+                          const HttpHeaders& headers = {});
+
+HttpResponse httpPostMultipart(const QString& url, const QList<FormPart>& parts, HttpTimeouts timeouts = {},
+                               const HttpHeaders& headers = {});
+
+/// Streams the body into the target. `progress` follows each block and may handle events.
+void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts = {},
+                  const DownloadProgress& progress = {});
+
+} // namespace platform

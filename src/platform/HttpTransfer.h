@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Http.h"
+
+#include <QUrl>
+
+#include <optional>
+
+namespace platform {
+
+/// What the functions of Http.h hand to the transport.
+struct HttpRequest {
+    QUrl url;
+    HttpTimeouts timeouts;
+    HttpHeaders headers;
+    std::optional<QByteArray> postBody; ///< A GET has none.
+    DownloadProgress progress;
+};
+
+/// Sends the request, follows its redirects, writes the final body to the target and returns its content type.
+QString transfer(HttpRequest request, QIODevice& target);
+
+} // namespace platform

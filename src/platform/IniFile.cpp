@@ -1,0 +1,126 @@
+#include "platform/IniFile.h"
+
+#include "platform/Files.h"
+#include "platform/IoError.h"
+
+#include <QFileInfo>
+#include <QLockFile>
+
+using namespace std::chrono_literals;
+
+namespace platform {
+
+IniFile::Batch::Batch(IniFile& file)
+    : m_file(file)
+{
+    ++m_file.m_openBatches;
+}
+
+IniFile::Batch::~Batch()
+{
+    if (--m_file.m_openBatches == 0)
+        m_file.store();
+}
+
+bool IniFile::Batch::commit()
+{
+    return m_file.store();
+}
+
+IniFile::IniFile(QString path)
+    : m_path(std::move(path))
+{
+}
+
+bool IniFile::exists() const
+{
+    return QFileInfo::exists(m_path);
+}
+
+bool IniFile::contains(const QString& section, const QString& key) const
+{
+    return document().value(section, key).has_value();
+}
+
+QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const
+{
+    return document().value(section, key).value_or(fallback);
+}
+
+int IniFile::readInt(const QString& section, const QString& key, int fallback) const
+{
+    bool isNumber = false;
+    const int value = readString(section, key).toInt(&isNumber);
+    return isNumber ? value : fallback;
+}
+
+IniEntries IniFile::entries(const QString& section) const
+{
+    return document().entries(section);
+}
+
+bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    return IniDocument::canHold(section, key)
+           && apply([=](IniDocument& document) { document.setValue(section, key, value); });
+}
+
+bool IniFile::writeInt(const QString& section, const QString& key, int value)
+{
+    return writeString(section, key, QString::number(value));
+}
+
+bool IniFile::removeKey(const QString& section, const QString& key)
+{
+    return apply([=](IniDocument& document) { document.removeKey(section, key); });
+}
+
+bool IniFile::eraseSection(const QString& section)
+{
+    return apply([=](IniDocument& document) { document.eraseSection(section); });
+}
+
+const IniDocument& IniFile::document() const
+{
+    // File times are too coarse to show a quick second write, and the file is small enough to compare.
+    const QByteArray bytes = readFile(m_path).value_or(QByteArray());
+    if (m_parsedBytes != bytes) {
+        m_parsedBytes = bytes;
+        m_document = IniDocument(bytes);
+        for (const Edit& edit : m_unstoredEdits)
+            edit(m_document);
+    }
+    return m_document;
+}
+
+bool IniFile::apply(Edit edit)
+{
+    edit(m_document);
+    m_unstoredEdits.append(std::move(edit));
+    return m_openBatches > 0 || store();
+}
+
+bool IniFile::store()
+{
+    if (m_unstoredEdits.isEmpty())
+        return true;
+
+    // Keeps a second instance from writing between our read and our write. A stuck lock is no reason to lose a setting.
+    QLockFile lock(m_path + ".lock");
+    lock.tryLock(1s);
+
+    const QByteArray content = document().toBytes();
+    m_unstoredEdits.clear();
+    if (content == std::exchange(m_parsedBytes, std::nullopt))
+        return true;
+    if (exists() && !QFileInfo(m_path).isReadable())
+        return false;
+    try {
+        replaceFile(m_path, content);
+        return true;
+    } catch (const IoError&) {
+        return false;
+    }
+}
+
+} // namespace platform

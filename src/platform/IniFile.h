@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/IniDocument.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+/// A settings file. Names of sections and keys are case-blind; unknown keys, comments and order are kept.
+///
+/// Every read sees what other objects and processes wrote, and every write replaces the file in one step. The file is
+/// in code page 949 unless it was UTF-8 or a value needs UTF-8. Nothing throws: a write that fails returns false.
+class IniFile {
+public:
+    /// Collects the writes made during its life and stores them as one. Reads of the same IniFile see them at once.
+    class Batch {
+    public:
+        explicit Batch(IniFile& file);
+        ~Batch();
+        Q_DISABLE_COPY_MOVE(Batch)
+
+        /// Stores the writes now, for a caller that wants to know whether that worked.
+        bool commit();
+
+    private:
+        IniFile& m_file;
+    };
+
+    explicit IniFile(QString path);
+
+    const QString& path() const { return m_path; }
+    bool exists() const;
+
+    bool contains(const QString& section, const QString& key) const;
+    QString readString(const QString& section, const QString& key, const QString& fallback = {}) const;
+
+    /// The fallback also stands in for a value that is no number.
+    int readInt(const QString& section, const QString& key, int fallback) const;
+    IniEntries entries(const QString& section) const;
+
+    /// Each line break in the value is stored as a blank.
+    bool writeString(const QString& section, const QString& key, const QString& value);
+    bool writeInt(const QString& section, const QString& key, int value);
+    bool removeKey(const QString& section, const QString& key);
+    bool eraseSection(const QString& section);
+
+private:
+    using Edit = std::function<void(IniDocument&)>;
+
+    const IniDocument& document() const;
+    bool apply(Edit edit);
+    bool store();
+
+    QString m_path;
+    int m_openBatches = 0;
+    QList<Edit> m_unstoredEdits;
+    mutable std::optional<QByteArray> m_parsedBytes;
+    mutable IniDocument m_document; ///< m_parsedBytes with m_unstoredEdits applied.
+};
+
+} // namespace platform

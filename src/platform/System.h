@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace platform {
+
+/// Identifies this machine to the server, as "XXXX-XXXX" in upper-case hexadecimal; the same at every start.
+QString machineSerial();
+
+QString osMajorVersion();
+bool is64BitSystem();
+
+enum class SpecialFolder { Desktop, ProgramFiles };
+
+/// The folder's path, without a final separator.
+QString specialFolder(SpecialFolder folder);
+
+/// Puts a shortcut on the desktop that starts the target in the target's own folder. Throws IoError.
+void createDesktopShortcut(const QString& target, const QString& name);
+bool hasDesktopShortcut(const QString& name);
+
+/// False when the system refuses, as it does for an ordinary user.
+bool setSystemClock(const QDateTime& time);
+
+/// Registers a COM library, where the system has COM. False when nothing was registered.
+bool registerComLibrary(const QString& path);
+
+/// Sets the user's short date format, where the system lets a program do so. False when nothing was changed.
+bool setShortDateFormat(const QString& format);
+
+} // namespace platform

@@ -1,0 +1,117 @@
+#include "platform/TcpClient.h"
+
+#include "platform/IoError.h"
+
+#include <QNetworkProxy>
+#include <QTcpSocket>
+
+#include <utility>
+
+using namespace std::chrono_literals;
+
+namespace platform {
+namespace {
+
+constexpr std::chrono::milliseconds WriteTimeout = 30s;
+constexpr auto ClosedText = "Connection closed.";
+
+} // namespace
+
+TcpClient::TcpClient(QObject* parent)
+    : QObject(parent)
+    , m_socket(new QTcpSocket(this))
+{
+    m_socket->setProxy(QNetworkProxy::NoProxy);
+    // Queued, so that a receiver which closes or reconnects never runs inside one of the socket's own calls.
+    connect(m_socket, &QTcpSocket::disconnected, this, &TcpClient::reportIfClosed, Qt::QueuedConnection);
+}
+
+void TcpClient::connectTo(const QString& host, int port, std::chrono::milliseconds timeout)
+{
+    close();
+    if (host.isEmpty() || port < 1 || port > 65535)
+        throw IoError(QString("Invalid address %1:%2").arg(host).arg(port));
+
+    m_socket->connectToHost(host, quint16(port));
+    if (!m_socket->waitForConnected(int(timeout.count()))) {
+        const QString reason = m_socket->errorString();
+        m_socket->abort();
+        throw IoError(QString("Cannot connect to %1:%2: %3").arg(host, QString::number(port), reason));
+    }
+    m_socket->setSocketOption(QTcpSocket::LowDelayOption, 1);
+    m_reportedAsConnected = true;
+    emit connected();
+}
+
+void TcpClient::close()
+{
+    m_socket->abort();
+    m_received.clear();
+    reportIfClosed();
+}
+
+bool TcpClient::isConnected() const
+{
+    // The end of the stream only shows once everything before it has been taken from the system.
+    while (m_socket->state() == QTcpSocket::ConnectedState) {
+        if (!m_socket->waitForReadyRead(0))
+            break;
+    }
+    return m_socket->state() == QTcpSocket::ConnectedState;
+}
+
+void TcpClient::write(QByteArrayView bytes)
+{
+    if (!isConnected())
+        fail(ClosedText);
+
+    m_socket->write(bytes.data(), bytes.size());
+    while (m_socket->bytesToWrite() > 0) {
+        if (!m_socket->waitForBytesWritten(int(WriteTimeout.count()))) {
+            const QString reason = m_socket->errorString();
+            // The rest of a half-sent message must not go out in front of the next one.
+            m_socket->abort();
+            fail(reason);
+        }
+    }
+}
+
+QByteArray TcpClient::read(qsizetype count, std::chrono::milliseconds timeout)
+{
+    if (count < 0)
+        throw IoError(QString("Invalid length %1").arg(count));
+    while (m_received.size() < count)
+        receiveMore(timeout);
+
+    const QByteArray bytes = m_received.first(count);
+    m_received.remove(0, count);
+    return bytes;
+}
+
+QByteArray TcpClient::readUntil(char terminator, std::chrono::milliseconds timeout)
+{
+    while (!m_received.contains(terminator))
+        receiveMore(timeout);
+    return read(m_received.indexOf(terminator) + 1, timeout).chopped(1);
+}
+
+void TcpClient::receiveMore(std::chrono::milliseconds timeout)
+{
+    if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(int(timeout.count())))
+        fail(m_socket->state() == QTcpSocket::ConnectedState ? "Read timed out." : ClosedText);
+    m_received += m_socket->readAll();
+}
+
+void TcpClient::reportIfClosed()
+{
+    if (m_socket->state() != QTcpSocket::ConnectedState && std::exchange(m_reportedAsConnected, false))
+        emit disconnected();
+}
+
+void TcpClient::fail(const QString& reason)
+{
+    reportIfClosed();
+    throw IoError(reason);
+}
+
+} // namespace platform

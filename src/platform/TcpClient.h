@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+
+class QTcpSocket;
+
+namespace platform {
+
+/// A TCP connection whose calls block without handling events and throw IoError when they fail.
+///
+/// What the peer sent before it closed can still be read. A time-out leaves the connection open.
+class TcpClient : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TcpClient(QObject* parent = nullptr);
+
+    /// Closes the present connection first, if there is one.
+    void connectTo(const QString& host, int port, std::chrono::milliseconds timeout);
+    void close();
+
+    /// Also notices a peer that has closed since events were last handled.
+    bool isConnected() const;
+
+    void write(QByteArrayView bytes);
+
+    /// Exactly `count` bytes. The time-out is for silence: it starts anew whenever something arrives.
+    QByteArray read(qsizetype count, std::chrono::milliseconds timeout);
+
+    /// The bytes before the next terminator, which is consumed but not returned.
+    QByteArray readUntil(char terminator, std::chrono::milliseconds timeout);
+
+signals:
+    void connected();
+
+    /// Follows each connected() once, whichever side closed; not emitted on destruction.
+    void disconnected();
+
+private:
+    void receiveMore(std::chrono::milliseconds timeout);
+    void reportIfClosed();
+    [[noreturn]] void fail(const QString& reason);
+
+    QTcpSocket* m_socket;
+    QByteArray m_received;
+    bool m_reportedAsConnected = false;
+};
+
+} // namespace platform
