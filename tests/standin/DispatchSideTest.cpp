@@ -1,0 +1,90 @@
+#include "RawClient.h"
+#include "support/Printers.h"
+#include "support/StandIn.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+class DispatchSide : public testing::Test {
+protected:
+    StandIn server;
+    RawClient client{server.dispatchPort()};
+};
+
+TEST_F(DispatchSide, RecordsARequestWithRawControlCharactersAndEscapes)
+{
+    client.send("999", "DUM", "첫 줄\r\n둘째\t│&quot;a&#92;││");
+    EXPECT_EQ(client.readPacket().kind, '1');
+
+    const standin::Request request = server.lastRequest("999");
+    EXPECT_EQ(request.callType, "DUM");
+    EXPECT_EQ(request.val, "첫 줄\r\n둘째\t│&quot;a&#92;││");
+    EXPECT_THAT(request.params, testing::ElementsAre("첫 줄\r\n둘째\t", "\"a\\", ""));
+    EXPECT_TRUE(request.frame.sliced(4).startsWith("{\"VAL\":\"첫 줄\r\n"));
+    server.clearRequests();
+    EXPECT_THAT(server.requestIds(), testing::IsEmpty());
+}
+
+TEST_F(DispatchSide, WritesRowsInTheFormOfTheCallType)
+{
+    server.script("X", {.message = "a\nb", .value = "7", .rows1 = {{"가\"", "\\"}}}, Repeat::Always);
+
+    client.send("X", "ADM1");
+    EXPECT_EQ(client.readPacket().body,
+              R"({"OUT_CODE":"1","OUT_MSG":"a\u000ab","OUT_VAL":"7",)"
+              R"("OUT_ROW1":[{"C_0":"가&quot;","C_1":"&#92;"}],"OUT_ROW2":[],"OUT_ROW3":[]})");
+    client.send("X", "ADM3");
+    EXPECT_TRUE(client.readPacket().body.contains(R"("OUT_ROW1":["가&quot;│&#92;│"])"));
+}
+
+TEST_F(DispatchSide, PlaysScriptsInOrderAndThenReturnsToTheHandler)
+{
+    server.scriptPackets("999", {{.body = "one"}, {.kind = PacketKind::Fatal}, {}});
+    server.script("999", {.code = "5"});
+
+    client.send("999", "DUM");
+    const RawClient::Packet first = client.readPacket();
+    EXPECT_EQ(first.kind, '2');
+    EXPECT_EQ(first.body, "one");
+    EXPECT_EQ(client.readPacket().kind, '3');
+    EXPECT_EQ(client.readPacket().kind, '1');
+    EXPECT_EQ(client.ask("999", "DUM")["OUT_CODE"].toString(), "5");
+    EXPECT_EQ(client.ask("999", "DUM")["OUT_CODE"].toString(), "1");
+}
+
+TEST_F(DispatchSide, TricklesAndCuts)
+{
+    server.script("X", {.raw = "0123456789"});
+    server.fault("X", {.trickle = 2, .cutAfter = 7});
+    client.send("X", "ADM1");
+    EXPECT_EQ(client.readUntilClosed(), "0123456");
+}
+
+TEST_F(DispatchSide, StallsWithTheConnectionOpen)
+{
+    server.fault("999", {.stallAfter = 0});
+    client.send("999", "DUM");
+    EXPECT_FALSE(client.hearsAnything());
+}
+
+TEST_F(DispatchSide, ComesBackOnTheSamePort)
+{
+    server.stop();
+    EXPECT_TRUE(client.hearsAnything());
+    EXPECT_FALSE(RawClient(server.dispatchPort()).isConnected());
+    server.resume();
+    EXPECT_EQ(RawClient(server.dispatchPort()).ask("999", "DUM")["OUT_CODE"].toString(), "1");
+}
+
+TEST(UnknownRequest, IsRefusedAndFailsTheTest)
+{
+    const auto askUnknown = [] {
+        StandIn server;
+        EXPECT_EQ(RawClient(server.dispatchPort()).ask("ZZ99", "ADM1")["OUT_CODE"].toString(), "0");
+    };
+    EXPECT_NONFATAL_FAILURE(askUnknown(), "ZZ99");
+}
+
+} // namespace

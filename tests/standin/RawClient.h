@@ -1,0 +1,38 @@
+#pragma once
+
+#include "support/StandIn.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <QTcpSocket>
+
+/// Speaks to the stand-in byte for byte, without any of the client's code.
+class RawClient {
+public:
+    struct Packet {
+        char kind = 0; ///< Zero when no whole packet came.
+        QByteArray body;
+    };
+
+    explicit RawClient(quint16 port);
+
+    bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
+    void send(const QString& id, const QString& callType, const QString& val = {}, int pageCount = 3000);
+    Packet readPacket();
+    /// Whether anything arrives or the connection ends within a moment.
+    bool hearsAnything();
+    QByteArray readUntilClosed();
+
+    /// Sends a request and parses the first packet of its reply.
+    QJsonObject ask(const QString& id, const QString& callType, const QStringList& params = {});
+
+    /// Sends the text to the HTTP side and returns the whole response.
+    static QByteArray http(const StandIn& server, const QByteArray& request);
+    static QByteArray post(const StandIn& server, const QByteArray& path, const QByteArray& type,
+                           const QByteArray& body);
+
+private:
+    QByteArray read(qint64 count);
+
+    QTcpSocket m_socket;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace standin {
+
+/// How much the agency is seeded with. The defaults are small enough to start afresh for every test.
+struct AgencySize {
+    int stores = 12;
+    int riders = 8;
+    int orders = 30;
+    int liveOrders = 12; ///< Of the orders, those neither completed nor cancelled.
+};
+
+} // namespace standin
