@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace platform {
 
@@ -54,6 +55,11 @@ bool makeExecutable(const QString& path)
     permissions.setFlag(QFile::ExeGroup, permissions.testFlag(QFile::ReadGroup));
     permissions.setFlag(QFile::ExeOther, permissions.testFlag(QFile::ReadOther));
     return QFile::setPermissions(path, permissions);
+}
+
+QString runtimeFilePath(const QString& fileName)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + '/' + fileName;
 }
 
 } // namespace platform

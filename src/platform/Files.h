@@ -26,4 +26,7 @@ bool setModificationTime(const QString& path, const QDateTime& time);
 /// Lets everybody who may read the file run it.
 bool makeExecutable(const QString& path);
 
+/// The path for a lock or a socket in a folder that only this user can reach.
+QString runtimeFilePath(const QString& fileName);
+
 } // namespace platform

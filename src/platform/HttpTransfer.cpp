@@ -172,6 +172,8 @@ size_t Exchange::onBody(char* data, size_t, size_t size, void* self)
     return size;
 }
 
+} // namespace
+
 void followRedirect(HttpRequest& request, const QUrl& location, long status)
 {
     if (request.url.scheme() == "https" && location.scheme() != "https")
@@ -184,8 +186,6 @@ void followRedirect(HttpRequest& request, const QUrl& location, long status)
         request.headers.removeIf([](const auto& header) { return header.first.toLower().startsWith("content-"); });
     }
 }
-
-} // namespace
 
 QString transfer(HttpRequest request, QIODevice& target)
 {

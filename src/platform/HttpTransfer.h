@@ -17,6 +17,9 @@ struct HttpRequest {
     DownloadProgress progress;
 };
 
+/// Turns the request into the one that a redirect with that status asks for. Throws IoError when it would leave https.
+void followRedirect(HttpRequest& request, const QUrl& location, long status);
+
 /// Sends the request, follows its redirects, writes the final body to the target and returns its content type.
 QString transfer(HttpRequest request, QIODevice& target);
 

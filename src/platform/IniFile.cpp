@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <chrono>
+#include <utility>
+
 using namespace std::chrono_literals;
 
 namespace platform {

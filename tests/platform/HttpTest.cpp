@@ -1,0 +1,178 @@
+#include "platform/Http.h"
+#include "platform/HttpTransfer.h"
+
+#include "Fixtures.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+#include <QSslSocket>
+
+#include <future>
+
+#include <unistd.h>
+
+using namespace platform;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+QByteArray readRequest(QTcpSocket& socket)
+{
+    QByteArray request;
+    const auto isWhole = [&] {
+        const qsizetype headEnd = request.indexOf("\r\n\r\n");
+        const int length = QRegularExpression("Content-Length: (\\d+)").match(request).captured(1).toInt();
+        return headEnd >= 0 && request.size() >= headEnd + 4 + length;
+    };
+    while (!isWhole() && socket.waitForReadyRead())
+        request += socket.readAll();
+    return request;
+}
+
+ScriptedPeer::Script answer(const QByteArray& reply)
+{
+    return [=](QTcpSocket& socket) {
+        readRequest(socket);
+        send(socket, reply);
+    };
+}
+
+/// Answers with the request itself.
+void echo(QTcpSocket& socket)
+{
+    send(socket, "HTTP/1.1 200 OK\r\n\r\n" + readRequest(socket));
+}
+
+QString addressOf(const ScriptedPeer& peer)
+{
+    return QString("http://127.0.0.1:%1/").arg(peer.port());
+}
+
+} // namespace
+
+TEST(Http, FormEncoding)
+{
+    EXPECT_EQ(formEncode({{"addr", "가 1*-._~+&="}, {"a b", ""}}), "addr=%EA%B0%80+1*-._%7E%2B%26%3D&a+b=");
+}
+
+TEST(Http, TextFollowsTheCharset)
+{
+    EXPECT_EQ((HttpResponse{"\xB0\xA1", "text/html; Charset=\"EUC-KR\""}.text()), "가");
+    EXPECT_EQ((HttpResponse{"\xE9", "text/plain;charset=iso-8859-1"}.text()), "é");
+    EXPECT_EQ((HttpResponse{"가", "text/plain; charset=unheard-of"}.text()), "가");
+    EXPECT_EQ((HttpResponse{"가", ""}.text()), "가");
+}
+
+TEST(Http, GetEncodesTheAddressAndPassesByAProxy)
+{
+    qputenv("http_proxy", "http://127.0.0.1:1");
+    qunsetenv("no_proxy");
+    qunsetenv("NO_PROXY");
+    const ScriptedPeer peer({echo});
+
+    EXPECT_THAT(httpGet(addressOf(peer) + "가 b?x=%26").body.toStdString(),
+                testing::StartsWith("GET /%EA%B0%80%20b?x=%26 HTTP/1.1"));
+}
+
+TEST(Http, PostsAForm)
+{
+    const ScriptedPeer peer({echo, echo});
+
+    EXPECT_THAT(httpPostForm(addressOf(peer), {{"page", "1"}}).body.toStdString(),
+                AllOf(HasSubstr("Content-Type: application/x-www-form-urlencoded\r\n"), testing::EndsWith("\npage=1")));
+    EXPECT_THAT(httpPostForm(addressOf(peer), {}, {}, {{"content-type", "a/b"}}).body.toStdString(),
+                AllOf(HasSubstr("POST"), HasSubstr("a/b"), Not(HasSubstr("urlencoded"))));
+}
+
+TEST(Http, PostsAMultipartForm)
+{
+    const ScriptedPeer peer({echo});
+    const QList<FormPart> parts{
+        {.name = "FileImg", .fileName = "1\".png", .contentType = "image/png", .content = "PNG"},
+        {.name = "Code", .content = "가=1", .encoding = FormPart::Encoding::QuotedPrintable}};
+
+    QString request = httpPostMultipart(addressOf(peer), parts).text();
+
+    request.replace(QRegularExpression("boundary=(\\w+)").match(request).captured(1), "B");
+    EXPECT_EQ(request.section("\r\n\r\n", 1),
+              "--B\r\nContent-Disposition: form-data; name=\"FileImg\"; filename=\"1%22.png\"\r\n"
+              "Content-Type: image/png\r\n\r\nPNG\r\n"
+              "--B\r\nContent-Disposition: form-data; name=\"Code\"\r\n"
+              "Content-Transfer-Encoding: quoted-printable\r\n\r\n=EA=B0=80=3D1\r\n--B--\r\n");
+}
+
+TEST(Http, FailuresThrow)
+{
+    const std::pair<QByteArray, std::string> cases[] = {
+        {"HTTP/1.1 404 Not Found\r\n\r\nsorry", "HTTP/1.1 404 Not Found"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", "5 bytes remaining"},
+        {"HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n", "Not an http"},
+        {"", "Empty reply"},
+    };
+    for (const auto& [reply, words] : cases) {
+        const ScriptedPeer peer({answer(reply)});
+        EXPECT_THAT([&] { httpGet(addressOf(peer)); }, failsWith(words));
+    }
+    EXPECT_THAT([] { httpGet("ftp://127.0.0.1/"); }, failsWith("Not an http"));
+    EXPECT_THAT([] { httpGet("http://:8085/page"); }, failsWith("Not an http"));
+}
+
+TEST(Http, ASilentServerTimesOut)
+{
+    const ScriptedPeer peer({[](QTcpSocket& socket) { socket.waitForDisconnected(); }});
+
+    EXPECT_THAT([&] { httpGet(addressOf(peer), {.read = 50ms}); }, failsWith("timed out"));
+}
+
+TEST(Http, FollowsRedirectsButNeverAwayFromHttps)
+{
+    const ScriptedPeer peer({answer("HTTP/1.1 302 Found\r\nLocation: /next\r\n\r\nmoved"), echo,
+                             answer("HTTP/1.1 307 Again\r\nLocation: /next\r\n\r\n"), echo});
+    EXPECT_TRUE(httpPostForm(addressOf(peer), {{"a", "1"}}).body.startsWith("GET /next"));
+    EXPECT_TRUE(httpPostForm(addressOf(peer), {{"a", "1"}}).body.endsWith("a=1"));
+
+    HttpRequest secure{.url = QUrl("https://host/")};
+    EXPECT_THAT([&] { followRedirect(secure, QUrl("http://host/"), 302); }, failsWith("https"));
+}
+
+TEST(Http, ADownloadIsStoredWhileItArrives)
+{
+    std::promise<void> firstHalfStored;
+    const ScriptedPeer peer({[&](QTcpSocket& socket) {
+        answer("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nabc")(socket);
+        firstHalfStored.get_future().wait_for(10s);
+        send(socket, "def");
+    }});
+    QBuffer target;
+    target.open(QIODevice::WriteOnly);
+    QStringList steps;
+
+    httpDownload(addressOf(peer), target, {}, [&](qint64 received, std::optional<qint64> total) {
+        steps << QString("%1 %2/%3").arg(target.data()).arg(received).arg(total.value_or(0));
+        if (received == 3)
+            firstHalfStored.set_value();
+    });
+
+    EXPECT_THAT(steps, testing::ElementsAre("abc 3/6", "abcdef 6/6"));
+}
+
+using HttpsTest = FolderTest;
+
+TEST_F(HttpsTest, RefusesACertificateThatNobodyVouchesFor)
+{
+    outputOf("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost", "-keyout",
+                         path("key.pem"), "-out", path("certificate.pem")});
+    const ScriptedPeer peer({[&](QTcpSocket& plain) {
+        QSslSocket socket;
+        socket.setSocketDescriptor(dup(int(plain.socketDescriptor())));
+        socket.setLocalCertificate(path("certificate.pem"));
+        socket.setPrivateKey(path("key.pem"));
+        socket.startServerEncryption();
+        if (socket.waitForEncrypted())
+            echo(socket);
+    }});
+
+    EXPECT_THAT([&] { httpGet(QString("https://localhost:%1/").arg(peer.port())); }, failsWith("certificate"));
+}

@@ -1,0 +1,96 @@
+#include "platform/IniFile.h"
+
+#include "Fixtures.h"
+
+using platform::IniEntries;
+using platform::IniFile;
+using IniFileTest = FolderTest;
+
+TEST_F(IniFileTest, ReadsWithoutRegardToCase)
+{
+    const IniFile ini(write("a.ini", "[USER]\n ID = a,b;c=d \n;Old=1\nEmpty=\n[Other]\nID=x\n[User]\nSize=12\n"));
+
+    EXPECT_EQ(ini.readString("user", "id"), "a,b;c=d");
+    EXPECT_EQ(ini.readString("User", "Empty", "fallback"), "");
+    EXPECT_EQ(ini.readString("User", "Old", "fallback"), "fallback");
+    EXPECT_EQ(ini.readInt("USER", "SIZE", 10), 12);
+    EXPECT_EQ(ini.readInt("USER", "ID", 10), 10);
+    EXPECT_EQ(ini.entries("User"), (IniEntries{{"ID", "a,b;c=d"}, {"Empty", ""}, {"Size", "12"}}));
+}
+
+TEST_F(IniFileTest, WritesKeepEverythingElse)
+{
+    IniFile ini(write("a.ini", "; top\r\n[User]\r\nId=1\r\nOdd = 2\r\nGone=3\r\n\r\n[Old]\r\nA=1\r\n[Empty]\r\n"));
+
+    EXPECT_TRUE(ini.writeString("USER", "ID", "x"));
+    EXPECT_TRUE(ini.writeInt("user", "New", 5));
+    EXPECT_TRUE(ini.removeKey("User", "GONE"));
+    EXPECT_TRUE(ini.eraseSection("OLD"));
+    EXPECT_TRUE(ini.writeInt("Empty", "B", 1));
+    EXPECT_TRUE(ini.writeString("Grid", "가", "1"));
+
+    EXPECT_EQ(read("a.ini"),
+              "; top\r\n[User]\r\nId=x\r\nOdd = 2\r\nNew=5\r\n\r\n[Empty]\r\nB=1\r\n[Grid]\r\n\xB0\xA1=1\r\n");
+}
+
+TEST_F(IniFileTest, ValuesComeBackAsWritten)
+{
+    for (const QString value : {"치킨", "똠방각하", " padded ", "\"quoted\"", "C:\\dir", "é", "배달😀"}) {
+        QFile::remove(path("a.ini"));
+        EXPECT_TRUE(IniFile(path("a.ini")).writeString("S", "K", value));
+        EXPECT_EQ(IniFile(path("a.ini")).readString("S", "K"), value);
+    }
+}
+
+TEST_F(IniFileTest, AUtf8FileStaysUtf8)
+{
+    for (const QByteArray mark : {"", "\xEF\xBB\xBF"}) {
+        IniFile ini(write("a.ini", mark + "[S]\n상호=치킨\n"));
+        EXPECT_EQ(ini.readString("S", "상호"), "치킨");
+        ini.writeString("S", "메모", "빨리");
+        EXPECT_EQ(read("a.ini"), mark + "[S]\n상호=치킨\n메모=빨리\n");
+    }
+}
+
+TEST_F(IniFileTest, OutsideTextCannotAddKeys)
+{
+    IniFile ini(path("a.ini"));
+
+    EXPECT_TRUE(ini.writeString("S", "Memo", "a\r\nAdmin=Y\n[T]"));
+    for (const QString key : {"", "a=b", "a\nb", "[T]", ";a"})
+        EXPECT_FALSE(ini.writeString("S", key, "1")) << qPrintable(key);
+    EXPECT_FALSE(ini.writeString("S]\n[T", "K", "1"));
+
+    EXPECT_EQ(read("a.ini"), "[S]\r\nMemo=a Admin=Y [T]\r\n");
+}
+
+TEST_F(IniFileTest, ABatchIsStoredOnceAndOnTopOfOtherWriters)
+{
+    IniFile mine(path("a.ini"));
+    IniFile other(path("a.ini"));
+    {
+        const IniFile::Batch batch(mine);
+        mine.writeInt("S", "Mine", 1);
+        other.writeInt("S", "Theirs", 2);
+        EXPECT_EQ(mine.entries("S"), (IniEntries{{"Theirs", "2"}, {"Mine", "1"}}));
+        EXPECT_FALSE(other.contains("S", "Mine"));
+    }
+    EXPECT_EQ(other.entries("S"), (IniEntries{{"Theirs", "2"}, {"Mine", "1"}}));
+
+    other.writeInt("S", "Mine", 3);
+    EXPECT_EQ(mine.readInt("S", "Mine", 0), 3);
+}
+
+TEST_F(IniFileTest, SurvivesDamageAndReportsAFailedWrite)
+{
+    IniFile damaged(write("a.ini", QByteArray::fromHex("ff00fe0a5b0a3d0ab00a") + "[S]\nK=1"));
+    EXPECT_TRUE(damaged.writeInt("S", "L", 2));
+    EXPECT_EQ(damaged.entries("S"), (IniEntries{{"K", "1"}, {"L", "2"}}));
+
+    IniFile unwritable(path("missing/a.ini"));
+    EXPECT_FALSE(unwritable.writeInt("S", "K", 1));
+    EXPECT_FALSE(unwritable.contains("S", "K"));
+    IniFile::Batch batch(unwritable);
+    unwritable.writeInt("S", "K", 1);
+    EXPECT_FALSE(batch.commit());
+}

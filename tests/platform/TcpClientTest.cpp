@@ -1,0 +1,96 @@
+#include "platform/TcpClient.h"
+
+#include "Fixtures.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The system accepts a connection and holds what is sent, so one thread can play both ends.
+class TcpClientTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.listen(QHostAddress::LocalHost)); }
+
+    QTcpSocket& connectClient()
+    {
+        client.connectTo("127.0.0.1", server.serverPort(), 5s);
+        EXPECT_TRUE(server.waitForNewConnection(5000));
+        return *server.nextPendingConnection();
+    }
+
+    QTcpServer server;
+    platform::TcpClient client;
+    QSignalSpy connects{&client, &platform::TcpClient::connected};
+    QSignalSpy disconnects{&client, &platform::TcpClient::disconnected};
+};
+
+} // namespace
+
+TEST_F(TcpClientTest, ExchangesBytesWithoutHandlingEvents)
+{
+    QTcpSocket& peer = connectClient();
+    QMetaObject::invokeMethod(
+        &client, [] { ADD_FAILURE() << "an event ran"; }, Qt::QueuedConnection);
+
+    client.write("ping");
+    ASSERT_TRUE(peer.waitForReadyRead());
+    EXPECT_EQ(peer.readAll(), "ping");
+
+    send(peer, "headbody\x03tail");
+    EXPECT_EQ(client.read(4, 5s), "head");
+    EXPECT_EQ(client.readUntil('\x03', 5s), "body");
+    EXPECT_THAT([&] { client.read(5, 20ms); }, failsWith("timed out"));
+    EXPECT_TRUE(client.isConnected());
+
+    send(peer, "!");
+    EXPECT_EQ(client.read(5, 5s), "tail!");
+}
+
+TEST_F(TcpClientTest, TheLastWordsOfAClosedPeerCanBeRead)
+{
+    QTcpSocket& peer = connectClient();
+    send(peer, "bye");
+    peer.close();
+
+    EXPECT_FALSE(client.isConnected());
+    EXPECT_EQ(client.read(3, 5s), "bye");
+    EXPECT_THAT([&] { client.read(1, 5s); }, failsWith("closed"));
+    EXPECT_THAT([&] { client.write("x"); }, failsWith("closed"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(disconnects.size(), 1);
+}
+
+TEST_F(TcpClientTest, ReportsEachTransitionOnce)
+{
+    connectClient().close();
+    ASSERT_TRUE(disconnects.wait());
+
+    send(connectClient(), "stale");
+    EXPECT_EQ(client.read(1, 5s), "s");
+    send(connectClient(), "fresh");
+    EXPECT_EQ(client.read(5, 5s), "fresh");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(disconnects.size(), 2);
+
+    client.close();
+    client.close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(connects.size(), 3);
+    EXPECT_EQ(disconnects.size(), 3);
+}
+
+TEST_F(TcpClientTest, AFailedConnectEmitsNothing)
+{
+    const int port = server.serverPort();
+    server.close();
+
+    EXPECT_THAT([&] { client.connectTo("127.0.0.1", port, 5s); }, failsWith("Cannot connect"));
+    EXPECT_THAT([&] { client.connectTo("127.0.0.1", port + 65536, 5s); }, failsWith("Invalid address"));
+    EXPECT_THAT([&] { client.read(1, 5s); }, failsWith("closed"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(connects.size() + disconnects.size(), 0);
+}
