@@ -10,6 +10,7 @@ QString machineSerial();
 
 QString osMajorVersion();
 bool is64BitSystem();
+bool isSuperUser();
 
 enum class SpecialFolder { Desktop, ProgramFiles };
 

@@ -12,6 +12,8 @@ namespace {
 constexpr int NarrowestWidth = 64;
 constexpr int WidestHint = 220;
 constexpr int WidestMinimum = 112;
+constexpr int FrameAndArrowWidth = 38;
+constexpr int MeasuredItems = 50;
 constexpr int VisibleItems = 16;
 
 } // namespace
@@ -20,14 +22,18 @@ Combo::Combo(QWidget* parent)
     : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setSizeAdjustPolicy(AdjustToContents);
     setMaxVisibleItems(VisibleItems);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &QWidget::updateGeometry);
 }
 
 QSize Combo::sizeHint() const
 {
-    const QSize hint = QComboBox::sizeHint();
-    return {std::clamp(hint.width(), NarrowestWidth, WidestHint), hint.height()};
+    // Qt's AdjustToContents would measure every item, build the list early and resize the combo against its layout.
+    const int height = QComboBox::sizeHint().height();
+    int textWidth = 0;
+    for (int i = 0; i < std::min(count(), MeasuredItems); ++i)
+        textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(itemText(i)));
+    return {std::clamp(textWidth + FrameAndArrowWidth, NarrowestWidth, WidestHint), height};
 }
 
 QSize Combo::minimumSizeHint() const

@@ -19,6 +19,11 @@ using Color = Theme::Color;
 
 constexpr int FontPixelSize = 13;
 
+QString nameOf(Look look)
+{
+    return QMetaEnum::fromType<Look>().valueToKey(int(look));
+}
+
 QPalette makePalette()
 {
     QPalette palette(Theme::color(Color::Panel), Theme::color(Color::Ground));
@@ -143,11 +148,16 @@ Look Theme::lookOfSkin(const QString& skinName)
 
 void setLook(QWidget* widget, Look look)
 {
-    widget->setProperty("look", QString(QMetaEnum::fromType<Look>().valueToKey(int(look))));
+    widget->setProperty("look", nameOf(look));
     if (widget->testAttribute(Qt::WA_WState_Polished)) {
         widget->style()->unpolish(widget);
         widget->style()->polish(widget);
         widget->updateGeometry();
         widget->update();
     }
+}
+
+bool hasLook(const QWidget* widget, Look look)
+{
+    return widget->property("look").toString() == nameOf(look);
 }

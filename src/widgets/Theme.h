@@ -57,9 +57,13 @@ public:
         TopBar,    ///< the dark bar, and the buttons and labels on it
 
         // Frames
-        Card,  ///< a white panel with a border
-        Bar,   ///< a white strip with a line below it
-        Inset, ///< a grey box inside a card
+        Card,   ///< a white panel with a border
+        Bar,    ///< a white strip with a line below it
+        Inset,  ///< a grey box inside a card
+        Footer, ///< a grey strip with a line above it
+        Divider,
+        Page, ///< the tabs of a whole page
+        Rail, ///< the tabs of a side panel
 
         // Labels
         Title,   ///< of a page
@@ -88,3 +92,4 @@ using Look = Theme::Look;
 
 /// Gives the widget a named look, also while it is shown.
 void setLook(QWidget* widget, Look look);
+bool hasLook(const QWidget* widget, Look look);

@@ -22,16 +22,16 @@ QPixmap TintedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::Sta
 {
     const QColor color = mode == QIcon::Disabled ? m_disabledColor : m_color;
     const int side = std::min(size.width(), size.height());
-    const QString key = m_path + color.name(QColor::HexArgb) + QString::number(side);
+    const QString key = m_path + color.name(QColor::HexArgb) + QString("/%1x%2").arg(size.width()).arg(size.height());
 
     QPixmap pixmap;
     if (side <= 0 || QPixmapCache::find(key, &pixmap))
         return pixmap;
 
-    pixmap = QPixmap(side, side);
+    pixmap = QPixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QSvgRenderer(m_path).render(&painter);
+    QSvgRenderer(m_path).render(&painter, QRect(0, 0, side, side));
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(pixmap.rect(), color);
     painter.end();

@@ -5,6 +5,7 @@
 #include <QString>
 
 /// Draws an SVG file as a silhouette in one colour. The file is read when the icon is first painted.
+/// In a size wider than high the picture stands at the left, which parts it from a caption.
 class TintedIconEngine : public QIconEngine {
 public:
     TintedIconEngine(QString path, const QColor& color, const QColor& disabledColor);

@@ -12,6 +12,8 @@
 
 #include <ctime>
 
+#include <unistd.h>
+
 namespace platform {
 namespace {
 
@@ -57,6 +59,11 @@ QString osMajorVersion()
 bool is64BitSystem()
 {
     return QSysInfo::currentCpuArchitecture().contains("64");
+}
+
+bool isSuperUser()
+{
+    return geteuid() == 0;
 }
 
 QString specialFolder(SpecialFolder folder)

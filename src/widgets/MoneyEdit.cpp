@@ -1,0 +1,100 @@
+#include "widgets/MoneyEdit.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QValidator>
+
+namespace {
+
+constexpr QChar Separator = u',';
+constexpr int PreferredWidth = 104;
+
+QString withSeparators(qint64 amount)
+{
+    return QLocale(QLocale::Korean).toString(amount);
+}
+
+/// Admits only amounts, and rewrites them with separators while the cursor stays between the same digits.
+class AmountValidator : public QValidator {
+public:
+    AmountValidator(const MoneyEdit::Options& options, QObject* parent)
+        : QValidator(parent)
+        , m_pattern(QString("^(%1)0*([0-9]{0,%2})$").arg(options.allowNegative ? "-?" : "").arg(options.maxDigits))
+    {
+    }
+
+    State validate(QString& text, int& cursor) const override
+    {
+        const QString bare = QString(text).remove(Separator).trimmed();
+        const QRegularExpressionMatch match = m_pattern.match(bare == "0-" ? "-" : bare);
+        if (!match.hasMatch())
+            return Invalid;
+
+        qsizetype digitsAfterCursor = text.mid(cursor).remove(Separator).size();
+        text = match.captured(1);
+        if (match.capturedLength() > text.size())
+            text += withSeparators(match.captured(2).toLongLong());
+        for (cursor = int(text.size()); cursor > 0 && digitsAfterCursor > 0; --cursor)
+            digitsAfterCursor -= text[cursor - 1] != Separator;
+        return Acceptable;
+    }
+
+private:
+    QRegularExpression m_pattern;
+};
+
+} // namespace
+
+MoneyEdit::MoneyEdit(const Options& options, QWidget* parent)
+    : QLineEdit("0", parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setReadOnly(options.readOnly);
+    setValidator(new AmountValidator(options, this));
+    connect(this, &QLineEdit::textChanged, this, [this] { emit valueChanged(value()); });
+    connect(this, &QLineEdit::textEdited, this, [this] { emit valueEdited(value()); });
+}
+
+qint64 MoneyEdit::value() const
+{
+    return text().remove(Separator).toLongLong();
+}
+
+void MoneyEdit::setValue(qint64 value)
+{
+    if (const QString amount = withSeparators(value); amount != text())
+        setText(amount);
+}
+
+QSize MoneyEdit::sizeHint() const
+{
+    return {PreferredWidth, QLineEdit::sizeHint().height()};
+}
+
+void MoneyEdit::keyPressEvent(QKeyEvent* event)
+{
+    // A deleted separator would come straight back, so the key goes on to the digit beyond it.
+    if (!hasSelectedText()) {
+        if (event->key() == Qt::Key_Backspace && text().left(cursorPosition()).endsWith(Separator))
+            cursorBackward(false);
+        else if (event->key() == Qt::Key_Delete && text().mid(cursorPosition()).startsWith(Separator))
+            cursorForward(false);
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void MoneyEdit::focusOutEvent(QFocusEvent* event)
+{
+    setValue(value());
+    QLineEdit::focusOutEvent(event);
+}
+
+void MoneyEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    // Typing in front of the lone zero would make the amount ten times too large.
+    if (value() == 0)
+        selectAll();
+}

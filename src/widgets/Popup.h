@@ -1,0 +1,46 @@
+#pragma once
+
+#include "widgets/Layouts.h"
+
+#include <QDialog>
+
+class QLabel;
+class QToolButton;
+
+/// Lets the user move a borderless window by dragging the handle.
+void makeDragHandle(QWidget* handle);
+
+/// A borderless window that stays on top and is dragged by its title bar. Show it with popUp(), or modally with
+/// exec(). Esc and the close button both go through close(), which only hides it.
+class Popup : public QDialog {
+    Q_OBJECT
+
+public:
+    /// Where it opens until it has been moved. Without a visible parent it is the screen.
+    enum class Centre { OnParent, OnScreen };
+
+    /// The title bar shows the window title, also after setWindowTitle().
+    explicit Popup(const QString& title, QWidget* parent = nullptr, Centre centre = Centre::OnParent);
+
+    /// Lays out the inside, once. The buttons stand in a strip along the bottom, as in makeButtonRow().
+    void setContent(const LayoutItem& content, const LayoutItems& buttons = {}, int margin = 2 * Spacing);
+
+    /// Shows it in front of the other windows, without waiting.
+    void popUp();
+
+    QWidget* titleBar() const { return m_titleBar; }
+    QToolButton* closeButton() const { return m_closeButton; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void moveToCentre();
+
+    Centre m_centre;
+    QLabel* m_title;
+    QToolButton* m_closeButton;
+    QWidget* m_titleBar;
+    QBoxLayout* m_column;
+};

@@ -1,0 +1,131 @@
+#include "platform/Clock.h"
+#include "widgets/AlertStack.h"
+#include "widgets/Controls.h"
+#include "widgets/Popup.h"
+#include "widgets/SidePanel.h"
+
+#include "support/Printers.h"
+#include "support/Screenshot.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(Popup, EnterPressesOnlyTheFocusedButtonAndTabFollowsTheLayout)
+{
+    QPushButton* save = makeButton("save", "저장");
+    TextEdit* second = makeEdit("second");
+    TextEdit* first = makeEdit("first");
+    Popup popup("사용자");
+    popup.setContent(makeColumn({makeCard(first), second}), {save});
+    popup.popUp();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    const QSignalSpy saved(save, &QPushButton::clicked);
+
+    for (const QWidget* expected : {first, second}) {
+        EXPECT_EQ(popup.focusWidget(), expected);
+        QTest::keyClick(popup.focusWidget(), Qt::Key_Return);
+        QTest::keyClick(popup.focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(saved.count(), 0);
+    QTest::keyClick(popup.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(saved.count(), 1);
+}
+
+TEST(Popup, OpensCentredIsDraggedAndClosesThroughItsCloseEvent)
+{
+    struct CountingPopup : Popup {
+        using Popup::Popup;
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++closes;
+            Popup::closeEvent(event);
+        }
+        int closes = 0;
+    };
+    QWidget owner;
+    owner.setGeometry(100, 100, 500, 400);
+    owner.show();
+    CountingPopup popup("메세지", &owner);
+    popup.resize(200, 100);
+    popup.popUp();
+    EXPECT_EQ(popup.geometry().center(), owner.geometry().center());
+
+    const QPoint before = popup.pos();
+    QTest::mousePress(popup.titleBar(), Qt::LeftButton, {}, {10, 10});
+    QTest::mouseMove(popup.titleBar(), {40, 30});
+    QTest::mouseRelease(popup.titleBar(), Qt::LeftButton);
+    EXPECT_EQ(popup.pos() - before, QPoint(30, 20));
+
+    QTest::keyClick(&popup, Qt::Key_Escape);
+    EXPECT_FALSE(popup.isVisible());
+    popup.popUp();
+    popup.closeButton()->click();
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(popup.closes, 2);
+}
+
+TEST(SidePanel, CoversTheContentUnlessLocked)
+{
+    auto* content = new QWidget;
+    auto* stores = makeNamed<QWidget>("stores");
+    SidePanel side(content);
+    side.addPanel(new QWidget, "메세지", "chat-dots");
+    side.addPanel(stores, "가맹점현황", "shop", 200);
+    side.resize(700, 400);
+    side.show();
+    const QSignalSpy clicked(&side, &SidePanel::tabClicked);
+    const int fullWidth = content->width();
+
+    side.rollOut(0);
+    side.findChild<QToolButton*>("storesTab")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(stores->isVisible());
+    EXPECT_EQ(content->width(), fullWidth);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toInt(), 1);
+    QTest::mouseClick(content, Qt::LeftButton);
+    EXPECT_FALSE(stores->isVisible());
+
+    side.rollOut(1);
+    side.setLocked(true);
+    QTest::mouseClick(content, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(content->width(), fullWidth - 200);
+    side.setPanelVisible(1, false);
+    EXPECT_EQ(side.currentIndex(), -1);
+}
+
+TEST(AlertStack, GivesEveryAlertItsTimeOnTheScreen)
+{
+    Theme::apply();
+    platform::ManualClock clock(QDateTime({2024, 3, 15}, {9, 0}));
+    AlertStack stack(20s);
+    for (int i = 1; i <= 5; ++i)
+        stack.show(QString("공지 %1").arg(i),
+                   "오늘 18시부터 우천 할증이 적용됩니다. 배송원에게 안전 운행을 안내해 주세요.");
+    clock.advance(19s);
+    EXPECT_EQ(stack.shownAlerts().size(), 4);
+
+    clock.advance(1s);
+    QApplication::processEvents();
+    clock.advance(19s);
+    ASSERT_EQ(stack.shownAlerts().size(), 1);
+    EXPECT_EQ(stack.shownAlerts()[0].caption, "공지 5");
+
+    ASSERT_EQ(QApplication::topLevelWidgets().size(), 1);
+    QWidget* card = QApplication::topLevelWidgets().first();
+    saveScreenshot(*card, "gallery-alert");
+    QTest::mouseClick(card, Qt::RightButton);
+    EXPECT_EQ(stack.shownAlerts().size(), 1);
+    QTest::mouseClick(card, Qt::LeftButton);
+    EXPECT_TRUE(stack.shownAlerts().isEmpty());
+}
+
+} // namespace
