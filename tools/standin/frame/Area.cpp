@@ -32,4 +32,10 @@ const Area& allAreas()
     return registry();
 }
 
+void passSecond(Agency& agency)
+{
+    for (const auto& tick : registry().ticks)
+        tick(agency);
+}
+
 } // namespace standin

@@ -35,4 +35,7 @@ struct AreaRegistration {
 /// All registered areas as one.
 const Area& allAreas();
 
+/// Runs the ticks of all areas once.
+void passSecond(Agency& agency);
+
 } // namespace standin

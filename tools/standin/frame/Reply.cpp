@@ -23,19 +23,18 @@ Field::Field(double number)
 }
 
 Field::Field(const QDateTime& time)
+    : text(time.isValid() ? time.date().toString(Qt::ISODate) + ' ' + time.time().toString(Qt::ISODate) : QString())
 {
-    // Much faster than a format string, which matters in a load of 20,000 orders.
-    if (time.isValid()) {
-        const QTime clock = time.time();
-        const int digits = clock.hour() * 10000 + clock.minute() * 100 + clock.second();
-        text = Field(time.date()).text + QString::number(digits).rightJustified(6, '0');
-    }
 }
 
 Field::Field(QDate date)
+    : text(date.toString("yyyyMMdd"))
 {
-    if (date.isValid())
-        text = QString::number(date.year() * 10000 + date.month() * 100 + date.day());
+}
+
+QString compactTime(const QDateTime& time)
+{
+    return time.toString("yyyyMMddHHmmss");
 }
 
 Row sparseRow(qsizetype width, std::initializer_list<std::pair<qsizetype, Field>> fields)

@@ -18,7 +18,7 @@ struct Field {
     Field(const char* value);
     Field(bool flag);             ///< "Y" or "N"
     Field(double number);         ///< With up to ten significant digits, which suits coordinates.
-    Field(const QDateTime& time); ///< "yyyyMMddHHmmss"; empty when invalid
+    Field(const QDateTime& time); ///< "yyyy-MM-dd HH:mm:ss"; empty when invalid
     Field(QDate date);            ///< "yyyyMMdd"; empty when invalid
 
     /// A whole number, or a code whose enumerator has the code as its value.
@@ -30,6 +30,9 @@ struct Field {
 
     QString text;
 };
+
+/// "yyyyMMddHHmmss", for the few fields that carry a time without separators.
+QString compactTime(const QDateTime& time);
 
 using Row = QList<Field>;
 using Rows = QList<Row>;

@@ -1,0 +1,154 @@
+#include "RawClient.h"
+#include "support/Printers.h"
+#include "support/StandIn.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+const QDateTime Noon(QDate(2026, 3, 2), QTime(12, 0));
+const QStringList HeadOfficeUser{"7000", "H0001", "", ""};
+
+class SeededAgency : public testing::Test {
+protected:
+    QJsonObject logIn(const QString& id, const QString& password = "1234")
+    {
+        return client.ask("LN02_01_V01", "SLG1", {id, password, "[A]1234-ABCD"});
+    }
+
+    QJsonObject session(const QString& id) { return logIn(id).value("OUT_ROW1")[0].toObject(); }
+    int balance(const QString& account) { return server.command("balance", {{"account", account}}).toInt(); }
+
+    QMap<int, int> ordersByStatus()
+    {
+        QMap<int, int> counts;
+        for (const QJsonValue& order : server.command("orders").toArray())
+            ++counts[order["status"].toInt()];
+        return counts;
+    }
+
+    StandIn server{{.time = Noon}};
+    RawClient client{server.dispatchPort()};
+};
+
+TEST_F(SeededAgency, LogsInWithTheRightPasswordOnly)
+{
+    const QJsonObject row = session("branch2");
+    EXPECT_EQ(row["C_2"].toString(), "5002");
+    EXPECT_EQ(row["C_4"].toString(), "B0001");
+    EXPECT_EQ(row["C_10"].toString(), "20260302120000");
+    EXPECT_EQ(row["C_17"].toString(), "Y");
+    EXPECT_EQ(logIn("branch2", "wrong")["OUT_CODE"].toString(), "0");
+}
+
+TEST_F(SeededAgency, RemembersARegisteredPhoneAndPc)
+{
+    const auto registerWith = [&](const QString& id, const QString& code, const QString& value) {
+        const QJsonValue ticket = client.ask("LN00_03_V01", "SLG1").value("OUT_ROW1")[0]["C_0"];
+        return client.ask(id, "SLG1", {ticket.toString(), code, "5", "B0001", "newcomer", value})["OUT_CODE"]
+            .toString();
+    };
+    EXPECT_EQ(registerWith("LN00_04_V01", "00000", "01012345678"), "0");
+    EXPECT_EQ(session("newcomer")["C_16"].toString(), "N");
+    EXPECT_EQ(registerWith("LN00_04_V01", "12345", "01012345678"), "1");
+    EXPECT_EQ(session("newcomer")["C_9"].toString(), "01012345678");
+    EXPECT_EQ(session("newcomer")["C_17"].toString(), "N");
+    EXPECT_EQ(registerWith("LN00_05_V01", "12345", "[A]1234-ABCD"), "1");
+    EXPECT_EQ(session("newcomer")["C_17"].toString(), "Y");
+}
+
+TEST_F(SeededAgency, AnswersEveryLoadWithRowsOfTheRightWidth)
+{
+    const struct {
+        QString id;
+        QStringList params;
+        QList<qsizetype> widths;
+    } loads[] = {
+        {"CS00_00_V01", {"head", "8001,8002"}, {37, 2}},
+        {"CS00_01_V01", {}, {11}},
+        {"CS00_02_V01", HeadOfficeUser, {8}},
+        {"CS00_03_V01", HeadOfficeUser, {10}},
+        {"CS00_04_V02", HeadOfficeUser, {37}},
+        {"CS00_05_V01", HeadOfficeUser, {5}},
+        {"CS00_06_V04", {"S000004"}, {38, 39, 10}},
+        {"CS00_07_V05", {"S000004"}, {5, 17}},
+        {"CS00_08_V01", HeadOfficeUser, {11}},
+        {"CS00_09_V01", HeadOfficeUser, {4}},
+        {"CS00_10_V01", {}, {6}},
+        {"CS00_12_V01", {"0"}, {15}},
+        {"CS00_14_V01", HeadOfficeUser, {2}},
+        {"CS00_15_V01", HeadOfficeUser, {4}},
+        {"CS00_16_V01", QStringList{"head"} + HeadOfficeUser, {8}},
+    };
+    for (const auto& load : loads) {
+        const QJsonObject reply = client.ask(load.id, "ADM1", load.params);
+        QList<qsizetype> widths;
+        for (const char* table : {"OUT_ROW1", "OUT_ROW2", "OUT_ROW3"}) {
+            if (const QJsonArray rows = reply[table].toArray(); !rows.isEmpty())
+                widths << rows.last().toObject().size();
+        }
+        EXPECT_THAT(widths, testing::ElementsAreArray(load.widths)) << load.id.toStdString();
+    }
+}
+
+TEST_F(SeededAgency, PagesABranchsStoresByThePageCount)
+{
+    client.send("CS00_14_V01", "ADM3", "5000│H0001│B0002││", 4);
+    const RawClient::Packet first = client.readPacket();
+    const RawClient::Packet second = client.readPacket();
+    EXPECT_EQ(first.kind, '2');
+    EXPECT_EQ(first.body.count("S0000"), 4);
+    EXPECT_EQ(second.kind, '1');
+    EXPECT_TRUE(second.body.contains(R"("OUT_ROW1":["S000017│027000017│","S000018│027000018│"])"));
+}
+
+TEST_F(SeededAgency, FindsAddressesByEveryWord)
+{
+    const QByteArray form = "addrType=A&page=1&pagesize=15&addr=" + QUrl::toPercentEncoding("역삼동 601");
+    const QByteArray response =
+        RawClient::post(server, "/kakaoGISXY_V02.asp", "application/x-www-form-urlencoded", form);
+    const QJsonValue hits = QJsonDocument::fromJson(response.sliced(response.indexOf('[')))[0]["OUT_ROW1"];
+    ASSERT_EQ(hits.toArray().size(), 1);
+    EXPECT_EQ(hits[0]["ROAD_ADDR"].toString(), "서울 강남구 테헤란로 10");
+    EXPECT_EQ(hits[0]["SUB_ADDERSS_NO"].toString(), "1");
+}
+
+TEST_F(SeededAgency, ReportsAChangeAfterTheSyncKeyThoughTheClockStandsStill)
+{
+    const QString order = server.command("addOrder").toString();
+    EXPECT_EQ(order, "260302000031");
+    const QJsonValue key = client.ask("CS00_00_V01", "CMM5").value("OUT_VAL");
+    EXPECT_EQ(server.command("orders", {{"since", key}}).toArray().size(), 0);
+
+    server.command("dispatch", {{"order", order}, {"rider", "W00002"}});
+    const QJsonValue changed = server.command("orders", {{"since", key}});
+    EXPECT_EQ(changed.toArray().size(), 1);
+    EXPECT_EQ(changed[0]["status"].toInt(), 3001);
+}
+
+TEST_F(SeededAgency, PaysTheFeesOfACompletedOrderOnce)
+{
+    const QJsonValue order = server.command("addOrder");
+    const int branchBefore = balance("B0001");
+    const int othersBefore = balance("S000004") + balance("W00001");
+    server.command("dispatch", {{"order", order}, {"rider", "W00001"}});
+    for (int time = 0; time < 2; ++time)
+        server.command("setStatus", {{"order", order}, {"status", 4001}});
+    EXPECT_EQ(balance("B0001") - branchBefore, 300);
+    EXPECT_EQ(balance("S000004") + balance("W00001") - othersBefore, -300);
+}
+
+TEST_F(SeededAgency, HasOrdersInEveryStatusAndDeliversMoreInTheSimulation)
+{
+    const QMap<int, int> seeded{{1001, 2}, {1002, 1},  {2001, 3}, {3001, 3},
+                                {3003, 2}, {4001, 16}, {4002, 2}, {4003, 1}};
+    EXPECT_EQ(ordersByStatus(), seeded);
+    server.command("simulate", {{"seconds", 1200}});
+    EXPECT_GT(ordersByStatus()[4001], 30);
+}
+
+} // namespace

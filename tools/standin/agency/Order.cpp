@@ -1,0 +1,109 @@
+#include "standin/agency/Order.h"
+
+#include "standin/agency/Agency.h"
+
+#include <QHash>
+
+#include <utility>
+
+namespace standin {
+namespace {
+
+struct StoreCounters {
+    QHash<QString, int> ordersByStore;
+};
+
+void touchRider(Agency& agency, const Order& order)
+{
+    if (Rider* rider = agency.riders.find(order.rider))
+        rider->modified = agency.stamp();
+}
+
+void assignRider(Agency& agency, Order& order, const QString& rider)
+{
+    touchRider(agency, order);
+    order.rider = rider;
+    order.dispatchedAt = {};
+    order.departedAt = {};
+}
+
+void complete(Agency& agency, const Order& order)
+{
+    if (Customer* customer = agency.customers.find(order.customer))
+        ++customer->completedOrders;
+    if (const Rider* rider = agency.riders.find(order.rider)) {
+        moveCash(agency, {order.store, rider->code, order.deliveryFee + order.surcharge, "배달대행료", order.code});
+        moveCash(agency, {rider->code, rider->branch, order.managementFee, "건당관리비", order.code});
+    }
+}
+
+void enterStatus(Agency& agency, Order& order, OrderStatus status)
+{
+    order.status = status;
+    order.endedAt = order.isLive() ? QDateTime() : agency.now();
+    switch (status) {
+    case OrderStatus::Requested:
+        order.requestedAt = agency.now();
+        [[fallthrough]];
+    case OrderStatus::Accepted:
+    case OrderStatus::OnHold:
+    case OrderStatus::Inquiry:
+        assignRider(agency, order, {});
+        break;
+    case OrderStatus::Dispatched:
+        order.dispatchedAt = agency.now();
+        break;
+    case OrderStatus::Departed:
+        order.departedAt = agency.now();
+        break;
+    case OrderStatus::Completed:
+    case OrderStatus::Cancelled:
+        break;
+    }
+}
+
+} // namespace
+
+Order& placeOrder(Agency& agency, Order draft, const Actor& actor)
+{
+    const Store& store = agency.stores.at(draft.store);
+    if (draft.group.isEmpty())
+        draft.group = store.group;
+    if (draft.start.lotAddress.isEmpty() && draft.start.roadAddress.isEmpty())
+        draft.start = store.address;
+    draft.managementFee = agency.groups.at(draft.group).managementFee;
+    draft.serial = agency.orders.size() + 1;
+    draft.storeSerial = ++agency.state<StoreCounters>().ordersByStore[store.code];
+    draft.code = serialCode(agency.businessDate().toString("yyMMdd"), draft.serial, 6);
+    draft.acceptedAt = agency.now();
+
+    Order& order = agency.orders.add(std::move(draft));
+    enterStatus(agency, order, order.status);
+    recordChange(agency, order, "신규 접수", actor);
+    return order;
+}
+
+void changeStatus(Agency& agency, Order& order, OrderStatus status, const Actor& actor)
+{
+    if (status == OrderStatus::Completed && order.status != OrderStatus::Completed)
+        complete(agency, order);
+    enterStatus(agency, order, status);
+    recordChange(agency, order, "상태 변경", actor);
+}
+
+void dispatchOrder(Agency& agency, Order& order, const QString& rider, const Actor& actor)
+{
+    const QString name = agency.riders.at(rider).name;
+    assignRider(agency, order, rider);
+    enterStatus(agency, order, OrderStatus::Dispatched);
+    recordChange(agency, order, name + " 배차", actor);
+}
+
+void recordChange(Agency& agency, Order& order, const QString& description, const Actor& actor)
+{
+    order.history << OrderEvent{agency.now(), order.status, actor, description};
+    order.modified = agency.stamp();
+    touchRider(agency, order);
+}
+
+} // namespace standin

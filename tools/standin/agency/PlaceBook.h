@@ -1,0 +1,37 @@
+#pragma once
+
+#include "standin/agency/Geography.h"
+#include "standin/agency/Organisation.h"
+
+#include <QList>
+#include <QString>
+
+namespace standin {
+
+class Agency;
+
+struct PlaceGroup {
+    QString code;
+    QString name;
+    int viewOrder = 0;
+    Status status = Status::Active;
+};
+
+struct FrequentPlace {
+    QString code;
+    QString group; ///< "0" is the default group, which has no record.
+    QString name;
+    Address address;
+    int viewOrder = 0;
+};
+
+/// The places that a store often delivers to.
+struct PlaceBook {
+    QList<PlaceGroup> groups;
+    QList<FrequentPlace> places;
+};
+
+/// The store's book, seeded on first use with the buildings nearest to the store.
+PlaceBook& placeBookOf(Agency& agency, const Store& store);
+
+} // namespace standin

@@ -1,0 +1,76 @@
+#include "standin/agency/Agency.h"
+#include "standin/agency/OrderInventor.h"
+#include "standin/frame/Area.h"
+
+#include <QJsonArray>
+
+// What a test can do to the agency, and learn of it, behind the client's back.
+
+namespace standin {
+namespace {
+
+/// {"store": "S000004", "status": 2001, "group": "8002", "memo": ""}, all optional. Gives the order number.
+QJsonValue addOrder(Agency& agency, const QJsonObject& arguments)
+{
+    Order draft = agency.state<OrderInventor>().draft(agency.stores.at(arguments["store"].toString("S000004")));
+    draft.status = static_cast<OrderStatus>(arguments["status"].toInt(static_cast<int>(draft.status)));
+    draft.group = arguments["group"].toString(draft.group);
+    draft.memo = arguments["memo"].toString(draft.memo);
+    return placeOrder(agency, draft).code;
+}
+
+/// {"order": number, "status": 3003}
+QJsonValue setStatus(Agency& agency, const QJsonObject& arguments)
+{
+    Order& order = agency.orders.at(arguments["order"].toString());
+    changeStatus(agency, order, static_cast<OrderStatus>(arguments["status"].toInt()));
+    return {};
+}
+
+/// {"order": number, "rider": "W00001"}
+QJsonValue dispatch(Agency& agency, const QJsonObject& arguments)
+{
+    dispatchOrder(agency, agency.orders.at(arguments["order"].toString()), arguments["rider"].toString());
+    return {};
+}
+
+/// Gives {"order", "status", "store", "rider"} for each order; with {"since": key}, for those changed after it.
+QJsonValue listOrders(Agency& agency, const QJsonObject& arguments)
+{
+    const Stamp since = Stamp::fromKey(arguments["since"].toString());
+    QJsonArray orders;
+    for (const Order& order : agency.orders) {
+        if (order.modified > since) {
+            orders << QJsonObject{{"order", order.code},
+                                  {"status", static_cast<int>(order.status)},
+                                  {"store", order.store},
+                                  {"rider", order.rider}};
+        }
+    }
+    return orders;
+}
+
+/// {"from": "B0001", "to": "S000004", "amount": 5000}; a side left out is the bank.
+QJsonValue transfer(Agency& agency, const QJsonObject& arguments)
+{
+    moveCash(agency, {arguments["from"].toString(), arguments["to"].toString(), arguments["amount"].toInt(), "송금"});
+    return {};
+}
+
+/// {"account": "S000004"}
+QJsonValue balance(Agency& agency, const QJsonObject& arguments)
+{
+    return agency.accounts.at(arguments["account"].toString()).balance;
+}
+
+const AreaRegistration registration({
+    .commands = {{"addOrder", addOrder},
+                 {"setStatus", setStatus},
+                 {"dispatch", dispatch},
+                 {"orders", listOrders},
+                 {"transfer", transfer},
+                 {"balance", balance}},
+});
+
+} // namespace
+} // namespace standin

@@ -1,0 +1,42 @@
+#include "standin/agency/Agency.h"
+#include "standin/agency/Menu.h"
+#include "standin/agency/Scope.h"
+#include "standin/areas/MenuRows.h"
+#include "standin/frame/Area.h"
+
+// Loading the goods groups of all stores, and the whole menu of one.
+
+namespace standin {
+namespace {
+
+Reply goodsGroups(Agency& agency, const Request& request)
+{
+    Rows rows;
+    for (const Store* store : Scope(agency, request).select(agency.stores)) {
+        for (const GoodsGroup& group : menuOf(agency, *store).groups)
+            rows << Row{store->code, group.code, group.name, group.status, group.kind};
+    }
+    return {.rows1 = rows};
+}
+
+Reply storeMenu(Agency& agency, const Request& request)
+{
+    const Store& store = agency.stores.at(request.text(0));
+    Menu& menu = menuOf(agency, store);
+    Reply reply{.value = compactTime(agency.now())};
+    for (const Goods& goods : menu.goods) {
+        reply.rows1 << goodsRow(store, menu, goods);
+        for (const GoodsOption& option : goods.options)
+            reply.rows3 << optionRow(store, goods, option);
+    }
+    for (const GoodsGroup& group : menu.groups) {
+        for (const QString& code : group.goods)
+            reply.rows2 << groupGoodsRow(store, menu, group, menu.goods.at(code));
+    }
+    return reply;
+}
+
+const AreaRegistration registration({.requests = {{"CS00_05_V01", goodsGroups}, {"CS00_06_V04", storeMenu}}});
+
+} // namespace
+} // namespace standin
