@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
+
+/// Records in the order in which they were added, each also found by its key in constant time.
+/// Keys are compared without regard to case; of records with equal keys the first is found.
+template <class Record>
+class KeyedList {
+public:
+    Record& add(const QString& key, Record record = {})
+    {
+        m_keys.append(key);
+        remember(size());
+        return m_records.emplace_back(std::move(record));
+    }
+
+    Record& findOrAdd(const QString& key)
+    {
+        Record* record = find(key);
+        return record ? *record : add(key);
+    }
+
+    /// Takes linear time. False when the key is absent.
+    bool remove(const QString& key)
+    {
+        const int index = indexOf(key);
+        if (index < 0)
+            return false;
+        m_records.erase(m_records.begin() + index);
+        m_keys.removeAt(index);
+        m_indexes.clear();
+        for (int i = 0; i < size(); ++i)
+            remember(i);
+        return true;
+    }
+
+    void clear() { *this = {}; }
+
+    /// -1 when the key is absent.
+    int indexOf(const QString& key) const { return m_indexes.value(key.toCaseFolded(), -1); }
+    bool contains(const QString& key) const { return indexOf(key) >= 0; }
+
+    /// nullptr when the key is absent. The pointer holds until the list next grows or shrinks.
+    Record* find(const QString& key) { return const_cast<Record*>(std::as_const(*this).find(key)); }
+    const Record* find(const QString& key) const
+    {
+        const int index = indexOf(key);
+        return index < 0 ? nullptr : &m_records[index];
+    }
+
+    const QStringList& keys() const { return m_keys; }
+    int size() const { return static_cast<int>(m_records.size()); }
+    bool empty() const { return m_records.empty(); }
+
+    Record& operator[](int index) { return m_records.at(index); }
+    const Record& operator[](int index) const { return m_records.at(index); }
+
+    auto begin() { return m_records.begin(); }
+    auto end() { return m_records.end(); }
+    auto begin() const { return m_records.begin(); }
+    auto end() const { return m_records.end(); }
+
+private:
+    void remember(int index)
+    {
+        const QString key = m_keys.at(index).toCaseFolded();
+        if (!m_indexes.contains(key))
+            m_indexes.insert(key, index);
+    }
+
+    std::vector<Record> m_records;
+    QStringList m_keys;
+    QHash<QString, int> m_indexes;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/records/FixedText.h"
+#include "core/records/KeyedList.h"
+
+/// An order that a rider has in hand.
+struct WorkerOrder {
+    QString WkOrderNo;
+    QString WkOrderStatusCD;
+    QString WkOrderData;
+    QString WkOrderReadyChangeDate;
+    QString WkOrderEAddr;
+};
+
+/// A rider's live state, for the board and the control maps.
+struct TMyWorker {
+    QString HdCode;
+    QString HdName;
+    QString BrCode;
+    QString BrName;
+    QString StCode;
+    QString StName;
+    QString WkName;
+    QString WkCode;
+    QString DvryTypeCD;
+    QString DataStatus;
+    QString WkBizNum;
+    QString WkAttendCD;
+    FixedText<20> WkLatY;
+    FixedText<22> WkLanX; // longitude
+    int WkAttendWorkWait = 0;
+    FixedText<9> WkCntMsg;
+    FixedText<1> WkMapMark;    // marker state: "N" not yet drawn, "S" shown, "H" hidden
+    FixedText<3> WkMapMarkBef; // the state before
+    int Wk3001Cnt = 0;
+    int Wk3003Cnt = 0;
+    int Wk4001Cnt = 0;
+    FixedText<11> WkCash;
+    FixedText<30> WkCntMsgAll;
+    FixedText<4> ConnectYN;
+    KeyedList<WorkerOrder> WkOrders; // the orders in hand, by order number
+    FixedText<20> WkTel;
+    FixedText<1> GPSUseYN;
+    FixedText<20> GPSAccuracy;
+};
+
+/// A phone number by which a calling rider is recognised.
+struct TWK_TEL_LIST {
+    FixedText<6> WK_CODE;
+    FixedText<20> WK_TEL;
+    FixedText<5> HD_CODE;
+    FixedText<7> BR_CODE;
+};
+
+/// By rider code.
+using TMyWorkerArray = KeyedList<TMyWorker>;
+inline TMyWorkerArray MY_WORKER;
+
+/// By number, without dashes.
+inline KeyedList<TWK_TEL_LIST> WK_TEL_LIST;

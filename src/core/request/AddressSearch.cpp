@@ -1,0 +1,31 @@
+#include "core/request/AddressSearch.h"
+
+#include "core/SessionState.h"
+#include "platform/IoError.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QStringView withoutOuterControls(QStringView text)
+{
+    while (!text.isEmpty() && text.front() <= u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() <= u' ')
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+QString PostAddrSearch(const platform::FormFields& fields)
+{
+    try {
+        const QString body = platform::httpPostForm(GS_URL_ADDR_SEARCH2, fields, {.connect = 3s, .read = 3s}).text();
+        // The service wraps its object in one character at each end.
+        const QStringView wrapped = withoutOuterControls(body);
+        return wrapped.size() > 2 ? wrapped.sliced(1).chopped(1).toString() : QString();
+    } catch (const platform::IoError&) {
+        return {};
+    }
+}

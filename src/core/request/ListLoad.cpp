@@ -1,0 +1,51 @@
+#include "core/request/ListLoad.h"
+
+#include "core/Guard.h"
+#include "core/MessageBox.h"
+#include "core/request/RequestLog.h"
+#include "core/text/Language.h"
+#include "core/uTcpClient.h"
+
+ListOutcome readPackets(const QString& name, const Replies& replies, const PacketReader& read)
+{
+    using enum ListOutcome::Kind;
+    if (replies.empty()) {
+        logNoReply(name);
+        return {NoReply};
+    }
+    for (const Reply& reply : replies) {
+        if (!reply.ok()) {
+            logRefusal(name, reply);
+            return {Refused, reply.message};
+        }
+        if (!guarded(name, [&] { read(reply); }))
+            return {Faulty};
+    }
+    return {Complete};
+}
+
+ListOutcome loadPackets(const Request& request, const PacketReader& read, OnNoReply onNoReply)
+{
+    const ListOutcome outcome = readPackets(request.id, SendRequestList(request), read);
+    if (!outcome.answered() && onNoReply == OnNoReply::Tell)
+        ShowMsgBox(LAN_NET_FAIL);
+    return outcome;
+}
+
+LoadedRows loadRows(const Request& request, OnNoReply onNoReply)
+{
+    Rows rows;
+    std::optional<QString> value;
+    const auto collect = [&](const Reply& reply) {
+        rows.insert(rows.end(), reply.rows.begin(), reply.rows.end());
+        value = value.value_or(reply.value);
+    };
+    const ListOutcome outcome = loadPackets(request, collect, onNoReply);
+    return {outcome, std::move(rows), value.value_or(QString())};
+}
+
+void readEachRow(const QString& name, const Rows& rows, const std::function<void(const Row&)>& read)
+{
+    for (const Row& row : rows)
+        guarded(name, [&] { read(row); });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The list load: send a paged request, log a missing reply, stop at a refused packet, hand over what came before it.
+
+#include "core/request/Reply.h"
+#include "core/request/Request.h"
+
+#include <functional>
+
+/// How a list load ended.
+struct ListOutcome {
+    enum class Kind {
+        Complete,
+        NoReply,
+        Refused, // the packets before the refused one were read
+        Faulty,  // reading a packet threw; that was logged
+    };
+
+    Kind kind = Kind::NoReply;
+    QString message; // of the refused packet
+
+    bool answered() const { return kind != Kind::NoReply; }
+    bool complete() const { return kind == Kind::Complete; }
+};
+
+enum class OnNoReply { Log, Tell };
+
+using PacketReader = std::function<void(const Reply&)>;
+
+/// Hands each accepted packet to the reader. The name begins the log lines.
+ListOutcome readPackets(const QString& name, const Replies& replies, const PacketReader& read);
+
+/// Sends the request and reads its packets. With OnNoReply::Tell a missing reply also shows LAN_NET_FAIL.
+ListOutcome loadPackets(const Request& request, const PacketReader& read, OnNoReply onNoReply = OnNoReply::Log);
+
+struct LoadedRows : ListOutcome {
+    Rows rows;
+    QString value; // of the first packet
+};
+
+/// Sends the request and collects the OUT_ROW1 rows of its accepted packets.
+LoadedRows loadRows(const Request& request, OnNoReply onNoReply = OnNoReply::Log);
+
+/// Hands each row to the reader; a row for which it throws is logged under the name and skipped.
+void readEachRow(const QString& name, const Rows& rows, const std::function<void(const Row&)>& read);

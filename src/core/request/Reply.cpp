@@ -1,0 +1,69 @@
+#include "core/request/Reply.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+#include <stdexcept>
+
+namespace {
+
+/// No row of the server comes near this; it bounds what a damaged key can make us allocate.
+constexpr int MaxKeyedFields = 1000;
+
+QString textOf(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return JsonUnescape(value.toString());
+}
+
+Row keyedRow(const QJsonObject& object)
+{
+    QStringList fields;
+    for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
+        const QString key = member.key();
+        const int position = key.startsWith(u"C_") ? toInt(QStringView(key).sliced(2), -1) : -1;
+        if (position < 0 || position >= MaxKeyedFields)
+            continue;
+        if (position >= fields.size())
+            fields.resize(position + 1);
+        fields[position] = textOf(member.value());
+    }
+    return Row::fromFields(fields);
+}
+
+Rows rowsOf(const QJsonValue& value)
+{
+    const QJsonArray array = value.toArray();
+    Rows rows;
+    rows.reserve(array.size());
+    for (const QJsonValue row : array)
+        rows.push_back(row.isObject() ? keyedRow(row.toObject()) : Row::fromText(textOf(row)));
+    return rows;
+}
+
+} // namespace
+
+Reply Reply::parse(const QByteArray& body)
+{
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    // One damaged character in a memo must not cost the whole packet.
+    if (error.error == QJsonParseError::IllegalUTF8String)
+        document = QJsonDocument::fromJson(QString::fromUtf8(body).toUtf8(), &error);
+    if (!document.isObject())
+        throw std::runtime_error("The reply is no JSON object: " + error.errorString().toStdString());
+
+    const QJsonObject object = document.object();
+    return {
+        .received = true,
+        .code = textOf(object[u"OUT_CODE"]),
+        .message = textOf(object[u"OUT_MSG"]),
+        .value = textOf(object[u"OUT_VAL"]),
+        .rows = rowsOf(object[u"OUT_ROW1"]),
+        .rows2 = rowsOf(object[u"OUT_ROW2"]),
+        .rows3 = rowsOf(object[u"OUT_ROW3"]),
+    };
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/request/Row.h"
+
+#include <vector>
+
+using Rows = std::vector<Row>;
+
+/// One reply packet, with the server's escapes undone. A default one says that no reply came.
+struct Reply {
+    bool received = false;
+    QString code;    // OUT_CODE
+    QString message; // OUT_MSG
+    QString value;   // OUT_VAL, such as a sync key
+    Rows rows;       // OUT_ROW1
+    Rows rows2;      // OUT_ROW2
+    Rows rows3;      // OUT_ROW3
+
+    bool ok() const { return code == u"1"; }
+
+    /// Throws std::runtime_error when the body is no JSON object.
+    static Reply parse(const QByteArray& body);
+};
+
+/// The packets of a paged reply; empty when none came.
+using Replies = std::vector<Reply>;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/text/Strings.h"
+
+#include <QList>
+#include <QString>
+
+#include <type_traits>
+
+/// The position of a field in a row: an enumerator that names it, or its number.
+struct FieldIndex {
+    template <class Index>
+    requires std::is_enum_v<Index> || std::is_integral_v<Index>
+    constexpr FieldIndex(Index index)
+        : position(static_cast<qsizetype>(index))
+    {
+    }
+
+    qsizetype position;
+};
+
+/// A reply row of either form, kept as one text and the ends of its fields. Copies share both.
+class Row {
+public:
+    Row() = default;
+
+    /// From fields that are each followed by the separator; the last separator may be missing.
+    static Row fromText(QString text);
+    static Row fromFields(const QStringList& fields);
+
+    qsizetype size() const { return m_ends.size(); }
+
+    /// Throws std::out_of_range when the row is too short. The piece after a final separator reads as empty.
+    QString operator[](FieldIndex field) const;
+    void requireFields(qsizetype count) const;
+
+    // These read a missing field as empty.
+    QStringView view(FieldIndex field) const;
+    QString value(FieldIndex field) const { return view(field).toString(); }
+    int toInt(FieldIndex field, int fallback = 0) const { return ::toInt(view(field), fallback); }
+    qint64 toInt64(FieldIndex field, qint64 fallback = 0) const { return ::toInt64(view(field), fallback); }
+    double toDouble(FieldIndex field, double fallback = 0) const { return ::toDouble(view(field), fallback); }
+
+    /// Assigns consecutive fields to texts, numbers or std::ignore. A row that is too short throws and assigns nothing.
+    template <class... Targets>
+    void unpack(FieldIndex first, Targets&... targets) const
+    {
+        requireFields(first.position + sizeof...(targets));
+        qsizetype position = first.position;
+        (assign(targets, position++), ...);
+    }
+
+    /// A copy with one field replaced; a row that is too short grows.
+    Row with(FieldIndex field, const QString& value) const;
+
+    QStringList fields() const;
+    const QString& text() const { return m_text; }
+
+    bool operator==(const Row&) const = default;
+
+private:
+    template <class Target>
+    void assign(Target& target, qsizetype position) const
+    {
+        if constexpr (std::is_integral_v<Target>)
+            target = static_cast<Target>(toInt64(position));
+        else if constexpr (std::is_floating_point_v<Target>)
+            target = toDouble(position);
+        else
+            target = value(position);
+    }
+
+    QString m_text;
+    QList<quint32> m_ends;
+};

@@ -1,0 +1,67 @@
+#include "core/request/Wire.h"
+
+#include "core/Edition.h"
+#include "core/Installation.h"
+#include "core/records/User.h"
+#include "core/text/Language.h"
+#include "core/text/Strings.h"
+#include "platform/IoError.h"
+#include "platform/TcpClient.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace wire {
+namespace {
+
+constexpr qsizetype LengthSize = sizeof(quint32);
+
+/// Many times the largest real packet, of 10,000 rows.
+constexpr qsizetype MaxBodySize = 256 * 1024 * 1024;
+
+} // namespace
+
+QString requestJson(const Request& request, Paging paging)
+{
+    // The server expects this order of members and its own escapes, which rules out QJsonDocument.
+    QStringList members;
+    const auto add = [&](const QString& key, const QString& value) { members << "\"" + key + "\":\"" + value + "\""; };
+    const bool paged = paging == Paging::AllPackets;
+
+    add("LANGUAGE", GS_LANGUAGE);
+    add("VAL", JsonEscape(request.params.text()));
+    add("CALLTYPE", request.callType);
+    add("REQNUM", request.id);
+    add("CALLSEQ", request.id);
+    add("DEVICE", GS_DEVICE_CD);
+    add("PAGECOUNT", paged ? QString::number(request.pageCount) : "100");
+    if (paged && (request.callType == "SWK2" || request.callType == "ADM6"))
+        add("RETTYPE", "1");
+    add("INFO", JsonEscape(Params{USER_INFO.ID, USER_INFO.MC, GS_VERSION}.text()));
+    if (!paged && request.batch) {
+        add("ITEM_CNT", QString::number(request.batch->items));
+        add("COL_CNT", QString::number(request.batch->columns));
+    }
+    return "{" + members.join(u',') + "}";
+}
+
+QByteArray frame(const QString& json)
+{
+    const QByteArray body = json.toUtf8();
+    QByteArray length(LengthSize, Qt::Uninitialized);
+    qToLittleEndian(static_cast<quint32>(body.size()), length.data());
+    return length + body;
+}
+
+Packet readPacket(platform::TcpClient& client, std::chrono::milliseconds timeout)
+{
+    const QByteArray header = client.read(REPLY_HDR_LEN, timeout);
+    const qint64 bodySize = qint64{qFromLittleEndian<quint32>(header.data())} - (REPLY_HDR_LEN - LengthSize);
+    const bool digitsFollowKind = std::ranges::all_of(header.last(4), [](char c) { return c >= '0' && c <= '9'; });
+    if (bodySize < 0 || bodySize > MaxBodySize || !digitsFollowKind)
+        throw platform::IoError("Damaged packet header " + QString::fromLatin1(header.toHex()));
+    return {.kind = header[LengthSize], .body = client.read(bodySize, timeout)};
+}
+
+} // namespace wire

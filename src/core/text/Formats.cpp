@@ -1,0 +1,94 @@
+#include "core/text/Formats.h"
+
+#include "core/text/Strings.h"
+
+#include <QColor>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString withoutPunctuation(QString number)
+{
+    return number.removeIf([](QChar c) { return c == u'-' || c == u' ' || c == u')'; });
+}
+
+/// Splits groups of the given sizes off the front; the rest is the last group.
+QString grouped(QString digits, std::initializer_list<qsizetype> sizes)
+{
+    qsizetype position = 0;
+    for (const qsizetype size : sizes) {
+        position += size;
+        digits.insert(position++, u'-');
+    }
+    return digits;
+}
+
+} // namespace
+
+QString FormatTelNo(const QString& phone, TelMask mask)
+{
+    QString digits = withoutPunctuation(phone);
+    const qsizetype length = digits.size();
+    if (length < 4)
+        return digits;
+    if (length == 4 || (length > 12 && mask == TelMask::None))
+        return phone;
+
+    if (mask == TelMask::LastFour)
+        digits.replace(length - 4, 4, "****");
+    if (length > 12)
+        return digits;
+    if (length <= 8)
+        return grouped(digits, {length - 4});
+    if (length == 9 || (length == 10 && !digits.startsWith("02")))
+        return grouped(digits, {length - 7, 3});
+    return grouped(digits, {length - 8, 4});
+}
+
+QString FormatAccountNo(const QString& account)
+{
+    const QString digits = withoutPunctuation(account);
+    const qsizetype length = digits.size();
+    if (length < 11 || length > 16)
+        return account;
+    if (length <= 12)
+        return grouped(digits, {length - 8, 4});
+    if (length == 13)
+        return grouped(digits, {2, 3, 4});
+    return grouped(digits, {length - 12, 4, 4});
+}
+
+QString formatAmount(qint64 amount)
+{
+    static const QLocale korean(QLocale::Korean);
+    return korean.toString(amount);
+}
+
+QString ColorToHtml(const QColor& color)
+{
+    return color.name().toUpper();
+}
+
+qint64 RoundUp(double x)
+{
+    return static_cast<qint64>(std::ceil(x));
+}
+
+int CalcDistance(QStringView longitude1, QStringView latitude1, QStringView longitude2, QStringView latitude2)
+{
+    constexpr double RadiansPerDegree = 0.01745329252;
+    constexpr double EarthRadius = 6370693.5;
+    const auto radians = [](QStringView degrees) { return toDouble(degrees) * RadiansPerDegree; };
+
+    const double lon1 = radians(longitude1);
+    const double lat1 = radians(latitude1);
+    const double lon2 = radians(longitude2);
+    const double lat2 = radians(latitude2);
+    if (lon1 == 0 || lat1 == 0 || lon2 == 0 || lat2 == 0)
+        return 0;
+    const double cosine = std::sin(lat1) * std::sin(lat2) + std::cos(lat1) * std::cos(lat2) * std::cos(lon1 - lon2);
+    return qRound(std::acos(std::clamp(cosine, -1.0, 1.0)) * EarthRadius);
+}

@@ -1,0 +1,134 @@
+#include "core/text/Strings.h"
+
+#include "platform/Cp949.h"
+
+#include <QDir>
+
+#include <cmath>
+
+namespace {
+
+QString padding(const QString& text, QChar pad, qsizetype width)
+{
+    return QString(std::max<qsizetype>(0, width - platform::cp949Length(text)), pad);
+}
+
+} // namespace
+
+QStringList SplitList(QChar delimiter, const QString& text)
+{
+    QStringList pieces = text.split(delimiter);
+    if (text.endsWith(delimiter))
+        pieces.removeLast();
+    return pieces;
+}
+
+void SplitIntoList(QChar delimiter, const QString& text, QStringList& list)
+{
+    list = SplitList(delimiter, text);
+}
+
+QStringList SplitRow(QChar delimiter, const QString& text)
+{
+    return SplitList(delimiter, JsonUnescape(text));
+}
+
+QStringList SplitNoSpace(const QString& text, QChar delimiter)
+{
+    if (text.trimmed().isEmpty() || delimiter.isSpace())
+        return {};
+    return SplitList(delimiter, QString(text).remove(u' '));
+}
+
+qsizetype PosNoSpace(QString part, QString text)
+{
+    part.remove(u' ');
+    return part.isEmpty() ? 0 : text.remove(u' ').indexOf(part) + 1;
+}
+
+QString JsonEscape(QString text)
+{
+    return text.replace(u'"', "&quot;").replace(u'\\', "&#92;");
+}
+
+QString JsonUnescape(QString text)
+{
+    // Every reply row passes through here, and hardly any holds an entity.
+    if (text.contains(u'&'))
+        text.replace("&quot;", "\"").replace("&#92;", "\\");
+    return text;
+}
+
+QString XmlEscape(QString text)
+{
+    text.replace(u'&', "&&");
+    return text.replace(u'<', "&lt;").replace(u'>', "&gt;").replace(u'\'', "&apos;").replace(u'"', "&quot;");
+}
+
+QString RemoveDash(QString text)
+{
+    return text.remove(u'-');
+}
+
+QString OnlyDigits(QStringView text)
+{
+    return text.toString().removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+}
+
+QString CleanFileName(QString name)
+{
+    name.removeIf([](QChar c) { return QStringView(u"\\/:*?\"<>|").contains(c); });
+    return name.replace(u'[', u'(').replace(u']', u')');
+}
+
+FilePath SplitFilePath(const QString& path)
+{
+    const qsizetype separator = QDir::fromNativeSeparators(path).left(path.size() - 1).lastIndexOf(u'/');
+    if (separator < 0)
+        return {};
+    return {path.left(separator + 1), path.mid(separator + 1)};
+}
+
+QString CutUtf8(const QString& text, qsizetype maxBytes)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= maxBytes)
+        return text;
+    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
+    qsizetype end = std::max<qsizetype>(0, maxBytes);
+    while (end > 0 && continuesCharacter(bytes[end]))
+        --end;
+    return QString::fromUtf8(bytes.first(end));
+}
+
+QString PadLeft(const QString& text, QChar pad, qsizetype width)
+{
+    return padding(text, pad, width) + text;
+}
+
+QString PadRight(const QString& text, qsizetype width, QChar pad)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed + padding(trimmed, pad, width);
+}
+
+int toInt(QStringView text, int fallback)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok ? number : fallback;
+}
+
+qint64 toInt64(QStringView text, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    return ok ? number : fallback;
+}
+
+double toDouble(QStringView text, double fallback)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    return ok && std::isfinite(number) ? number : fallback;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QStringList>
+
+/// Follows every request parameter and every field of a reply row.
+inline constexpr QChar GS_SEP = u'│';
+
+/// The pieces between the delimiters. A final delimiter adds no empty piece; an empty text is one empty piece.
+QStringList SplitList(QChar delimiter, const QString& text);
+void SplitIntoList(QChar delimiter, const QString& text, QStringList& list);
+
+/// SplitList after JsonUnescape.
+QStringList SplitRow(QChar delimiter, const QString& text);
+
+/// SplitList after all spaces are removed; a blank text or delimiter gives no piece.
+QStringList SplitNoSpace(const QString& text, QChar delimiter);
+
+/// Where the part stands in the text when the spaces of both are removed, counted from 1; 0 when it does not.
+qsizetype PosNoSpace(QString part, QString text);
+
+/// Writes double quotes and backslashes as the entities that the server expects.
+QString JsonEscape(QString text);
+QString JsonUnescape(QString text);
+QString XmlEscape(QString text);
+
+QString RemoveDash(QString text);
+QString OnlyDigits(QStringView text);
+
+/// Removes the characters that a file name cannot hold, and turns square brackets into round ones.
+QString CleanFileName(QString name);
+
+struct FilePath {
+    QString folder; // with its final separator
+    QString fileName;
+};
+
+/// Splits at the last separator that does not end the path; both parts are empty when there is none.
+FilePath SplitFilePath(const QString& path);
+
+/// The longest beginning of the text whose UTF-8 form fits.
+QString CutUtf8(const QString& text, qsizetype maxBytes);
+
+/// Pads to a width in code page 949 bytes; a longer text is not cut. PadRight trims the text first.
+QString PadLeft(const QString& text, QChar pad, qsizetype width);
+QString PadRight(const QString& text, qsizetype width, QChar pad = u' ');
+
+/// The number in the text, or the fallback when the text is no number.
+int toInt(QStringView text, int fallback = 0);
+qint64 toInt64(QStringView text, qint64 fallback = 0);
+double toDouble(QStringView text, double fallback = 0);

@@ -1,0 +1,190 @@
+#include "core/text/Times.h"
+
+#include "core/text/Language.h"
+#include "core/text/Strings.h"
+#include "platform/Clock.h"
+
+#include <QCalendar>
+
+#include <array>
+#include <stdexcept>
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr qint64 JulianDayOfEpoch = 2440588;
+
+LocalTime combine(QDate date, QTime time)
+{
+    return LocalTime(days(date.toJulianDay() - JulianDayOfEpoch) + milliseconds(time.msecsSinceStartOfDay()));
+}
+
+QDate dateOf(LocalTime time)
+{
+    return QDate::fromJulianDay(floor<days>(time).time_since_epoch().count() + JulianDayOfEpoch);
+}
+
+QTime timeOfDay(LocalTime time)
+{
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>((time - floor<days>(time)).count()));
+}
+
+LocalTime workTime()
+{
+    return localNow() - hours(toInt(GS_WORKDAY_HOUR, 5));
+}
+
+} // namespace
+
+LocalTime localNow()
+{
+    return toLocalTime(platform::now());
+}
+
+LocalTime toLocalTime(const QDateTime& time)
+{
+    return combine(time.date(), time.time());
+}
+
+QDateTime toDateTime(LocalTime time)
+{
+    return {dateOf(time), timeOfDay(time)};
+}
+
+std::optional<LocalTime> parseServerTime(QStringView text)
+{
+    enum Number { Year, Month, Day, Hour, Minute, Second, Millisecond, Count };
+    constexpr QStringView SeparatorAfter = u"-- ::.";
+
+    std::array<int, Count> numbers{};
+    int number = Year;
+    int digits = 0;
+    for (const QChar character : text.trimmed()) {
+        if (character >= u'0' && character <= u'9' && digits < 4) {
+            numbers[number] = numbers[number] * 10 + (character.unicode() - u'0');
+            ++digits;
+        } else if (digits > 0 && number < Millisecond && character == SeparatorAfter[number]) {
+            ++number;
+            digits = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const QDate date(numbers[Year], numbers[Month], numbers[Day]);
+    const QTime time(numbers[Hour], numbers[Minute], numbers[Second], numbers[Millisecond]);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return combine(date, time);
+}
+
+QString formatTime(LocalTime time, TimeFormat format)
+{
+    const auto [year, month, day] = QCalendar().partsFromDate(dateOf(time));
+    const QTime clock = timeOfDay(time);
+    const int hour = clock.hour();
+    const int minute = clock.minute();
+    const int second = clock.second();
+
+    switch (format) {
+    case TimeFormat::Date:
+        return QString::asprintf("%04d-%02d-%02d", year, month, day);
+    case TimeFormat::DateDigits:
+        return QString::asprintf("%04d%02d%02d", year, month, day);
+    case TimeFormat::DateTime:
+        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+    case TimeFormat::DateTimeDigits:
+        return QString::asprintf("%04d%02d%02d%02d%02d%02d", year, month, day, hour, minute, second);
+    case TimeFormat::DateTimeMillis:
+        return formatTime(time, TimeFormat::DateTime) + QString::asprintf(":%03d", clock.msec());
+    case TimeFormat::Time:
+        return QString::asprintf("%02d:%02d:%02d", hour, minute, second);
+    case TimeFormat::TimeDigits:
+        return QString::asprintf("%02d%02d%02d", hour, minute, second);
+    case TimeFormat::HourMinute:
+        return QString::asprintf("%02d:%02d", hour, minute);
+    case TimeFormat::HourMinuteDigits:
+        return QString::asprintf("%02d%02d", hour, minute);
+    case TimeFormat::DayAndTime:
+        return QString::asprintf("%02d-%02d %02d:%02d", month, day, hour, minute);
+    case TimeFormat::DayOverTime:
+        return QString::asprintf("%02d-%02d\n%02d:%02d", month, day, hour, minute);
+    }
+    return {};
+}
+
+QString formatDate(QDate date, TimeFormat format)
+{
+    return date.isValid() ? formatTime(combine(date, QTime(0, 0)), format) : QString();
+}
+
+QString GetNowStr(TimeFormat format)
+{
+    return formatTime(localNow(), format);
+}
+
+QString FormatTimeStr(QStringView serverTime, TimeFormat format)
+{
+    if (serverTime.isEmpty())
+        return {};
+    const auto time = parseServerTime(serverTime);
+    if (!time)
+        throw std::invalid_argument(QString("'%1' is not a valid date and time").arg(serverTime).toStdString());
+    return formatTime(*time, format);
+}
+
+QString YmdToDate(const QString& digits)
+{
+    return digits.size() < 8 ? "3000-12-31" : digits.left(8).insert(6, u'-').insert(4, u'-');
+}
+
+QString FormatDateTimeStr(const QString& digits)
+{
+    if (digits.size() == 8)
+        return YmdToDate(digits);
+    if (digits.size() == 14)
+        return YmdToDate(digits) + " " + FormatHhmm(digits.mid(8)) + ":" + digits.right(2);
+    return digits;
+}
+
+QString FormatHhmm(const QString& digits)
+{
+    return digits.left(2) + ":" + digits.mid(2, 2);
+}
+
+QString GetWorkDate(TimeFormat format)
+{
+    return formatTime(workTime(), format);
+}
+
+QDate workDate()
+{
+    return dateOf(workTime());
+}
+
+QString GetPassMin(QStringView serverTime, ManyMinutes many)
+{
+    const LocalTime now = localNow();
+    const auto passed = floor<minutes>(abs(now - parseServerTime(serverTime).value_or(now))).count();
+    if (passed > 99)
+        return many == ManyMinutes::Plus ? "99+" : "99_";
+    return PadLeft(QString::number(passed), u'0', 2);
+}
+
+bool IsTimeInRange(QStringView time, QStringView from, QStringView to)
+{
+    if (from.isEmpty() || from.size() != to.size())
+        return false;
+    return from <= to ? from <= time && time <= to : from <= time || time <= to;
+}
+
+QString WeekdayText(QStringView flags)
+{
+    const bool noneSet = !flags.left(LAN_WEEK.size()).contains(u'1');
+    QString text;
+    for (qsizetype day = 0; day < LAN_WEEK.size(); ++day) {
+        if (noneSet || flags.mid(day, 1) == u"1")
+            text.append(u' ').append(LAN_WEEK[day]);
+    }
+    return text;
+}

@@ -1,0 +1,168 @@
+#include "core/uTcpClient.h"
+
+#include "core/Guard.h"
+#include "core/Log.h"
+#include "core/MessageBox.h"
+#include "core/request/RequestLog.h"
+#include "core/request/Wire.h"
+#include "platform/Clock.h"
+
+#include <QScopedValueRollback>
+
+using namespace std::chrono_literals;
+using wire::Paging;
+
+namespace {
+
+const QString LoginRequestId = "LN02_01_V01";
+
+/// One request and its reply on one connection.
+class Exchange {
+public:
+    Exchange(platform::TcpClient& client, const Request& request, Paging paging)
+        : m_client(client)
+        , m_request(request)
+        , m_paging(paging)
+        , m_json(wire::requestJson(request, paging))
+    {
+    }
+
+    Replies run()
+    {
+        traceCall(m_request);
+        log(" Send S");
+        if (!ensureConnected())
+            return {};
+
+        waitUntilFree();
+        GB_SEND_FREE = false;
+        GD_REQ_START = localNow();
+        tryOrReport([this] { transfer(); }, [this](const QString& error) { recover(error); });
+        GB_SEND_FREE = true;
+        GD_REQ_END = localNow();
+        WriteTimeGapOver(loggableJson(), 1s, GD_REQ_END, GD_REQ_START);
+
+        if (m_fatalBody)
+            endSession(*m_fatalBody);
+        return parsedReplies();
+    }
+
+private:
+    bool isPaged() const { return m_paging == Paging::AllPackets; }
+    QString loggableJson() const { return hasSecretParams(m_request.id) ? m_request.id : m_json; }
+
+    void log(const QString& event, const QString& detail = {}) const
+    {
+        WriteLog(m_request.id + event + (isPaged() ? "2" : "1") + detail);
+    }
+
+    bool ensureConnected()
+    {
+        if (!GB_CONNECTED || !m_client.isConnected()) {
+            log(" DisConnect Not Send ");
+            ReconnectServer(m_client, m_request.id);
+        }
+        return GB_CONNECTED;
+    }
+
+    static void waitUntilFree()
+    {
+        for (int round = 0; round < 500 && !GB_SEND_FREE; ++round)
+            platform::sleepFor(10ms);
+    }
+
+    void transfer()
+    {
+        m_client.write(wire::frame(m_json));
+        for (bool last = false; !last;) {
+            const wire::Packet packet = wire::readPacket(m_client, m_request.timeout);
+            // A refused login comes as a fatal packet too, and the login dialog shows it.
+            if (packet.kind == wire::REPLY_FATAL && m_request.id != LoginRequestId) {
+                m_fatalBody = packet.body;
+                return;
+            }
+            m_bodies.append(packet.body);
+            last = packet.kind == wire::REPLY_LAST || packet.kind == wire::REPLY_FATAL;
+        }
+        GI_IDLE_CNT = 0;
+        traceExchange(m_request, isPaged() ? m_bodies : m_bodies.last(1));
+    }
+
+    void recover(const QString& error)
+    {
+        m_bodies.clear();
+        log(" Send Except ", " " + loggableJson());
+        ReconnectServer(m_client, isPaged() ? m_request.id + " " + error : error);
+    }
+
+    void endSession(const QByteArray& body)
+    {
+        // The polls that run under the box get the same answer; one box is enough.
+        static bool ending = false;
+        if (ending)
+            return;
+        const QScopedValueRollback once(ending, true);
+
+        QString message;
+        guarded(m_request.id, [&] { message = Reply::parse(body).message; });
+        ShowMsgBox(message + "\r\n프로그램을 종료합니다.");
+        emit requestEvents().sessionEnded();
+    }
+
+    /// A reply with an unreadable packet counts as none, so that no caller takes a part for the whole.
+    Replies parsedReplies() const
+    {
+        Replies replies;
+        const bool readable = guarded(m_request.id, [&] {
+            for (const QByteArray& body : isPaged() ? m_bodies : m_bodies.mid(0, 1))
+                replies.push_back(Reply::parse(body));
+        });
+        return readable && !m_fatalBody ? std::move(replies) : Replies();
+    }
+
+    platform::TcpClient& m_client;
+    const Request& m_request;
+    Paging m_paging;
+    QString m_json;
+    QByteArrayList m_bodies;
+    std::optional<QByteArray> m_fatalBody;
+};
+
+Reply firstPacket(platform::TcpClient& client, const Request& request)
+{
+    Replies replies = Exchange(client, request, Paging::FirstPacket).run();
+    return replies.empty() ? Reply() : std::move(replies.front());
+}
+
+} // namespace
+
+Reply SendRequest(const Request& request)
+{
+    return TCP_CLIENT ? firstPacket(*TCP_CLIENT, request) : Reply();
+}
+
+Replies SendRequestList(const Request& request)
+{
+    return TCP_CLIENT ? Exchange(*TCP_CLIENT, request, Paging::AllPackets).run() : Replies();
+}
+
+Reply SendOnce(const Request& request)
+{
+    std::unique_ptr<platform::TcpClient> client;
+    CreateTcpClient(client);
+    GB_CONNECTED = ConnectServer(*client, GS_SVR_HOST, GI_SVR_PORT);
+    Reply reply = GB_CONNECTED ? firstPacket(*client, request) : Reply();
+    FreeTcpClient(client);
+    return reply;
+}
+
+void SendKeepAlive()
+{
+    logErrorAs("999 Error ", [] { SendRequest({.id = "999", .callType = "DUM", .params = {""}}); });
+}
+
+RequestEvents& requestEvents()
+{
+    static RequestEvents events;
+    return events;
+}

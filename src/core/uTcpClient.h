@@ -1,0 +1,43 @@
+#pragma once
+
+// The request client. Every call blocks until its reply or its time-out. A request is never sent twice: when an
+// exchange fails the connection is rebuilt, and the caller is told that no reply came.
+
+#include "core/request/Connection.h"
+#include "core/request/Reply.h"
+#include "core/request/Request.h"
+#include "core/text/Times.h"
+
+#include <QObject>
+
+/// False while an exchange is in progress.
+inline bool GB_SEND_FREE = true;
+
+/// Board ticks since the last completed exchange.
+inline int GI_IDLE_CNT = 0;
+
+// Start and end of the last exchange.
+inline LocalTime GD_REQ_START;
+inline LocalTime GD_REQ_END;
+
+/// Returns the first packet of the reply.
+Reply SendRequest(const Request& request);
+
+/// Returns every packet of the reply.
+Replies SendRequestList(const Request& request);
+
+/// As SendRequest, on a connection of its own; for the login.
+Reply SendOnce(const Request& request);
+
+void SendKeepAlive();
+
+/// What the request client tells the shell.
+class RequestEvents : public QObject {
+    Q_OBJECT
+
+signals:
+    /// The server has ended the session and its message has been shown: the program must close.
+    void sessionEnded();
+};
+
+RequestEvents& requestEvents();

@@ -1,0 +1,303 @@
+#include "core/request/Actions.h"
+#include "core/request/AddressSearch.h"
+#include "core/request/ListLoad.h"
+#include "core/uTcpClient.h"
+#include "core/ugnl.h"
+
+#include "support/ClientTest.h"
+
+#include <QSignalSpy>
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+namespace {
+
+const Request Ping{.id = "PING", .callType = "ADM3", .params = {"a"}};
+const QString NetFail = "인터넷 연결이 원활하지 정보 요청에 실패했습니다.";
+
+class RequestClient : public ClientTest {
+protected:
+    RequestClient()
+    {
+        USER_INFO.ID = "kim";
+        USER_INFO.MC = "[A]1A2B-3C4D";
+        QDir().mkpath(installation.path("trace"));
+        connectToServer();
+    }
+
+    void expectNextRequestWorks()
+    {
+        server.script("PING", {.value = "again"});
+        EXPECT_EQ(SendRequest(Ping).value, "again");
+    }
+};
+
+using ServerLookup = ClientTest;
+
+} // namespace
+
+TEST_F(ServerLookup, FallsBackWhenTheFirstAddressIsDead)
+{
+    DEPLOYMENT.connectInfoHost = "127.0.0.1:1";
+    DEPLOYMENT.connectInfoFallback1 = server.httpHost();
+
+    GetServerInfo();
+
+    EXPECT_EQ(GS_SVR_HOST, "127.0.0.1");
+    EXPECT_EQ(GI_SVR_PORT, server.dispatchPort());
+    EXPECT_EQ(server.httpRequests().at(0).path, "/connectInfo.asp");
+    EXPECT_EQ(server.httpRequests().at(0).query, "p=CA4,TS,1192");
+    EXPECT_THAT(installation.log(), Contains("Server Check Success,2"));
+}
+
+TEST_F(ServerLookup, PassesOverEmptyAndPortlessAnswersAndDefaultsABadPort)
+{
+    USER_INFO.GUBUN = "T";
+    DEPLOYMENT.connectInfoFallback1 = DEPLOYMENT.connectInfoFallback2 = server.httpHost();
+    server.scriptHttp("/connectInfo.jsp", {.body = " \r\n"});
+    server.scriptHttp("/connectInfo.asp", {.body = "lonely"});
+    server.scriptHttp("/connectInfo.asp", {.body = "third,x\n"});
+
+    GetServerInfo();
+
+    EXPECT_EQ(GS_SVR_HOST, "third");
+    EXPECT_EQ(GI_SVR_PORT, 7996);
+    EXPECT_EQ(server.httpRequests().at(0).query, "p=CA4,TT,1192");
+    EXPECT_THAT(installation.log(), ElementsAre("HTTPLog:", "Server Check Fail,1", "HTTPLog:lonely", "HTTPLog:third,x",
+                                                "Server Check Success,3"));
+}
+
+TEST_F(RequestClient, WritesTheFrameByteForByte)
+{
+    server.script("X", {}, Repeat::Always);
+    USER_INFO.ID = "k\"│m";
+
+    SendRequest({.id = "X", .params = {"\"치킨\"\\", "a│b", "", 12}});
+    EXPECT_EQ(server.lastRequest("X").frame,
+              QByteArray("\xC0\0\0\0", 4)
+                  + R"({"LANGUAGE":"0001","VAL":"&quot;치킨&quot;&#92;│a|b││12│","CALLTYPE":"ADM1","REQNUM":"X",)"
+                    R"("CALLSEQ":"X","DEVICE":"CA4","PAGECOUNT":"100","INFO":"k&quot;|m│[A]1A2B-3C4D│1.1.92│"})");
+
+    SendRequestList({.id = "X", .callType = "SWK2", .pageCount = 2000});
+    EXPECT_THAT(server.lastRequest("X").frame, HasText(R"("PAGECOUNT":"2000","RETTYPE":"1","INFO")"));
+
+    SendRequest(batchRequest("X", {{1, "a", "b"}, {2, "c", "d"}}));
+    EXPECT_THAT(server.lastRequest("X").frame, AllOf(HasText(R"("VAL":"1│a│b│2│c│d│","CALLTYPE":"CMM1")"),
+                                                     HasText(R"(│","ITEM_CNT":"2","COL_CNT":"3"})")));
+}
+
+TEST_F(RequestClient, ReadsThreePacketsThatArriveAFewBytesAtATime)
+{
+    server.scriptPackets("PING", {{.rows1 = {{"하나", "1"}}}, {.rows1 = {{"둘", "2"}}}, {.rows1 = {{"셋", "3"}}}},
+                         Repeat::Always);
+    server.fault("PING", {.trickle = 4}, Repeat::Always);
+    GI_IDLE_CNT = 40;
+
+    EXPECT_EQ(SendRequest(Ping).rows.at(0)[0], "하나");
+    const Replies replies = SendRequestList(Ping);
+
+    ASSERT_EQ(replies.size(), 3U);
+    EXPECT_THAT(replies[2].rows.at(0).fields(), ElementsAre("셋", "3"));
+    EXPECT_EQ(GI_IDLE_CNT, 0);
+}
+
+TEST_F(RequestClient, UndoesEscapesInEveryValueOfBothRowForms)
+{
+    const QString memo = "\"문 앞\" \\ 둘째\n줄";
+    server.script("X", {.message = memo, .rows1 = {{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", memo}}},
+                  Repeat::Always);
+
+    for (const char* callType : {"ADM1", "ADM3"}) {
+        const Reply reply = SendRequestList({.id = "X", .callType = callType}).at(0);
+        EXPECT_EQ(reply.message, memo);
+        EXPECT_EQ(reply.rows.at(0)[2], "2");
+        EXPECT_EQ(reply.rows.at(0)[10], memo);
+    }
+}
+
+TEST_F(RequestClient, SurvivesACutAndATimeOutWithoutSendingTwice)
+{
+    for (const Fault& fault : {Fault{.cutAfter = 0}, Fault{.cutAfter = 70}, Fault{.stallAfter = 12}}) {
+        server.clearRequests();
+        server.scriptPackets("PING", {{}, {}, {}});
+        server.fault("PING", fault);
+
+        EXPECT_THAT(SendRequestList({.id = "PING", .timeout = 200ms}), IsEmpty());
+
+        EXPECT_THAT(server.requestIds(), ElementsAre("PING"));
+        EXPECT_TRUE(GB_SEND_FREE);
+        expectNextRequestWorks();
+    }
+    EXPECT_THAT(installation.log(), Contains(HasText("PING Send Except 2 {")).Times(3));
+}
+
+TEST_F(RequestClient, TakesADamagedPacketForNoReply)
+{
+    const QList<ScriptedReply> damaged{
+        {.raw = QByteArray("\x07\0\0\0"
+                           "1ab00{}",
+                           11)},
+        {.raw = QByteArray("\x04\0\0\0"
+                           "10000",
+                           9)},
+        {.raw = QByteArray("\xFF\xFF\xFF\xFF"
+                           "10000",
+                           9)},
+        {.body = "{\"OUT_CODE\":\"1\","},
+    };
+    for (const ScriptedReply& reply : damaged) {
+        server.script("PING", reply);
+        EXPECT_FALSE(SendRequest(Ping).received);
+        expectNextRequestWorks();
+    }
+}
+
+TEST_F(RequestClient, ReconnectsBeforeSendingAndGivesUpWhileTheServerIsDown)
+{
+    server.stop();
+    EXPECT_FALSE(SendRequest(Ping).received);
+    EXPECT_FALSE(GB_CONNECTED);
+
+    server.resume();
+    expectNextRequestWorks();
+
+    GB_CONNECTED = false;
+    EXPECT_TRUE(ConnectServer(*TCP_CLIENT, GS_SVR_HOST, GI_SVR_PORT));
+    EXPECT_TRUE(GB_CONNECTED);
+}
+
+TEST_F(RequestClient, EndsTheSessionOnAFatalPacketButNotForTheLogin)
+{
+    QSignalSpy ended(&requestEvents(), &RequestEvents::sessionEnded);
+    server.script("LN02_01_V01", {.code = "2", .message = "없는 아이디", .kind = PacketKind::Fatal});
+    server.script("PING", {.message = "중복 로그인", .kind = PacketKind::Fatal});
+
+    EXPECT_EQ(SendOnce({.id = "LN02_01_V01", .callType = "SLG1"}).message, "없는 아이디");
+    EXPECT_EQ(ended.count(), 0);
+
+    EXPECT_FALSE(SendRequest(Ping).received);
+    EXPECT_THAT(boxes.take(), ElementsAre("중복 로그인\r\n프로그램을 종료합니다."));
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(GB_SEND_FREE);
+}
+
+TEST_F(RequestClient, KeepsSecretsOutOfTheLogAndTheTrace)
+{
+    server.script("PING", {.value = "plain"});
+    server.script("CS07_25_V01", {.rows1 = {{"hunter2"}}});
+    server.script("CS01_21_V01", {.code = "2", .message = "잔액 부족"}, Repeat::Always);
+    const Request transfer{.id = "CS01_21_V01", .params = {"hunter2"}};
+
+    SendRequest(Ping);
+    SendRequest({.id = "CS07_25_V01"});
+    SendAndCheck(transfer);
+    server.fault("CS01_21_V01", {.cutAfter = 0});
+    SendAndCheck(transfer);
+
+    EXPECT_THAT(installation.read("trace/PING.log"), AllOf(HasText("02 12:30:00.000-PING a│ {"), HasText("plain")));
+    EXPECT_THAT(installation.read("trace/CallReqNum.log"), HasText("-CS07_25_V01\r\n"));
+    EXPECT_THAT(installation.log(), IsSupersetOf({"CS01_21_V01:잔액 부족", "CS01_21_V01 Send Except 1 CS01_21_V01"}));
+    for (const char* file : {"trace/CS07_25_V01.log", "trace/CS01_21_V01.log", "LOG/20260302.log"})
+        EXPECT_THAT(installation.read(file), AllOf(Ne(""), Not(HasText("hunter2"))));
+}
+
+TEST_F(RequestClient, SendAndCheckTellsEachOutcome)
+{
+    server.script("PING", {.message = "3건"});
+    EXPECT_EQ(SendAndCheck(Ping, "저장했습니다.").text(), "1│");
+    EXPECT_THAT(boxes.take(), ElementsAre("저장했습니다.", "3건"));
+
+    server.script("PING", {.code = "5", .message = "안 됩니다"}, Repeat::Always);
+    EXPECT_EQ(SendAndCheck(Ping, "저장했습니다.", OnRefusal::Show).text(), "5│안 됩니다");
+    EXPECT_THAT(boxes.take(), ElementsAre("5\n안 됩니다"));
+    EXPECT_THAT(installation.log(), Contains("PING a│:안 됩니다"));
+
+    server.fault("PING", {.cutAfter = 0});
+    EXPECT_EQ(SendAndCheck(Ping).text(), "999│" + NetFail + "│");
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(RequestClient, ADispatchToConfirmSucceedsOnlyWhenItsResendIsAccepted)
+{
+    const Request dispatch{.id = "CS01_18_V03", .params = {"2603020001", "kim", "5", "W00001", "", "1"}};
+    const auto dispatchAnswering = [&](const QString& answer, const QList<ScriptedReply>& later) {
+        server.script(dispatch.id, {.code = "5", .message = "그래도 배차?"});
+        for (const ScriptedReply& reply : later)
+            server.script(dispatch.id, reply);
+        boxes.answer(answer);
+        return SendAndCheck(dispatch).ok();
+    };
+
+    EXPECT_FALSE(dispatchAnswering("아니오", {}));
+    EXPECT_FALSE(dispatchAnswering("예", {{.code = "2", .message = "퇴근"}}));
+    EXPECT_FALSE(dispatchAnswering("예", {{.body = "?"}}));
+    EXPECT_TRUE(dispatchAnswering("예", {{.message = "김기사"}}));
+
+    EXPECT_EQ(server.lastRequest(dispatch.id).val, "2603020001│kim│5│W00001││2│");
+    EXPECT_THAT(boxes.take(), ElementsAre("그래도 배차?", "그래도 배차?", "실패했습니다.\n퇴근", "그래도 배차?",
+                                          NetFail, "그래도 배차?", "배차되었습니다.\r\n김기사"));
+}
+
+TEST_F(RequestClient, AListLoadKeepsTheRowsBeforeARefusedPacket)
+{
+    server.scriptPackets(
+        "PING", {{.value = "key", .rows1 = {{"a"}, {"b"}}}, {.code = "7", .message = "점검"}, {.rows1 = {{"c"}}}});
+    const LoadedRows refused = loadRows(Ping);
+
+    EXPECT_EQ(refused.kind, ListOutcome::Kind::Refused);
+    EXPECT_EQ(refused.rows.size(), 2U);
+    EXPECT_EQ(refused.value, "key");
+
+    server.stop();
+    EXPECT_FALSE(loadRows(Ping, OnNoReply::Tell).answered());
+    EXPECT_THAT(boxes.take(), ElementsAre(NetFail));
+    EXPECT_THAT(installation.log(), IsSupersetOf({"PING is Fail 7:점검", "PING ERR[NO RESULT]"}));
+}
+
+TEST_F(RequestClient, KeepsTheConnectionAlive)
+{
+    SendKeepAlive();
+
+    EXPECT_EQ(server.lastRequest("999").callType, "DUM");
+    EXPECT_EQ(server.lastRequest("999").val, "│");
+}
+
+TEST_F(RequestClient, UnwrapsTheAddressServicesReply)
+{
+    GS_URL_ADDR_SEARCH2 = server.url("/search");
+    server.scriptHttp("/search", {.body = "\r\n[{\"RETURN_CODE\":\"1\"}] \x01"});
+    server.scriptHttp("/search", {.body = "[]"});
+    server.scriptHttp("/search", {.status = 500, .body = "[{}]"});
+
+    EXPECT_EQ(PostAddrSearch({{"addrType", "A"}, {"addr", "역 1"}}), "{\"RETURN_CODE\":\"1\"}");
+    EXPECT_EQ(server.httpRequests().last().body, "addrType=A&addr=%EC%97%AD+1");
+    EXPECT_EQ(PostAddrSearch({}), "");
+    EXPECT_EQ(PostAddrSearch({}), "");
+}
+
+TEST(Row, ChecksItsFields)
+{
+    const Row row = Row::fromText("a││7│");
+    FixedText<1> text;
+    int number = 0;
+
+    row.unpack(0, text, std::ignore, number);
+
+    EXPECT_EQ(text, "a");
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(row[3], "");
+    EXPECT_THROW(row[4], std::out_of_range);
+    EXPECT_EQ(row.value(40), "");
+    EXPECT_THAT(row.with(4, "x│y").fields(), ElementsAre("a", "", "7", "", "x│y"));
+}
+
+TEST(Reply, ToleratesNumbersRawLineFeedsAndABrokenCharacter)
+{
+    const Reply reply =
+        Reply::parse("{\"OUT_CODE\":1,\"OUT_MSG\":\"a\nb\xFF\",\"OUT_ROW1\":[{\"C_1\":12000,\"C_0\":null}]}");
+
+    EXPECT_TRUE(reply.ok());
+    EXPECT_EQ(reply.message, "a\nb\uFFFD");
+    EXPECT_THAT(reply.rows.at(0).fields(), ElementsAre("", "12000"));
+}

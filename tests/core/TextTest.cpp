@@ -1,0 +1,143 @@
+#include "core/CidLib.h"
+#include "core/domain/Addresses.h"
+#include "core/records/KeyedList.h"
+#include "core/text/Encodings.h"
+#include "core/ufunc.h"
+
+#include "support/Printers.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+TEST(Text, SplitsWithoutAPieceAfterAFinalDelimiter)
+{
+    EXPECT_THAT(SplitList(GS_SEP, "a││b│"), ElementsAre("a", "", "b"));
+    EXPECT_THAT(SplitList(GS_SEP, ""), ElementsAre(""));
+    EXPECT_THAT(SplitRow(GS_SEP, "&quot;a│&#92;"), ElementsAre("\"a", "\\"));
+    EXPECT_THAT(SplitNoSpace("1 0, 2,", u','), ElementsAre("10", "2"));
+    EXPECT_THAT(SplitNoSpace("  ", u','), IsEmpty());
+    EXPECT_EQ(SplitFilePath("/a/b/").fileName, "b/");
+    EXPECT_EQ(SplitFilePath("b").fileName, "");
+}
+
+TEST(Text, CleansCutsAndPadsByBytes)
+{
+    EXPECT_EQ(XmlEscape("<a&'b\">"), "&lt;a&&&apos;b&quot;&gt;");
+    EXPECT_EQ(CleanFileName("a\\/:*?\"<>|[b]"), "a(b)");
+    EXPECT_EQ(OnlyDigits(u"010-12 a３"), "01012");
+    EXPECT_EQ(CutUtf8("a가나", 6), "a가");
+    EXPECT_EQ(PadLeft("가", u'0', 3), "0가");
+    EXPECT_EQ(PadRight(" 가 ", 4, u'.'), "가..");
+    EXPECT_EQ(FixedText<3>("가나"), "가");
+    EXPECT_EQ(FixedText<7>("12345678"), "1234567");
+}
+
+TEST(Text, FormatsPhoneAndAccountNumbersByLength)
+{
+    const std::pair<QString, QString> phones[]{{"1-2", "12"},
+                                               {"12-34", "12-34"},
+                                               {"12345", "1-2345"},
+                                               {"15881234", "1588-1234"},
+                                               {"02)1234567", "02-123-4567"},
+                                               {"0212345678", "02-1234-5678"},
+                                               {"0311234567", "031-123-4567"},
+                                               {"01012345678", "010-1234-5678"},
+                                               {"050412345678", "0504-1234-5678"},
+                                               {"1 234567890123", "1 234567890123"}};
+    for (const auto& [phone, shown] : phones)
+        EXPECT_EQ(FormatTelNo(phone), shown);
+    EXPECT_EQ(FormatTelNo("01012345678", TelMask::LastFour), "010-1234-****");
+    EXPECT_EQ(FormatTelNo("1234567890123", TelMask::LastFour), "123456789****");
+
+    const std::pair<QString, QString> accounts[]{{"12345-67890", "12345-67890"},
+                                                 {"12345678901", "123-4567-8901"},
+                                                 {"1234567890123", "12-345-6789-0123"},
+                                                 {"12345678901234", "12-3456-7890-1234"},
+                                                 {"1234567890123456", "1234-5678-9012-3456"}};
+    for (const auto& [account, shown] : accounts)
+        EXPECT_EQ(FormatAccountNo(account), shown);
+}
+
+TEST(Text, MeasuresDistances)
+{
+    EXPECT_EQ(CalcDistance(u"127", u"37", u"127", u"38"), 111190);
+    EXPECT_EQ(CalcDistance(u"127.03", u"37.5", u"127.03", u"37.5"), 0);
+    EXPECT_EQ(CalcDistance(u"127", u"x", u"127", u"38"), 0);
+}
+
+TEST(Text, FindsInitialConsonantsUpToTheLastSyllable)
+{
+    EXPECT_EQ(GetChosung(u"치킨"), "ㅊ");
+    EXPECT_EQ(GetChosung(u"BBQ"), "B");
+    EXPECT_EQ(DivHan2(u" 가힣 3 "), "ㄱㅎ 3");
+}
+
+TEST(Text, EncodesBase64AndTheLetterForm)
+{
+    EXPECT_EQ(Base64Encode("abc"), "YWJj");
+    EXPECT_EQ(Base64Encode("ab"), "YWI=\r\n");
+    EXPECT_EQ(Base64Encode(QByteArray(57, '\0')), QByteArray(72, 'A') + "\r\nAAAA");
+    EXPECT_EQ(EncodeLetters("O가"), "PEALBK");
+    EXPECT_EQ(DecodeLetters(u"PEALBKZ"), "O가");
+}
+
+TEST(Text, TheChineseVariantReplacesItsTexts)
+{
+    GS_LANGUAGE = "0002";
+    SetLanguage();
+
+    EXPECT_EQ(LAN_ALL, "全部");
+    EXPECT_EQ(LAN_NO_RIDER, "배차가능한 배송원이 없습니다.");
+}
+
+TEST(Addresses, AreShortenedAndJoined)
+{
+    EXPECT_EQ(CutAddrHead("서울 강남구 역삼동 12"), "역삼동 12");
+    EXPECT_EQ(CutAddrHead("서울 강남구"), "서울 강남구");
+    EXPECT_EQ(CutAddrHead("역삼동 12 3층"), "역삼동 12 3층");
+    EXPECT_EQ(MakeAddrName("서울 강남구 역삼동[타워] 12", "타워"), "역삼동 12[타워]");
+    EXPECT_EQ(MakeAddrName("", "서울 강남구 타워"), "타워");
+    EXPECT_EQ(JoinAddrName("역삼동 12", "서울 강남구 논현로 5"), "역삼동 12[논현로 5]");
+
+    const AddressParts parts{"서울 강남구 역삼동", "12", "타워", "서울 강남구 논현로 5", "논현로5"};
+    EXPECT_EQ(MakeDispAddr(parts, AddressForm::RoadWhenKnown), "논현로 5[타워]");
+    EXPECT_EQ(MakeDispAddr(parts, AddressForm::Plain), "역삼동 12 [타워]논현로5");
+}
+
+TEST(Addresses, WrapOnReceiptsAfterTheCharacterThatCrossesTheLimit)
+{
+    EXPECT_EQ(WrapReceiptText(QString(27, u'a')), QString(27, u'a') + "\n");
+    EXPECT_EQ(WrapReceiptText(QString(32, u'가')), QString(14, u'가') + "\n" + QString(17, u'가') + "\n가");
+}
+
+TEST(CidFrames, AreBuiltAndSplitByColumns)
+{
+    const auto blanks = [](int count) { return QString(count, u' '); };
+
+    EXPECT_EQ(MakeCidReq101("1 2 3"), "1010000" + blanks(14) + "123 00" + blanks(66));
+    EXPECT_EQ(MakeCidReq101("201,202,203"), "1019999" + blanks(14) + "201,202,203" + blanks(61));
+    EXPECT_EQ(MakeCidReq102("12345"), "1020000" + blanks(14) + "123400" + blanks(22));
+
+    const HEADER call = ParseCidFrame("1010003025551234     201 0001012345678   12:3");
+    EXPECT_EQ(call.sLine, "0003");
+    EXPECT_EQ(call.sMainLn, "025551234");
+    EXPECT_EQ(call.sTelNum, "01012345678");
+    EXPECT_EQ(call.sSndTime, "12:3");
+    EXPECT_EQ(call.sPostStr, "");
+    EXPECT_EQ(ByteToHex2(0x0A) + ByteToHex2(256), "0A00");
+}
+
+TEST(KeyedList, FindsTheFirstOfEqualKeysAndStaysInStepAfterARemoval)
+{
+    KeyedList<int> list;
+    list.add("a", 1);
+    list.add("B", 2);
+    list.add("b", 3);
+
+    EXPECT_TRUE(list.remove("A"));
+
+    EXPECT_EQ(list.indexOf("b"), 0);
+    EXPECT_EQ(list.indexOf("a"), -1);
+    EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(2, 3));
+}

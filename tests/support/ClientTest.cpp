@@ -1,0 +1,36 @@
+#include "support/ClientTest.h"
+
+#include "core/text/Language.h"
+#include "core/uTcpClient.h"
+#include "core/ugnl.h"
+#include "widgets/Theme.h"
+
+ClientTest::ClientTest(const standin::AgencySize& size)
+    : server({.size = size, .time = TestStart})
+{
+    Theme::apply();
+    setEdition(EditionIndex::ThisBuild);
+    SetLanguage();
+    setProgramFolder(installation.folder());
+    QDir().mkpath(GS_LOG_PATH);
+    QDir().mkpath(GS_CID_PATH);
+    USER_INFO.GUBUN = RunMode::Production;
+}
+
+ClientTest::~ClientTest()
+{
+    FreeTcpClient(TCP_CLIENT);
+}
+
+void ClientTest::connectToServer()
+{
+    CreateTcpClient(TCP_CLIENT);
+    GetServerInfo();
+    ASSERT_TRUE(ConnectServer(*TCP_CLIENT, GS_SVR_HOST, GI_SVR_PORT));
+}
+
+void ClientTest::advance(std::chrono::milliseconds duration)
+{
+    server.setTime(platform::now().addMSecs(duration.count()));
+    clock.advance(duration);
+}

@@ -1,0 +1,33 @@
+#include "support/ScratchInstallation.h"
+
+#include "platform/Cp949.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "support/StandIn.h"
+
+#include <QRegularExpression>
+
+ScratchInstallation::ScratchInstallation(const StandIn& server)
+{
+    platform::IniFile file(path("deployment.ini"));
+    const platform::IniFile::Batch batch(file);
+    file.writeString("Server", "ConnectInfoHost", server.httpHost());
+    for (const char* key : {"AdminHost", "AttendanceHost", "MapHost", "HomeHost", "CoordinateHost", "ImageHost"})
+        file.writeString("Web", key, server.httpHost());
+    file.writeString("System", "SetClock", "N");
+    file.writeString("System", "TraceFolder", "trace");
+}
+
+QString ScratchInstallation::read(const QString& name) const
+{
+    return platform::fromCp949(platform::readFile(path(name)).value_or(QByteArray()));
+}
+
+QStringList ScratchInstallation::log() const
+{
+    static const QRegularExpression stamp(R"(^\d\d \d\d:\d\d:\d\d:\d{3}-)");
+    QStringList lines;
+    for (const QString& name : QDir(path("LOG")).entryList({"2*.log"}))
+        lines += read("LOG/" + name).split("\r\n", Qt::SkipEmptyParts);
+    return lines.replaceInStrings(stamp, "");
+}

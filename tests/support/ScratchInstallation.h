@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+class StandIn;
+
+/// An empty program folder that is deleted afterwards.
+class ScratchInstallation {
+public:
+    /// Writes a deployment.ini whose every host is the stand-in.
+    explicit ScratchInstallation(const StandIn& server);
+
+    QString folder() const { return m_folder.path(); }
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    /// A file's code page 949 text; empty when it is missing.
+    QString read(const QString& name) const;
+
+    /// The lines of the daily logs, without their time stamps.
+    QStringList log() const;
+
+private:
+    QTemporaryDir m_folder;
+};
