@@ -1,0 +1,177 @@
+#pragma once
+
+#include "widgets/grid/GridField.h"
+#include "widgets/grid/GridView.h"
+#include "widgets/grid/RecordSource.h"
+#include "widgets/grid/VectorEdits.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+/// A grid that owns a vector of records and is declared by a table of columns:
+///
+///     Grid<Rider>::Columns riderColumns()
+///     {
+///         using enum ColumnKind;
+///         return {
+///             {{.name = "CHK", .kind = Check, .width = 28, .editable = true}, &Rider::ticked},
+///             {{.name = "NAME", .caption = "배송원명", .stretch = true}, &Rider::name},
+///             {{.name = "CASH", .caption = "캐쉬", .kind = Amount, .summary = ColumnSummary::Sum}, &Rider::cash},
+///             {{.name = "TEL", .caption = "연락처"}, [](const Rider& rider) { return formatPhone(rider.phone); }},
+///             {{.name = "CALL", .kind = Button, .width = 56}, "배차"},
+///         };
+///     }
+///
+///     auto* grid = new Grid<Rider>(riderColumns(), {.filterButtons = true}, this);
+///
+/// References and pointers to records last until the next change of the records; copy what must outlive a dialog.
+template <typename Record>
+class Grid : public GridView {
+public:
+    using Columns = std::vector<GridField<Record>>;
+    using Predicate = std::function<bool(const Record&)>;
+
+    explicit Grid(const Columns& columns, const GridOptions& options = {}, QWidget* parent = nullptr)
+        : GridView(declarationsOf(columns), std::make_unique<Store>(columns), options, parent)
+    {
+    }
+
+    const std::vector<Record>& records() const { return store().records; }
+    const Record& record(int index) const { return records().at(index); }
+
+    /// Null when none is focused.
+    const Record* focusedRecord() const
+    {
+        const int index = focusedRecordIndex();
+        return index < 0 ? nullptr : &record(index);
+    }
+
+    void setRecords(std::vector<Record> records)
+    {
+        store().records = std::move(records);
+        recordsReplaced(static_cast<int>(store().records.size()));
+    }
+
+    void clear() { setRecords({}); }
+
+    /// Returns the new record's index.
+    int append(Record record)
+    {
+        const int index = recordCount();
+        insert(index, std::move(record));
+        return index;
+    }
+
+    void insert(int index, Record record)
+    {
+        index = std::clamp(index, 0, recordCount());
+        store().records.insert(store().records.begin() + index, std::move(record));
+        recordsInserted(index, 1);
+    }
+
+    void replace(int index, Record record)
+    {
+        store().records.at(index) = std::move(record);
+        recordChanged(index);
+    }
+
+    /// Changes one record in place.
+    void modify(int index, const std::function<void(Record&)>& change)
+    {
+        change(store().records.at(index));
+        recordChanged(index);
+    }
+
+    void remove(int index)
+    {
+        if (index >= 0 && index < recordCount())
+            removeAll(std::array{index});
+    }
+
+    /// Takes one pass however many records go, so prefer it to a loop of remove(). Returns their number.
+    int removeIf(const Predicate& predicate)
+    {
+        std::vector<int> indices;
+        for (int index = 0; index < recordCount(); ++index) {
+            if (predicate(record(index)))
+                indices.push_back(index);
+        }
+        removeAll(indices);
+        return static_cast<int>(indices.size());
+    }
+
+    /// Gives each record a unique key, for indexOf() and so that the focus survives a reload.
+    void setKey(std::function<QString(const Record&)> key)
+    {
+        store().keyOf = std::move(key);
+        allRecordsChanged();
+    }
+
+    /// Shows only the records that the predicate accepts; an empty one accepts all.
+    void setRecordFilter(Predicate predicate)
+    {
+        store().filter = std::move(predicate);
+        refilter();
+    }
+
+    void setRowStyle(std::function<CellStyle(const Record&)> style)
+    {
+        store().styleOfRow = std::move(style);
+        restyle();
+    }
+
+    /// The function receives the row's style and changes it for the column.
+    void setCellStyle(std::function<void(const Record&, int column, CellStyle&)> style)
+    {
+        store().styleOfCell = std::move(style);
+        restyle();
+    }
+
+private:
+    struct Store final : RecordSource {
+        explicit Store(const Columns& fields) { columns = fields; }
+
+        CellValue value(int record, int column) const override { return columns[column].read(records.at(record)); }
+
+        void setValue(int record, int column, const CellValue& value) override
+        {
+            columns[column].write(records.at(record), value);
+        }
+
+        void move(int from, int to) override { moveElement(records, from, to); }
+        QString key(int record) const override { return keyOf ? keyOf(records[record]) : QString(); }
+        bool accepts(int record) const override { return !filter || filter(records[record]); }
+        CellStyle rowStyle(int record) const override { return styleOfRow ? styleOfRow(records.at(record)) : CellStyle(); }
+
+        void styleCell(int record, int column, CellStyle& style) const override
+        {
+            if (styleOfCell)
+                styleOfCell(records.at(record), column, style);
+        }
+
+        Columns columns;
+        std::vector<Record> records;
+        std::function<QString(const Record&)> keyOf;
+        Predicate filter;
+        std::function<CellStyle(const Record&)> styleOfRow;
+        std::function<void(const Record&, int, CellStyle&)> styleOfCell;
+    };
+
+    static std::vector<GridColumn> declarationsOf(const Columns& columns)
+    {
+        std::vector<GridColumn> declarations;
+        for (const GridField<Record>& field : columns)
+            declarations.push_back(field.column);
+        return declarations;
+    }
+
+    Store& store() const { return static_cast<Store&>(source()); }
+
+    void removeAll(std::span<const int> ascendingIndices)
+    {
+        eraseElements(store().records, ascendingIndices);
+        recordsRemoved(ascendingIndices);
+    }
+};

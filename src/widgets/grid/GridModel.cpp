@@ -1,0 +1,202 @@
+#include "widgets/grid/GridModel.h"
+
+#include <algorithm>
+#include <utility>
+
+GridModel::GridModel(std::vector<GridColumn> columns, std::unique_ptr<RecordSource> source)
+    : m_columns(std::move(columns))
+    , m_source(std::move(source))
+    , m_rows(*this)
+{
+    connect(&m_columns, &GridColumns::declarationChanged, this, [this] { m_rows.invalidateAll(); });
+    connect(&m_columns, &GridColumns::changed, this, &GridModel::announce);
+}
+
+CellValue GridModel::sortValue(int record, int column) const
+{
+    return m_columns[column].isNumeric() ? value(record, column).toNumber() : displayText(record, column);
+}
+
+QString GridModel::displayText(int record, int column) const
+{
+    const CellValue cell = value(record, column);
+    switch (m_columns[column].kind) {
+    case ColumnKind::Number:
+    case ColumnKind::Amount:
+        return m_columns.format(column).text(cell);
+    case ColumnKind::Code:
+        return m_columns[column].codes.name(cell.toText());
+    case ColumnKind::Check:
+        return CellValue(cell.toBool()).toText();
+    default:
+        return cell.toText();
+    }
+}
+
+void GridModel::setValue(int record, int column, const CellValue& value)
+{
+    m_source->setValue(record, column, value);
+    recordChanged(record);
+}
+
+void GridModel::moveRecord(int from, int to)
+{
+    to = std::clamp(to, 0, std::max(0, m_records.count() - 1));
+    m_source->move(from, to);
+    m_records.move(from, to);
+    m_rows.remove(std::array{from});
+    m_rows.insert(to, 1);
+    announce();
+}
+
+int GridModel::recordAt(int row) const
+{
+    return row >= 0 && row < rowCount() ? shownRecords()[row] : -1;
+}
+
+int GridModel::rowOf(int record) const
+{
+    return record >= 0 && record < m_records.count() ? rows().rowOf(record) : -1;
+}
+
+void GridModel::setSortKeys(std::vector<SortKey> keys)
+{
+    Q_ASSERT(keys.size() <= GridRows::MaxSortKeys);
+    for (SortKey& key : keys)
+        key.column = m_columns.resolve(key.column);
+    m_sortKeys = std::move(keys);
+    m_rows.invalidateAll();
+    announce();
+}
+
+void GridModel::setFilter(FilterOwner owner, const GridFilter& filter)
+{
+    if (GridFilter::Test test = filter.bind(*this))
+        m_filters[owner] = std::move(test);
+    else
+        m_filters.erase(owner);
+    refilter();
+}
+
+void GridModel::refilter()
+{
+    m_rows.invalidateFilter();
+    announce();
+}
+
+bool GridModel::accepts(int record) const
+{
+    return m_source->accepts(record)
+           && std::ranges::all_of(m_filters, [record](const auto& filter) { return filter.second(record); });
+}
+
+bool GridModel::programAccepts(int record) const
+{
+    const auto filter = m_filters.find(FilterOwner::Program);
+    return m_source->accepts(record) && (filter == m_filters.end() || filter->second(record));
+}
+
+CellValue GridModel::summary(int column) const
+{
+    switch (m_columns[column].summary) {
+    case ColumnSummary::Sum:
+        return rows().total(column).sum();
+    case ColumnSummary::Average:
+        return rows().total(column).average();
+    case ColumnSummary::Count:
+        return rowCount();
+    default:
+        return {};
+    }
+}
+
+QString GridModel::footerText(int column) const
+{
+    if (const auto text = m_footers.value(column))
+        return text();
+    const CellValue figure = summary(column);
+    return figure.isEmpty() ? QString() : m_columns.summaryFormat(column).text(figure);
+}
+
+void GridModel::setFooter(int column, std::function<QString()> text)
+{
+    m_footers.insert(column, std::move(text));
+    if (m_columns[column].summary == ColumnSummary::None)
+        m_columns.change(column, [](GridColumn& declared) { declared.summary = ColumnSummary::Text; });
+    announce();
+}
+
+void GridModel::setFocusedRecord(int record)
+{
+    const RecordRef focus = m_records.refer(record);
+    if (!focus.isNull() && !accepts(record))
+        return;
+    m_focusMoved |= focus.isNull() ? !m_focus.isNull() : record != focusedRecord();
+    m_focus = focus;
+    announce();
+}
+
+void GridModel::endUpdate()
+{
+    --m_updateDepth;
+    announce();
+}
+
+void GridModel::recordsInserted(int at, int count)
+{
+    m_records.insert(at, count);
+    m_rows.insert(at, count);
+    for (int record = at; record < at + count; ++record)
+        m_records.setKey(record, m_source->key(record));
+    announce();
+}
+
+void GridModel::recordChanged(int record)
+{
+    m_records.setKey(record, m_source->key(record));
+    m_rows.invalidate(record);
+    announce();
+}
+
+void GridModel::recordsRemoved(std::span<const int> records)
+{
+    m_records.remove(records);
+    m_rows.remove(records);
+    announce();
+}
+
+void GridModel::recordsReplaced(int count)
+{
+    m_records.clear();
+    m_rows.clear();
+    recordsInserted(0, count);
+}
+
+void GridModel::allRecordsChanged()
+{
+    beginUpdate();
+    for (int record = 0; record < m_records.count(); ++record)
+        recordChanged(record);
+    endUpdate();
+}
+
+const GridRows& GridModel::rows() const
+{
+    m_rows.refresh();
+    return m_rows;
+}
+
+void GridModel::announce()
+{
+    if (m_updateDepth > 0)
+        return;
+
+    // The focus never slides to a neighbour: the next command would hit a record that the user did not choose.
+    const int record = focusedRecord();
+    const bool focusLost = !m_focus.isNull() && (record < 0 || !accepts(record));
+    m_focus = focusLost ? RecordRef() : m_records.refer(record);
+
+    emit changed();
+    if (std::exchange(m_focusMoved, false) || focusLost)
+        emit focusedRecordChanged(focusedRecord());
+}

@@ -1,0 +1,158 @@
+#include "widgets/grid/GridRows.h"
+
+#include "widgets/grid/GridModel.h"
+#include "widgets/grid/VectorEdits.h"
+
+#include <algorithm>
+
+void GridRows::Total::add(const CellValue& number)
+{
+    if (!number.isNumber())
+        return;
+    ++count;
+    if (number.isInteger())
+        integers += number.toInteger();
+    else
+        reals += number.toDouble();
+}
+
+CellValue GridRows::Total::sum() const
+{
+    return reals == 0 ? CellValue(integers) : CellValue(static_cast<double>(integers) + reals);
+}
+
+CellValue GridRows::Total::average() const
+{
+    return count == 0 ? CellValue() : CellValue(sum().toDouble() / count);
+}
+
+GridRows::GridRows(const GridModel& model)
+    : m_model(model)
+{
+    invalidateAll();
+}
+
+void GridRows::insert(int at, int count)
+{
+    if (at < std::ssize(m_states)) {
+        for (int& record : m_sorted)
+            record += record >= at ? count : 0;
+    }
+    m_states.insert(m_states.begin() + at, count, {});
+    m_fresh = false;
+}
+
+void GridRows::remove(std::span<const int> records)
+{
+    eraseElements(m_states, records);
+    for (int& record : m_sorted)
+        record = indexAfterErasing(record, records);
+    std::erase(m_sorted, -1);
+    m_fresh = false;
+}
+
+void GridRows::clear()
+{
+    m_states.clear();
+    m_sorted.clear();
+    m_fresh = false;
+}
+
+void GridRows::invalidate(int record)
+{
+    m_states[record].stale = true;
+    m_fresh = false;
+}
+
+void GridRows::invalidateAll()
+{
+    for (State& state : m_states)
+        state.stale = true;
+    m_fresh = false;
+
+    m_totalledColumns.clear();
+    for (int column = 0; column < m_model.columns().count(); ++column) {
+        const ColumnSummary summary = m_model.columns()[column].summary;
+        if (summary == ColumnSummary::Sum || summary == ColumnSummary::Average)
+            m_totalledColumns.push_back(column);
+    }
+}
+
+void GridRows::invalidateFilter()
+{
+    m_filterStale = true;
+    m_fresh = false;
+}
+
+void GridRows::refresh()
+{
+    if (m_fresh)
+        return;
+    for (int record = 0; record < std::ssize(m_states); ++record) {
+        if (m_filterStale || m_states[record].stale)
+            m_states[record].passes = m_model.accepts(record);
+    }
+    placeStaleRecords();
+    collectShown();
+    m_filterStale = false;
+    m_fresh = true;
+}
+
+GridRows::Total GridRows::total(int column) const
+{
+    const auto found = std::ranges::find(m_totalledColumns, column);
+    return found == m_totalledColumns.end() ? Total() : m_totals[found - m_totalledColumns.begin()];
+}
+
+void GridRows::read(int record)
+{
+    State& state = m_states[record];
+    const std::vector<SortKey>& keys = m_model.sortKeys();
+    for (std::size_t key = 0; key < keys.size(); ++key)
+        state.sortValues[key] = m_model.sortValue(record, keys[key].column.index);
+
+    state.summands.resize(m_totalledColumns.size());
+    for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
+        state.summands[i] = m_model.value(record, m_totalledColumns[i]).toNumber();
+    state.stale = false;
+}
+
+bool GridRows::precedes(int left, int right) const
+{
+    const std::vector<SortKey>& keys = m_model.sortKeys();
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        if (const int order = m_states[left].sortValues[key].compare(m_states[right].sortValues[key]))
+            return (order < 0) == (keys[key].order == Qt::AscendingOrder);
+    }
+    return left < right;
+}
+
+void GridRows::placeStaleRecords()
+{
+    std::erase_if(m_sorted, [this](int record) { return m_states[record].stale; });
+    const auto placed = std::ssize(m_sorted);
+    for (int record = 0; record < std::ssize(m_states); ++record) {
+        if (m_states[record].stale) {
+            read(record);
+            m_sorted.push_back(record);
+        }
+    }
+    const auto byKeys = [this](int left, int right) { return precedes(left, right); };
+    std::stable_sort(m_sorted.begin() + placed, m_sorted.end(), byKeys);
+    std::inplace_merge(m_sorted.begin(), m_sorted.begin() + placed, m_sorted.end(), byKeys);
+}
+
+void GridRows::collectShown()
+{
+    m_shown.clear();
+    m_totals.assign(m_totalledColumns.size(), {});
+    for (const int record : m_sorted) {
+        State& state = m_states[record];
+        state.row = state.passes ? static_cast<int>(m_shown.size()) : -1;
+        if (!state.passes)
+            continue;
+        m_shown.push_back(record);
+        for (std::size_t i = 0; i < m_totals.size(); ++i)
+            m_totals[i].add(state.summands[i]);
+    }
+}

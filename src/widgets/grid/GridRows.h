@@ -1,0 +1,72 @@
+#pragma once
+
+#include "widgets/grid/CellValue.h"
+#include "widgets/grid/GridColumn.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+class GridModel;
+
+/// The rows of a grid: its records sorted, filtered and totalled.
+/// Changes are only noted; refresh() then reads just the records that they touched, so a poll costs what it changed.
+class GridRows {
+public:
+    static constexpr std::size_t MaxSortKeys = 2;
+
+    /// The sum of a column's numbers. Integers are added apart from real numbers, so that money stays exact.
+    struct Total {
+        void add(const CellValue& number);
+        CellValue sum() const;
+        CellValue average() const;
+
+        qint64 integers = 0;
+        double reals = 0;
+        int count = 0;
+    };
+
+    explicit GridRows(const GridModel& model);
+
+    void insert(int at, int count);
+    void remove(std::span<const int> records);
+    void clear();
+    void invalidate(int record);
+    void invalidateAll();
+    void invalidateFilter();
+
+    /// Must follow every change before anything below is read.
+    void refresh();
+
+    /// The record of each row.
+    const std::vector<int>& shown() const { return m_shown; }
+
+    /// -1 when the record is filtered out.
+    int rowOf(int record) const { return m_states[record].row; }
+
+    /// Only columns with a sum or an average in their footer are totalled.
+    Total total(int column) const;
+
+private:
+    struct State {
+        std::array<CellValue, MaxSortKeys> sortValues;
+        std::vector<CellValue> summands;
+        int row = -1;
+        bool passes = false;
+        bool stale = true;
+    };
+
+    void read(int record);
+    bool precedes(int left, int right) const;
+    void placeStaleRecords();
+    void collectShown();
+
+    const GridModel& m_model;
+    std::vector<State> m_states;
+    std::vector<int> m_sorted;
+    std::vector<int> m_shown;
+    std::vector<int> m_totalledColumns;
+    std::vector<Total> m_totals;
+    bool m_fresh = true;
+    bool m_filterStale = false;
+};

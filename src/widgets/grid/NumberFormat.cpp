@@ -1,0 +1,89 @@
+#include "widgets/grid/NumberFormat.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Halves round away from zero, as people expect; printing alone would follow the binary fraction.
+double rounded(double number, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(number * scale) / scale;
+}
+
+QString quoted(const QString& text)
+{
+    return text.isEmpty() ? text : '"' + text + '"';
+}
+
+} // namespace
+
+NumberFormat::NumberFormat(const QString& pattern)
+{
+    const QStringList sections = pattern.split(u';', Qt::SkipEmptyParts);
+    if (!sections.isEmpty())
+        m_positive = Section::parse(sections[0]);
+    if (sections.size() > 1)
+        m_negative = Section::parse(sections[1]);
+}
+
+QString NumberFormat::text(const CellValue& value) const
+{
+    const CellValue number = value.toNumber();
+    if (!m_positive || number.isEmpty())
+        return value.toText();
+
+    const bool negative = rounded(number.toDouble(), m_positive->maxDecimals) < 0;
+    const Section& section = negative && m_negative ? *m_negative : *m_positive;
+    const QString unsignedText = section.prefix + section.digits(number) + section.suffix;
+    return negative && !m_negative ? '-' + unsignedText : unsignedText;
+}
+
+QString NumberFormat::spreadsheetPattern() const
+{
+    if (!m_positive)
+        return {};
+    return m_positive->spreadsheetPattern() + (m_negative ? ';' + m_negative->spreadsheetPattern() : QString());
+}
+
+NumberFormat::Section NumberFormat::Section::parse(const QString& pattern)
+{
+    static const QRegularExpression parts(R"(^([^0#,]*)([0#,]*)(?:\.([0#]*))?(.*)$)");
+    const QRegularExpressionMatch match = parts.match(pattern);
+    const QString whole = match.captured(2);
+    const QString decimals = match.captured(3);
+    return {.prefix = match.captured(1),
+            .suffix = match.captured(4),
+            .grouped = whole.contains(u','),
+            .wholeDigits = std::max(1, static_cast<int>(whole.count(u'0'))),
+            .minDecimals = static_cast<int>(decimals.count(u'0')),
+            .maxDecimals = static_cast<int>(decimals.size())};
+}
+
+QString NumberFormat::Section::digits(const CellValue& number) const
+{
+    QString plain =
+        number.isInteger() ? number.toText() : QString::number(rounded(number.toDouble(), maxDecimals), 'f', maxDecimals);
+    plain.remove(u'-');
+    const qsizetype point = plain.indexOf(u'.');
+
+    QString whole = plain.left(point).rightJustified(wholeDigits, u'0');
+    for (qsizetype at = whole.size() - 3; grouped && at > 0; at -= 3)
+        whole.insert(at, u',');
+
+    QString decimals = point < 0 ? QString(minDecimals, u'0') : plain.mid(point + 1);
+    while (decimals.size() > minDecimals && decimals.endsWith(u'0'))
+        decimals.chop(1);
+    return decimals.isEmpty() ? whole : whole + '.' + decimals;
+}
+
+QString NumberFormat::Section::spreadsheetPattern() const
+{
+    QString digitPattern = QString(grouped ? "#,##" : "") + QString(wholeDigits, u'0');
+    if (maxDecimals > 0)
+        digitPattern += '.' + QString(minDecimals, u'0') + QString(maxDecimals - minDecimals, u'#');
+    return quoted(prefix) + digitPattern + quoted(suffix);
+}
