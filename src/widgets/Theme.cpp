@@ -114,6 +114,7 @@ QColor Theme::color(Color color)
     case Color::GridHeader:       return 0xF5F7FA;
     case Color::GridHeaderText:   return 0x475367;
     case Color::GridLine:         return 0xE8EBF0;
+    case Color::GridGroupLine:    return 0xABABAB;
     case Color::GridAlternateRow: return 0xFAFBFD;
     case Color::GridFooter:       return 0xEFF3F9;
     }

@@ -39,6 +39,7 @@ public:
         GridHeader,
         GridHeaderText,
         GridLine,
+        GridGroupLine, ///< between groups of columns, and beside frozen ones
         GridAlternateRow,
         GridFooter,
     };

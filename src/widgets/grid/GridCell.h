@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMetaType>
+#include <Qt>
 
 /// The cell that the user acted on.
 struct GridCell {

@@ -51,6 +51,8 @@ struct GridColumn {
 
     bool isShown() const { return visibility == ColumnVisibility::Shown; }
     bool isNumeric() const { return kind == ColumnKind::Number || kind == ColumnKind::Amount; }
+    bool holdsData() const { return kind != ColumnKind::Picture && kind != ColumnKind::Button; }
+    bool showsText() const { return kind == ColumnKind::Text || kind == ColumnKind::Code || isNumeric(); }
 };
 
 /// Names a column by its name or by its index in the declaration, which moving columns does not change.

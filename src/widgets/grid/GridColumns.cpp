@@ -69,6 +69,11 @@ std::vector<int> GridColumns::shown() const
     return columns;
 }
 
+bool GridColumns::hasFooter() const
+{
+    return std::ranges::any_of(m_columns, [](const GridColumn& column) { return column.summary != ColumnSummary::None; });
+}
+
 int GridColumns::position(int column) const
 {
     return static_cast<int>(std::ranges::find(m_order, column) - m_order.begin());
@@ -86,6 +91,12 @@ void GridColumns::setWidth(int column, int width)
 {
     m_columns[column].width = std::clamp(width, MinimumWidth, MaximumWidth);
     emit changed();
+}
+
+void GridColumns::resize(int column, int width)
+{
+    m_columns[column].stretch = false;
+    setWidth(column, width);
 }
 
 void GridColumns::move(int column, int position)

@@ -32,11 +32,16 @@ public:
     /// The shown columns from left to right, the frozen ones at their edges.
     std::vector<int> shown() const;
 
+    bool hasFooter() const;
+
     /// Where the column stands among all columns, hidden ones included.
     int position(int column) const;
 
     void change(int column, const std::function<void(GridColumn&)>& change);
     void setWidth(int column, int width);
+
+    /// Gives the column exactly this width: it no longer stretches.
+    void resize(int column, int width);
     void move(int column, int position);
 
     QList<ColumnPlacement> layout() const;

@@ -98,16 +98,17 @@ bool GridModel::programAccepts(int record) const
 
 CellValue GridModel::summary(int column) const
 {
-    switch (m_columns[column].summary) {
-    case ColumnSummary::Sum:
-        return rows().total(column).sum();
-    case ColumnSummary::Average:
-        return rows().total(column).average();
-    case ColumnSummary::Count:
-        return rowCount();
-    default:
+    return rows().total(column).figure(m_columns[column].summary, rowCount());
+}
+
+CellValue GridModel::summary(int column, const std::vector<int>& records) const
+{
+    if (m_columns[column].summary == ColumnSummary::None)
         return {};
-    }
+    GridRows::Total total;
+    for (const int record : records)
+        total.add(value(record, column).toNumber());
+    return total.figure(m_columns[column].summary, static_cast<int>(records.size()));
 }
 
 QString GridModel::footerText(int column) const

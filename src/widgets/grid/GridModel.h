@@ -34,6 +34,7 @@ public:
     void setValue(int record, int column, const CellValue& value);
     void moveRecord(int from, int to);
 
+    const std::vector<int>& sortedRecords() const { return rows().sorted(); }
     const std::vector<int>& shownRecords() const { return rows().shown(); }
     int rowCount() const { return static_cast<int>(shownRecords().size()); }
 
@@ -53,6 +54,8 @@ public:
     bool programAccepts(int record) const;
 
     CellValue summary(int column) const;
+    CellValue summary(int column, const std::vector<int>& records) const;
+    bool hasOwnFooter(int column) const { return m_footers.contains(column); }
     QString footerText(int column) const;
     void setFooter(int column, std::function<QString()> text);
 

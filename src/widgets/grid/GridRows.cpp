@@ -21,9 +21,18 @@ CellValue GridRows::Total::sum() const
     return reals == 0 ? CellValue(integers) : CellValue(static_cast<double>(integers) + reals);
 }
 
-CellValue GridRows::Total::average() const
+CellValue GridRows::Total::figure(ColumnSummary summary, int rowCount) const
 {
-    return count == 0 ? CellValue() : CellValue(sum().toDouble() / count);
+    switch (summary) {
+    case ColumnSummary::Sum:
+        return sum();
+    case ColumnSummary::Average:
+        return count == 0 ? CellValue() : CellValue(sum().toDouble() / count);
+    case ColumnSummary::Count:
+        return rowCount;
+    default:
+        return {};
+    }
 }
 
 GridRows::GridRows(const GridModel& model)

@@ -19,7 +19,7 @@ public:
     struct Total {
         void add(const CellValue& number);
         CellValue sum() const;
-        CellValue average() const;
+        CellValue figure(ColumnSummary summary, int rowCount) const;
 
         qint64 integers = 0;
         double reals = 0;
@@ -37,6 +37,9 @@ public:
 
     /// Must follow every change before anything below is read.
     void refresh();
+
+    /// All records in order, those filtered out included.
+    const std::vector<int>& sorted() const { return m_sorted; }
 
     /// The record of each row.
     const std::vector<int>& shown() const { return m_shown; }

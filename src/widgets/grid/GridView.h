@@ -3,6 +3,7 @@
 #include "widgets/grid/CellValue.h"
 #include "widgets/grid/GridCell.h"
 #include "widgets/grid/GridColumn.h"
+#include "widgets/grid/GridExport.h"
 #include "widgets/grid/GridFilter.h"
 #include "widgets/grid/GridOptions.h"
 
@@ -14,17 +15,10 @@
 #include <vector>
 
 class GridFindPanel;
+class GridInput;
 class GridModel;
 class GridTable;
 class RecordSource;
-
-struct GridExportOptions {
-    enum class Rows { Shown, All };
-    enum class Numbers { AsNumbers, AsShownTexts };
-
-    Rows rows = Rows::Shown;
-    Numbers numbers = Numbers::AsNumbers;
-};
 
 /// All of a grid that does not depend on its record type; Grid<Record> is the class to create.
 ///
@@ -125,8 +119,8 @@ public:
     /// Stores what the user has typed into an open cell editor.
     void commitEdit();
 
-    /// Writes the shown columns with their bands and footers; false when the file cannot be written.
-    [[nodiscard]] bool exportToXlsx(const QString& path, const GridExportOptions& options = {}) const;
+    /// Writes the shown columns with their bands and footers. Throws platform::IoError when that fails.
+    void exportToXlsx(const QString& path, const GridExportOptions& options = {}) const;
 
 signals:
     void focusedRecordChanged(int record);
@@ -159,6 +153,7 @@ protected:
     void allRecordsChanged();
 
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void forwardSignals();
@@ -167,5 +162,6 @@ private:
     // Owned here, not by the Qt parent, so that the widgets go before the model that they show.
     std::unique_ptr<GridModel> m_model;
     std::unique_ptr<GridTable> m_table;
+    std::unique_ptr<GridInput> m_input;
     std::unique_ptr<GridFindPanel> m_findPanel;
 };

@@ -1,0 +1,158 @@
+#include "widgets/grid/GridCellPainter.h"
+
+#include "widgets/Theme.h"
+#include "widgets/grid/GridModel.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+using Color = Theme::Color;
+
+constexpr int CheckBoxSize = 15;
+constexpr int MaxButtonHeight = 26;
+constexpr int FocusFrameWidth = 2;
+constexpr int GroupLineWidth = 2;
+
+QRect centred(const QSize& size, const QRect& cell)
+{
+    return {cell.topLeft() + QPoint(cell.width() - size.width(), cell.height() - size.height()) / 2, size};
+}
+
+void paintRoundedBox(QPainter& painter, const QRect& box, Color fill, Color border)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Theme::color(border));
+    painter.setBrush(Theme::color(fill));
+    painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+}
+
+void paintCheckBox(QPainter& painter, const QRect& cell, bool ticked)
+{
+    const QRect box = centred({CheckBoxSize, CheckBoxSize}, cell);
+    paintRoundedBox(painter, box, ticked ? Color::Accent : Color::Panel, ticked ? Color::Accent : Color::DisabledText);
+    if (!ticked)
+        return;
+    painter.setPen(QPen(Theme::color(Color::OnAccent), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({{4, 7.8}, {6.5, 10.3}, {11, 5}}).translated(box.topLeft()));
+}
+
+void paintPicture(QPainter& painter, const QRect& cell, const QPixmap& picture)
+{
+    const QSize room = cell.size() - QSize(4, 4);
+    const QSize size = picture.deviceIndependentSize().toSize();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(centred(size.scaled(size.boundedTo(room), Qt::KeepAspectRatio), cell), picture);
+}
+
+/// A frame, because a fill would hide the row's status colour. The light inner line sets it off from dark colours.
+void paintFocusFrame(QPainter& painter, const QRect& row)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    for (int inset = 0; inset <= FocusFrameWidth; ++inset) {
+        painter.setPen(Theme::color(inset < FocusFrameWidth ? Color::Accent : Color::Panel));
+        painter.drawRect(row.adjusted(inset, inset, -inset - 1, -inset - 1));
+    }
+}
+
+} // namespace
+
+GridCellPainter::GridCellPainter(const GridModel& model)
+    : m_model(model)
+{
+}
+
+void GridCellPainter::paint(QPainter& painter, const QRect& area, const GridGeometry& geometry, int topRow,
+                            int rowHeight)
+{
+    painter.fillRect(area, Theme::color(Color::Panel));
+    const std::vector<Row> rows = rowsIn(area, topRow, rowHeight);
+    if (rows.empty()) {
+        m_text.draw(painter, area, "데이터가 없습니다.", {.foreground = Theme::color(Color::DisabledText)}, Qt::AlignHCenter);
+        return;
+    }
+
+    const int bottom = rows.back().top + rowHeight;
+    int right = 0;
+    for (const GridGeometry::Section& section : geometry.sections()) {
+        if (!section.isInView())
+            continue;
+        painter.setClipRect(section.rectInView(0, bottom));
+        for (const Row& row : rows)
+            paintCell(painter, section.rect(row.top, rowHeight), row, section.column);
+        if (m_model.columns()[section.column].startsGroup)
+            painter.fillRect(section.left, 0, GroupLineWidth, bottom, Theme::color(Color::GridGroupLine));
+        right = section.viewRight;
+    }
+    geometry.paintFrozenEdges(painter, bottom);
+    if (const auto focused = std::ranges::find(rows, true, &Row::focused); focused != rows.end())
+        paintFocusFrame(painter, {0, focused->top, right, rowHeight});
+}
+
+QString GridCellPainter::hint(int record, const GridGeometry::Section& section) const
+{
+    const GridColumn& column = m_model.columns()[section.column];
+    if (column.kind == ColumnKind::Check)
+        return {};
+    const QString text = m_model.displayText(record, section.column);
+    const bool cutOff = m_text.widthFor(text, m_model.source().rowStyle(record)) > section.width * column.lines;
+    return column.hint || cutOff ? text : QString();
+}
+
+std::vector<GridCellPainter::Row> GridCellPainter::rowsIn(const QRect& area, int topRow, int rowHeight) const
+{
+    std::vector<Row> rows;
+    const int focused = m_model.focusedRecord();
+    for (int row = topRow, top = 0; row < m_model.rowCount() && top < area.height(); ++row, top += rowHeight) {
+        const int record = m_model.recordAt(row);
+        rows.push_back({record, top, record == focused, m_model.source().rowStyle(record)});
+    }
+    return rows;
+}
+
+void GridCellPainter::paintCell(QPainter& painter, const QRect& cell, const Row& row, int column)
+{
+    CellStyle style = row.style;
+    m_model.source().styleCell(row.record, column, style);
+    if (!style.foreground.isValid())
+        style.foreground = Theme::color(Color::Text);
+
+    const bool coloured = style.background.isValid() && style.background != Theme::color(Color::Panel);
+    if (!coloured)
+        style.background = Theme::color(row.focused ? Color::AccentSoft : Color::Panel);
+
+    // The cell's last row and column of pixels are the grid's lines.
+    const QRect inside = cell.adjusted(0, 0, -1, -1);
+    const bool plain = !coloured && !row.focused;
+    painter.fillRect(cell, plain ? Theme::color(Color::GridLine) : style.background.darker(110));
+    painter.fillRect(inside, style.background);
+    paintContent(painter, inside, row.record, column, style);
+}
+
+void GridCellPainter::paintContent(QPainter& painter, const QRect& cell, int record, int column, const CellStyle& style)
+{
+    const GridColumns& columns = m_model.columns();
+    switch (columns[column].kind) {
+    case ColumnKind::Check:
+        return paintCheckBox(painter, cell, m_model.value(record, column).toBool());
+    case ColumnKind::Picture:
+        return paintPicture(painter, cell, m_model.value(record, column).toPicture());
+    case ColumnKind::Button:
+        return paintButton(painter, cell, m_model.displayText(record, column));
+    default:
+        return m_text.draw(painter, cell, m_model.displayText(record, column), style, columns.alignment(column),
+                           columns[column].lines);
+    }
+}
+
+void GridCellPainter::paintButton(QPainter& painter, const QRect& cell, const QString& caption)
+{
+    if (caption.isEmpty())
+        return;
+    const QRect button = centred({cell.width() - 8, std::min(cell.height() - 4, MaxButtonHeight)}, cell);
+    paintRoundedBox(painter, button, Color::Panel, Color::ControlBorder);
+    m_text.draw(painter, button, caption, {.foreground = Theme::color(Color::Accent), .bold = true}, Qt::AlignHCenter);
+}

@@ -1,0 +1,73 @@
+#include "widgets/grid/GridFooter.h"
+
+#include "widgets/Theme.h"
+#include "widgets/grid/GridModel.h"
+
+#include <QPainter>
+
+GridFooter::GridFooter(const GridModel& model, const GridGeometry& geometry, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_geometry(geometry)
+{
+}
+
+int GridFooter::arrange(const QFont& font)
+{
+    if (font != m_text.font())
+        m_text.setFont(font);
+    return m_model.columns().hasFooter() ? QFontMetrics(font).height() + 10 : 0;
+}
+
+void GridFooter::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(Theme::Color::GridFooter));
+
+    QStringList texts;
+    std::vector<bool> free;
+    for (const GridGeometry::Section& section : m_geometry.sections()) {
+        texts.append(m_model.footerText(section.column));
+        free.push_back(texts.last().isEmpty());
+    }
+
+    const CellStyle style = {.foreground = Theme::color(Theme::Color::Text), .bold = true};
+    for (int index = 0; index < texts.size(); ++index) {
+        if (texts[index].isEmpty())
+            continue;
+        const GridGeometry::Section room = roomFor(index, m_text.widthFor(texts[index], style), free);
+        if (!room.isInView())
+            continue;
+        painter.setClipRect(room.rectInView(0, height()));
+        m_text.draw(painter, room.rect(1, height() - 1).adjusted(0, 0, -1, 0), texts[index], style,
+                    m_model.columns().alignment(m_geometry.sections()[index].column));
+    }
+    m_geometry.paintFrozenEdges(painter, height());
+    painter.fillRect(0, 0, width(), 1, Theme::color(Theme::Color::ControlBorder));
+}
+
+GridGeometry::Section GridFooter::roomFor(int index, int width, std::vector<bool>& free) const
+{
+    const std::vector<GridGeometry::Section>& sections = m_geometry.sections();
+    const GridColumn& column = m_model.columns()[sections[index].column];
+    const auto take = [&](int other) {
+        const bool available = other >= 0 && other < std::ssize(sections) && free[other]
+                               && m_model.columns()[sections[other].column].frozen == column.frozen;
+        if (available)
+            free[other] = false;
+        return available;
+    };
+
+    int first = index;
+    int last = index;
+    while (sections[last].right() - sections[first].left < width) {
+        // A figure stays under its column's right edge.
+        if (!column.isNumeric() && take(last + 1))
+            ++last;
+        else if (take(first - 1))
+            --first;
+        else
+            break;
+    }
+    return sections[first].joinedWith(sections[last]);
+}

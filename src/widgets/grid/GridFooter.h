@@ -1,0 +1,30 @@
+#pragma once
+
+#include "widgets/grid/GridGeometry.h"
+#include "widgets/grid/GridTextPainter.h"
+
+#include <QWidget>
+
+class GridModel;
+
+/// The row of sums, counts and texts under a grid.
+class GridFooter : public QWidget {
+    Q_OBJECT
+
+public:
+    GridFooter(const GridModel& model, const GridGeometry& geometry, QWidget* parent);
+
+    /// Follows a change of the columns or the font, and returns the height needed: 0 when no column has a summary.
+    int arrange(const QFont& font);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    /// The section at this index, widened over empty neighbours until its text fits. Takes those from `free`.
+    GridGeometry::Section roomFor(int index, int width, std::vector<bool>& free) const;
+
+    const GridModel& m_model;
+    const GridGeometry& m_geometry;
+    GridTextPainter m_text;
+};

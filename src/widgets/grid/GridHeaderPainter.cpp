@@ -1,0 +1,134 @@
+#include "widgets/grid/GridHeaderPainter.h"
+
+#include "widgets/Theme.h"
+#include "widgets/grid/GridModel.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using Color = Theme::Color;
+
+constexpr int FilterButtonWidth = 18;
+constexpr int SortMarkWidth = 12;
+
+int lineCount(const QString& caption)
+{
+    return static_cast<int>(caption.count(u'\n')) + 1;
+}
+
+void paintSortMark(QPainter& painter, const QRect& area, Qt::SortOrder order, Color color)
+{
+    const double tip = order == Qt::AscendingOrder ? -2.5 : 2.5;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::color(color));
+    painter.drawPolygon(QPolygonF({{-5, -tip}, {3, -tip}, {-1, tip}}).translated(QRectF(area).center()));
+}
+
+} // namespace
+
+GridHeaderPainter::GridHeaderPainter(const GridModel& model, const GridGeometry& geometry)
+    : m_model(model)
+    , m_geometry(geometry)
+    , m_bands(model.columns(), {})
+    , m_filterIcon(Theme::icon("funnel", Color::MutedText))
+    , m_activeFilterIcon(Theme::icon("funnel-fill", Color::Accent))
+{
+}
+
+void GridHeaderPainter::arrange(const QFont& font, int levelHeight)
+{
+    if (font != m_text.font())
+        m_text.setFont(font);
+    m_bands = GridBands(m_model.columns(), m_model.columns().shown());
+
+    std::vector<int> heights(m_bands.levels, levelHeight);
+    for (const GridBands::Cell& cell : m_bands.cells) {
+        if (levelHeight > 0 && cell.firstLevel == cell.lastLevel && lineCount(cell.caption) > 1)
+            heights[cell.firstLevel] = std::max(heights[cell.firstLevel], captionHeight(cell.caption) + 6);
+    }
+    m_levelTops.assign(heights.size() + 1, 0);
+    std::partial_sum(heights.begin(), heights.end(), m_levelTops.begin() + 1);
+}
+
+int GridHeaderPainter::captionTop(int column) const
+{
+    return m_levelTops[m_model.columns()[column].band.size()];
+}
+
+QRect GridHeaderPainter::filterButtonRect(const GridGeometry::Section& section) const
+{
+    const int top = captionTop(section.column);
+    return {section.right() - FilterButtonWidth - 1, top, FilterButtonWidth, height() - top - 1};
+}
+
+void GridHeaderPainter::paint(QPainter& painter, const QRect& area, const State& state)
+{
+    painter.fillRect(area, Theme::color(Color::GridHeader));
+    for (const GridBands::Cell& cell : m_bands.cells)
+        paintCell(painter, cell, state);
+    m_geometry.paintFrozenEdges(painter, area.height());
+    painter.fillRect(0, area.bottom(), area.width(), 1, Theme::color(Color::ControlBorder));
+}
+
+void GridHeaderPainter::paintCell(QPainter& painter, const GridBands::Cell& cell, const State& state)
+{
+    const auto section = m_geometry.sections()[cell.first].joinedWith(m_geometry.sections()[cell.last]);
+    if (!section.isInView())
+        return;
+    const int top = m_levelTops[cell.firstLevel];
+    const int height = m_levelTops[cell.lastLevel + 1] - top;
+    const bool band = m_bands.isBand(cell);
+    const bool hovered = !band && section.column == state.hoveredColumn;
+
+    QRect inside = section.rect(top, height).adjusted(0, 0, -1, -1);
+    painter.setClipRect(section.rectInView(top, height));
+    painter.fillRect(section.rect(top, height), Theme::color(Color::Border));
+    painter.fillRect(inside, Theme::color(hovered ? Color::Hover : Color::GridHeader));
+    if (m_model.columns()[section.column].startsGroup)
+        painter.fillRect(section.left, top, 2, height, Theme::color(Color::GridGroupLine));
+    if (band) {
+        // A band that is partly scrolled away keeps its caption in view.
+        paintCaption(painter, inside & section.rectInView(top, height), cell);
+        return;
+    }
+
+    const bool filtered = state.filteredColumns.contains(section.column);
+    if (filtered || (hovered && state.filterButtons)) {
+        paintFilterButton(painter, section, filtered);
+        inside.adjust(0, 0, -FilterButtonWidth, 0);
+    }
+    const std::vector<SortKey>& keys = m_model.sortKeys();
+    const auto key = std::ranges::find(keys, section.column, [](const SortKey& each) { return each.column.index; });
+    if (key != keys.end()) {
+        inside.adjust(0, 0, -SortMarkWidth, 0);
+        paintSortMark(painter, {inside.right() + 1, top, SortMarkWidth, height}, key->order,
+                      key == keys.begin() ? Color::Accent : Color::DisabledText);
+    }
+    paintCaption(painter, inside, cell);
+}
+
+void GridHeaderPainter::paintCaption(QPainter& painter, const QRect& area, const GridBands::Cell& cell)
+{
+    const QColor own = m_model.columns()[m_geometry.sections()[cell.first].column].captionColor;
+    const QColor color = cell.first == cell.last && own.isValid() ? own : Theme::color(Color::GridHeaderText);
+    const int margin = (area.height() - captionHeight(cell.caption)) / 2;
+    m_text.draw(painter, area.adjusted(0, margin, 0, -margin), cell.caption, {.foreground = color, .bold = true},
+                Qt::AlignHCenter, lineCount(cell.caption));
+}
+
+void GridHeaderPainter::paintFilterButton(QPainter& painter, const GridGeometry::Section& section, bool filtered)
+{
+    QRect icon(0, 0, 12, 12);
+    icon.moveCenter(filterButtonRect(section).center());
+    (filtered ? m_activeFilterIcon : m_filterIcon).paint(&painter, icon);
+}
+
+int GridHeaderPainter::captionHeight(const QString& caption) const
+{
+    return lineCount(caption) * (QFontMetrics(m_text.font()).height() - 2);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "widgets/grid/GridBands.h"
+#include "widgets/grid/GridGeometry.h"
+#include "widgets/grid/GridTextPainter.h"
+
+#include <QIcon>
+#include <QSet>
+
+class GridModel;
+
+/// Measures and paints a grid's header: bands, captions, sort marks and filter buttons.
+class GridHeaderPainter {
+public:
+    struct State {
+        int hoveredColumn = -1;
+        bool filterButtons = false;
+        QSet<int> filteredColumns;
+    };
+
+    GridHeaderPainter(const GridModel& model, const GridGeometry& geometry);
+
+    /// Follows a change of the columns, the font or the height.
+    void arrange(const QFont& font, int levelHeight);
+
+    int height() const { return m_levelTops.back(); }
+
+    /// Where the column's own caption begins, below its bands.
+    int captionTop(int column) const;
+    QRect filterButtonRect(const GridGeometry::Section& section) const;
+
+    void paint(QPainter& painter, const QRect& area, const State& state);
+
+private:
+    void paintCell(QPainter& painter, const GridBands::Cell& cell, const State& state);
+    void paintCaption(QPainter& painter, const QRect& area, const GridBands::Cell& cell);
+    void paintFilterButton(QPainter& painter, const GridGeometry::Section& section, bool filtered);
+    int captionHeight(const QString& caption) const;
+
+    const GridModel& m_model;
+    const GridGeometry& m_geometry;
+    GridBands m_bands;
+    std::vector<int> m_levelTops = {0, 0};
+    GridTextPainter m_text;
+    QIcon m_filterIcon;
+    QIcon m_activeFilterIcon;
+};

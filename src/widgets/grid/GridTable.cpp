@@ -1,0 +1,210 @@
+#include "widgets/grid/GridTable.h"
+
+#include "widgets/grid/GridFilterRow.h"
+#include "widgets/grid/GridFooter.h"
+#include "widgets/grid/GridHeader.h"
+#include "widgets/grid/GridModel.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int HorizontalStep = 40;
+
+} // namespace
+
+GridTable::GridTable(GridModel& model, const GridOptions& options, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_model(model)
+    , m_options(options)
+    , m_painter(model)
+    , m_header(new GridHeader(model, m_geometry, m_options, this))
+    , m_filterRow(options.filterRow ? new GridFilterRow(model, m_geometry, this) : nullptr)
+    , m_footer(new GridFooter(model, m_geometry, this))
+{
+    setFrameShape(NoFrame);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    horizontalScrollBar()->setSingleStep(HorizontalStep);
+    m_painter.setFont(font());
+
+    connect(&model, &GridModel::changed, this, &GridTable::noteChangedRows);
+    connect(&model.columns(), &GridColumns::changed, this, &GridTable::arrange);
+    connect(m_header, &GridHeader::sorted, this, [this] { revealRecord(m_model.focusedRecord()); });
+    arrange();
+}
+
+void GridTable::setRowHeight(int height)
+{
+    m_options.rowHeight = std::max(1, height);
+    arrange();
+}
+
+void GridTable::setHeaderHeight(int height)
+{
+    m_options.headerHeight = std::max(0, height);
+    arrange();
+}
+
+int GridTable::topRow()
+{
+    catchUpWithRows();
+    return verticalScrollBar()->value();
+}
+
+int GridTable::rowsPerPage() const
+{
+    return std::max(1, viewport()->height() / m_options.rowHeight);
+}
+
+void GridTable::scrollByRows(int rows)
+{
+    verticalScrollBar()->setValue(topRow() + rows);
+}
+
+void GridTable::revealRecord(int record)
+{
+    if (const int row = m_model.rowOf(record); row >= 0)
+        verticalScrollBar()->setValue(std::clamp(topRow(), row - rowsPerPage() + 1, row));
+}
+
+void GridTable::revealColumn(int column)
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + m_geometry.distanceToReveal(column));
+}
+
+QRect GridTable::cellRect(int record, int column)
+{
+    const int top = topRow();
+    const int row = m_model.rowOf(record);
+    const auto section = m_geometry.sectionOf(column);
+    if (row < 0 || !section || !section->isInView())
+        return {};
+    return section->rectInView((row - top) * m_options.rowHeight, m_options.rowHeight);
+}
+
+std::optional<GridCell> GridTable::cellAt(const QPoint& position)
+{
+    const int record = m_model.recordAt(topRow() + position.y() / m_options.rowHeight);
+    const auto section = m_geometry.sectionAt(position.x());
+    if (record < 0 || !section || !viewport()->rect().contains(position))
+        return std::nullopt;
+    return GridCell{.record = record, .column = section->column};
+}
+
+void GridTable::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    m_painter.paint(painter, viewport()->rect(), m_geometry, verticalScrollBar()->value(), m_options.rowHeight);
+}
+
+void GridTable::resizeEvent(QResizeEvent*)
+{
+    arrange();
+}
+
+void GridTable::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_painter.setFont(font());
+        arrange();
+    }
+}
+
+bool GridTable::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const auto cell = cellAt(help->pos())) {
+        const QString hint = m_painter.hint(cell->record, *m_geometry.sectionOf(cell->column));
+        QToolTip::showText(help->globalPos(), plainToolTip(hint), viewport(), cellRect(cell->record, cell->column));
+    }
+    return true;
+}
+
+void GridTable::scrollContentsBy(int dx, int dy)
+{
+    if (dx != 0) {
+        arrangeColumns();
+        repaintAll();
+    }
+    if (dy != 0) {
+        rememberTopRecords();
+        viewport()->update();
+    }
+    emit cellsShifted();
+}
+
+void GridTable::arrange()
+{
+    const int headerHeight = m_header->arrange(font());
+    const int footerHeight = m_footer->arrange(font());
+    const QMargins margins(0, headerHeight + (m_filterRow ? GridFilterRow::Height : 0), 0, footerHeight);
+    if (margins != viewportMargins())
+        setViewportMargins(margins);
+
+    const QRect rows = viewport()->geometry();
+    m_header->setGeometry(rows.left(), rows.top() - margins.top(), rows.width(), headerHeight);
+    m_footer->setGeometry(rows.left(), rows.bottom() + 1, rows.width(), footerHeight);
+    if (m_filterRow)
+        m_filterRow->setGeometry(rows.left(), rows.top() - GridFilterRow::Height, rows.width(), GridFilterRow::Height);
+
+    arrangeColumns();
+    horizontalScrollBar()->setPageStep(rows.width());
+    horizontalScrollBar()->setRange(0, m_geometry.maxScrollOffset());
+    noteChangedRows();
+}
+
+void GridTable::arrangeColumns()
+{
+    m_geometry = GridGeometry(m_model.columns(), viewport()->width(), horizontalScrollBar()->value());
+    if (m_filterRow)
+        m_filterRow->arrange();
+}
+
+/// Counting the rows sorts and filters them, so that waits until the caller is done with its changes.
+void GridTable::noteChangedRows()
+{
+    if (!std::exchange(m_rowsChanged, true))
+        QMetaObject::invokeMethod(this, &GridTable::catchUpWithRows, Qt::QueuedConnection);
+    repaintAll();
+}
+
+void GridTable::catchUpWithRows()
+{
+    if (!std::exchange(m_rowsChanged, false))
+        return;
+
+    // Rows that come or go above must not push away what the user is reading. When the two top records have parted,
+    // the order itself has changed, and the position is all that can be kept.
+    const int first = m_model.rowOf(m_model.records().find(m_topRecords[0]));
+    const int second = m_model.rowOf(m_model.records().find(m_topRecords[1]));
+    QScrollBar* bar = verticalScrollBar();
+    const int top = bar->value() > 0 && first >= 0 && second == first + 1 ? first : bar->value();
+
+    bar->setPageStep(rowsPerPage());
+    bar->setRange(0, std::max(0, m_model.rowCount() - rowsPerPage()));
+    bar->setValue(top);
+    rememberTopRecords();
+    emit cellsShifted();
+}
+
+void GridTable::rememberTopRecords()
+{
+    const int top = verticalScrollBar()->value();
+    m_topRecords = {m_model.records().refer(m_model.recordAt(top)), m_model.records().refer(m_model.recordAt(top + 1))};
+}
+
+void GridTable::repaintAll()
+{
+    viewport()->update();
+    m_header->update();
+    m_footer->update();
+}

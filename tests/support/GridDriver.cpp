@@ -1,0 +1,123 @@
+#include "support/GridDriver.h"
+
+#include "widgets/grid/GridHeader.h"
+#include "widgets/grid/GridTable.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+template <typename T>
+T& required(T* found, const QString& what)
+{
+    if (!found)
+        throw std::runtime_error("There is no " + what.toStdString());
+    return *found;
+}
+
+} // namespace
+
+GridDriver::GridDriver(GridView& grid)
+    : m_grid(grid)
+    , m_table(*grid.findChild<GridTable*>())
+{
+}
+
+GridDriver::GridDriver(QWidget& window, const QString& gridName)
+    : GridDriver(required(window.findChild<GridView*>(gridName), "grid " + gridName))
+{
+}
+
+int GridDriver::rowOf(const ColumnId& column, const QString& text) const
+{
+    return static_cast<int>(texts(column).indexOf(text));
+}
+
+int GridDriver::focusedRow() const
+{
+    const std::vector<int> shown = m_grid.shownRecords();
+    const auto found = std::ranges::find(shown, m_grid.focusedRecordIndex());
+    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+}
+
+QStringList GridDriver::texts(const ColumnId& column) const
+{
+    QStringList texts;
+    for (const int record : m_grid.shownRecords())
+        texts.append(m_grid.displayText(record, column));
+    return texts;
+}
+
+void GridDriver::click(int row, const ColumnId& column, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseClick(m_table.viewport(), Qt::LeftButton, modifiers, centreOf(row, column));
+}
+
+void GridDriver::doubleClick(int row, const ColumnId& column, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint centre = centreOf(row, column);
+    QTest::mouseClick(m_table.viewport(), Qt::LeftButton, modifiers, centre);
+    QTest::mouseDClick(m_table.viewport(), Qt::LeftButton, modifiers, centre);
+    QTest::mouseRelease(m_table.viewport(), Qt::LeftButton, modifiers, centre);
+}
+
+void GridDriver::rightClick(int row, const ColumnId& column)
+{
+    QTest::mouseClick(m_table.viewport(), Qt::RightButton, {}, centreOf(row, column));
+}
+
+void GridDriver::clickHeader(const ColumnId& column, Qt::KeyboardModifiers modifiers)
+{
+    const auto section = m_table.columnGeometry().sectionOf(revealed(column));
+    const QPoint caption(section->viewLeft + 8, m_table.header()->height() - 4);
+    QTest::mouseClick(m_table.header(), Qt::LeftButton, modifiers, caption);
+}
+
+void GridDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(editor() ? editor() : &m_table, key, modifiers);
+}
+
+void GridDriver::edit(int row, const ColumnId& column, const QString& text)
+{
+    click(row, column);
+    if (auto* combo = qobject_cast<QComboBox*>(editor())) {
+        combo->hidePopup();
+        combo->setCurrentIndex(combo->findText(text));
+    } else {
+        required(qobject_cast<QLineEdit*>(editor()), "editor in the cell").insert(text);
+    }
+    pressKey(Qt::Key_Return);
+}
+
+QWidget* GridDriver::editor() const
+{
+    const auto children = m_table.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return !children.isEmpty() && !children.last()->isHidden() ? children.last() : nullptr;
+}
+
+/// Scrolls to the column and returns its index.
+int GridDriver::revealed(const ColumnId& column)
+{
+    if (!m_grid.column(column).isShown())
+        throw std::runtime_error("The column is hidden: " + m_grid.column(column).name.toStdString());
+
+    // A grid that was never shown has not been laid out yet; rendering it does that.
+    if (!m_grid.isVisible())
+        m_grid.grab();
+    const int index = column.name.isEmpty() ? column.index : m_grid.columnIndex(column.name);
+    m_table.revealColumn(index);
+    return index;
+}
+
+QPoint GridDriver::centreOf(int row, const ColumnId& column)
+{
+    const int index = revealed(column);
+    m_table.revealRecord(recordAt(row));
+    return (m_table.cellRect(recordAt(row), index) & m_table.viewport()->rect()).center();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "widgets/grid/GridView.h"
+
+#include <QStringList>
+
+class GridTable;
+
+/// Reads a grid as the user sees it and works it with real mouse and key events. A "row" counts the shown rows from
+/// the top. A row or column that is not there throws, which fails the test.
+class GridDriver {
+public:
+    explicit GridDriver(GridView& grid);
+
+    /// Drives the grid with this object name inside the window.
+    GridDriver(QWidget& window, const QString& gridName);
+
+    GridView& grid() const { return m_grid; }
+    int rowCount() const { return m_grid.shownCount(); }
+    int recordAt(int row) const { return m_grid.shownRecords().at(row); }
+
+    /// The first row that shows the text in the column, or -1.
+    int rowOf(const ColumnId& column, const QString& text) const;
+
+    /// -1 when none is focused.
+    int focusedRow() const;
+
+    QStringList texts(const ColumnId& column) const;
+    QString text(int row, const ColumnId& column) const { return m_grid.displayText(recordAt(row), column); }
+    CellStyle style(int row, const ColumnId& column) const { return m_grid.cellStyle(recordAt(row), column); }
+    QString footer(const ColumnId& column) const { return m_grid.footerText(column); }
+
+    void click(int row, const ColumnId& column, Qt::KeyboardModifiers modifiers = {});
+    void doubleClick(int row, const ColumnId& column, Qt::KeyboardModifiers modifiers = {});
+    void rightClick(int row, const ColumnId& column);
+    void clickHeader(const ColumnId& column, Qt::KeyboardModifiers modifiers = {});
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    /// Clicks the cell, types the text (or picks the item of that name) and presses Enter.
+    void edit(int row, const ColumnId& column, const QString& text);
+
+    /// The open in-place editor, or null.
+    QWidget* editor() const;
+
+private:
+    int revealed(const ColumnId& column);
+    QPoint centreOf(int row, const ColumnId& column);
+
+    GridView& m_grid;
+    GridTable& m_table;
+};
