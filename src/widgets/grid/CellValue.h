@@ -20,11 +20,7 @@ public:
     CellValue(std::same_as<bool> auto ticked) { m_value.emplace<bool>(ticked); }
 
     template <std::integral Integer>
-        requires(!std::same_as<Integer, bool>)
-    CellValue(Integer number)
-    {
-        m_value.emplace<qint64>(number);
-    }
+    requires(!std::same_as<Integer, bool>) CellValue(Integer number) { m_value.emplace<qint64>(number); }
 
     template <typename T>
     CellValue(const std::optional<T>& value)

@@ -143,7 +143,10 @@ private:
         void move(int from, int to) override { moveElement(records, from, to); }
         QString key(int record) const override { return keyOf ? keyOf(records[record]) : QString(); }
         bool accepts(int record) const override { return !filter || filter(records[record]); }
-        CellStyle rowStyle(int record) const override { return styleOfRow ? styleOfRow(records.at(record)) : CellStyle(); }
+        CellStyle rowStyle(int record) const override
+        {
+            return styleOfRow ? styleOfRow(records.at(record)) : CellStyle();
+        }
 
         void styleCell(int record, int column, CellStyle& style) const override
         {

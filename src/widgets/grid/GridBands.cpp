@@ -33,6 +33,7 @@ GridBands::GridBands(const GridColumns& columns, const std::vector<int>& shown)
             }
             cells[openBandOfLevel[level]].last = at;
         }
-        cells.push_back({.caption = column.caption, .first = at, .last = at, .firstLevel = depth, .lastLevel = levels - 1});
+        cells.push_back(
+            {.caption = column.caption, .first = at, .last = at, .firstLevel = depth, .lastLevel = levels - 1});
     }
 }

@@ -71,7 +71,8 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const GridGeom
     painter.fillRect(area, Theme::color(Color::Panel));
     const std::vector<Row> rows = rowsIn(area, topRow, rowHeight);
     if (rows.empty()) {
-        m_text.draw(painter, area, "데이터가 없습니다.", {.foreground = Theme::color(Color::DisabledText)}, Qt::AlignHCenter);
+        m_text.draw(painter, area, "데이터가 없습니다.", {.foreground = Theme::color(Color::DisabledText)},
+                    Qt::AlignHCenter);
         return;
     }
 

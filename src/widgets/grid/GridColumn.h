@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+// No two of these enums share a name, so that a table of columns can be written under `using enum` of them all.
+
 enum class ColumnKind {
     Text,
     Number,
@@ -16,8 +18,8 @@ enum class ColumnKind {
     Button,  ///< Holds the button's caption; an empty cell has no button.
 };
 
-/// What a column's footer shows. Figures cover the rows that pass the filters.
-enum class ColumnSummary { None, Sum, Count, Average, Text };
+/// What a column's footer shows. Figures cover the rows that pass the filters; see GridView::setFooter for Custom.
+enum class ColumnSummary { Blank, Sum, Count, Average, Custom };
 
 enum class ColumnVisibility {
     Shown,
@@ -38,7 +40,7 @@ struct GridColumn {
     bool stretch = false; ///< Takes a share of the width that the columns leave unused.
     QStringList band;     ///< The captions above this one, outermost first. Neighbours share equal bands.
     FrozenEdge frozen = FrozenEdge::None;
-    ColumnSummary summary = ColumnSummary::None;
+    ColumnSummary summary = ColumnSummary::Blank;
     QString summaryFormat; ///< The column's own format when empty.
     ColumnVisibility visibility = ColumnVisibility::Shown;
     bool editable = false;

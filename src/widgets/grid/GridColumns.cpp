@@ -34,7 +34,8 @@ int GridColumns::resolve(const ColumnId& id) const
 {
     const int index = id.name.isEmpty() ? id.index : indexOf(id.name);
     if (index < 0 || index >= count())
-        throw std::out_of_range("No grid column " + (id.name.isEmpty() ? std::to_string(index) : id.name.toStdString()));
+        throw std::out_of_range("No grid column "
+                                + (id.name.isEmpty() ? std::to_string(index) : id.name.toStdString()));
     return index;
 }
 
@@ -71,7 +72,8 @@ std::vector<int> GridColumns::shown() const
 
 bool GridColumns::hasFooter() const
 {
-    return std::ranges::any_of(m_columns, [](const GridColumn& column) { return column.summary != ColumnSummary::None; });
+    return std::ranges::any_of(m_columns,
+                               [](const GridColumn& column) { return column.summary != ColumnSummary::Blank; });
 }
 
 int GridColumns::position(int column) const

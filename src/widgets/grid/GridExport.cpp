@@ -36,7 +36,8 @@ public:
 
     QList<QList<XlsxCell>> headerRows() const
     {
-        QList rows(m_bands.levels, QList(std::ssize(m_columns), XlsxCell{.style = XlsxStyle::Header}));
+        const QList<XlsxCell> blank(std::ssize(m_columns), {.style = XlsxStyle::Header});
+        QList<QList<XlsxCell>> rows(m_bands.levels, blank);
         for (const GridBands::Cell& cell : m_bands.cells)
             rows[cell.firstLevel][cell.first].value = cell.caption;
         return rows;

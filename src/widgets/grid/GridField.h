@@ -41,7 +41,7 @@ private:
         if constexpr (std::is_member_object_pointer_v<Accessor>) {
             using Member = std::remove_cvref_t<std::invoke_result_t<Accessor, Record&>>;
             return [accessor](Record& record, const CellValue& value) { record.*accessor = value.to<Member>(); };
-        } else if constexpr (requires(Record& record) { accessor.set(record, CellValue()); }) {
+        } else if constexpr (requires(Record & record) { accessor.set(record, CellValue()); }) {
             return [accessor](Record& record, const CellValue& value) { accessor.set(record, value); };
         } else {
             return {};

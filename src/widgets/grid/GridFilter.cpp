@@ -119,7 +119,8 @@ GridFilter GridFilter::fromBinder(Binder bind)
 GridFilter GridFilter::onCell(const ColumnId& column, CellTest test)
 {
     return fromBinder([column, test = std::move(test)](const GridModel& model) -> Test {
-        return [&model, test, index = model.columns().resolve(column)](int record) { return test(model, record, index); };
+        return
+            [&model, test, index = model.columns().resolve(column)](int record) { return test(model, record, index); };
     });
 }
 

@@ -35,7 +35,11 @@ std::vector<GridGeometry::Section> sizedSections(const GridColumns& columns, int
 
 GridGeometry::Section GridGeometry::Section::joinedWith(const Section& last) const
 {
-    return {.column = column, .left = left, .width = last.right() - left, .viewLeft = viewLeft, .viewRight = last.viewRight};
+    return {.column = column,
+            .left = left,
+            .width = last.right() - left,
+            .viewLeft = viewLeft,
+            .viewRight = last.viewRight};
 }
 
 GridGeometry::GridGeometry(const GridColumns& columns, int width, int scrollOffset)

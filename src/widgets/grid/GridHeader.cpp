@@ -40,7 +40,8 @@ bool GridHeader::event(QEvent* event)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const auto section = captionAt(help->pos());
-    QToolTip::showText(help->globalPos(), section ? plainToolTip(m_model.columns()[section->column].caption) : "", this);
+    QToolTip::showText(help->globalPos(), section ? plainToolTip(m_model.columns()[section->column].caption) : "",
+                       this);
     return true;
 }
 
@@ -169,7 +170,8 @@ void GridHeader::offerValues(const Section& section)
 {
     const int column = section.column;
     auto* list = new GridValueList(m_model, column, m_chosenTexts.value(column), this);
-    connect(list, &GridValueList::chosen, this, [this, column](const QSet<QString>& texts) { filterByValues(column, texts); });
+    connect(list, &GridValueList::chosen, this,
+            [this, column](const QSet<QString>& texts) { filterByValues(column, texts); });
     list->popUp(mapToGlobal(QPoint(section.viewLeft, height())));
 }
 

@@ -103,7 +103,7 @@ CellValue GridModel::summary(int column) const
 
 CellValue GridModel::summary(int column, const std::vector<int>& records) const
 {
-    if (m_columns[column].summary == ColumnSummary::None)
+    if (m_columns[column].summary == ColumnSummary::Blank)
         return {};
     GridRows::Total total;
     for (const int record : records)
@@ -122,8 +122,8 @@ QString GridModel::footerText(int column) const
 void GridModel::setFooter(int column, std::function<QString()> text)
 {
     m_footers.insert(column, std::move(text));
-    if (m_columns[column].summary == ColumnSummary::None)
-        m_columns.change(column, [](GridColumn& declared) { declared.summary = ColumnSummary::Text; });
+    if (m_columns[column].summary == ColumnSummary::Blank)
+        m_columns.change(column, [](GridColumn& declared) { declared.summary = ColumnSummary::Custom; });
     announce();
 }
 

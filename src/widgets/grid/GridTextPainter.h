@@ -22,8 +22,8 @@ public:
     int widthFor(const QString& text, const CellStyle& style = {}) const;
 
     /// Draws the text in the style's foreground on at most `lines` lines, cutting what does not fit with an ellipsis.
-    void draw(QPainter& painter, const QRect& cell, const QString& text, const CellStyle& style, Qt::Alignment alignment,
-              int lines = 1);
+    void draw(QPainter& painter, const QRect& cell, const QString& text, const CellStyle& style,
+              Qt::Alignment alignment, int lines = 1);
 
 private:
     static int variantOf(const CellStyle& style) { return (style.bold ? 1 : 0) + (style.strikeOut ? 2 : 0); }

@@ -25,7 +25,8 @@ QStringList distinctTexts(const GridModel& model, int column, const QSet<QString
     }
 
     std::vector<std::pair<QString, CellValue>> entries(sortValues.keyValueBegin(), sortValues.keyValueEnd());
-    std::ranges::sort(entries, [](const auto& left, const auto& right) { return left.second.compare(right.second) < 0; });
+    std::ranges::sort(entries,
+                      [](const auto& left, const auto& right) { return left.second.compare(right.second) < 0; });
     QStringList texts;
     for (const auto& entry : entries)
         texts.append(entry.first);

@@ -65,8 +65,8 @@ NumberFormat::Section NumberFormat::Section::parse(const QString& pattern)
 
 QString NumberFormat::Section::digits(const CellValue& number) const
 {
-    QString plain =
-        number.isInteger() ? number.toText() : QString::number(rounded(number.toDouble(), maxDecimals), 'f', maxDecimals);
+    QString plain = number.isInteger() ? number.toText()
+                                       : QString::number(rounded(number.toDouble(), maxDecimals), 'f', maxDecimals);
     plain.remove(u'-');
     const qsizetype point = plain.indexOf(u'.');
 

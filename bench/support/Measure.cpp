@@ -1,0 +1,45 @@
+#include "support/Measure.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <vector>
+
+#include <unistd.h>
+
+namespace bench {
+
+double Stopwatch::milliseconds() const
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
+}
+
+double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        if (prepare)
+            prepare();
+        const Stopwatch stopwatch;
+        work();
+        times.push_back(stopwatch.milliseconds());
+    }
+    std::ranges::sort(times);
+    return times.at(times.size() / 2);
+}
+
+double residentBytes()
+{
+    double totalPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+void report(std::string_view name, double value)
+{
+    std::cout << name << ' ' << std::fixed << std::setprecision(value < 100 ? 3 : 0) << value << std::endl;
+}
+
+} // namespace bench

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string_view>
+
+namespace bench {
+
+/// Runs from its creation, on the real clock whatever the program's own clock does.
+class Stopwatch {
+public:
+    double milliseconds() const;
+
+private:
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+/// The median time of `work` over the runs. `prepare` comes before each run and is not timed.
+double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+double residentBytes();
+
+/// Prints one "name value" line.
+void report(std::string_view name, double value);
+
+} // namespace bench

@@ -1,0 +1,164 @@
+#include "RiderGrid.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+
+#include <algorithm>
+
+using GridRecords = RiderGrid;
+using testing::ElementsAre;
+
+TEST_F(GridRecords, ShowsCodesByNameAndNumbersInTheirFormat)
+{
+    EXPECT_THAT(driver.texts("STATUS"), ElementsAre("출근", "퇴근", "출근", ""));
+    EXPECT_THAT(driver.texts("CASH"), ElementsAre("9,000", "12,000", "-500", ""));
+    EXPECT_EQ(driver.text(0, "KM"), "1.500Km");
+    EXPECT_THROW(grid.value(0, "MISSING"), std::out_of_range);
+    EXPECT_THROW(grid.value(4, "NAME"), std::out_of_range);
+}
+
+TEST_F(GridRecords, SortsNumericTextsAsNumbersAndByTwoKeys)
+{
+    grid.sortBy("CASH");
+    EXPECT_EQ(names(), "Kim 박민수 김철수 이영희");
+    grid.sortBy({"STATUS", Qt::DescendingOrder}, {"KM", Qt::DescendingOrder});
+    EXPECT_EQ(names(), "이영희 박민수 김철수 Kim");
+    grid.sortBy("INITIAL");
+    EXPECT_EQ(names(), "Kim 김철수 박민수 이영희");
+}
+
+TEST_F(GridRecords, FiltersByConditionsBuiltInCode)
+{
+    using F = GridFilter;
+    const std::pair<GridFilter, const char*> cases[] = {
+        {F::equal("STATUS", "1"), "김철수 박민수"},
+        {F::equal("STATUS", ""), "Kim"},
+        {F::notEqual("STATUS", "1"), "이영희 Kim"},
+        {F::less("CASH", "10000"), "김철수 박민수 Kim"},
+        {F::less("KM", 3), "김철수 Kim"},
+        {F::lessOrEqual("KM", 3), "김철수 박민수 Kim"},
+        {F::like("NAME", "%수"), "김철수 박민수"},
+        {F::like("NAME", "k_M%"), "Kim"},
+        {F::like("NAME", "철"), ""},
+        {F::contains("NAME", "%"), ""},
+        {F::contains("CASH", "2000"), "이영희"},
+        {F::inList("INITIAL", {"이", "박"}), "이영희 박민수"},
+        {F::inList("INITIAL", {}), ""},
+        {F::all({F::any({}), F::any({F::contains("NAME", "")})}), "김철수 이영희 박민수 Kim"},
+        {F::all({F::any({F::equal("KM", 12), F::equal("KM", 3)}), F::equal("STATUS", "1")}), "박민수"},
+    };
+    for (const auto& [filter, expected] : cases) {
+        grid.setFilter(filter);
+        EXPECT_EQ(names(), expected);
+    }
+}
+
+TEST_F(GridRecords, RecordFilterJoinsTheConditionsAndIsAskedAgainOnRequest)
+{
+    double limit = 2;
+    grid.setFilter(GridFilter::equal("STATUS", "1"));
+    grid.setRecordFilter([&](const Rider& rider) { return rider.distance < limit; });
+    EXPECT_EQ(names(), "김철수");
+    limit = 20;
+    grid.refilter();
+    EXPECT_EQ(names(), "김철수 박민수");
+}
+
+TEST_F(GridRecords, FootersCoverTheShownRowsAndSumMoneyExactly)
+{
+    grid.setFooter("STATUS", [&] { return grid.summary("CASH").toText() + "원"; });
+    EXPECT_EQ(driver.footer("NAME"), "전체: 4");
+    EXPECT_EQ(driver.footer("KM"), "4.250Km");
+    EXPECT_EQ(driver.footer("STATUS"), "20500원");
+
+    grid.setFilter(GridFilter::equal("STATUS", "1"));
+    grid.setValue(0, "CASH", "9007199254741493");
+    EXPECT_EQ(driver.footer("NAME"), "전체: 2");
+    EXPECT_EQ(driver.footer("CASH"), "9,007,199,254,740,993");
+}
+
+TEST_F(GridRecords, FocusFollowsItsRecordAndNeverSlidesToAnother)
+{
+    grid.focusRecord(2);
+    QSignalSpy focusChanges(&grid, &GridView::focusedRecordChanged);
+    grid.sortBy("NAME");
+    grid.remove(0);
+    grid.insert(0, {"최지우"});
+    grid.moveRecord(2, 0);
+    grid.setFilter(GridFilter::notEqual("NAME", "Kim"));
+    EXPECT_EQ(focusedName(), "박민수");
+    EXPECT_EQ(focusChanges.count(), 0);
+
+    grid.remove(grid.indexOf("박민수"));
+    EXPECT_EQ(focusedName(), "nobody");
+    grid.focusRecord(grid.indexOf("최지우"));
+    grid.setFilter(GridFilter::equal("NAME", "Kim"));
+    EXPECT_EQ(focusedName(), "nobody");
+    EXPECT_EQ(focusChanges.count(), 3);
+}
+
+TEST_F(GridRecords, ReloadInOneUpdateKeepsFocusAndScroll)
+{
+    const auto load = [&](int first) {
+        const GridView::Update update(grid);
+        grid.clear();
+        for (int number = first; number < 100; ++number)
+            grid.append({QString::number(number)});
+    };
+    load(10);
+    grid.scrollByRows(40);
+    grid.focusRecord(grid.indexOf("52"));
+    QSignalSpy focusChanges(&grid, &GridView::focusedRecordChanged);
+
+    load(0);
+    EXPECT_EQ(driver.text(grid.topRow(), "NAME"), "50");
+    EXPECT_EQ(focusedName(), "52");
+    EXPECT_EQ(focusChanges.count(), 0);
+
+    grid.scrollByRows(-100);
+    grid.insert(0, {"new"});
+    EXPECT_EQ(grid.topRow(), 0);
+}
+
+TEST_F(GridRecords, RandomChangesEndLikeAFreshLoad)
+{
+    Grid<Rider> fresh(columns());
+    for (GridView* each : {&grid, &fresh}) {
+        each->sortBy({"STATUS"}, {"CASH", Qt::DescendingOrder});
+        each->setFilter(GridFilter::less("CASH", 8));
+    }
+
+    QRandomGenerator random(7);
+    for (int step = 0; step < 1500; ++step) {
+        const Rider rider = {QString::number(step), QString::number(random.bounded(3)),
+                             QString::number(random.bounded(10))};
+        const int index = random.bounded(grid.recordCount());
+        const std::function<void()> changes[] = {
+            [&] { grid.insert(index, rider); },
+            [&] { grid.replace(index, rider); },
+            [&] { grid.moveRecord(index, random.bounded(grid.recordCount())); },
+            [&] { grid.removeIf([&](const Rider&) { return random.bounded(15) == 0; }); },
+        };
+        changes[random.bounded(4)]();
+        grid.append({"+" + rider.name, rider.status, rider.cash});
+        if (random.bounded(4) > 0)
+            continue;
+
+        fresh.setRecords(grid.records());
+        ASSERT_EQ(grid.shownRecords(), fresh.shownRecords());
+        ASSERT_EQ(grid.footerText("CASH"), fresh.footerText("CASH"));
+        for (int record = 0; record < grid.recordCount(); ++record)
+            ASSERT_EQ(grid.indexOf(grid.record(record).name), record);
+    }
+}
+
+TEST_F(GridRecords, LayoutIsRestoredByNameAndNeverShowsDataColumns)
+{
+    QSignalSpy moves(&grid, &GridView::columnMoved);
+    grid.setColumnLayout({{"KM", 70}, {"GONE", 50}, {"INITIAL"}});
+    grid.setColumnVisible("INITIAL", true);
+    EXPECT_EQ(grid.columnLayout().first(4),
+              (QList<ColumnPlacement>{{"KM", 70}, {"CHK", 30}, {"INITIAL", 90}, {"NAME", 90}}));
+    EXPECT_FALSE(grid.column("INITIAL").isShown());
+    EXPECT_EQ(moves.count(), 0);
+}
