@@ -57,7 +57,7 @@ public:
             return static_cast<T>(toInteger());
         else if constexpr (std::floating_point<T>)
             return toDouble();
-        else if constexpr (std::same_as<T, QString>)
+        else if constexpr (std::derived_from<T, QString>)
             return toText();
         else if constexpr (std::same_as<T, QPixmap>)
             return toPicture();
