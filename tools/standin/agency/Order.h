@@ -84,6 +84,7 @@ struct Order {
     QString memo;
 
     QList<OrderLine> lines;
+    int goodsRevision = 0; ///< Rises when the goods are changed after the order was taken.
     QString goodsSummary;
     int goodsAmount = 0;
     int discount = 0;
