@@ -27,14 +27,11 @@ void assignRider(Agency& agency, Order& order, const QString& rider)
     order.departedAt = {};
 }
 
-void complete(Agency& agency, const Order& order)
+void complete(Agency& agency, Order& order)
 {
     if (Customer* customer = agency.customers.find(order.customer))
         ++customer->completedOrders;
-    if (const Rider* rider = agency.riders.find(order.rider)) {
-        moveCash(agency, {order.store, rider->code, order.deliveryFee + order.surcharge, "배달대행료", order.code});
-        moveCash(agency, {rider->code, rider->branch, order.managementFee, "건당관리비", order.code});
-    }
+    settle(agency, order);
 }
 
 void enterStatus(Agency& agency, Order& order, OrderStatus status)
@@ -97,6 +94,23 @@ void dispatchOrder(Agency& agency, Order& order, const QString& rider, const Act
     assignRider(agency, order, rider);
     enterStatus(agency, order, OrderStatus::Dispatched);
     recordChange(agency, order, name + " 배차", actor);
+}
+
+void settle(Agency& agency, Order& order)
+{
+    cancelSettlement(agency, order);
+    if (const Rider* rider = agency.riders.find(order.rider)) {
+        order.settlement = {{order.store, rider->code, order.deliveryFee + order.surcharge, "배달대행료", order.code},
+                            {rider->code, rider->branch, order.managementFee, "건당관리비", order.code}};
+    }
+    for (const Transfer& transfer : order.settlement)
+        moveCash(agency, transfer);
+}
+
+void cancelSettlement(Agency& agency, Order& order)
+{
+    for (const Transfer& paid : std::exchange(order.settlement, {}))
+        moveCash(agency, {paid.to, paid.from, paid.amount, paid.purpose + " 취소", paid.order});
 }
 
 void recordChange(Agency& agency, Order& order, const QString& description, const Actor& actor)

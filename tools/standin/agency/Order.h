@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/agency/Cash.h"
 #include "standin/agency/Geography.h"
 #include "standin/agency/Stamp.h"
 
@@ -96,7 +97,13 @@ struct Order {
     int surcharge = 0;
     int managementFee = 0;
     int cookingMinutes = 0;
+    bool cookAfterDispatch = false;
     int lockSeconds = 0;
+    int deliveryCount = 1;
+    QDateTime takeoutAt;
+    int kitchenMinutes = 0;     ///< When the kitchen is told of a take-out order.
+    QString source;             ///< The cancelled order that this one was made from.
+    QList<Transfer> settlement; ///< What its completion has paid; empty while it is not settled.
 
     QDateTime acceptedAt;
     QDateTime requestedAt;
@@ -118,6 +125,10 @@ void changeStatus(Agency& agency, Order& order, OrderStatus status, const Actor&
 
 /// Hands the order to the rider, also when another one holds it.
 void dispatchOrder(Agency& agency, Order& order, const QString& rider, const Actor& actor = {});
+
+/// Pays the fees as they stand now, after taking back what was paid before.
+void settle(Agency& agency, Order& order);
+void cancelSettlement(Agency& agency, Order& order);
 
 /// Ends every change of an order: adds it to the history and lets the next poll report it.
 void recordChange(Agency& agency, Order& order, const QString& description, const Actor& actor = {});
