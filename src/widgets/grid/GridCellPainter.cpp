@@ -21,6 +21,11 @@ QRect centred(const QSize& size, const QRect& cell)
     return {cell.topLeft() + QPoint(cell.width() - size.width(), cell.height() - size.height()) / 2, size};
 }
 
+bool isDark(const QColor& color)
+{
+    return qGray(color.rgb()) < 128;
+}
+
 void paintRoundedBox(QPainter& painter, const QRect& box, Color fill, Color border)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -118,12 +123,12 @@ void GridCellPainter::paintCell(QPainter& painter, const QRect& cell, const Row&
 {
     CellStyle style = row.style;
     m_model.source().styleCell(row.record, column, style);
-    if (!style.foreground.isValid())
-        style.foreground = Theme::color(Color::Text);
 
     const bool coloured = style.background.isValid() && style.background != Theme::color(Color::Panel);
     if (!coloured)
         style.background = Theme::color(row.focused ? Color::AccentSoft : Color::Panel);
+    if (!style.foreground.isValid())
+        style.foreground = Theme::color(isDark(style.background) ? Color::OnAccent : Color::Text);
 
     // The cell's last row and column of pixels are the grid's lines.
     const QRect inside = cell.adjusted(0, 0, -1, -1);

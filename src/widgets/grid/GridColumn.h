@@ -80,7 +80,7 @@ struct SortKey {
     Qt::SortOrder order = Qt::AscendingOrder;
 };
 
-/// The look of a row or a cell. Colours that are not set stay the grid's own.
+/// The look of a row or a cell. Colours that are not set stay the grid's own; its text is white on a dark background.
 struct CellStyle {
     QColor background;
     QColor foreground;

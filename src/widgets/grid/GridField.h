@@ -22,6 +22,7 @@ struct GridField {
         , read(accessor)
         , write(writer ? std::move(writer) : writerOf(accessor))
     {
+        Q_ASSERT_X(write || !column.editable, "GridField", "an editable column needs a way to write its value");
     }
 
     GridField(GridColumn declaration, const char* text)

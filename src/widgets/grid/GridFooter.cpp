@@ -14,8 +14,7 @@ GridFooter::GridFooter(const GridModel& model, const GridGeometry& geometry, QWi
 
 int GridFooter::arrange(const QFont& font)
 {
-    if (font != m_text.font())
-        m_text.setFont(font);
+    m_text.setFont(font);
     return m_model.columns().hasFooter() ? QFontMetrics(font).height() + 10 : 0;
 }
 

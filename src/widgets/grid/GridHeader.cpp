@@ -26,6 +26,7 @@ GridHeader::GridHeader(GridModel& model, const GridGeometry& geometry, const Gri
     , m_painter(model, geometry)
 {
     setMouseTracking(true);
+    connect(&model.columns(), &GridColumns::declarationChanged, this, &GridHeader::liftFiltersOfHiddenColumns);
 }
 
 int GridHeader::arrange(const QFont& font)
@@ -186,4 +187,13 @@ void GridHeader::filterByValues(int column, const QSet<QString>& texts)
     for (const auto& [filteredColumn, chosen] : m_chosenTexts.asKeyValueRange())
         filters.push_back(GridFilter::showsOneOf(filteredColumn, chosen));
     m_model.setFilter(GridModel::FilterOwner::Header, GridFilter::all(std::move(filters)));
+}
+
+/// The user could neither see nor undo them.
+void GridHeader::liftFiltersOfHiddenColumns()
+{
+    for (const int column : m_chosenTexts.keys()) {
+        if (!m_model.columns()[column].isShown())
+            filterByValues(column, {});
+    }
 }

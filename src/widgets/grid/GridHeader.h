@@ -51,6 +51,7 @@ private:
     void sortBy(int column, Qt::KeyboardModifiers modifiers);
     void offerValues(const Section& section);
     void filterByValues(int column, const QSet<QString>& texts);
+    void liftFiltersOfHiddenColumns();
 
     GridModel& m_model;
     const GridGeometry& m_geometry;

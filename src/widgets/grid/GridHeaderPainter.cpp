@@ -42,8 +42,7 @@ GridHeaderPainter::GridHeaderPainter(const GridModel& model, const GridGeometry&
 
 void GridHeaderPainter::arrange(const QFont& font, int levelHeight)
 {
-    if (font != m_text.font())
-        m_text.setFont(font);
+    m_text.setFont(font);
     m_bands = GridBands(m_model.columns(), m_model.columns().shown());
 
     std::vector<int> heights(m_bands.levels, levelHeight);

@@ -30,6 +30,7 @@ GridTable::GridTable(GridModel& model, const GridOptions& options, QWidget* pare
 {
     setFrameShape(NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
     horizontalScrollBar()->setSingleStep(HorizontalStep);
     m_painter.setFont(font());
 

@@ -5,7 +5,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -44,6 +44,8 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
 
 void GridTextPainter::setFont(const QFont& font)
 {
+    if (std::exchange(m_baseFont, font) == font)
+        return;
     for (const bool bold : {false, true}) {
         for (const bool strikeOut : {false, true}) {
             QFont& variant = m_fonts[variantOf({.bold = bold, .strikeOut = strikeOut})];

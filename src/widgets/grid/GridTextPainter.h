@@ -7,10 +7,11 @@
 #include <QStaticText>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 
-/// Draws plain text into cells. Shaping a text costs ten times as much as drawing it, so shaped texts are kept.
+/// Draws plain text into cells. Shaping a text costs far more than drawing it, so shaped texts are kept.
 class GridTextPainter {
 public:
     static constexpr int Padding = 6;
@@ -32,6 +33,7 @@ private:
                   Qt::Alignment alignment);
     const QStaticText& shaped(const QString& text, int width, const CellStyle& style);
 
+    std::optional<QFont> m_baseFont;
     std::array<QFont, 4> m_fonts;
     std::array<QHash<std::pair<QString, int>, QStaticText>, 4> m_shapedByTextAndWidth;
 };

@@ -86,6 +86,7 @@ TEST_F(BandedGrid, FrozenColumnsStayWhileTheOthersScrollUnderThem)
     GridDriver(grid).click(0, "OWN");
     EXPECT_EQ(columnsAcross(), "DATE OWN FEE");
     grid.clear();
+    grid.setFontSize(12);
     saveScreenshot(grid, "grid-empty");
 }
 

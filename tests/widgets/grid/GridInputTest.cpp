@@ -8,6 +8,7 @@
 
 #include "support/Screenshot.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -97,6 +98,23 @@ TEST_F(GridUse, EditsInPlace)
                 ElementsAre("edited 김철수 CASH", "edited 이영희 STATUS", "edited 박민수 CHK"));
 }
 
+TEST_F(GridUse, EditEndsWithAChoiceOrWhenTheFocusLeaves)
+{
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    driver.click(0, "STATUS");
+    QAbstractItemView* choices = qobject_cast<QComboBox*>(driver.editor())->view();
+    QTest::keyClick(choices, Qt::Key_Down);
+    QTest::keyClick(choices, Qt::Key_Return);
+    EXPECT_EQ(driver.text(0, "STATUS"), "퇴근");
+
+    driver.click(0, "CASH");
+    type("42");
+    grid.findChild<QLineEdit*>("NAME")->setFocus();
+    EXPECT_EQ(driver.text(0, "CASH"), "42");
+    EXPECT_EQ(driver.editor(), nullptr);
+}
+
 TEST_F(GridUse, OpenEditorStaysWithItsRecord)
 {
     driver.click(1, "CASH");
@@ -182,6 +200,11 @@ TEST_F(GridUse, UserFiltersCombineWithTheProgramsOwn)
     grid.findChild<QLineEdit*>("NAME")->setText("민");
     clock.advance(100ms);
     EXPECT_EQ(names(), "박민수");
+
+    grid.setColumnVisible("NAME", false);
+    grid.setColumnVisible("STATUS", false);
+    clock.advance(100ms);
+    EXPECT_EQ(names(), "김철수 이영희 박민수");
 }
 
 TEST_F(GridUse, HintOfACutOffCellIsPlainText)
