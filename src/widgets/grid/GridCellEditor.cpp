@@ -4,7 +4,7 @@
 #include "widgets/grid/GridModel.h"
 #include "widgets/grid/GridTable.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,7 +63,7 @@ void GridCellEditor::commit()
     if (!m_widget)
         return;
     if (m_widget->hasFocus())
-        QGuiApplication::inputMethod()->commit();
+        QApplication::inputMethod()->commit();
     const QString text = enteredText();
     close();
 
@@ -82,7 +82,7 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         // The editor's own popup, or an alert that takes the activation, does not end the typing.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        if (!QApplication::activePopupWidget() && reason != Qt::ActiveWindowFocusReason)
             commit();
     }
     return false;
