@@ -12,6 +12,7 @@ ScratchInstallation::ScratchInstallation(const StandIn& server)
     platform::IniFile file(path("deployment.ini"));
     const platform::IniFile::Batch batch(file);
     file.writeString("Server", "ConnectInfoHost", server.httpHost());
+    file.writeString("Server", "UpdateBaseUrl", server.url("/update/"));
     for (const char* key : {"AdminHost", "AttendanceHost", "MapHost", "HomeHost", "CoordinateHost", "ImageHost"})
         file.writeString("Web", key, server.httpHost());
     file.writeString("System", "SetClock", "N");
