@@ -1,6 +1,7 @@
 #include "core/Installation.h"
 
 #include "core/Edition.h"
+#include "core/text/Times.h"
 
 #include <QDir>
 
@@ -21,6 +22,7 @@ void setProgramFolder(const QString& folder)
     GS_GOODS_PATH = asFolder(GS_EXE_PATH + "GOODS");
     GS_LOG_PATH = asFolder(GS_EXE_PATH + "LOG");
     GS_CID_PATH = asFolder(GS_EXE_PATH + "CID");
+    GS_LOG_FILE = GS_LOG_PATH + GetNowStr(TimeFormat::Date) + ".log";
     GS_CIDLOG_FILE = GS_LOG_PATH + "CIDLOG.log";
     GS_INI_NAME = GS_PROGRAM_ID + "_env.ini";
     GS_INI_FILE = GS_EXE_PATH + GS_INI_NAME;

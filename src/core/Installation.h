@@ -12,6 +12,7 @@ inline QString GS_EXE_PATH;
 inline QString GS_IMG_PATH;
 inline QString GS_GOODS_PATH;
 inline QString GS_LOG_PATH;
+inline QString GS_LOG_FILE;
 inline QString GS_CID_PATH;
 inline QString GS_CIDLOG_FILE;
 inline QString GS_INI_NAME;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Codes.h"
 #include "core/records/DeliveryGroup.h"
 #include "core/records/FixedText.h"
 
@@ -76,6 +77,7 @@ struct TUSER_INFO {
 
     /// See UserType.
     QString userType() const { return USER_TYPE_CD.left(1); }
+    bool isOfficeUser() const { return userType() == UserType::HeadOffice || userType() == UserType::Branch; }
 };
 
 /// The user's local options, kept in the settings file.

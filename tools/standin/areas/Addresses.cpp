@@ -1,6 +1,7 @@
 #include "standin/agency/Agency.h"
 #include "standin/agency/Geography.h"
 #include "standin/agency/PlaceBook.h"
+#include "standin/areas/AddressFiles.h"
 #include "standin/frame/Area.h"
 
 #include <QJsonArray>
@@ -14,15 +15,6 @@ namespace standin {
 namespace {
 
 constexpr int FirstAdditionNumber = 900'001;
-constexpr int AdditionCount = 26;
-
-Row addressFields(const Address& address)
-{
-    return {address.province,       address.district,          address.dong,
-            address.lotAddress,     address.roadAddress,       address.administrativeDong,
-            address.road,           address.building,          address.lotNumber,
-            address.buildingNumber, address.position.latitude, address.position.longitude};
-}
 
 Reply additions(Agency&, const Request& request)
 {

@@ -1,0 +1,37 @@
+#include "session/Export.h"
+
+#include "core/Guard.h"
+#include "core/Log.h"
+#include "core/MessageBox.h"
+#include "platform/Process.h"
+#include "widgets/grid/GridView.h"
+
+#include <QPointer>
+
+namespace session {
+
+bool saveAndOpen(const QString& proposedName, FileNaming naming, const std::function<void(const QString&)>& write)
+{
+    const auto path = askSaveFile(proposedName, naming);
+    const auto report = [](const QString& error) {
+        WriteLog("ExportToXlsx Exception Err " + error);
+        ShowMsgBox("저장에 실패하였습니다.\r\n" + error, MsgKind::Error);
+    };
+    if (!path || !tryOrReport([&] { write(*path); }, report))
+        return false;
+
+    platform::openDocument(*path);
+    return true;
+}
+
+bool exportAndOpen(const GridView& grid, const QString& proposedName, const GridExportOptions& options,
+                   FileNaming naming)
+{
+    return saveAndOpen(proposedName, naming, [source = QPointer(&grid), &options](const QString& path) {
+        if (!source)
+            throw std::runtime_error("The window was closed");
+        source->exportToXlsx(path, options);
+    });
+}
+
+} // namespace session

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The login without its windows.
+
+namespace session {
+
+struct LoginResult {
+    QString failure; // what to tell the operator; empty when the login was accepted
+    bool phoneRegistered = false;
+    bool pcRegistered = false;
+
+    bool accepted() const { return failure.isEmpty(); }
+};
+
+struct LoginChoices {
+    bool saveId = false;
+    bool savePassword = false;
+};
+
+/// Writes the run mode and the choices, and USER_INFO's id and password as far as they are to be saved.
+void saveLoginChoices(LoginChoices choices);
+
+/// One attempt with USER_INFO.ID and PW: applies the run mode, looks the server up and asks it on a connection of its
+/// own. When it is accepted, fills USER_INFO, plays the login sound, sets the clock (where the installation allows it)
+/// and names the message file. The persistent connection and the registrations are left to the caller.
+LoginResult attemptLogin();
+
+/// Sets the three service flags from a comma list of service codes.
+void proc_SetServiceFlags(const QString& services);
+
+/// Repeats the last accepted login request, to refresh USER_INFO.
+void proc_CheckChangeLoginInfo();
+
+/// The time in UTC to which the clock must be set; nothing when it agrees with the server's or that is unreadable.
+std::optional<QDateTime> clockCorrection(const QString& serverTime);
+
+} // namespace session

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What is fetched for one store when a window first needs it, and then kept in its ST_LIST record. An unknown store
+// is passed over, and a failure only goes to the log.
+
+namespace session {
+
+enum class Fetch {
+    IfMissing,
+    Anew, // drops what is held first
+};
+
+/// The store's menu.
+void proc_Goods2(const QString& storeCode, Fetch fetch = Fetch::IfMissing);
+
+/// The store's frequent addresses and their groups.
+void proc_St_Favarity3(const QString& storeCode, Fetch fetch = Fetch::IfMissing);
+
+} // namespace session
