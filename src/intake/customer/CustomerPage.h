@@ -12,6 +12,7 @@ class Grid;
 namespace intake {
 
 class CustomerForm;
+struct CustomerRecord;
 
 /// The defaults are those of the delivery window.
 struct CustomerPageOptions {
@@ -49,6 +50,7 @@ signals:
 
 private:
     void connectLists();
+    void showRecord(const CustomerRecord& record);
 
     QString m_callType;
     CustomerForm* m_form;

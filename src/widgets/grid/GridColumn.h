@@ -86,4 +86,5 @@ struct CellStyle {
     QColor foreground;
     bool bold = false;
     bool strikeOut = false;
+    bool boldFirstLine = false; ///< For a text of several lines whose first is a heading.
 };

@@ -67,8 +67,6 @@ void GridTextPainter::draw(QPainter& painter, const QRect& cell, const QString& 
 {
     if (text.isEmpty())
         return;
-    if (painter.font() != font(style))
-        painter.setFont(font(style));
     painter.setPen(style.foreground);
 
     // A centred text needs no padding to stand apart from its neighbours, so it may use more of a narrow cell.
@@ -82,8 +80,11 @@ void GridTextPainter::draw(QPainter& painter, const QRect& cell, const QString& 
     const QStringList texts = brokenIntoLines(text, font(style), area.width(), lines);
     area.setHeight(cell.height() / lines);
     area.translate(0, (cell.height() - area.height() * static_cast<int>(texts.size())) / 2);
+    CellStyle lineStyle = style;
+    lineStyle.bold |= style.boldFirstLine && texts.size() > 1;
     for (const QString& line : texts) {
-        drawLine(painter, area, line, style, alignment);
+        drawLine(painter, area, line, lineStyle, alignment);
+        lineStyle.bold = style.bold;
         area.translate(0, area.height());
     }
 }
@@ -91,6 +92,8 @@ void GridTextPainter::draw(QPainter& painter, const QRect& cell, const QString& 
 void GridTextPainter::drawLine(QPainter& painter, const QRect& area, const QString& text, const CellStyle& style,
                                Qt::Alignment alignment)
 {
+    if (painter.font() != font(style))
+        painter.setFont(font(style));
     const QStaticText& line = shaped(text, area.width(), style);
     const QSize size = line.size().toSize();
     const int spare = area.width() - size.width();

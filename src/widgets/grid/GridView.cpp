@@ -185,6 +185,11 @@ void GridView::sortBy(const SortKey& first, const SortKey& second)
     m_model->setSortKeys({first, second});
 }
 
+void GridView::clearSort()
+{
+    m_model->setSortKeys({});
+}
+
 void GridView::setFilter(const GridFilter& filter)
 {
     m_model->setFilter(GridModel::FilterOwner::Program, filter);

@@ -92,6 +92,7 @@ public:
     /// Equal records keep their order of storage.
     void sortBy(const ColumnId& column, Qt::SortOrder order = Qt::AscendingOrder);
     void sortBy(const SortKey& first, const SortKey& second);
+    void clearSort();
 
     /// Applies together with Grid::setRecordFilter and with what the user chose in the grid.
     void setFilter(const GridFilter& filter);

@@ -114,6 +114,8 @@ struct Customer {
     QString phone;
     Address address;
     int completedOrders = 0;
+    QString memo;
+    qint64 pay = 0;
 };
 
 } // namespace standin

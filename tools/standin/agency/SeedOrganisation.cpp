@@ -162,7 +162,7 @@ void seedCustomers(Agency& agency, Dice& dice)
         Address address = cycle(allAddresses(), index);
         const int floor = dice.between(2, 15);
         address.detail = QString("%1호").arg(floor * 100 + dice.between(1, 6));
-        agency.customers.add({.code = serialCode("C", index + 1, 7),
+        agency.customers.add({.code = serialCode("7", index + 1, 6),
                               .name = personName(index + 100),
                               .phone = serialCode("0109", index + 1, 7),
                               .address = address});

@@ -82,8 +82,8 @@ QList<Address> matchingAddresses(const QMap<QString, QString>& form)
 
 HttpResponse search(Agency&, const HttpRequest& request)
 {
-    const int pageSize = request.fields["pagesize"].toInt();
-    const int skipped = (request.fields["page"].toInt() - 1) * pageSize;
+    const int pageSize = request.fields.value("pagesize", "15").toInt();
+    const int skipped = (request.fields.value("page", "1").toInt() - 1) * pageSize;
     const QString kind = request.fields["addrType"] == "K" ? "keyword" : "address";
 
     QJsonArray hits;

@@ -1,0 +1,58 @@
+#include "standin/agency/Agency.h"
+#include "standin/frame/Area.h"
+
+// Pay sent from a head office's or a branch's account, and the parties of an order who can receive it.
+
+namespace standin {
+namespace {
+
+/// Every user has this PIN.
+constexpr auto Pin = "1234";
+constexpr int CustomerRelation = 5;
+
+enum class Side { Ordering, Delivering, Customer };
+
+Row payeeRow(Field relation, const auto& party, Side side)
+{
+    return {relation, party.code, party.name, party.phone, side};
+}
+
+Reply payees(Agency& agency, const Request& request)
+{
+    const Order& order = agency.orders.at(request.text(0));
+    const Store& store = agency.stores.at(order.store);
+    Rows rows{payeeRow(AccountLevel::HeadOffice, agency.headOffices.at(store.headOffice), Side::Ordering),
+              payeeRow(AccountLevel::Branch, agency.branches.at(store.branch), Side::Ordering),
+              payeeRow(AccountLevel::Store, store, Side::Ordering)};
+    if (const Rider* rider = agency.riders.find(order.rider)) {
+        if (rider->branch != store.branch)
+            rows << payeeRow(AccountLevel::Branch, agency.branches.at(rider->branch), Side::Delivering);
+        rows << payeeRow(AccountLevel::Rider, *rider, Side::Delivering);
+    }
+    if (const Customer* customer = agency.customers.find(order.customer))
+        rows << payeeRow(CustomerRelation, *customer, Side::Customer);
+    return {.rows1 = rows};
+}
+
+Reply sendPay(Agency& agency, const Request& request)
+{
+    const auto [pin, senderRelation, sender, payeeRelation, payee, kind, amountText, order] = request.first<8>();
+    if (pin != Pin)
+        throw Refusal{QString("PIN번호가 일치하지 않습니다. (시연용 PIN번호: %1)").arg(Pin)};
+    const Account& account = agency.accounts.at(sender);
+    const qint64 amount = amountText.toLongLong();
+    if (amount <= 0 || amount > account.balance - account.deposit - account.outstanding)
+        throw Refusal{"송금할 수 없는 금액입니다."};
+
+    // A customer's pay is kept outside the agency's accounts.
+    const bool toCustomer = payeeRelation.toInt() == CustomerRelation;
+    if (toCustomer)
+        agency.customers.at(payee).pay += amount;
+    moveCash(agency, {sender, toCustomer ? QString() : payee, amount, "페이송금", order == u"0" ? QString() : order});
+    return {};
+}
+
+const AreaRegistration registration({.requests = {{"CS01_20_V02", payees}, {"CS01_21_V01", sendPay}}});
+
+} // namespace
+} // namespace standin
