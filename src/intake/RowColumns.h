@@ -3,7 +3,6 @@
 #include "core/request/Row.h"
 #include "core/text/Times.h"
 #include "widgets/grid/CellValue.h"
-#include "widgets/grid/CodeTable.h"
 
 // What the lists of the entry windows need to show reply rows.
 
@@ -23,9 +22,5 @@ struct PhoneColumn {
 
     CellValue operator()(const Row& row) const;
 };
-
-CodeTable serviceNames();
-CodeTable statusNames();
-CodeTable orderPathNames();
 
 } // namespace intake

@@ -10,6 +10,7 @@
 #include "intake/RowColumns.h"
 #include "intake/customer/CustomerForm.h"
 #include "intake/customer/CustomerRequests.h"
+#include "session/CodeTables.h"
 #include "widgets/Layouts.h"
 
 #include <QTabWidget>
@@ -120,9 +121,9 @@ bool CustomerPage::proc_Cust_Search(const QString& storeCode, const QString& pho
     const auto record = lookUpCustomer(storeCode, phone, m_callType);
     if (!record)
         return false;
-    CTV_CU_ORD->setCodes("CCO_ORD_STATUS_CD", statusNames());
-    CTV_CU_ORD->setCodes("CCO_ORD_PATH_CD", orderPathNames());
-    CTV_CU_ORD->setCodes("CCO_ORD_TYPE_CD", serviceNames());
+    CTV_CU_ORD->setCodes("CCO_ORD_STATUS_CD", session::CCB_O2);
+    CTV_CU_ORD->setCodes("CCO_ORD_PATH_CD", session::CCB_O3);
+    CTV_CU_ORD->setCodes("CCO_ORD_TYPE_CD", session::CCB_O1);
     showRecord(*record);
     return true;
 }

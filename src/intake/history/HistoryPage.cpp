@@ -5,6 +5,7 @@
 #include "core/request/ListLoad.h"
 #include "core/request/RowGrid.h"
 #include "intake/RowColumns.h"
+#include "session/CodeTables.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 #include "widgets/ToggleGroup.h"
@@ -78,7 +79,7 @@ void HistoryPage::reset()
 
 void HistoryPage::proc_Load_Ord_Hist(const HistoryQuery& query)
 {
-    CTV_ORD_HIST->setCodes("STATUS", statusNames());
+    CTV_ORD_HIST->setCodes("STATUS", session::CCB_O2);
     CTV_ORD_HIST->sortBy("CHANGED_AT", Qt::DescendingOrder);
     CTV_ORD_HIST->setRecords(loadRows(historyRequest(query)).rows);
 }

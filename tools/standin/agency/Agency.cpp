@@ -22,6 +22,12 @@ Stamp Agency::stamp()
     return m_lastStamp;
 }
 
+Customer* Agency::customerWithPhone(const QString& phone)
+{
+    const auto found = std::ranges::find(customers, phone, &Customer::phone);
+    return found == customers.end() ? nullptr : &*found;
+}
+
 QString Agency::url(const QString& path) const
 {
     return "http://127.0.0.1:" + QString::number(httpPort) + path;

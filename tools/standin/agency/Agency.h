@@ -36,6 +36,9 @@ public:
     /// A number that no seeded record has and that is never given twice.
     QString newNumber() { return QString::number(++m_lastNumber); }
 
+    /// Null for an unknown number.
+    Customer* customerWithPhone(const QString& phone);
+
     /// The address of a path on the stand-in's own HTTP side.
     QString url(const QString& path) const;
 

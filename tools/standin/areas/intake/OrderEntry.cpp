@@ -73,12 +73,12 @@ void linkCustomer(Agency& agency, Order& order)
 {
     if (order.customerPhone.isEmpty())
         return;
-    const auto known = std::ranges::find(agency.customers, order.customerPhone, &Customer::phone);
-    const Customer& customer = known != agency.customers.end() ? *known
-                                                               : agency.customers.add({.code = agency.newNumber(),
-                                                                                       .name = order.customerName,
-                                                                                       .phone = order.customerPhone,
-                                                                                       .address = order.destination});
+    const Customer* known = agency.customerWithPhone(order.customerPhone);
+    const Customer& customer = known ? *known
+                                     : agency.customers.add({.code = agency.newNumber(),
+                                                             .name = order.customerName,
+                                                             .phone = order.customerPhone,
+                                                             .address = order.destination});
     order.customer = customer.code;
     if (order.customerName.isEmpty())
         order.customerName = customer.name;

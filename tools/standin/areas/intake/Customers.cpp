@@ -1,7 +1,6 @@
 #include "standin/agency/Agency.h"
 #include "standin/frame/Area.h"
 
-#include <algorithm>
 #include <map>
 
 // A store's customers: the look-up by phone, the addresses used, and the name and memo.
@@ -10,12 +9,6 @@ namespace standin {
 namespace {
 
 constexpr qsizetype MostOrders = 20;
-
-Customer* customerWithPhone(Agency& agency, const QString& phone)
-{
-    const auto found = std::ranges::find(agency.customers, phone, &Customer::phone);
-    return found == agency.customers.end() ? nullptr : &*found;
-}
 
 /// The newest first.
 QList<const Order*> ordersOf(Agency& agency, const QString& phone)
@@ -97,7 +90,7 @@ Reply lookUp(Agency& agency, const Request& request)
     const auto [store, phone] = request.first<2>();
     const QList<const Order*> orders = ordersOf(agency, phone);
     Reply reply{.rows3 = goodsRows(orders, store)};
-    if (const Customer* customer = customerWithPhone(agency, phone))
+    if (const Customer* customer = agency.customerWithPhone(phone))
         reply.rows1 << customerRow(agency, *customer);
     for (const Order* order : orders)
         reply.rows2 << orderRow(agency, *order);
@@ -139,7 +132,7 @@ Reply save(Agency& agency, const Request& request)
     const auto [store, phone, user, name, memo] = request.first<5>();
     if (phone.isEmpty())
         throw Refusal{"고객 전화번호가 없습니다."};
-    Customer* customer = customerWithPhone(agency, phone);
+    Customer* customer = agency.customerWithPhone(phone);
     if (!customer)
         customer = &agency.customers.add({.code = agency.newNumber(), .phone = phone});
     customer->name = name;
