@@ -41,8 +41,7 @@ bool GridHeader::event(QEvent* event)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const auto section = captionAt(help->pos());
-    QToolTip::showText(help->globalPos(), section ? plainToolTip(m_model.columns()[section->column].caption) : "",
-                       this);
+    QToolTip::showText(help->globalPos(), section ? m_model.columns()[section->column].caption : "", this);
     return true;
 }
 

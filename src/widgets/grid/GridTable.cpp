@@ -125,7 +125,7 @@ bool GridTable::viewportEvent(QEvent* event)
     const auto* help = static_cast<QHelpEvent*>(event);
     if (const auto cell = cellAt(help->pos())) {
         const QString hint = m_painter.hint(cell->record, *m_geometry.sectionOf(cell->column));
-        QToolTip::showText(help->globalPos(), plainToolTip(hint), viewport(), cellRect(cell->record, cell->column));
+        QToolTip::showText(help->globalPos(), hint, viewport(), cellRect(cell->record, cell->column));
     }
     return true;
 }

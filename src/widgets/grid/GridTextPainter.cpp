@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTextDocument>
 #include <QTextLayout>
 
 #include <utility>
@@ -118,9 +117,4 @@ const QStaticText& GridTextPainter::shaped(const QString& text, int width, const
         line.prepare({}, font(style));
     }
     return *known.insert({text, width}, line);
-}
-
-QString plainToolTip(const QString& text)
-{
-    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }

@@ -37,6 +37,3 @@ private:
     std::array<QFont, 4> m_fonts;
     std::array<QHash<std::pair<QString, int>, QStaticText>, 4> m_shapedByTextAndWidth;
 };
-
-/// The text as a tool tip that is never taken for markup.
-QString plainToolTip(const QString& text);
