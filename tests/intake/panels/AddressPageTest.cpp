@@ -144,6 +144,14 @@ TEST_F(AddressPageTest, SearchListsFrequentPlacesThenHitsWithinTheRadiusAndTakes
                      place.ADDR_12, place.ADDR_LAT_X, place.ADDR_LAT_Y}),
         ElementsAre("서울", "강남구", "역삼동", "역삼1동", "테헤란로", "가까운집", "12-3", "10", "127.001", "37.501"));
 
+    search("빛고을");
+    search("가람");
+    EXPECT_EQ(text("CTE_ADDR_NAME"), "가람");
+    USER_SET.SearchAutoDaum = "N";
+    search("빛고을");
+    EXPECT_EQ(text("CTE_ADDR_NAME"), "빛고을");
+    EXPECT_EQ(results.focusedRow(), -1);
+
     search("없는곳");
     EXPECT_EQ(text("CTE_ADDR1"), "");
 }
