@@ -9,9 +9,20 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <memory>
+
 namespace session {
 
 namespace {
+
+/// A box that has just closed may still count as the active window, and is about to be deleted.
+QWidget* dialogParent()
+{
+    QWidget* window = QApplication::activeWindow();
+    while (window && !window->isVisible())
+        window = window->parentWidget();
+    return window;
+}
 
 /// Runs the dialog and reads its result. Its parent may be destroyed meanwhile and take it along.
 template <class Dialog, class Read>
@@ -19,16 +30,15 @@ auto run(Dialog* created, Read read)
 {
     const QPointer<Dialog> dialog = created;
     std::optional<decltype(read(*dialog))> result;
-    if (dialog->exec() == QDialog::Accepted && dialog)
-        result = read(*dialog);
-    if (dialog)
-        dialog->deleteLater();
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (const std::unique_ptr<Dialog> survivor(dialog.data()); survivor && accepted)
+        result = read(*survivor);
     return result;
 }
 
 QFileDialog* makeFileDialog(const QString& name, const QString& title, const QString& filter)
 {
-    auto* dialog = new QFileDialog(QApplication::activeWindow(), title, {}, filter);
+    auto* dialog = new QFileDialog(dialogParent(), title, {}, filter);
     dialog->setObjectName(name);
     return dialog;
 }
@@ -75,7 +85,7 @@ std::optional<QString> askOpenFile(const QString& filter)
 
 std::optional<QColor> askColor(const QColor& current)
 {
-    auto* dialog = new QColorDialog(current, QApplication::activeWindow());
+    auto* dialog = new QColorDialog(current, dialogParent());
     dialog->setObjectName("ColorDialog1");
     return run(dialog, [](const QColorDialog& colors) { return colors.selectedColor(); });
 }

@@ -31,11 +31,8 @@ void dropGoods(TST_LIST& store)
 {
     store.GOODS_SYNC_DT = "";
     store.GOODS_LIST.clear();
-    for (TST_GOODS_GROUP_LIST& group : store.GOODS_GRP_LST) {
+    for (TST_GOODS_GROUP_LIST& group : store.GOODS_GRP_LST)
         group.GOODS.clear();
-        if (TGrpPrint* printGroup = GRP_PRINT.find(group.GRP_NO))
-            printGroup->slGoods.clear();
-    }
 }
 
 void resetAddresses(TST_LIST& store)

@@ -136,6 +136,17 @@ void addSystemAddress(const Row& row)
         addPlace(districtOf(*province, name), row);
 }
 
+void sortDistricts()
+{
+    for (TADDR_1& province : ADDR_LIST) {
+        KeyedList<TADDR_2> unsorted = std::exchange(province.ADDR2, {});
+        QStringList names = unsorted.keys();
+        names.sort();
+        for (const QString& name : std::as_const(names))
+            province.ADDR2.add(name, std::move(*unsorted.find(name)));
+    }
+}
+
 } // namespace
 
 void proc_Load_AddrFile()
@@ -150,6 +161,7 @@ void proc_Load_AddrFile()
         loadAreaFile(*ADDR_LIST.find(province));
         proc_InitDataReceiveAfter();
     }
+    sortDistricts();
     if (used.isEmpty())
         ShowMsgBox("설정->지역 에 사용하는 주소가 없습니다.", MsgKind::Error);
 }
@@ -158,6 +170,7 @@ void proc_Sys_Addr()
 {
     loadPackets({.id = "CS00_12_V01", .params = {USER_SET.WORD_ADDR_NO}},
                 [](const Reply& packet) { std::ranges::for_each(packet.rows, addSystemAddress); });
+    sortDistricts();
 }
 
 } // namespace session
