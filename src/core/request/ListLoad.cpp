@@ -16,7 +16,7 @@ ListOutcome readPackets(const QString& name, const Replies& replies, const Packe
     for (const Reply& reply : replies) {
         if (!reply.ok()) {
             logRefusal(name, reply);
-            return {Refused, reply.message};
+            return {Refused, reply.message, reply.code};
         }
         if (!guarded(name, [&] { read(reply); }))
             return {Faulty};

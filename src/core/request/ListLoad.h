@@ -17,7 +17,9 @@ struct ListOutcome {
     };
 
     Kind kind = Kind::NoReply;
-    QString message; // of the refused packet
+    // Of the refused packet.
+    QString message;
+    QString code;
 
     bool answered() const { return kind != Kind::NoReply; }
     bool complete() const { return kind == Kind::Complete; }

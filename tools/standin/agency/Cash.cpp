@@ -13,6 +13,12 @@ Account& openAccount(Agency& agency, const QString& holder, AccountLevel level, 
                                 .modified = agency.stamp()});
 }
 
+void checkPin(const QString& pin)
+{
+    if (pin != u"1234")
+        throw Refusal{"PIN번호가 일치하지 않습니다. (시연용 PIN번호: 1234)"};
+}
+
 void moveCash(Agency& agency, const Transfer& transfer)
 {
     const auto book = [&](Account* account, const QString& counterpart, qint64 amount) {

@@ -22,6 +22,8 @@ struct Account {
     QString bankName = "국민은행";
     QString bankAccount; ///< The virtual account through which it is topped up.
     Stamp modified;
+
+    qint64 available() const { return balance - deposit - outstanding; }
 };
 
 /// One line of an account's ledger.
@@ -45,6 +47,9 @@ struct Transfer {
 };
 
 Account& openAccount(Agency& agency, const QString& holder, AccountLevel level, qint64 balance);
+
+/// Refuses the request unless the PIN is 1234, which every user has.
+void checkPin(const QString& pin);
 
 /// Books the transfer on both accounts and in the ledger. A balance may fall below zero.
 void moveCash(Agency& agency, const Transfer& transfer);

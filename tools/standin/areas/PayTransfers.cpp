@@ -6,8 +6,6 @@
 namespace standin {
 namespace {
 
-/// Every user has this PIN.
-constexpr auto Pin = "1234";
 constexpr int CustomerRelation = 5;
 
 enum class Side { Ordering, Delivering, Customer };
@@ -37,11 +35,10 @@ Reply payees(Agency& agency, const Request& request)
 Reply sendPay(Agency& agency, const Request& request)
 {
     const auto [pin, senderRelation, sender, payeeRelation, payee, kind, amountText, order] = request.first<8>();
-    if (pin != Pin)
-        throw Refusal{QString("PIN번호가 일치하지 않습니다. (시연용 PIN번호: %1)").arg(Pin)};
+    checkPin(pin);
     const Account& account = agency.accounts.at(sender);
     const qint64 amount = amountText.toLongLong();
-    if (amount <= 0 || amount > account.balance - account.deposit - account.outstanding)
+    if (amount <= 0 || amount > account.available())
         throw Refusal{"송금할 수 없는 금액입니다."};
 
     // A customer's pay is kept outside the agency's accounts.

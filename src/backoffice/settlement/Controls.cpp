@@ -1,0 +1,84 @@
+#include "backoffice/settlement/Controls.h"
+
+#include "core/Rights.h"
+#include "core/fillers/ComboFillers.h"
+#include "core/text/Language.h"
+#include "platform/Clock.h"
+#include "session/PeriodLimits.h"
+#include "widgets/Layouts.h"
+
+namespace settlement {
+
+QString ownNameCaption()
+{
+    return Holder::ofUser() == Holder::Branch ? LAN_BR_NAME : LAN_HD_NAME;
+}
+
+QString organisationCaption()
+{
+    return Holder::ofUser() == Holder::HeadOffice ? LAN_HD + "/" + LAN_LV_BR : ownNameCaption();
+}
+
+CodeCombo* makeOrganisationCombo(const QString& name)
+{
+    CodeCombo* combo = withWidth(makeCodeCombo(name), 220);
+    FillHdBranchCombo(combo, USER_INFO.userType(), WithAll::No);
+    return combo;
+}
+
+PeriodPicker* makeWeekPicker(const QString& fromName, const QString& toName)
+{
+    const QDate today = platform::now().date();
+    auto* picker = new PeriodPicker(fromName, toName);
+    picker->setPeriod(today.addDays(-6), today);
+    return picker;
+}
+
+Period periodOf(const PeriodPicker& picker)
+{
+    return {picker.from(), picker.to()};
+}
+
+bool checkMonthPeriod(Period period)
+{
+    return session::checkOneMonth(period.from, period.to) && session::checkPeriodOrder(period.from, period.to);
+}
+
+QPushButton* makeSearchButton(const QString& name)
+{
+    return makeButton(name, "검색", Look::Primary, "search");
+}
+
+QPushButton* makeExportButton(const QString& name)
+{
+    QPushButton* button = makeButton(name, "엑셀다운", Look::Normal, "download");
+    button->setEnabled(CheckAuthGrade(2));
+    return button;
+}
+
+TextEdit* makeDisplay(const QString& name, const QString& text)
+{
+    TextEdit* edit = makeEdit(name, {.readOnly = true});
+    edit->setFocusPolicy(Qt::ClickFocus);
+    edit->setText(text);
+    return edit;
+}
+
+TextEdit* makeMaskedDisplay(const QString& name)
+{
+    TextEdit* edit = makeDisplay(name);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+TextEdit* makePinEdit(const QString& name)
+{
+    return makePasswordEdit(name, {.maxLength = 15, .digitsOnly = true});
+}
+
+TextEdit* makeMaskedAmountEdit(const QString& name)
+{
+    return makePasswordEdit(name, {.maxLength = 50});
+}
+
+} // namespace settlement

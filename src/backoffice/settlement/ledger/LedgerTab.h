@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backoffice/settlement/Controls.h"
+#include "core/request/RowGrid.h"
+
+namespace settlement {
+
+class CashGroupList;
+class LedgerFilterBar;
+
+/// "캐쉬내역": every cash movement of one head office or branch in up to a week.
+class LedgerTab : public QWidget {
+public:
+    LedgerTab();
+
+private:
+    bool checkSearch();
+    void proc_Load_CashList();
+    void proc_FilterCashList();
+
+    CodeCombo* cbCalcCashConSearchTarget = makeOrganisationCombo("cbCalcCashConSearchTarget");
+    PeriodPicker* m_period = makeWeekPicker("CDE_FROM0", "CDE_TO0");
+    CashGroupList* m_groups;
+    LedgerFilterBar* m_filterBar;
+    RowGrid* CTV_CASH_VIEW;
+
+    /// The parameters of the search whose whole result the grid holds.
+    QString FSSAVE_CASH_SEARCH;
+};
+
+} // namespace settlement

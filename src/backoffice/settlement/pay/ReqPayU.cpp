@@ -1,0 +1,22 @@
+#include "backoffice/settlement/pay/ReqPayU.h"
+
+#include "backoffice/settlement/Payments.h"
+#include "core/SessionState.h"
+#include "widgets/BrowserView.h"
+#include "widgets/Controls.h"
+#include "widgets/Layouts.h"
+
+TfrmReqPay::TfrmReqPay(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("frmReqPay");
+    setWindowTitle("페이송금 요청");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(true);
+    setFixedSize(464, 681);
+
+    auto* browser = makeNamed<BrowserView>("Chromium1");
+    fill(this, browser);
+    if (!GS_URL_PAY_SEND.isEmpty())
+        browser->load(settlement::payRequestPage());
+}
