@@ -5,6 +5,7 @@
 #include "core/text/Language.h"
 #include "platform/Clock.h"
 #include "session/PeriodLimits.h"
+#include "widgets/EventHook.h"
 #include "widgets/Layouts.h"
 
 namespace settlement {
@@ -78,7 +79,13 @@ TextEdit* makePinEdit(const QString& name)
 
 TextEdit* makeMaskedAmountEdit(const QString& name)
 {
-    return makePasswordEdit(name, {.maxLength = 50});
+    TextEdit* edit = makePasswordEdit(name, {.maxLength = 50});
+    // Digits typed in front of the masked "0" would make the amount ten times too large, unseen.
+    onEvent(edit, QEvent::MouseButtonRelease, [edit] {
+        if (edit->text() == u"0")
+            edit->selectAll();
+    });
+    return edit;
 }
 
 } // namespace settlement
