@@ -44,7 +44,7 @@ Result StandIn::call(const Values&... verbAndArguments)
 StandIn::StandIn(const StandInOptions& options)
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QCoreApplication::applicationDirPath() + "/standin", commandLine(options));
+    m_process.start(QCoreApplication::applicationDirPath() + "/../test-bin/standin", commandLine(options));
     m_process.waitForStarted();
     std::tie(m_dispatchPort, m_httpPort) = call<std::pair<quint16, quint16>>(Verb::Ports);
 }

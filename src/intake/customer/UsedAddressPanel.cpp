@@ -11,7 +11,7 @@ namespace intake {
 namespace {
 
 constexpr int RowHeight = 40;
-constexpr QSize ListSize(420, 3 * RowHeight + 2);
+constexpr int ListWidth = 452;
 
 Grid<UsedAddress>::Columns addressColumns()
 {
@@ -27,7 +27,6 @@ UsedAddressPanel::UsedAddressPanel(AddressFields* destination, QWidget* host)
                                                GridOptions{.rowHeight = RowHeight, .headerHeight = 0}))
 {
     QPushButton* closeButton = makeButton("cxButton14", "닫기");
-    CTV_CU_ADDR->setFixedSize(ListSize);
     setContent("고객이용 주소내역", CTV_CU_ADDR, {closeButton});
 
     const auto choose = [this](int record) {
@@ -68,6 +67,7 @@ bool UsedAddressPanel::hasAddresses() const
 
 void UsedAddressPanel::offerAt(const QWidget* anchor)
 {
+    CTV_CU_ADDR->setFixedSize(ListWidth, CTV_CU_ADDR->recordCount() * RowHeight + 2);
     if (hasAddresses())
         showAt(anchor);
 }

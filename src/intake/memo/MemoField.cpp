@@ -25,7 +25,6 @@ MemoField::MemoField(QWidget* host)
     , pnlUserMsg(new PhrasePanel(host))
 {
     fill(this, makeRow({grow(CM_ETC), CBT_FAV}));
-    setFocusProxy(CM_ETC);
     onClick(CBT_FAV, this, &MemoField::showPhrases);
     connect(pnlUserMsg, &PhrasePanel::phraseChosen, this, &MemoField::addPhrase);
 }

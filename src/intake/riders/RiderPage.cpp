@@ -1,0 +1,95 @@
+#include "intake/riders/RiderPage.h"
+
+#include "core/Guard.h"
+#include "core/request/ListLoad.h"
+#include "core/request/RowGrid.h"
+#include "core/ufunc.h"
+#include "core/ugnl.h"
+#include "intake/form/SearchRow.h"
+#include "widgets/Controls.h"
+
+namespace intake {
+namespace {
+
+enum class RiderField { Code, StaffNumber, Name, OrdersInHand, Phone, StoreName };
+
+const QString NameColumn = "cxGridColumn29";
+const QString OrdersColumn = "cxGridColumn30";
+const QString DeviceColumn = "CTV_DVRYColumn5";
+
+Request ridersRequest(const RiderQuery& query)
+{
+    Params params = query.storeCode ? Params{*query.storeCode} : Params{};
+    return {.id = "CS01_17_V01",
+            .params = params.append({USER_INFO.USER_TYPE_CD, USER_INFO.HD, USER_INFO.BR, "", "", query.orderNo})};
+}
+
+RowGrid::Columns riderColumns()
+{
+    using enum RiderField;
+    return {
+        {{.name = "CTV_DVRYColumn9", .caption = "가맹점명", .width = 110, .stretch = true, .lines = 2},
+         RowField{StoreName}},
+        {{.name = "CTV_DVRYColumn6", .caption = "사번", .width = 52, .alignment = Qt::AlignCenter},
+         RowField{StaffNumber}},
+        {{.name = NameColumn, .caption = "배송원명", .width = 80, .stretch = true, .lines = 2}, RowField{Name}},
+        {{.name = "CTV_DVRYColumn3", .caption = "전화번호", .width = 112},
+         [](const Row& row) { return FormatTelNo(row.value(Phone)); }},
+        {{.name = OrdersColumn, .caption = "운행건수", .kind = ColumnKind::Number, .width = 68},
+         [](const Row& row) { return row.toInt(OrdersInHand); }},
+        {{.name = "CTV_DVRYColumn1", .caption = "배차", .kind = ColumnKind::Button, .width = 84}, "즉시배차"},
+        {{.name = DeviceColumn, .caption = "단말기번호", .visibility = ColumnVisibility::Never}, RowField{Phone}},
+    };
+}
+
+} // namespace
+
+RiderPage::RiderPage(QWidget* parent)
+    : QWidget(parent)
+    , CTE_DVLY_SEARCH(makeEdit("CTE_DVLY_SEARCH", {.placeholder = "배송원명/단말기번호", .icon = "search"}))
+    , CTV_DVRY(makeNamed<RowGrid>("CTV_DVRY", riderColumns(), SideListOptions))
+{
+    CTV_DVRY->sortBy(OrdersColumn);
+    const auto filter = [this] { proc_Rider_Filter(); };
+    const auto reload = [this] {
+        proc_Rider_List(m_query);
+        proc_Rider_Filter();
+    };
+    fill(this, makeColumn({makeSearchRow(CTE_DVLY_SEARCH, "cxButton26", reload, filter), grow(CTV_DVRY)}));
+
+    connectGuarded(CTV_DVRY, &GridView::buttonClicked, this, "CTV_DVRYCellClick",
+                   [this](const GridCell& cell) { choose(cell.record); });
+    connectGuarded(CTV_DVRY, &GridView::recordActivated, this, "CTV_DVRYCellClick", &RiderPage::choose);
+}
+
+void RiderPage::reset()
+{
+    m_query = {};
+    CTV_DVRY->clear();
+    CTE_DVLY_SEARCH->clear();
+    proc_Rider_Filter();
+}
+
+void RiderPage::proc_Rider_List(const RiderQuery& query)
+{
+    m_query = query;
+    Rows riders;
+    const auto collect = [&](const Reply& packet) { std::ranges::copy(packet.rows2, std::back_inserter(riders)); };
+    if (loadPackets(ridersRequest(query), collect).answered())
+        CTV_DVRY->setRecords(std::move(riders));
+}
+
+void RiderPage::proc_Rider_Filter()
+{
+    const QString text = CTE_DVLY_SEARCH->committedText().trimmed();
+    const QString digits = OnlyDigits(text);
+    CTV_DVRY->setFilter(digits.isEmpty() ? GridFilter::contains(NameColumn, text)
+                                         : GridFilter::contains(DeviceColumn, digits));
+}
+
+void RiderPage::choose(int record)
+{
+    emit riderChosen(CTV_DVRY->record(record)[RiderField::Code]);
+}
+
+} // namespace intake

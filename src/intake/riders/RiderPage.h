@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class Row;
+class TextEdit;
+template <typename Record>
+class Grid;
+
+namespace intake {
+
+struct RiderQuery {
+    QString orderNo;
+    std::optional<QString> storeCode; ///< Only the delivery window sends it.
+};
+
+/// The side page "배송원배차": the riders to whom the order can be given, the least busy first.
+class RiderPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit RiderPage(QWidget* parent = nullptr);
+
+    void reset();
+    /// A list that cannot be loaded again keeps its rows.
+    void proc_Rider_List(const RiderQuery& query);
+
+signals:
+    void riderChosen(const QString& riderCode);
+
+private:
+    void proc_Rider_Filter();
+    void choose(int record);
+
+    RiderQuery m_query;
+    TextEdit* CTE_DVLY_SEARCH;
+    Grid<Row>* CTV_DVRY;
+};
+
+} // namespace intake

@@ -1,0 +1,96 @@
+#include "intake/stores/StorePage.h"
+
+#include "core/Guard.h"
+#include "core/ufunc.h"
+#include "core/ugnl.h"
+#include "intake/form/SearchRow.h"
+#include "widgets/Controls.h"
+#include "widgets/grid/Grid.h"
+
+namespace intake {
+namespace {
+
+const QString NameColumn = "CTV_STNOLIST_ST_NAME";
+
+QString linkKindOf(const TST_LIST& store)
+{
+    const QString kind = store.MULTI_TYPE == "N" ? "개별" : store.MULTI_TYPE == "M" ? "메인" : "종속";
+    return store.ST_SHAREYN == "N" ? kind : "공유-" + kind;
+}
+
+Grid<ListedStore>::Columns storeColumns()
+{
+    return {
+        {{.name = NameColumn, .caption = "가맹점명", .width = 180, .stretch = true}, &ListedStore::name},
+        {{.name = "CTV_STNOLIST_MULTI_TYPE", .caption = "메인여부", .width = 84, .alignment = Qt::AlignCenter},
+         &ListedStore::linkKind},
+        {{.name = "CTV_STNOLIST_ST_TEL", .caption = "대표번호", .width = 120},
+         [](const ListedStore& store) { return FormatTelNo(store.phone); }},
+        {{.name = "CTV_STNOLIST_CASH",
+          .caption = "캐쉬",
+          .kind = ColumnKind::Amount,
+          .width = 110,
+          .summary = ColumnSummary::Sum},
+         &ListedStore::cash},
+    };
+}
+
+} // namespace
+
+StorePage::StorePage(QStringList shopTypes, QWidget* parent)
+    : QWidget(parent)
+    , m_shopTypes(std::move(shopTypes))
+    , CTE_ST_NAME_SEARCH(makeEdit("CTE_ST_NAME_SEARCH", {.placeholder = "가맹점명", .icon = "search"}))
+    , CTV_STNOLIST(makeNamed<Grid<ListedStore>>("CTV_STNOLIST", storeColumns(), SideListOptions))
+{
+    CTV_STNOLIST->setKey(&ListedStore::code);
+    CTV_STNOLIST->setRowStyle([](const ListedStore& store) {
+        return CellStyle{.foreground = store.inService ? QColor() : Theme::color(Theme::Color::Danger)};
+    });
+    fill(this, makeColumn({makeSearchRow(CTE_ST_NAME_SEARCH, "cxButton31", [this] { proc_St_Filter(); }),
+                           grow(CTV_STNOLIST)}));
+
+    const QString handler = "CTV_STNOLISTCellDblClick";
+    connectGuarded(CTV_STNOLIST, &GridView::cellDoubleClicked, this, handler,
+                   [this](const GridCell& cell) { choose(cell.record); });
+    connectGuarded(CTV_STNOLIST, &GridView::recordActivated, this, handler, &StorePage::choose);
+}
+
+void StorePage::proc_InitStGrid()
+{
+    std::vector<ListedStore> stores;
+    for (const TST_LIST& store : ST_LIST) {
+        const QString status = QString::number(toInt(store.DATA_STAUS, 1));
+        if (status != DataStatus::Deleted && m_shopTypes.contains(store.SHOP_TYPE)) {
+            stores.push_back({store.ST_CODE, store.ST_NAME, linkKindOf(store), store.ST_TEL, toInt64(store.CASH_ST),
+                              status == DataStatus::Normal});
+        }
+    }
+    CTV_STNOLIST->setRecords(std::move(stores));
+    CTE_ST_NAME_SEARCH->clear();
+    proc_St_Filter();
+}
+
+QString StorePage::storeToStartWith(const QString& preferred) const
+{
+    if (CTV_STNOLIST->recordCount() == 0)
+        return {};
+    return CTV_STNOLIST->record(std::max(CTV_STNOLIST->indexOf(preferred), 0)).code;
+}
+
+void StorePage::markStore(const QString& code)
+{
+    CTV_STNOLIST->focusRecord(CTV_STNOLIST->indexOf(code));
+}
+
+void StorePage::proc_St_Filter()
+{
+    CTV_STNOLIST->setFilter(GridFilter::contains(NameColumn, CTE_ST_NAME_SEARCH->committedText().trimmed()));
+}
+
+void StorePage::choose(int record)
+{
+    emit storeChosen(QString(CTV_STNOLIST->record(record).code));
+}
+
+} // namespace intake

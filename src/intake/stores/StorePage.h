@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+class TextEdit;
+template <typename Record>
+class Grid;
+
+namespace intake {
+
+struct ListedStore {
+    QString code;
+    QString name;
+    QString linkKind;
+    QString phone;
+    qint64 cash = 0;
+    bool inService = true;
+};
+
+/// The side page "발주가맹점": the stores for which the window takes orders.
+class StorePage : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Lists the stores of these kinds.
+    explicit StorePage(QStringList shopTypes, QWidget* parent = nullptr);
+
+    /// Lists the stores anew, unfiltered.
+    void proc_InitStGrid();
+    /// The preferred store when it is listed, else the first; empty when there is none.
+    QString storeToStartWith(const QString& preferred) const;
+    void markStore(const QString& code);
+
+signals:
+    void storeChosen(const QString& code);
+
+private:
+    void proc_St_Filter();
+    void choose(int record);
+
+    QStringList m_shopTypes;
+    TextEdit* CTE_ST_NAME_SEARCH;
+    Grid<ListedStore>* CTV_STNOLIST;
+};
+
+} // namespace intake
