@@ -1,0 +1,116 @@
+#include "orderboard/grid/OrderCells.h"
+
+#include "core/Codes.h"
+#include "core/records/Organisation.h"
+#include "core/records/User.h"
+#include "core/text/Formats.h"
+#include "orderboard/order/LiveMinutes.h"
+
+#include <cmath>
+
+namespace board::cell {
+namespace {
+
+using enum OrderField;
+
+QString timeText(QStringView serverTime, std::optional<TimeFormat> format)
+{
+    const auto time = parseServerTime(serverTime);
+    return time && format ? formatTime(*time, *format) : QString();
+}
+
+std::optional<TimeFormat> chosenFormat(TimeView view)
+{
+    switch (toInt(QStringView(USER_SET.ORDER_TIME_VIEW).mid(static_cast<int>(view), 1))) {
+    case 0:
+        return TimeFormat::HourMinute;
+    case 1:
+        return TimeFormat::DayAndTime;
+    case 3:
+        return TimeFormat::DayOverTime;
+    case 4:
+        return TimeFormat::Time;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Reader blank()
+{
+    return [](const OrderRecord&) { return CellValue(); };
+}
+
+Reader text(OrderField field)
+{
+    return of([field](const Order& order) { return order.view(field); });
+}
+
+Reader number(OrderField field)
+{
+    return of([field](const Order& order) { return qRound64(order.row().toDouble(field)); });
+}
+
+Reader phone(OrderField field)
+{
+    return of([field](const Order& order) { return FormatTelNo(order.text(field)); });
+}
+
+Reader time(OrderField field, TimeFormat format)
+{
+    return of([=](const Order& order) { return timeText(order.view(field), format); });
+}
+
+Reader time(OrderField field, TimeView view)
+{
+    return of([=](const Order& order) { return timeText(order.view(field), chosenFormat(view)); });
+}
+
+CellValue minutesInStatus(const OrderRecord& record)
+{
+    const std::optional<int> minutes = elapsedMinutes(record.order).inStatus;
+    return minutes ? minutes : record.lastMinutes;
+}
+
+CellValue totalMinutes(const Order& order)
+{
+    return elapsedMinutes(order).total;
+}
+
+QString timeTaken(const Order& order)
+{
+    if (order.statusKind() != StatusKind::Completed)
+        return {};
+    const int minutes = elapsedMinutes(order).inStatus.value_or(0);
+    return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
+}
+
+double routeKilometres(const Order& order)
+{
+    return std::max(0.0, std::trunc(order.row().toDouble(Metres))) / 1000;
+}
+
+QStringView riderGroup(const Order& order)
+{
+    return order.isAssigned() ? order.view(RiderGroup) : QStringView();
+}
+
+QStringView feeKindForDeliverers(const Order& order)
+{
+    return USER_INFO.BR_DVRY_YN == u"Y" ? order.view(FeeKind) : QStringView();
+}
+
+QString sharedMark(const Order& order)
+{
+    const bool shared = order.isRequested() && USER_INFO.userType() == UserType::Branch
+                        && !GSL_SEL_DVRY_TYPE.contains(order.view(Group));
+    return shared ? "공유" : "";
+}
+
+QString sharedFromText(const Order& order)
+{
+    return order.isRequested() ? formatTime(order.sharedFrom(), TimeFormat::DateTime) : QString();
+}
+
+} // namespace board::cell

@@ -1,0 +1,131 @@
+#include "orderboard/grid/OrderGrid.h"
+
+#include "core/records/User.h"
+#include "orderboard/grid/OrderStyles.h"
+#include "orderboard/grid/SavedLayout.h"
+#include "orderboard/grid/StatusColors.h"
+#include "orderboard/order/LiveMinutes.h"
+#include "session/CodeTables.h"
+#include "session/Events.h"
+
+#include <QSet>
+
+namespace board {
+namespace {
+
+constexpr int CheckColumn = 0;
+constexpr int CheckColumnWidth = 25;
+
+} // namespace
+
+OrderGrid::OrderGrid(const QString& name, const OrderColumns& columns, QString layoutSection)
+    : Grid(columns, {.filterButtons = true, .findPanel = true})
+    , m_layoutSection(std::move(layoutSection))
+{
+    setObjectName(name);
+    setKey([](const OrderRecord& record) { return record.order.number(); });
+    setRowStyle([](const OrderRecord& record) { return rowStyleOf(record.order); });
+    setRecordFilter([this](const OrderRecord& record) { return m_filter.accepts(record.order); });
+    sortBy(columnName("ORD_NO2"), Qt::DescendingOrder);
+    takeCodeTables();
+
+    const auto proc_Save_Grid = [this] { saveLayout(*this, m_layoutSection); };
+    connect(this, &GridView::columnMoved, this, proc_Save_Grid);
+    connect(this, &GridView::columnResized, this, proc_Save_Grid);
+    connect(&statusColors(), &StatusColors::changed, this, &GridView::restyle);
+    connect(&session::events(), &session::Events::codesLoaded, this, &OrderGrid::takeCodeTables);
+}
+
+std::optional<Order> OrderGrid::focusedOrder() const
+{
+    const OrderRecord* focused = focusedRecord();
+    return focused ? std::optional(focused->order) : std::nullopt;
+}
+
+void OrderGrid::apply(const OrderChanges& changes, Place place)
+{
+    const bool hadFocus = focusedRecordIndex() >= 0;
+    const int top = topRow();
+    {
+        const Update update(*this);
+        if (changes.cleared)
+            clear();
+        QSet<QString> gone;
+        for (const OrderChange& change : changes.list) {
+            if (change.place == place) {
+                write(change.order);
+                gone.remove(change.order.number());
+            } else if (change.placeBefore == place) {
+                gone.insert(change.order.number());
+            }
+        }
+        if (!gone.isEmpty())
+            removeIf([&](const OrderRecord& record) { return gone.contains(record.order.number()); });
+    }
+    if (hadFocus && focusedRecordIndex() < 0 && shownCount() > 0)
+        focusRecord(shownRecords().front());
+    if (USER_SET.ORDER_FOCUS_VIEW == u"1")
+        scrollByRows(top - topRow());
+}
+
+void OrderGrid::setOrderFilter(const OrderFilter& filter)
+{
+    if (std::exchange(m_filter, filter) != filter)
+        refilter();
+}
+
+void OrderGrid::proc_Load_Grid()
+{
+    applyColumnChoice(*this);
+    loadLayout(*this, m_layoutSection);
+    moveColumn(CheckColumn, 0);
+    setColumnWidth(CheckColumn, CheckColumnWidth);
+}
+
+void OrderGrid::setCheckColumnVisible(bool visible)
+{
+    setColumnVisible(CheckColumn, visible);
+}
+
+void OrderGrid::setTicked(const QString& orderNumber, bool ticked)
+{
+    if (const int index = indexOf(orderNumber); index >= 0)
+        setValue(index, CheckColumn, ticked);
+}
+
+void OrderGrid::setPaymentText(const QString& text)
+{
+    setFooterText(columnName("ADDR4"), text);
+}
+
+void OrderGrid::takeCodeTables()
+{
+    using namespace session;
+    const std::pair<const char*, const CodeTable&> tables[] = {
+        {"TYPE_CD", CCB_O1},          {"STATUS_CD", CCB_O2},    {"ORD_PATH_CD", CCB_O3},  {"ST_DVRY_TYPE_CD", CCB_O8},
+        {"CTH_DVRY_TYPE_CD", CCB_O8}, {"DRVY_TYPE_CD", CCB_O8}, {"DVRY_TYPE_CD", CCB_O8}, {"VAN_TYPE_CD", CCB_VAN},
+    };
+    // A grid has the ordering group's column in one of its two spellings.
+    for (const auto& [suffix, codes] : tables) {
+        if (const int column = columnIndex(columnName(suffix)); column >= 0)
+            setCodes(column, codes);
+    }
+}
+
+void OrderGrid::write(const Order& order)
+{
+    const int index = indexOf(order.number());
+    if (index < 0) {
+        append({order});
+        return;
+    }
+    modify(index, [&](OrderRecord& record) {
+        if (order.isRequested() && !record.order.isRequested())
+            record = {order};
+        else if (const auto minutes = elapsedMinutes(record.order).inStatus)
+            record.lastMinutes = minutes;
+        record.order = order;
+    });
+}
+
+} // namespace board

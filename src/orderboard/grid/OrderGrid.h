@@ -1,0 +1,46 @@
+#pragma once
+
+#include "orderboard/grid/OrderColumns.h"
+#include "orderboard/order/OrderFilter.h"
+#include "orderboard/sync/OrderChange.h"
+#include "widgets/grid/Grid.h"
+
+#include <optional>
+
+namespace board {
+
+/// A grid of orders, the newest on top, in the status colours. It saves its layout whenever the user changes it.
+class OrderGrid : public Grid<OrderRecord> {
+public:
+    /// The first column is the check column, and the names of all begin with the grid's.
+    OrderGrid(const QString& name, const OrderColumns& columns, QString layoutSection);
+
+    /// A copy, so that it outlives the polls under a message box.
+    std::optional<Order> focusedOrder() const;
+
+    /// Follows the changes as the grid of that place.
+    void apply(const OrderChanges& changes, Place place);
+
+    void setOrderFilter(const OrderFilter& filter);
+
+    /// Sorts, filters and paints anew what depends on the time.
+    void refreshMinutes() { allRecordsChanged(); }
+
+    /// Applies the saved layout and the columns switched off in the settings.
+    void proc_Load_Grid();
+    void setCheckColumnVisible(bool visible);
+    void setTicked(const QString& orderNumber, bool ticked);
+
+    /// The text under the destination column.
+    void setPaymentText(const QString& text);
+
+private:
+    QString columnName(const char* suffix) const { return objectName() + u'_' + suffix; }
+    void takeCodeTables();
+    void write(const Order& order);
+
+    QString m_layoutSection;
+    OrderFilter m_filter;
+};
+
+} // namespace board

@@ -1,0 +1,165 @@
+#include "orderboard/order/Order.h"
+
+#include "core/Codes.h"
+#include "core/domain/Addresses.h"
+#include "core/domain/OrderSharing.h"
+#include "core/records/Store.h"
+#include "core/records/User.h"
+#include "core/text/Formats.h"
+#include "core/text/Hangul.h"
+#include "session/CodeTables.h"
+
+#include <stdexcept>
+
+using namespace std::chrono;
+
+namespace board {
+namespace {
+
+using enum OrderField;
+
+const QString PrepaidText = "선결제";
+constexpr QStringView AppOrderPath = u"1016";
+constexpr seconds TimeToConfirm{10};
+constexpr seconds NeverShared{999'999};
+
+} // namespace
+
+StatusKind func_GetStatusTypeIndex(QStringView status)
+{
+    if (status == OrderStatus::Completed)
+        return StatusKind::Completed;
+    if (status == OrderStatus::Cancelled)
+        return StatusKind::Cancelled;
+    if (status == OrderStatus::Dispatched)
+        return StatusKind::Dispatched;
+    if (status == OrderStatus::Departed)
+        return StatusKind::Departed;
+    if (OrderStatus::isRequested(status))
+        return StatusKind::Requested;
+    if (OrderStatus::isWaiting(status))
+        return StatusKind::Waiting;
+    return status == OrderStatus::Received || toInt(status, -1) < 0 ? StatusKind::Received : StatusKind::Other;
+}
+
+Order::Order(const Row& row)
+{
+    row.requireFields(static_cast<int>(FieldCount));
+    const auto data = std::make_shared<Data>();
+    data->row = row;
+    m_data = data;
+
+    data->number = text(Number);
+    if (data->number.isEmpty())
+        throw std::invalid_argument("The row has no order number");
+    data->statusKind = func_GetStatusTypeIndex(status());
+    data->address = isDelivery() ? composeAddress() : QString();
+    data->addressInitials = DivHan2(data->address);
+    data->storeInitials = DivHan2(view(StoreName));
+    data->riderInitials = DivHan2(view(RiderName));
+    data->payText = composePayText();
+    data->directKilometres =
+        CalcDistance(view(StartLongitude), view(StartLatitude), view(DestinationLongitude), view(DestinationLatitude))
+        / 1000.0;
+}
+
+bool Order::isWithRider() const
+{
+    return statusKind() >= StatusKind::Dispatched && statusKind() <= StatusKind::Completed;
+}
+
+bool Order::isAssigned() const
+{
+    return status() >= OrderStatus::Dispatched && status() <= OrderStatus::Completed;
+}
+
+QStringView Order::stamp() const
+{
+    const QStringView modified = view(ModifiedAt);
+    return modified.isEmpty() ? view(OrderedAt) : modified;
+}
+
+QString Order::startAddress() const
+{
+    return QString("%1 %2[%3 %4(%5)]%6")
+        .arg(view(StartDong), view(StartLotNumber), view(StartRoad), view(StartBuildingNumber), view(StartBuilding),
+             view(StartDetail));
+}
+
+QString Order::firstPayText() const
+{
+    return view(FirstPayMethod).isEmpty() ? PrepaidText : payMethodName(FirstPayMethod);
+}
+
+PayCategory Order::payCategory() const
+{
+    if (view(PayMethodCode) == PayMethod::Cash)
+        return isPointCash(PayMethodCode) ? PayCategory::PointCash : PayCategory::Cash;
+    return view(PayMethodCode) == PayMethod::Card ? PayCategory::Card : PayCategory::Prepaid;
+}
+
+qint64 Order::deliveryFee() const
+{
+    return isDelivery() ? qRound64(row().toDouble(DeliveryFee)) : 0;
+}
+
+qint64 Order::managementFee() const
+{
+    return isDelivery() && isWithRider() ? row().toInt64(ManagementFee) : 0;
+}
+
+QString Order::shownCustomerPhone() const
+{
+    const QString type = USER_INFO.userType();
+    const bool ofOtherOffice = (type == UserType::HeadOffice && view(HeadOffice) != USER_INFO.HD)
+                               || (type == UserType::Branch && view(Branch) != USER_INFO.BR);
+    const bool masked = ofOtherOffice && !ST_LIST.contains(text(StoreCode));
+    return FormatTelNo(text(CustomerPhone), masked ? TelMask::LastFour : TelMask::None);
+}
+
+LocalTime Order::sharedFrom() const
+{
+    if (view(RequestedAt).isEmpty())
+        return localNow() - days(1);
+    const auto requested = parseServerTime(view(RequestedAt));
+    const seconds delay = shareDelaySeconds() < 0 ? NeverShared : seconds(shareDelaySeconds());
+    return (requested ? *requested : localNow() - days(10)) + seconds(GetShareTime(view(Group))) + delay;
+}
+
+bool Order::isUnconfirmedAppOrder() const
+{
+    if (view(Path) != AppOrderPath || !view(PromisedArrival).isEmpty())
+        return false;
+    const auto ordered = parseServerTime(view(OrderedAt));
+    return ordered && floor<seconds>(localNow() - *ordered) > TimeToConfirm;
+}
+
+QString Order::composeAddress() const
+{
+    const AddressParts parts{.part1 = text(LotAddress),
+                             .part2 = text(EnteredAddress),
+                             .part3 = text(PlaceName),
+                             .road = text(RoadAddress),
+                             .extra = text(Building)};
+    return MakeDispAddr(parts, row().toInt(AddressFormFlag) == 0 ? AddressForm::RoadWhenKnown : AddressForm::Plain)
+        .trimmed();
+}
+
+QString Order::composePayText() const
+{
+    if (view(PayPlace) == PayKind::OnDelivery)
+        return payMethodName(PayMethodCode);
+    return view(PayPlace) == PayKind::AtStart ? "출발지-" + payMethodName(PayMethodCode) : PrepaidText;
+}
+
+QString Order::payMethodName(OrderField method) const
+{
+    return isPointCash(method) ? "현금(P)" : session::CCB_O7.name(text(method));
+}
+
+bool Order::isPointCash(OrderField method) const
+{
+    return view(method) == PayMethod::Cash && view(CashKind) == u"2";
+}
+
+} // namespace board

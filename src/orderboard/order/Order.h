@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/request/Row.h"
+#include "core/text/Times.h"
+#include "orderboard/order/OrderField.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace board {
+
+/// The statuses that share a counter and a colour, in the order of the counters; 0 is their total.
+enum class StatusKind { Received = 1, Requested, Dispatched, Departed, Completed, Waiting, Cancelled, Other };
+
+/// A status that is no number counts as received.
+StatusKind func_GetStatusTypeIndex(QStringView status);
+
+enum class PayCategory { Cash, Card, Prepaid, PointCash };
+
+/// One state of an order: the server's row and what follows from it. It never changes, and copies share everything.
+class Order {
+public:
+    /// Throws std::exception for a row that is too short or has no order number.
+    explicit Order(const Row& row);
+
+    const Row& row() const { return m_data->row; }
+
+    /// The field without the blanks around it.
+    QStringView view(OrderField field) const { return row().view(field).trimmed(); }
+    QString text(OrderField field) const { return view(field).toString(); }
+
+    const QString& number() const { return m_data->number; }
+    QStringView status() const { return view(OrderField::Status); }
+    StatusKind statusKind() const { return m_data->statusKind; }
+    bool isRequested() const { return statusKind() == StatusKind::Requested; }
+    bool isEnded() const { return statusKind() == StatusKind::Completed || statusKind() == StatusKind::Cancelled; }
+    /// Dispatched, departed or completed.
+    bool isWithRider() const;
+    /// The same, or in a status between those.
+    bool isAssigned() const;
+    bool isDelivery() const { return view(OrderField::IsTakeout) == u"N"; }
+
+    /// When the order last changed; of two stamps the later is the greater text.
+    QStringView stamp() const;
+
+    /// The destination as it is shown and printed; empty for a take-out order.
+    const QString& address() const { return m_data->address; }
+    QString startAddress() const;
+    /// From the start to the destination as the crow flies.
+    double directKilometres() const { return m_data->directKilometres; }
+
+    // The names by their initial consonants, for the search.
+    const QString& addressInitials() const { return m_data->addressInitials; }
+    const QString& storeInitials() const { return m_data->storeInitials; }
+    const QString& riderInitials() const { return m_data->riderInitials; }
+
+    /// Such as "카드", "출발지-현금(P)" or "선결제".
+    const QString& payText() const { return m_data->payText; }
+    QString firstPayText() const;
+    PayCategory payCategory() const;
+
+    int dailySerial() const { return row().toInt(OrderField::DailySerial, 1); }
+    qint64 deliveryFee() const;
+    qint64 managementFee() const;
+    int shareDelaySeconds() const { return row().toInt(OrderField::ShareDelay, 10); }
+
+    /// Masked when the customer is not one of the user's own offices or stores.
+    QString shownCustomerPhone() const;
+
+    /// When a request opens to the partners of its delivery group.
+    LocalTime sharedFrom() const;
+
+    /// An order from the app that its store has left unanswered for more than ten seconds.
+    bool isUnconfirmedAppOrder() const;
+
+private:
+    struct Data {
+        Row row;
+        QString number;
+        QString address;
+        QString addressInitials;
+        QString storeInitials;
+        QString riderInitials;
+        QString payText;
+        double directKilometres = 0;
+        StatusKind statusKind = StatusKind::Received;
+    };
+
+    QString composeAddress() const;
+    QString composePayText() const;
+    QString payMethodName(OrderField method) const;
+    bool isPointCash(OrderField method) const;
+
+    std::shared_ptr<const Data> m_data;
+};
+
+} // namespace board

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/SessionState.h"
+#include "orderboard/order/Order.h"
+
+#include <QStringList>
+
+namespace board {
+
+enum class SearchField { Store, CustomerPhone, Destination, Rider, DailySerial };
+
+struct SearchTerm {
+    SearchField field = SearchField::Store;
+    QString text;
+
+    bool operator==(const SearchTerm&) const = default;
+};
+
+/// Which delivery groups' orders pass.
+enum class GroupScope {
+    Any,
+    Own,          ///< The listed groups, and order shares.
+    Others,       ///< All that Own leaves out.
+    OpenRequests, ///< Requests of the listed groups whose share time has passed.
+};
+
+/// What an order must meet to be listed: every member, where an empty one imposes nothing.
+struct OrderFilter {
+    SearchTerm search;
+    QStringList statuses;
+    QStringList payWords; ///< The payment text contains one of them.
+    QStringList branches; ///< One of them ordered, or dispatched.
+    GroupScope groupScope = GroupScope::Any;
+    QStringList groups;
+    double maxKilometres = NoDistanceLimit;
+
+    bool accepts(const Order& order) const;
+    bool operator==(const OrderFilter&) const = default;
+};
+
+/// The board's filter for its live grid: the chosen one, less what concerns ended orders only.
+OrderFilter forLiveOrders(OrderFilter chosen);
+OrderFilter forEndedOrders(OrderFilter chosen);
+
+} // namespace board

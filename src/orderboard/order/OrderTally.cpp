@@ -1,0 +1,29 @@
+#include "orderboard/order/OrderTally.h"
+
+#include "core/text/Formats.h"
+
+namespace board {
+
+void OrderTally::count(const Order& order, int step)
+{
+    FI_CALL_SUM[0] += step;
+    FI_CALL_SUM[static_cast<int>(order.statusKind())] += step;
+    if (order.statusKind() == StatusKind::Completed) {
+        const int category = static_cast<int>(order.payCategory());
+        FI_AMT_SUM[category] += step * qRound64(order.row().toDouble(OrderField::PayAmount));
+        FI_AMT_CNT[category] += step;
+    }
+}
+
+QString OrderTally::paymentText() const
+{
+    const auto figures = [this](PayCategory category) {
+        const int index = static_cast<int>(category);
+        return QString("(%1):%2").arg(formatAmount(FI_AMT_CNT[index]), formatAmount(FI_AMT_SUM[index]));
+    };
+    using enum PayCategory;
+    return "선결제" + figures(Prepaid) + " 현금" + figures(Cash) + " 현금(P)" + figures(PointCash) + " 카드"
+           + figures(Card);
+}
+
+} // namespace board

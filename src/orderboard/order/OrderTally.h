@@ -1,0 +1,27 @@
+#pragma once
+
+#include "orderboard/order/Order.h"
+
+#include <array>
+
+namespace board {
+
+/// Orders counted by status, and the completed ones summed by the way they were paid.
+struct OrderTally {
+    /// The step is 1 to count the order and -1 to take it out again.
+    void count(const Order& order, int step);
+
+    int total() const { return FI_CALL_SUM[0]; }
+    int of(StatusKind kind) const { return FI_CALL_SUM[static_cast<int>(kind)]; }
+
+    /// "선결제(2):0 현금(1):18,000 ..." for a grid's footer.
+    QString paymentText() const;
+
+    bool operator==(const OrderTally&) const = default;
+
+    std::array<int, 9> FI_CALL_SUM{};   ///< The total, then by StatusKind.
+    std::array<qint64, 4> FI_AMT_SUM{}; ///< By PayCategory.
+    std::array<int, 4> FI_AMT_CNT{};
+};
+
+} // namespace board

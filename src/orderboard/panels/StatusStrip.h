@@ -1,0 +1,33 @@
+#pragma once
+
+#include "orderboard/order/OrderTally.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+namespace board {
+
+class ChoiceButtons;
+class StatusCounter;
+
+/// The status filter's buttons, each over its counter.
+class StatusStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    StatusStrip();
+
+    /// None while "전체" is down.
+    QStringList chosenStatuses() const;
+    void showCounts(const OrderTally& tally);
+
+signals:
+    void changed();
+
+private:
+    ChoiceButtons* m_buttons;
+    QList<StatusCounter*> m_counters; ///< In the order of OrderTally::FI_CALL_SUM.
+};
+
+} // namespace board

@@ -1,0 +1,173 @@
+#include "orderboard/sync/BoardFeed.h"
+
+#include "core/Codes.h"
+#include "core/Guard.h"
+#include "core/Log.h"
+#include "core/records/Organisation.h"
+#include "core/records/User.h"
+#include "core/records/Worker.h"
+#include "core/request/ListLoad.h"
+#include "core/request/RequestLog.h"
+#include "core/uTcpClient.h"
+#include "orderboard/sync/BranchSelection.h"
+#include "orderboard/sync/Cash.h"
+#include "orderboard/sync/Requests.h"
+#include "orderboard/sync/StepLog.h"
+#include "session/Settings.h"
+#include "session/Sounds.h"
+
+#include <algorithm>
+
+namespace board {
+namespace {
+
+void playSoundOf(OrderEvent event)
+{
+    const auto playIf = [](const QString& option, session::Sound sound) {
+        if (option == u"1")
+            session::proc_playsound(sound);
+    };
+    switch (event) {
+    case OrderEvent::Accepted:
+        return playIf(USER_SET.Alam_1001, session::Sound::NewOrder);
+    case OrderEvent::Dispatched:
+        return playIf(USER_SET.Alam_3001, session::Sound::Dispatched);
+    case OrderEvent::Departed:
+        return playIf(USER_SET.Alam_3003, session::Sound::Departed);
+    case OrderEvent::Completed:
+        return playIf(USER_SET.Alam_4001, session::Sound::Completed);
+    }
+}
+
+/// The server may send all of the day's orders in place of the changes. Only when all arrived can they stand for the
+/// board.
+bool replacesAllOrders(const Replies& replies)
+{
+    return replies.front().message.startsWith(u'A') && std::ranges::all_of(replies, &Reply::ok);
+}
+
+void takeRow(OrderBook& book, const Row& row)
+{
+    if (!guarded(OrdersRequestId, [&] { book.take(Order(row)); }))
+        WriteLog("Order No is " + row.value(OrderField::Number));
+}
+
+} // namespace
+
+void BoardFeed::proc_Load_Order()
+{
+    ++FTEST_CNT;
+    applyOrders(SendRequestList(ordersRequest(gsSyncDate)));
+}
+
+void BoardFeed::applyOrders(const Replies& replies)
+{
+    if (replies.empty()) {
+        WriteLog(QString("%1 ERR[NO RESULT] - %2").arg(OrdersRequestId).arg(FTEST_CNT));
+        GB_CONNECTED = false;
+        return;
+    }
+
+    StepLog steps;
+    steps.reached(1);
+    const bool incremental = !gsSyncDate.isEmpty();
+    if (!incremental || replacesAllOrders(replies))
+        m_book.clear();
+    steps.reached(2);
+    const ListOutcome outcome = readPackets(OrdersRequestId, replies, [this](const Reply& packet) {
+        for (const Row& row : packet.rows)
+            takeRow(m_book, row);
+    });
+    if (outcome.complete())
+        gsSyncDate = replies.front().value;
+    steps.reached(3);
+    m_book.func_Load_Ready_Data();
+
+    // From here on the book is whole again: printing may open a box, under which the next poll runs.
+    const OrderChanges changes = m_book.takeChanges();
+    emit ordersChanged(changes);
+    if (incremental)
+        announce(announcementsFor(changes));
+    steps.reached(7);
+    emit ordersLoaded();
+    steps.reached(8);
+    steps.finish("proc_LoadOrder:");
+}
+
+void BoardFeed::proc_Dvry_List()
+{
+    if (USER_INFO.HD.isEmpty())
+        return;
+    const LoadedRows loaded = loadRows(ridersRequest(GS_DVRY_SYNC_DATE));
+    const int knownRiders = MY_WORKER.size();
+    readEachRow(RidersRequestId, loaded.rows, [this](const Row& row) { applyRiderRow(row, m_changeLists); });
+    if (loaded.complete())
+        GS_DVRY_SYNC_DATE = loaded.value;
+    if (MY_WORKER.size() != knownRiders)
+        m_book.refillRiderOrders();
+    WK_STATE_CNT = proc_Chk_WkCnt();
+}
+
+void BoardFeed::proc_Load_Cash()
+{
+    const QString logName = OrdersRequestId + " Cash Info";
+    const Replies replies = SendRequestList(cashRequest(gsSyncCashDate));
+    if (replies.empty()) {
+        logNoReply(logName);
+        GB_CONNECTED = false;
+        return;
+    }
+    const auto readPacket = [&](const Reply& packet) { readEachRow(logName, packet.rows2, applyCashRow); };
+    if (readPackets(OrdersRequestId, replies, readPacket).complete())
+        gsSyncCashDate = replies.front().value;
+    if (replies.front().ok())
+        emit cashLoaded();
+}
+
+void BoardFeed::forgetSyncKeys()
+{
+    gsSyncDate.clear();
+    gsSyncCashDate.clear();
+}
+
+void BoardFeed::selectBranches(const QStringList& codes)
+{
+    tickBranches(codes);
+    m_book.proc_ReCalc_CallSum();
+    WK_STATE_CNT = proc_Chk_WkCnt();
+    emit ordersChanged(m_book.takeChanges());
+    emit branchesChanged();
+}
+
+void BoardFeed::referenceDataLoaded()
+{
+    // The new records know nothing of what earlier polls reported.
+    gsSyncCashDate.clear();
+    GS_DVRY_SYNC_DATE.clear();
+    session::loadSavedBranchFilter();
+    selectBranches(GSL_SEL_BR_CODE);
+    proc_Dvry_List();
+}
+
+void BoardFeed::announce(const Announcements& announcements)
+{
+    print(announcements.receipts);
+    for (const OrderEvent event : announcements.events)
+        playSoundOf(event);
+}
+
+void BoardFeed::print(const std::vector<PrintJob>& receipts)
+{
+    if (!receipts.empty() && USER_INFO.DATA_STATUS != DataStatus::Normal) {
+        WriteLog(QString("STATUS :[%1] CASH MINUS NOT PRTING[%2]:%3")
+                     .arg(USER_INFO.DATA_STATUS, QString::number(receipts.size()), receipts.back().orderNumber));
+        return;
+    }
+    for (int index = 0; const PrintJob& job : receipts) {
+        const QStringList fields{job.orderNumber, job.address, job.customerOrders, job.storeName};
+        WriteLog(QString("PRT[%1]:").arg(index++) + fields.join(u'\x02'));
+        emit printRequested(job);
+    }
+}
+
+} // namespace board

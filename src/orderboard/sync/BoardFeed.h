@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/request/Reply.h"
+#include "orderboard/sync/Announcements.h"
+#include "orderboard/sync/ChangeLists.h"
+#include "orderboard/sync/OrderBook.h"
+#include "orderboard/sync/Riders.h"
+
+#include <QObject>
+
+namespace board {
+
+/// Today's orders, the riders and the cash, kept in step with the server. It has no widgets: the board and the control
+/// maps both read it and follow its signals.
+///
+/// A sync key is stored only when every packet of its reply was applied, so that a failed poll loses nothing.
+class BoardFeed : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    const OrderBook& orders() const { return m_book; }
+    const RiderCounts& riderCounts() const { return WK_STATE_CNT; }
+    ChangeLists& changeLists() { return m_changeLists; }
+
+    void proc_Load_Order();
+    void proc_Dvry_List();
+    void proc_Load_Cash();
+
+    /// The second half of proc_Load_Order.
+    void applyOrders(const Replies& replies);
+
+    /// Makes the next loads of orders and cash fetch everything.
+    void forgetSyncKeys();
+
+    /// Ticks these branches in every window.
+    void selectBranches(const QStringList& codes);
+
+    /// The branches, stores and riders were loaded, at the start or anew: brings all that hangs on them up to date.
+    void referenceDataLoaded();
+
+signals:
+    /// Comes after every load of the orders, also one that changed nothing. A slot must not open a message box.
+    void ordersChanged(const board::OrderChanges& changes);
+
+    /// A load of the orders is over, its printing and sounds included: the time to read the change lists.
+    void ordersLoaded();
+
+    void branchesChanged();
+
+    /// The balances in USER_INFO and in the offices' and stores' records may have changed.
+    void cashLoaded();
+
+    void printRequested(const board::PrintJob& job);
+
+    /// Every eleventh second: the minutes that requests have been waiting are to be shown anew.
+    void waitingTimesDue();
+
+private:
+    void announce(const Announcements& announcements);
+    void print(const std::vector<PrintJob>& receipts);
+
+    ChangeLists m_changeLists;
+    OrderBook m_book{m_changeLists};
+    RiderCounts WK_STATE_CNT;
+    QString gsSyncDate;
+    QString gsSyncCashDate;
+    QString GS_DVRY_SYNC_DATE;
+    int FTEST_CNT = 0; ///< Order requests sent.
+};
+
+} // namespace board

@@ -1,0 +1,250 @@
+#include "orderboard/sync/OrderBook.h"
+
+#include "core/Codes.h"
+#include "core/domain/OrderSharing.h"
+#include "core/records/Organisation.h"
+#include "core/records/Store.h"
+#include "core/records/User.h"
+#include "core/records/Worker.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace board {
+namespace {
+
+using enum OrderField;
+
+/// By StatusKind, from Received to Completed.
+constexpr std::array StoreCounters{&TST_LIST::IST1, &TST_LIST::IST2, &TST_LIST::IST3, &TST_LIST::IST4, &TST_LIST::IST5};
+
+void proc_GetStCallIndex(const Order& order, int step)
+{
+    if (order.statusKind() > StatusKind::Completed)
+        return;
+    if (TST_LIST* store = ST_LIST.find(order.text(StoreCode)))
+        store->*StoreCounters[static_cast<int>(order.statusKind()) - 1] += step;
+}
+
+bool isSharedWithUser(const Order& order)
+{
+    const bool assigned = order.isAssigned();
+    return CheckOrderShareView({.shareCheck = order.isDelivery(),
+                                .delaySeconds = order.shareDelaySeconds(),
+                                .secondBranch = order.text(DeliveringBranch),
+                                .orderTime = order.text(RequestedAt),
+                                .status = order.text(Status),
+                                .storeGroup = assigned ? order.text(RiderGroup) : QString(),
+                                .branchStore = assigned ? order.text(RiderStore) : QString(),
+                                .orderGroup = order.text(StoreGroup),
+                                .ownGroup = order.text(Group),
+                                .branch = order.text(Branch)});
+}
+
+Place placeFor(const Order& order)
+{
+    if (order.isEnded())
+        return Place::Completed;
+    return GI_SEL_BR_CNT != 1 || isSharedWithUser(order) ? Place::Live : Place::Hidden;
+}
+
+/// A stamp cannot tell apart two changes of one moment, nor any changes of a row that carries only its order time;
+/// a change of status is never lost to that.
+bool supersedes(const Order& order, const Order& known)
+{
+    return order.stamp() > known.stamp() || (order.stamp() == known.stamp() && order.status() != known.status());
+}
+
+bool differsOnMap(const Order& order, const Order& known)
+{
+    const auto differs = [&](OrderField field) { return order.view(field) != known.view(field); };
+    return std::ranges::any_of(std::array{Status, RiderCode, PayMethodCode, GoodsAmount}, differs)
+           || order.address() != known.address();
+}
+
+TMyWorker* riderHolding(const Order& order)
+{
+    return order.isWithRider() ? MY_WORKER.find(order.text(RiderCode)) : nullptr;
+}
+
+void writeRiderOrder(TMyWorker& rider, const Order& order)
+{
+    rider.WkOrders.findOrAdd(order.number()) = {.WkOrderNo = order.number(),
+                                                .WkOrderStatusCD = order.text(Status),
+                                                .WkOrderData = order.row().text(),
+                                                .WkOrderReadyChangeDate = order.text(RequestedAt),
+                                                .WkOrderEAddr = order.address()};
+}
+
+void zeroStoreCounters()
+{
+    for (TST_LIST& store : ST_LIST) {
+        for (const auto counter : StoreCounters)
+            store.*counter = 0;
+    }
+}
+
+} // namespace
+
+bool func_CheckOrderViewYN(const Order& order)
+{
+    const auto isTicked = [](QStringView branch) { return !branch.isEmpty() && GSL_SEL_BR_CODE.contains(branch); };
+    return isTicked(order.view(Branch)) || isTicked(order.view(RiderBranch))
+           || (order.view(RiderBranch).isEmpty() && order.status() < OrderStatus::Dispatched
+               && USER_INFO.userType() == UserType::Branch);
+}
+
+OrderBook::OrderBook(ChangeLists& changeLists)
+    : m_changeLists(changeLists)
+{
+}
+
+const Order* OrderBook::find(const QString& number) const
+{
+    const auto found = m_entries.find(number);
+    return found == m_entries.end() ? nullptr : &found->second.order;
+}
+
+std::vector<Order> OrderBook::ordersIn(Place place) const
+{
+    std::vector<Order> orders;
+    for (const auto& [number, entry] : m_entries) {
+        if (entry.place == place)
+            orders.push_back(entry.order);
+    }
+    return orders;
+}
+
+std::vector<Order> OrderBook::shownRequests() const
+{
+    std::vector<Order> orders;
+    for (const QString& number : gsl_ReadyOrdNo) {
+        if (const Entry& entry = m_entries.at(number); entry.place == Place::Live)
+            orders.push_back(entry.order);
+    }
+    return orders;
+}
+
+void OrderBook::clear()
+{
+    m_entries.clear();
+    gsl_ReadyOrdNo.clear();
+    m_changeLists.GSL_ORD_CHANGED.clear();
+    m_changes = {.cleared = true};
+    proc_ReCalc_CallSum();
+}
+
+void OrderBook::take(const Order& order)
+{
+    const auto [position, isNew] = m_entries.try_emplace(order.number(), Entry{order});
+    Entry& entry = position->second;
+    if (!isNew && !supersedes(order, entry.order))
+        return;
+
+    proc_Update_Order_Cache(isNew ? nullptr : &entry.order, order);
+    const bool waits = order.isRequested();
+    entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
+    if (waits)
+        gsl_ReadyOrdNo.insert(order.number());
+    else
+        gsl_ReadyOrdNo.erase(order.number());
+    put(entry, order, placeFor(order));
+}
+
+void OrderBook::func_Load_Ready_Data()
+{
+    for (const QString& number : gsl_ReadyOrdNo)
+        reviewPlace(m_entries.at(number));
+}
+
+void OrderBook::proc_ReCalc_CallSum()
+{
+    m_tally = {};
+    zeroStoreCounters();
+    for (auto& [number, entry] : m_entries) {
+        count(entry, 1);
+        // A request waits for the next load, which announces it.
+        if (!entry.order.isRequested())
+            reviewPlace(entry);
+    }
+    refillRiderOrders();
+}
+
+void OrderBook::refillRiderOrders()
+{
+    for (TMyWorker& rider : MY_WORKER) {
+        if (!rider.WkOrders.empty())
+            m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode);
+        rider.WkOrders.clear();
+    }
+    for (const auto& [number, entry] : m_entries)
+        giveToRider(entry.order);
+}
+
+OrderChanges OrderBook::takeChanges()
+{
+    return std::exchange(m_changes, {});
+}
+
+void OrderBook::put(Entry& entry, const Order& order, Place place)
+{
+    const bool wasListed = entry.place != Place::Hidden;
+    if (wasListed || place != Place::Hidden) {
+        m_changes.list.push_back({.order = order,
+                                  .place = place,
+                                  .before = wasListed ? std::optional(entry.order) : std::nullopt,
+                                  .placeBefore = entry.place,
+                                  .statusBeforeRequest = entry.statusBeforeRequest});
+    }
+    count(entry, -1);
+    entry.order = order;
+    entry.place = place;
+    count(entry, 1);
+}
+
+void OrderBook::reviewPlace(Entry& entry)
+{
+    if (const Place place = placeFor(entry.order); place != entry.place)
+        put(entry, entry.order, place);
+}
+
+void OrderBook::count(const Entry& entry, int step)
+{
+    if (entry.place == Place::Hidden)
+        return;
+    if (func_CheckOrderViewYN(entry.order))
+        m_tally.count(entry.order, step);
+    proc_GetStCallIndex(entry.order, step);
+}
+
+void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
+{
+    if (known && !differsOnMap(order, *known)) {
+        if (TMyWorker* rider = riderHolding(order))
+            writeRiderOrder(*rider, order);
+        return;
+    }
+    m_changeLists.GSL_ORD_CHANGED.insert(order.number());
+    if (known)
+        takeFromRider(*known);
+    giveToRider(order);
+}
+
+void OrderBook::takeFromRider(const Order& order)
+{
+    if (TMyWorker* rider = riderHolding(order)) {
+        rider->WkOrders.remove(order.number());
+        m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider->WkCode, order.number());
+    }
+}
+
+void OrderBook::giveToRider(const Order& order)
+{
+    if (TMyWorker* rider = riderHolding(order)) {
+        writeRiderOrder(*rider, order);
+        m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider->WkCode, order.number());
+    }
+}
+
+} // namespace board

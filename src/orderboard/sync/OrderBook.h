@@ -1,0 +1,67 @@
+#pragma once
+
+#include "orderboard/order/OrderTally.h"
+#include "orderboard/sync/ChangeLists.h"
+#include "orderboard/sync/OrderChange.h"
+
+#include <QString>
+
+#include <map>
+#include <set>
+
+namespace board {
+
+/// Whether the order counts for the branches that are ticked.
+bool func_CheckOrderViewYN(const Order& order);
+
+/// The latest state of each of today's orders, and the place where the board lists it. It keeps the counters, the
+/// stores' counters and the riders' order lists equal to that.
+class OrderBook {
+public:
+    explicit OrderBook(ChangeLists& changeLists);
+
+    /// Also finds a hidden order. Null when there is none; the pointer holds until the next load.
+    const Order* find(const QString& number) const;
+    /// By order number.
+    std::vector<Order> ordersIn(Place place) const;
+    /// The delivery requests in the live grid.
+    std::vector<Order> shownRequests() const;
+    const OrderTally& tally() const { return m_tally; }
+
+    void clear();
+
+    /// Takes the order unless the book has that state of it already, or a later one.
+    void take(const Order& order);
+
+    /// Shows the requests whose share time has come, and hides those that are no longer the user's to see.
+    void func_Load_Ready_Data();
+
+    /// After the ticked branches, the stores or the riders were replaced: works out anew all that depends on them.
+    void proc_ReCalc_CallSum();
+    void refillRiderOrders();
+
+    /// What happened since the last call.
+    OrderChanges takeChanges();
+
+private:
+    struct Entry {
+        Order order;
+        Place place = Place::Hidden;
+        QString statusBeforeRequest;
+    };
+
+    void put(Entry& entry, const Order& order, Place place);
+    void reviewPlace(Entry& entry);
+    void count(const Entry& entry, int step);
+    void proc_Update_Order_Cache(const Order* known, const Order& order);
+    void takeFromRider(const Order& order);
+    void giveToRider(const Order& order);
+
+    ChangeLists& m_changeLists;
+    std::map<QString, Entry> m_entries;
+    std::set<QString> gsl_ReadyOrdNo;
+    OrderTally m_tally;
+    OrderChanges m_changes;
+};
+
+} // namespace board

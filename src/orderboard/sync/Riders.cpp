@@ -1,0 +1,134 @@
+#include "orderboard/sync/Riders.h"
+
+#include "core/Codes.h"
+#include "core/records/Organisation.h"
+#include "core/records/Store.h"
+#include "core/records/Worker.h"
+#include "orderboard/sync/Requests.h"
+
+#include <tuple>
+
+namespace board {
+namespace {
+
+using enum RiderField;
+
+// The values of TMyWorker::WkAttendWorkWait.
+constexpr int Waiting = 1;
+constexpr int Working = 2;
+
+/// What a report may change that the maps must hear of.
+struct RiderState {
+    QString status;
+    QString attendance;
+    QString longitude;
+    QString latitude;
+    std::tuple<int, int, int> orderCounts;
+
+    static RiderState of(const TMyWorker& rider)
+    {
+        return {rider.DataStatus,
+                rider.WkAttendCD,
+                rider.WkLanX,
+                rider.WkLatY,
+                {rider.Wk3001Cnt, rider.Wk3003Cnt, rider.Wk4001Cnt}};
+    }
+
+    bool drawsLike(const RiderState& other) const
+    {
+        return status == other.status && attendance == other.attendance && longitude == other.longitude
+               && latitude == other.latitude;
+    }
+};
+
+bool hasOrdersInHand(const TMyWorker& rider)
+{
+    return rider.Wk3001Cnt > 0 || rider.Wk3003Cnt > 0;
+}
+
+void prepareForFirstReport(TMyWorker& rider, const Row& row)
+{
+    rider.WkMapMark = MapMark::NotPlaced;
+    rider.WkMapMarkBef = MapMark::NotPlaced;
+    rider.WkAttendWorkWait = Waiting;
+    const QString counts = QString("%1/%2").arg(rider.Wk3001Cnt).arg(rider.Wk3003Cnt);
+    rider.WkCntMsg = counts;
+    rider.WkCntMsgAll = counts;
+    if (const TST_LIST* store = ST_LIST.find(row[Store]))
+        rider.StName = store->ST_NAME;
+}
+
+void storeFields(TMyWorker& rider, const Row& row)
+{
+    row.unpack(Code, rider.WkCode, rider.HdCode, rider.BrCode, rider.StCode, rider.WkAttendCD, rider.DataStatus,
+               rider.WkCash);
+    row.unpack(Latitude, rider.WkLatY, rider.WkLanX, rider.WkName, rider.WkBizNum);
+    rider.WkTel = row[Phone];
+    row.unpack(GpsAccuracy, rider.GPSAccuracy, rider.GPSUseYN, rider.Wk3001Cnt, rider.Wk3003Cnt, rider.Wk4001Cnt,
+               rider.ConnectYN);
+    if (rider.WkAttendCD == Attendance::OnDuty)
+        rider.WkAttendWorkWait = hasOrdersInHand(rider) ? Working : Waiting;
+}
+
+/// True when the marker must be drawn again.
+bool updateMarker(TMyWorker& rider, const RiderState& before)
+{
+    const auto isKnown = [](const QString& coordinate) { return !coordinate.isEmpty() && coordinate != u"0"; };
+    const bool active =
+        (rider.DataStatus == DataStatus::Normal || rider.DataStatus == u"3") && rider.WkAttendCD == Attendance::OnDuty;
+    if (active && !(isKnown(rider.WkLanX) && isKnown(rider.WkLatY))) {
+        rider.WkLanX = before.longitude;
+        rider.WkLatY = before.latitude;
+        return false;
+    }
+    if (!active && rider.WkMapMark != MapMark::Shown)
+        return false;
+    rider.WkMapMarkBef = QString(rider.WkMapMark);
+    rider.WkMapMark = active ? MapMark::Shown : MapMark::Hidden;
+    return true;
+}
+
+} // namespace
+
+RiderCounts proc_Chk_WkCnt()
+{
+    RiderCounts counts;
+    for (const TMyWorker& rider : MY_WORKER) {
+        if (!GSL_SEL_BR_CODE.contains(rider.BrCode))
+            continue;
+        if (rider.WkAttendCD == Attendance::OffDuty)
+            ++counts.out;
+        else if (rider.WkAttendCD == Attendance::Resting)
+            ++counts.rest;
+        else if (rider.WkAttendCD == Attendance::OnDuty)
+            ++(hasOrdersInHand(rider) ? counts.working : counts.waiting);
+        counts.dispatched += rider.Wk3001Cnt;
+        counts.departed += rider.Wk3003Cnt;
+        counts.completed += rider.Wk4001Cnt;
+    }
+    return counts;
+}
+
+void applyRiderRow(const Row& row, ChangeLists& changeLists)
+{
+    if (row.toInt(Status) == 0)
+        return;
+    row.requireFields(static_cast<int>(FieldCount));
+
+    const QString code = row[Code];
+    TMyWorker& rider = MY_WORKER.findOrAdd(code);
+    const bool firstReport = rider.WkAttendCD.isEmpty();
+    const RiderState before = firstReport ? RiderState() : RiderState::of(rider);
+    if (firstReport)
+        prepareForFirstReport(rider, row);
+    storeFields(rider, row);
+
+    const RiderState after = RiderState::of(rider);
+    changeLists.GSL_WK_UPDATED.insert(code);
+    if (after.orderCounts != before.orderCounts)
+        changeLists.GSL_WK_CNT_CHANGED.try_emplace(code);
+    if (!after.drawsLike(before) && updateMarker(rider, before))
+        changeLists.GSL_WK_MARK_CHANGED.insert(code);
+}
+
+} // namespace board
