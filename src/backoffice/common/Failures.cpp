@@ -15,6 +15,13 @@ Reply sendAndLog(const Request& request)
     return reply;
 }
 
+Reply sendAndTell(const Request& request)
+{
+    Reply reply = sendAndLog(request);
+    ShowMsgBox(reply.ok() ? LAN_SAVED + "\r\n" + reply.message : failureText(reply));
+    return reply;
+}
+
 void logFailure(const QString& name, const Reply& reply)
 {
     if (!reply.received)

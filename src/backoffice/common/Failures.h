@@ -8,6 +8,9 @@ namespace backoffice {
 /// Sends a request; a missing reply is logged with the request's parameters.
 Reply sendAndLog(const Request& request);
 
+/// The same, and shows whether it was saved, with the server's message.
+Reply sendAndTell(const Request& request);
+
 /// Logs a missing reply or a refusal under the name, and nothing for a success.
 void logFailure(const QString& name, const Reply& reply);
 

@@ -76,7 +76,21 @@ Menu& menuOf(Agency& agency, const Store& store)
     const auto [entry, isNew] = agency.state<Menus>().byStore.try_emplace(store.code);
     if (isNew)
         seedMenu(entry->second, store);
+    // A linked store also sells its main store's signature item.
+    if (isNew && !store.mainStore.isEmpty())
+        entry->second.goods.add(menuOf(agency, agency.stores.at(store.mainStore)).goods[0]).options.clear();
     return entry->second;
+}
+
+Goods& goodsOfChain(Agency& agency, const Store& store, const QString& code)
+{
+    if (Goods* own = menuOf(agency, store).goods.find(code))
+        return *own;
+    for (const Store& linked : agency.stores) {
+        if (Goods* goods = linked.mainStore == store.code ? menuOf(agency, linked).goods.find(code) : nullptr)
+            return *goods;
+    }
+    throw Refusal{"상품을 찾을 수 없습니다: " + code};
 }
 
 } // namespace standin

@@ -11,6 +11,9 @@ namespace standin {
 
 class Agency;
 
+/// The view order of what was never put in order, which comes last.
+constexpr int Unordered = 1'000'000;
+
 enum class OptionKind { First = 1, Second, Third, Fourth, AddOn };
 
 struct GoodsOption {
@@ -48,6 +51,7 @@ struct Goods {
     bool stockKept = false;
     int stock = 0;
     Status status = Status::Active;
+    int viewOrder = Unordered;
 };
 
 enum class GoodsGroupKind { InStore = 1, Delivery = 3, Statistics, Printer };
@@ -58,6 +62,7 @@ struct GoodsGroup {
     GoodsGroupKind kind = GoodsGroupKind::Delivery;
     QStringList goods;
     Status status = Status::Active;
+    int viewOrder = Unordered;
 };
 
 struct Menu {
@@ -67,5 +72,8 @@ struct Menu {
 
 /// The store's menu, seeded on first use. Quick, call-van and cargo stores start with an empty one.
 Menu& menuOf(Agency& agency, const Store& store);
+
+/// Goods of the store or of one that is linked to it: a main store's groups may hold both.
+Goods& goodsOfChain(Agency& agency, const Store& store, const QString& code);
 
 } // namespace standin

@@ -4,16 +4,27 @@
 #include "standin/areas/MenuRows.h"
 #include "standin/frame/Area.h"
 
+#include <algorithm>
+#include <vector>
+
 // Loading the goods groups of all stores, and the whole menu of one.
 
 namespace standin {
 namespace {
 
+template <typename Record>
+std::vector<std::reference_wrapper<Record>> inViewOrder(Table<Record>& table)
+{
+    std::vector<std::reference_wrapper<Record>> records(table.begin(), table.end());
+    std::ranges::stable_sort(records, {}, &Record::viewOrder);
+    return records;
+}
+
 Reply goodsGroups(Agency& agency, const Request& request)
 {
     Rows rows;
     for (const Store* store : Scope(agency, request).select(agency.stores)) {
-        for (const GoodsGroup& group : menuOf(agency, *store).groups)
+        for (const GoodsGroup& group : inViewOrder(menuOf(agency, *store).groups))
             rows << Row{store->code, group.code, group.name, group.status, group.kind};
     }
     return {.rows1 = rows};
@@ -24,14 +35,14 @@ Reply storeMenu(Agency& agency, const Request& request)
     const Store& store = agency.stores.at(request.text(0));
     Menu& menu = menuOf(agency, store);
     Reply reply{.value = compactTime(agency.now())};
-    for (const Goods& goods : menu.goods) {
+    for (const Goods& goods : inViewOrder(menu.goods)) {
         reply.rows1 << goodsRow(store, menu, goods);
         for (const GoodsOption& option : goods.options)
             reply.rows3 << optionRow(store, goods, option);
     }
     for (const GoodsGroup& group : menu.groups) {
         for (const QString& code : group.goods)
-            reply.rows2 << groupGoodsRow(store, menu, group, menu.goods.at(code));
+            reply.rows2 << groupGoodsRow(store, menu, group, goodsOfChain(agency, store, code));
     }
     return reply;
 }
