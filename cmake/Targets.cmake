@@ -30,6 +30,8 @@ function(hulplor_folder_sources target pch)
   target_link_libraries(${target} PRIVATE Qt6::Widgets)
   target_precompile_headers(${target} REUSE_FROM ${pch})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  # CMake would not run moc for headers that are new since its last run.
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # hulplor_library(<name> [PUBLIC ...] [PRIVATE ...]): the current folder as one static library.
