@@ -46,12 +46,9 @@ void GridTextPainter::setFont(const QFont& font)
     if (std::exchange(m_baseFont, font) == font)
         return;
     for (const bool bold : {false, true}) {
-        for (const bool strikeOut : {false, true}) {
-            QFont& variant = m_fonts[variantOf({.bold = bold, .strikeOut = strikeOut})];
-            variant = font;
-            variant.setBold(bold);
-            variant.setStrikeOut(strikeOut);
-        }
+        QFont& variant = m_fonts[variantOf({.bold = bold})];
+        variant = font;
+        variant.setBold(bold);
     }
     m_shapedByTextAndWidth = {};
 }
@@ -97,7 +94,11 @@ void GridTextPainter::drawLine(QPainter& painter, const QRect& area, const QStri
     const QSize size = line.size().toSize();
     const int spare = area.width() - size.width();
     const int indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
-    painter.drawStaticText(area.left() + indent, area.top() + (area.height() - size.height()) / 2, line);
+    const QRect place({area.left() + indent, area.top() + (area.height() - size.height()) / 2}, size);
+    painter.drawStaticText(place.topLeft(), line);
+    // Qt misplaces a font's own strike-out on a static text.
+    if (style.strikeOut)
+        painter.drawLine(place.left(), place.center().y() + 1, place.right(), place.center().y() + 1);
 }
 
 const QStaticText& GridTextPainter::shaped(const QString& text, int width, const CellStyle& style)

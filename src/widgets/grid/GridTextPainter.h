@@ -27,13 +27,13 @@ public:
               Qt::Alignment alignment, int lines = 1);
 
 private:
-    static int variantOf(const CellStyle& style) { return (style.bold ? 1 : 0) + (style.strikeOut ? 2 : 0); }
+    static int variantOf(const CellStyle& style) { return style.bold ? 1 : 0; }
 
     void drawLine(QPainter& painter, const QRect& area, const QString& text, const CellStyle& style,
                   Qt::Alignment alignment);
     const QStaticText& shaped(const QString& text, int width, const CellStyle& style);
 
     std::optional<QFont> m_baseFont;
-    std::array<QFont, 4> m_fonts;
-    std::array<QHash<std::pair<QString, int>, QStaticText>, 4> m_shapedByTextAndWidth;
+    std::array<QFont, 2> m_fonts;
+    std::array<QHash<std::pair<QString, int>, QStaticText>, 2> m_shapedByTextAndWidth;
 };
