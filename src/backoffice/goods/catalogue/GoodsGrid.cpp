@@ -21,14 +21,14 @@ QString rangeText(const QString& digits, int halfLength, QString (*format)(const
 
 GridField<GoodsRow> amountColumn(const QString& name, const QString& caption, int width, QString Offer::*field)
 {
-    return {{.name = name, .caption = caption, .kind = ColumnKind::Amount, .width = width},
+    return {{.name = name, .caption = caption, .kind = ColumnKind::Amount, .width = width, .stretch = true},
             [field](const GoodsRow& row) { return toDouble(row.offer.*field); }};
 }
 
 GridField<GoodsRow> centredColumn(const QString& name, const QString& caption, int width,
                                   QString (*text)(const GoodsRow&))
 {
-    return {{.name = name, .caption = caption, .width = width, .alignment = Qt::AlignCenter}, text};
+    return {{.name = name, .caption = caption, .width = width, .stretch = true, .alignment = Qt::AlignCenter}, text};
 }
 
 Grid<GoodsRow>::Columns goodsColumns()

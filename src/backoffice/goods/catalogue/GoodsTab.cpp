@@ -46,9 +46,10 @@ GoodsTab::GoodsTab(Host host)
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
     m_adminButtons = makePanel({}, makeRow({btnZelOnlyExcepLayer, btnZelOnlyExcepUp}));
 
-    QLayout* commands = makeRow({selectionLabel, withWidth(CLB_GOODS_SELECT_GRPNM, 208), btnGoodsGoodsAdd, modifyButton,
-                                 btnGoodsAddGoodsAdmin, Stretch{}, searchLabel, withWidth(m_search, 240)});
-    fill(this, makeColumn({makeCard(makeRow({m_picker, Stretch{}, m_adminButtons, exportButton, btnExcelAddGoods})),
+    QLayout* commands =
+        makeRow({selectionLabel, withWidth(CLB_GOODS_SELECT_GRPNM, 208), btnGoodsGoodsAdd, modifyButton,
+                 btnGoodsAddGoodsAdmin, Stretch{}, m_adminButtons, searchLabel, withWidth(m_search, 240)});
+    fill(this, makeColumn({makeCard(makeRow({m_picker, Stretch{}, exportButton, btnExcelAddGoods})),
                            grow(makeCard(makeColumn({commands, grow(cxGridProductGoods)})))}));
     m_adminButtons->hide();
     enableForStore();

@@ -33,7 +33,7 @@ TFRM_PROD_ADMIN_GOODS::TFRM_PROD_ADMIN_GOODS(QWidget* parent)
     addTab(m_pages, "tsGoodsExtra", "  추가  ", m_extras);
     QPushButton* btnClose = makeButton("btnClose", "닫기");
     setContent(m_pages, {btnClose});
-    resize(520, 600);
+    resize(520, 568);
 
     onClick(btnClose, this, &QWidget::close);
     connectGuarded(m_basics, &BasicPage::saveClicked, this, "CS05_02_V01", &TFRM_PROD_ADMIN_GOODS::saveBasics);

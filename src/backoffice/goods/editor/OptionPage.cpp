@@ -36,8 +36,8 @@ OptionPage::OptionPage()
     onClick(btnGoodsOpAdd, this, &OptionPage::addOption);
     onClick(btnGoodsOpMod, this, &OptionPage::changeOption);
     onClick(btnGoodsOpSave, this, &OptionPage::saveClicked);
-    for (const auto signal : {&GridView::recordActivated, &GridView::focusedRecordChanged})
-        connectGuarded(cxGridGoodsOption, signal, this, "cxGridGoodsOptionCellClick", &OptionPage::takeFocusedLine);
+    connectGuarded(cxGridGoodsOption, &GridView::focusedRecordChanged, this, "cxGridGoodsOptionCellClick",
+                   &OptionPage::takeFocusedLine);
     connectGuarded(cxGridGoodsOption, &GridView::cellClicked, this, "cxGridGoodsOptionCellClick",
                    &OptionPage::takeFocusedLine);
 }
@@ -109,9 +109,8 @@ void OptionPage::takeFocusedLine()
     if (const Line* line = cxGridGoodsOption->focusedRecord()) {
         edtGoodsOpName->setText(line->name);
         edtGoodsOpPrice->setValue(CellValue(line->price).toInteger());
-        m_status->setCode(line->status == DataStatus::Deleted || line->status == DataStatus::Stopped
-                              ? line->status
-                              : DataStatus::Normal);
+        if (Statuses.contains(line->status))
+            m_status->setCode(line->status);
     }
 }
 
