@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <filesystem>
+
 namespace platform {
 
 std::optional<QByteArray> readFile(const QString& path)
@@ -32,6 +34,13 @@ void replaceFile(const QString& path, const std::function<void(QIODevice&)>& wri
 void replaceFile(const QString& path, const QByteArray& content)
 {
     replaceFile(path, [&](QIODevice& file) { file.write(content); });
+}
+
+bool moveFileOver(const QString& path, const QString& newPath)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile(path).filesystemFileName(), QFile(newPath).filesystemFileName(), error);
+    return !error;
 }
 
 std::optional<QDateTime> modificationTime(const QString& path)

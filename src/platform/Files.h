@@ -19,9 +19,15 @@ std::optional<QByteArray> readFile(const QString& path);
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);
 void replaceFile(const QString& path, const QByteArray& content);
 
+/// Renames a file in one step, over any file of the new name. False when that fails, as it does between drives.
+bool moveFileOver(const QString& path, const QString& newPath);
+
 /// The local time of the last write, in whole seconds; nothing for a missing file.
 std::optional<QDateTime> modificationTime(const QString& path);
 bool setModificationTime(const QString& path, const QDateTime& time);
+
+/// Whether the content is of a kind that this system can run.
+bool isProgramFile(const QString& path);
 
 /// Lets everybody who may read the file run it.
 bool makeExecutable(const QString& path);

@@ -148,3 +148,6 @@ void BrowserView::send(Request request)
     }
     m_view->load(http);
 }
+
+// Compiled here, not with the other classes' generated code, so that the updater links no browser engine.
+#include "moc_BrowserView.cpp"

@@ -1,0 +1,175 @@
+#include "updater/UpdateRun.h"
+
+#include "core/Edition.h"
+#include "core/Guard.h"
+#include "core/Installation.h"
+#include "core/SystemServices.h"
+#include "core/domain/AreaInfo.h"
+#include "platform/Files.h"
+#include "platform/IoError.h"
+#include "updater/Placement.h"
+#include "updater/UUpdateCommon.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScopeGuard>
+
+using namespace std::chrono_literals;
+
+namespace updater {
+namespace {
+
+constexpr auto PauseAfterDownload = 500ms;
+constexpr auto PauseAfterRegistration = 400ms;
+constexpr int EveryArea = 0;
+
+const QString DownloadName = "DNTemp.ems";
+const platform::HttpHeaders ManifestHeaders{{"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
+
+constexpr auto ReadAreaInfo = LoadAreaInfo;
+
+bool isComLibrary(const QString& path)
+{
+    return path.endsWith(".OCX") || path.endsWith(".DLL");
+}
+
+} // namespace
+
+UpdateRun::UpdateRun(platform::HttpTimeouts timeouts)
+    : m_timeouts(timeouts)
+{
+}
+
+void UpdateRun::UpdateAddrInfo(const QString& kind)
+{
+    ReadAreaInfo(kind);
+    runPass(AddressManifest, [&](const QString& text) {
+        for (const AddressEntry& entry : readAddressManifest(text, kind))
+            updateAddressFile(entry);
+    });
+}
+
+void UpdateRun::UpdateCommonInfo()
+{
+    const QString manifest = GS_GUBUN == RunMode::Test ? TestCommonManifest : CommonManifest;
+    runPass(manifest, [&](const QString& text) {
+        for (const TUpdateInfos& file : readCommonManifest(text)) {
+            if (!accept(file, manifest) || file.isCurrent())
+                continue;
+            if (fetch(file, putInPlace) && isComLibrary(file.full_path)) {
+                platform::registerComLibrary(file.full_path);
+                Delay(PauseAfterRegistration);
+            }
+        }
+        emit statusChanged("PLOR Update...");
+        emit waitRequested();
+    });
+}
+
+void UpdateRun::UpdateMainInfo(const QString& ownFileName)
+{
+    const int editionIndex = GS_GUBUN == RunMode::Test ? EditionIndex::Test : GI_EDITION;
+    runPass(MainManifest, [&](const QString& text) {
+        for (const TUpdateInfos& file : readMainManifest(text, editionIndex)) {
+            if (!file.full_path.isEmpty() && !file.dest_path.toUpper().contains("UPDATE"))
+                FExcuteFileName = file.full_path.mid(GS_EXE_PATH.size());
+            if (accept(file, MainManifest) && !file.isCurrent())
+                fetch(file, file.dest_path == ownFileName ? replaceOwnFile : putInPlace);
+        }
+    });
+}
+
+QString UpdateRun::programToStart() const
+{
+    return GS_EXE_PATH + (FExcuteFileName.isEmpty() ? GS_PROGRAM_ID : FExcuteFileName);
+}
+
+void UpdateRun::runPass(const QString& manifest, const std::function<void(const QString&)>& walk)
+{
+    emit statusChanged("Check Version...");
+    const auto text = fetchManifest(manifest, ManifestHeaders, m_timeouts);
+    if (!text)
+        emit statusChanged("Not Connection Err.");
+    else if (!text->isEmpty() && !guarded(manifest, [&] { walk(*text); }))
+        listAsFailed(manifest);
+}
+
+void UpdateRun::updateAddressFile(const AddressEntry& entry)
+{
+    const auto& [area, file] = entry;
+    if (!area) {
+        listAsFailed(AddressManifest);
+        return;
+    }
+    if (*area < EveryArea || *area > AreaCount || !accept(file, AddressManifest))
+        return;
+
+    if (*area != EveryArea && !GS_AREA[*area - 1]) {
+        if (QFile::exists(file.full_path) && !QFile::remove(file.full_path))
+            listAsFailed(file.full_path);
+    } else if (!file.isCurrent()) {
+        fetch(file, putInPlace);
+        emit statusChanged("PLOR ADDR Update...");
+        emit waitRequested();
+    }
+}
+
+bool UpdateRun::accept(const TUpdateInfos& file, const QString& manifest)
+{
+    if (file.isUsable())
+        return true;
+    listAsFailed(file.dest_path.isEmpty() ? manifest : GS_EXE_PATH + file.dest_path);
+    return false;
+}
+
+bool UpdateRun::fetch(const TUpdateInfos& file, Placement place)
+{
+    emit statusChanged('[' + QFileInfo(file.full_path).fileName() + "] Downing...");
+    emit downloadStarted();
+    if (!fnDownloadFile(file, place)) {
+        listAsFailed(file.full_path);
+        return false;
+    }
+    Delay(PauseAfterDownload);
+    return true;
+}
+
+bool UpdateRun::fnDownloadFile(const TUpdateInfos& file, Placement place)
+{
+    const QString download = GS_EXE_PATH + DownloadName;
+    QFile::remove(download);
+    const auto tidy = qScopeGuard([&] {
+        QFile::remove(download);
+        emit progressed(0);
+    });
+    return guarded("fnDownloadFile " + file.dest_path, [&] {
+        platform::replaceFile(download, [&](QIODevice& target) { receive(file.src_path, target); });
+        place(download, file.full_path, *file.time());
+    });
+}
+
+void UpdateRun::receive(const QString& url, QIODevice& target)
+{
+    const qint64 earlierBytes = m_byteTotal;
+    try {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard(QGuiApplication::restoreOverrideCursor);
+        platform::httpDownload(url, target, m_timeouts, [&](qint64 received, std::optional<qint64>) {
+            m_byteTotal = earlierBytes + received;
+            emit progressed(double(received) / double(m_byteTotal));
+        });
+    } catch (const platform::IoError& error) {
+        if (m_byteTotal == earlierBytes)
+            emit addressFailed(error.what());
+        throw;
+    }
+}
+
+void UpdateRun::listAsFailed(const QString& path)
+{
+    if (!FUpdateFailFile.contains(path))
+        FUpdateFailFile.append(path);
+}
+
+} // namespace updater
