@@ -75,13 +75,13 @@ TEST_F(UpdaterWindowTest, FetchesWhatChangedOnceAndStartsTheLastProgram)
 
 TEST_F(UpdaterWindowTest, KeepsOnlyTheAddressFilesOfItsAreas)
 {
-    install("addr_info.ini", "[AREA]\nADDR17=Y\nADDR5=N\n");
+    install("addr_info.ini", "[AREA]\nADDR1=Y\nADDR17=Y\nADDR5=N\n");
     for (const char* name : {"all", "kept", "dropped", "unlisted", "test", "beyond", "below"})
         install(name);
     publishAddresses("all", 0);
     publishAddresses("kept", 17, "R");
     publishAddresses("dropped", 5, "R");
-    publishAddresses("unlisted", 1);
+    publishAddresses("unlisted", 2);
     publishAddresses("test", 5, "T");
     publishAddresses("beyond", 18);
     publishAddresses("below", -1);
@@ -91,6 +91,7 @@ TEST_F(UpdaterWindowTest, KeepsOnlyTheAddressFilesOfItsAreas)
          {std::pair{"all", "new"}, {"kept", "new"}, {"test", "old"}, {"beyond", "old"}, {"below", "old"}})
         EXPECT_EQ(installation.read(name), content) << name;
     EXPECT_FALSE(has("dropped") || has("unlisted"));
+    EXPECT_THAT(QDir(installation.path("DOC")).entryList(QDir::Files), ElementsAre("addr1.dat", "ADDR_01.dat"));
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
@@ -203,6 +204,7 @@ TEST_F(UpdaterWindowTest, WithoutAServerItStartsTheClientOrSaysThatItCannot)
 
 TEST_F(UpdaterWindowTest, TheBarShowsEachFilesShareOfTheRun)
 {
+    server.scriptHttp("/update/ADDR_INFO.xml", {.body = "<files/>"});
     publish("DOC\\first", {{"manifest", "common"}, {"content", "ab"}});
     publish("HULPLOR", {{"content", "cde"}});
     TfrmUpdater form;

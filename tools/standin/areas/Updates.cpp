@@ -1,16 +1,18 @@
 #include "standin/agency/Agency.h"
+#include "standin/areas/AddressFiles.h"
 #include "standin/frame/Area.h"
 
 #include <QXmlStreamWriter>
 
 #include <algorithm>
 
-// The update server, below /update/. No program file is published at first, so a client needs no update.
+// The update server, below /update/. Only address data is published at first, so a client needs no update.
 
 namespace standin {
 namespace {
 
 const QString FilesFolder = "/update/files/";
+const QByteArray FileType = "application/octet-stream";
 
 struct PublishedFile {
     QString manifest;
@@ -22,8 +24,18 @@ struct PublishedFile {
     QString path() const { return FilesFolder + QString(name).replace('\\', '/'); }
 };
 
+PublishedFile addressData(const QString& name, const QString& kind, const QString& area)
+{
+    return {.manifest = "address",
+            .audience = {kind, area},
+            .name = "DOC\\" + name,
+            .time = "2026-01-05 06:00:00",
+            .content = {.contentType = FileType, .body = addressFiles().value("DOC/" + name)}};
+}
+
 struct Updates {
-    QList<PublishedFile> files;
+    QList<PublishedFile> files{addressData("addr1.dat", "A", "0"), addressData("ADDR_01.dat", "R", "1"),
+                               addressData("TADDR_01.dat", "T", "1")};
 };
 
 RouteHandler manifestRoute(const QString& manifest)
@@ -64,7 +76,7 @@ QJsonValue publishUpdate(Agency& agency, const QJsonObject& arguments)
     PublishedFile file{.manifest = arguments["manifest"].toString("main"),
                        .name = arguments["name"].toString(),
                        .time = arguments["time"].toString(),
-                       .content = {.contentType = "application/octet-stream",
+                       .content = {.contentType = FileType,
                                    .body = arguments["content"].toString().toUtf8(),
                                    .file = arguments["file"].toString()}};
     if (file.manifest == "main")
