@@ -1,0 +1,250 @@
+#include "BoardTest.h"
+
+#include "orderboard/grid/StatusColors.h"
+#include "orderboard/panels/ConnectionView.h"
+#include "orderboard/panels/NoticeTicker.h"
+#include "platform/Xlsx.h"
+
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+using OrderGrids = BoardTest;
+
+class BusyBoard : public BoardTest {
+protected:
+    BusyBoard()
+        : BoardTest({.stores = 60, .riders = 30, .orders = 400, .liveOrders = 48})
+    {
+    }
+};
+
+QStringList shownColumns(const GridView& grid)
+{
+    QStringList names;
+    for (const ColumnPlacement& placement : grid.columnLayout()) {
+        if (grid.column(placement.name).isShown())
+            names << placement.name;
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(OrderGrids, CellsShowWhatTheirFieldsMean)
+{
+    struct Case {
+        const char* column;
+        Fields fields;
+        const char* text;
+    };
+    const Fields dispatched{{5, "3001"},  {38, "20"},  {49, "1233"}, {50, "2026-03-02 12:25:00"},
+                            {52, "8002"}, {58, "300"}, {68, "Y"}};
+    const Fields requested{{5, "2001"}, {38, "5"}, {51, "2026-03-02 12:20:00"}, {52, "8002"}, {58, "300"}, {86, "2"}};
+    const Case cases[] = {
+        {"CTV_MAIN_TODAY_ALL_NO", {{3, "x"}}, "1"},
+        {"CTV_MAIN_ORD_DATE", {}, "03-02 12:15"},
+        {"CTV_MAIN_PICKUP_DATE", {{8, "nonsense"}}, ""},
+        {"CTV_MAIN_CTH_DATE", dispatched, "12:25:00"},
+        {"CTV_MAIN_DISTANCE", {{14, "1234.9"}}, "1.234Km"},
+        {"CTV_MAIN_DISTANCE", {{14, "-5"}}, "0.000Km"},
+        {"CTV_MAIN_ADDR4",
+         {{37, "3층 뒷문 옆"}, {44, "한빛빌딩"}, {70, "한빛 빌딩"}},
+         "역삼동 601-1 3층 뒷문 옆 [한빛빌딩]"},
+        {"CTV_MAIN_ADDR4", {{5, "2001"}, {45, "테헤란로 10 별관"}, {70, "A동"}}, "테헤란로 10 별관A동"},
+        {"CTV_MAIN_ADDR4", {{32, "Y"}}, ""},
+        {"CTV_MAIN_SearchSTNAME", {}, "ㅎㄱㅊㅋ"},
+        {"CTV_MAIN_SA_ADDR", {{93, "a"}, {95, "b"}, {96, "c"}, {97, "d"}, {98, "e"}, {99, "f"}}, "a d[b e(c)]f"},
+        {"CTV_MAIN_DVRY_AMT", {{15, " 3500 "}}, "3,500"},
+        {"CTV_MAIN_DVRY_AMT", {{15, "3500"}, {32, "Y"}}, "0"},
+        {"CTV_MAINPAY_TYPE_CD", {{90, "2"}}, "현금(P)"},
+        {"CTV_MAINPAY_TYPE_CD", {{19, " 3 "}, {20, "1002"}}, "출발지-카드"},
+        {"CTV_MAINPAY_TYPE_CD", {{19, "2"}}, "선결제"},
+        {"CTV_MAIN_ORG_PAY_TYPE", {}, "선결제"},
+        {"CTV_MAIN_TRAN_TYPE", {{23, "12"}}, "승인취소"},
+        {"CTV_MAIN_CU_TEL", {{11, "01012345678"}, {65, "H0002"}}, "010-1234-5678"},
+        {"CTV_MAIN_CU_TEL", {{11, "01012345678"}, {65, "H0002"}, {33, "S999999"}}, "010-1234-****"},
+        {"CTV_MAIN_MNG_FEE", dispatched, "300"},
+        {"CTV_MAIN_MNG_FEE", requested, "0"},
+        {"CTV_MAIN_CTH_DVRY_TYPE_CD", dispatched, "서초그룹"},
+        {"CTV_MAIN_CTH_DVRY_TYPE_CD", requested, ""},
+        {"CTV_MAIN_DVRY_GRP_TYPE", requested, "2"},
+        {"CTV_MAIN_SHARE_OVER", requested, "2026-03-02 12:20:40"},
+        {"CTV_MAIN_ADD_TIME", {{6, "2026-03-01 11:30:00"}}, "60분"},
+        {"CTV_MAIN_ADD_TIME", dispatched, "5분"},
+        {"CTV_MAIN_ADD_TIME_ALL", requested, "10분"},
+        {"CTV_MAIN_READY_TIME", {{38, "20"}}, ""},
+        {"CTV_MAIN_READY_TIME", requested, "5분"},
+        {"CTV_MAIN_READY_TIME", dispatched, "-15분"},
+        {"CTV_MAIN_READY_TIME", {{5, "2001"}, {38, "20"}, {68, "Y"}}, "-20분"},
+        {"CTV_MAIN_COOK_AFT", dispatched, "배차후"},
+        {"CTV_MAIN_CTH_WK_ARR_TIME", dispatched, "-3분"},
+        {"CTV_MAIN_CTH_WK_ARR_TIME", {{5, "3001"}, {49, "1233"}, {67, "2026-03-02 12:28:00"}}, "2분"},
+    };
+    open();
+    USER_SET.ORDER_TIME_VIEW = "0400";
+    for (const Case& cell : cases) {
+        receive({orderRow(1, cell.fields)}, "A");
+        EXPECT_EQ(live().text(0, cell.column), cell.text) << cell.column;
+    }
+
+    receive({orderRow(1, {{5, "4001"}, {10, "2026-03-02 13:20:00"}}), orderRow(2, {{5, "4002"}})}, "A");
+    EXPECT_THAT(completed().texts("CTV_MAIN_COMP_ADD_TIME"), ElementsAre("", "01:05"));
+    EXPECT_EQ(completed().text(0, "CTV_MAIN_COMP_DVRY_TYPE_CD"), "강남그룹");
+    EXPECT_EQ(completed().footer("CTV_MAIN_COMP_PAY_AMT"), "30,000");
+    for (const GridDriver& grid : {live(), completed()}) {
+        EXPECT_EQ(grid.grid().columnCount(), 109);
+        EXPECT_EQ(shownColumns(grid.grid()).size(), 58);
+    }
+}
+
+TEST_F(OrderGrids, RowsThatNeedAnEyeStandOut)
+{
+    open();
+    const Fields fromApp{{29, "1016"}, {6, "2026-03-02 12:29:50"}, {36, "3"}};
+    receive({orderRow(4, fromApp), orderRow(3, {{29, "1016"}, {89, "1300"}, {36, "3"}, {32, "Y"}}),
+             orderRow(2, {{23, "22"}}), orderRow(1, {{20, "1002"}, {23, "11"}})});
+    const auto look = [&](int row) {
+        const CellStyle style = live().style(row, "CTV_MAIN_ORD_NO");
+        return style.background.name() + (style.foreground.isValid() ? style.foreground.name() : "")
+               + (style.bold ? " bold" : "");
+    };
+    EXPECT_EQ(look(0), "#ff8000 bold");
+    EXPECT_EQ(look(1), "#ffffff bold");
+    EXPECT_EQ(look(2), "#ffffff#ff0000 bold");
+    EXPECT_EQ(look(3), "#ffffff#000000");
+    EXPECT_THAT(takeSounds(), IsEmpty());
+
+    advance(1s);
+    EXPECT_EQ(look(0), "#0000ff#ffff00");
+    advance(5s);
+    EXPECT_THAT(takeSounds(), ElementsAre("WAVE0", "WAVE0"));
+}
+
+TEST_F(OrderGrids, ClicksAskForTheModifyWindowsTheMapAndTheMenu)
+{
+    open();
+    board->setPickingForMap(true);
+    receive({orderRow(3, {{4, "1009"}}), orderRow(2, {{4, "1006"}, {5, "2001"}}), orderRow(1)});
+    QStringList asked;
+    QObject::connect(board.get(), &TFRM_ORD::modifyRequested, [&](const board::OrderOpening& opening) {
+        const bool quick = opening.window == board::OrderOpening::Window::Quick;
+        asked << QStringList{quick ? "quick" : "delivery", opening.orderNumber, opening.status}.join(u' ');
+    });
+    QObject::connect(board.get(), &TFRM_ORD::mapToggleRequested,
+                     [&](const QString& order) { asked << "map " + order; });
+    QObject::connect(board.get(), &TFRM_ORD::orderTicked,
+                     [&](const QString& order, bool ticked) { asked << (ticked ? "tick " : "untick ") + order; });
+    QObject::connect(board.get(), &TFRM_ORD::rowMenuRequested,
+                     [&](const board::Order& order) { asked << "menu " + order.number(); });
+
+    for (const int row : {0, 1, 2})
+        live().doubleClick(row, "CTV_MAIN_STATUS_CD");
+    live().click(1, "CTV_MAIN_STATUS_CD", Qt::ControlModifier);
+    live().click(0, "CTV_MAIN_STATUS_CD", Qt::ControlModifier | Qt::ShiftModifier);
+    for (const int row : {1, 2, 2})
+        live().click(row, "CTV_MAIN_CHK");
+    live().rightClick(0, "CTV_MAIN_STATUS_CD");
+    EXPECT_THAT(asked, ElementsAre("quick 2 2001", "delivery 1 1001", "map 2", "tick 2", "untick 1", "menu 3"));
+}
+
+TEST_F(OrderGrids, TheFocusFollowsItsOrderUntilThatLeaves)
+{
+    open();
+    receive({orderRow(1), orderRow(2)});
+    live().click(1, "CTV_MAIN_STATUS_CD");
+    receive({orderRow(3), orderRow(1, {{5, "2001"}, {87, later(1)}})});
+    EXPECT_EQ(board->selectedOrder()->number(), "1");
+    receive({orderRow(1, {{5, "4002"}, {87, later(2)}})});
+    EXPECT_EQ(board->selectedOrder()->number(), "3");
+}
+
+TEST_F(OrderGrids, LayoutColoursDistanceAndBranchesSurviveARestart)
+{
+    open();
+    GridView& grid = live().grid();
+    grid.moveColumn("CTV_MAIN_ADDR4", 0);
+    grid.setColumnWidth("CTV_MAIN_ADDR4", 333);
+    emit grid.columnMoved();
+    ENV_INI->writeString("ORD_COLUMN", "소속배송그룹", "0");
+    ENV_INI->writeString("MAIN_GIRD_COMP", "Name_2", "CTV_MAIN_COMP_WK_NAME");
+    dialogs.answerColor(QColor("#123456"));
+    QTest::mouseDClick(child(*board, "CLB_PICKUP_CNT"), Qt::LeftButton);
+    press(*board, "TrackBar1", Qt::Key_End);
+    toggleBranches({1});
+    EXPECT_EQ(ENV_INI->readString("Status", "CB_3001"), "$00563412");
+    EXPECT_EQ(ENV_INI->readString("MAIN_GIRD", "Name_0"), "CTV_MAIN_ADDR4");
+    EXPECT_EQ(ENV_INI->readString("ORD", "DISPOS"), "10");
+    EXPECT_EQ(GS_COLOR_3001, "#123456");
+
+    GSL_SEL_BR_CODE.clear();
+    reopen();
+    EXPECT_THAT(shownColumns(live().grid()).first(3),
+                ElementsAre("CTV_MAIN_ADDR4", "CTV_MAIN_TODAY_ALL_NO", "CTV_MAIN_ORD_BR_NAME"));
+    EXPECT_EQ(live().grid().columnLayout().first(2),
+              (QList<ColumnPlacement>{{"CTV_MAIN_CHK", 25}, {"CTV_MAIN_ADDR4", 333}}));
+    EXPECT_EQ(completed().grid().columnLayout()[2], (ColumnPlacement{"CTV_MAIN_COMP_WK_NAME", 100}));
+    EXPECT_EQ(shownColumns(completed().grid()).size(), 57);
+    EXPECT_EQ(board::statusColors().of(board::StatusKind::Dispatched), QColor("#123456"));
+    EXPECT_EQ(child<QLabel>(*board, "lbDvryDistance")->text(), "무제한");
+    EXPECT_EQ(GSL_SEL_BR_CODE, QStringList{"B0002"});
+    EXPECT_EQ(GSL_SEL_DVRY_TYPE, QStringList{"8002"});
+}
+
+TEST_F(OrderGrids, TheExportWritesWhatBothGridsShow)
+{
+    open();
+    receive({orderRow(1, {{34, "보이는집"}}), orderRow(2, {{34, "숨은집"}, {20, "1002"}}),
+             orderRow(3, {{34, "끝난집"}, {5, "4001"}})});
+    click(*board, "CBT_PAY_CARD");
+    const QStringList paths{installation.path("live.xlsx"), installation.path("done.xlsx")};
+    dialogs.answer(paths[0]);
+    dialogs.answer(paths[1]);
+    click(*board, "btnOrdExcelSave");
+
+    EXPECT_THAT(dialogs.takeProposedNames(), ElementsAre("20260302실시간내역.xlsx", "20260302완료내역.xlsx"));
+    EXPECT_EQ(documents.take(), paths);
+    const auto stores = [](const QString& path) {
+        QStringList names;
+        for (const QStringList& row : platform::readXlsx(path))
+            names << row.value(3);
+        return names.join(u' ').trimmed();
+    };
+    EXPECT_EQ(stores(paths[0]), "발주가맹점 보이는집");
+    EXPECT_EQ(stores(paths[1]), "발주가맹점 끝난집");
+}
+
+TEST_F(OrderGrids, TheLowestGradeGetsNeitherExportNorSettingsNorCompletedOrders)
+{
+    open("branch4");
+    EXPECT_FALSE(child(*board, "btnOrdExcelSave")->isEnabled());
+    EXPECT_FALSE(child(*board, "btnDvryGrpSet")->isVisible());
+    EXPECT_FALSE(child<QTabWidget>(*board, "cxPageControl1")->isTabVisible(1));
+}
+
+TEST_F(BusyBoard, FillsByItselfAndAdvances)
+{
+    open();
+    board->ticker().setNotices({{"우천 할증이 적용됩니다", 1}});
+    board->connections().showServer(board::ConnectionView::Link::Up);
+    board->connections().showCallerId(board::ConnectionView::Link::Down);
+    advance(4s);
+    ASSERT_GT(live().rowCount(), 30);
+    live().click(2, "CTV_MAIN_STATUS_CD");
+    saveScreenshot(*board, "board");
+
+    const int ended = completed().rowCount();
+    server.command("simulate", {{"seconds", 120}});
+    poll();
+    EXPECT_GT(completed().rowCount(), ended);
+
+    toggleBranches({2});
+    click(*board, "btnSelectGrp");
+    DVRY_GRP_INFO.findOrAdd("8001") = {.STATUS_TYPE = "1", .ST_2001 = 9, .WK_3001 = 8, .WK_3003 = 6, .MNG_YN = true};
+    board->ticker().proc_Dvry_Display();
+    board->setPickingForMap(true);
+    board->resize(1850, 990);
+    saveScreenshot(*board, "board-large");
+}

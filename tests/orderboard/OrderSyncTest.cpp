@@ -1,0 +1,348 @@
+#include "BoardTest.h"
+
+#include "core/uTcpClient.h"
+#include "session/Reference.h"
+
+#include <random>
+
+using namespace testing;
+
+namespace {
+
+class OrderSync : public BoardTest {
+protected:
+    OrderSync()
+        : BoardTest({.orders = 0, .liveOrders = 0})
+    {
+    }
+
+    void setStatus(const QString& order, int status)
+    {
+        server.command("setStatus", {{"order", order}, {"status", status}});
+    }
+
+    /// Every cell of both grids, the counters of the board and of the stores, and the riders' orders.
+    QStringList snapshot() const
+    {
+        QStringList lines{counters(), live().footer("CTV_MAIN_ADDR4")};
+        for (const GridDriver& grid : {live(), completed()}) {
+            for (int column = 0; column < grid.grid().columnCount(); ++column) {
+                // An inquiry keeps the minutes of its earlier status, which a fresh load cannot know.
+                if (grid.grid().column(column).name != "CTV_MAIN_ADD_TIME")
+                    lines << grid.texts(column).join(u'|');
+            }
+        }
+        for (const TST_LIST& store : ST_LIST)
+            lines << QString::asprintf("%d %d %d %d %d", store.IST1, store.IST2, store.IST3, store.IST4, store.IST5);
+        for (const TMyWorker& rider : MY_WORKER) {
+            QStringList orders;
+            for (const WorkerOrder& order : rider.WkOrders)
+                orders << order.WkOrderData;
+            orders.sort();
+            lines << rider.WkCode + orders.join(u' ');
+        }
+        return lines;
+    }
+
+    void changeSomething(std::mt19937& dice, QStringList& orders)
+    {
+        const auto pick = [&](const auto& choices) { return choices[dice() % choices.size()]; };
+        const unsigned roll = dice() % 10;
+        if (roll < 2 || orders.isEmpty()) {
+            const QJsonObject draft{{"store", pick(QStringList{"S000004", "S000005", "S000006", "S000007"})},
+                                    {"group", pick(QStringList{"8001", "8002", "8003"})}};
+            orders << server.command("addOrder", draft).toString();
+        } else if (roll < 5) {
+            server.command("dispatch",
+                           {{"order", pick(orders)}, {"rider", pick(QStringList{"W00001", "W00003", "W00006"})}});
+        } else {
+            setStatus(pick(orders), pick(QList{1001, 1002, 2001, 2001, 3003, 4001, 4001, 4002, 4003}));
+        }
+    }
+
+    void spoilNextPoll(std::mt19937& dice)
+    {
+        const unsigned roll = dice() % 8;
+        if (roll == 0)
+            server.fault(OrdersId, {.cutAfter = dice() % 400});
+        else if (roll == 1)
+            server.scriptPackets(OrdersId, {{.value = "2026-03-03 00:00:00.000"}, {.code = "0", .message = "busy"}});
+        else if (roll == 2)
+            server.dropConnections();
+    }
+};
+
+class RandomRun : public OrderSync, public WithParamInterface<const char*> {};
+
+} // namespace
+
+TEST_F(OrderSync, AnOrderGoesThroughItsStatuses)
+{
+    open("branch");
+    click(*board, "CBT_ORD_IN");
+    announceEverything(2);
+    poll();
+    const QString order = server.command("addOrder", {{"store", "S000004"}}).toString();
+    const QStringList receipt{"2:" + order};
+    const auto expectStep = [&](const QString& status, const char* color, const QString& counts, const QString& sound) {
+        SCOPED_TRACE(status.toStdString());
+        poll();
+        const bool ended = status == "완료";
+        const GridDriver grid = ended ? completed() : live();
+        const char* column = ended ? "CTV_MAIN_COMP_STATUS_CD" : "CTV_MAIN_STATUS_CD";
+        ASSERT_EQ(grid.texts(column), QStringList{status});
+        EXPECT_EQ((ended ? live() : completed()).rowCount(), 0);
+        EXPECT_EQ(grid.style(0, column).background, QColor(color));
+        EXPECT_EQ(counters(), counts);
+        EXPECT_EQ(takeSounds(), QStringList{sound});
+    };
+
+    expectStep("접수", "#FFFFFF", "1 1 0 0 0 0 0 0 0", "WAVE3");
+    EXPECT_EQ(takeReceipts(), receipt);
+    setStatus(order, 2001);
+    expectStep("배달요청", "#C0C0C0", "1 0 1 0 0 0 0 0 0", "WAVE3");
+    EXPECT_EQ(takeReceipts(), receipt);
+    server.command("dispatch", {{"order", order}, {"rider", "W00001"}});
+    expectStep("배차", "#408080", "1 0 0 1 0 0 0 0 0", "WAVE7");
+    setStatus(order, 3003);
+    expectStep("출발", "#B362F4", "1 0 0 0 1 0 0 0 0", "WAVE5");
+    EXPECT_THAT(takeReceipts(), IsEmpty());
+    setStatus(order, 4001);
+    expectStep("완료", "#80FFFF", "1 0 0 0 0 1 0 0 0", "WAVE4");
+    EXPECT_EQ(takeReceipts(), receipt);
+}
+
+TEST_F(OrderSync, TheFirstLoadAndTheReloadAreSilentButAnAllReplyIsNot)
+{
+    open("branch");
+    click(*board, "CBT_ORD_IN");
+    announceEverything(0);
+    const QList<QStringList> rows{orderRow(1), orderRow(2, {{5, "2001"}}), orderRow(3, {{5, "4001"}})};
+    receive(rows);
+    server.script(OrdersId, {.value = "key", .rows1 = rows});
+    click(*board, "btnLoadOrderAll");
+    EXPECT_EQ(server.lastRequest(OrdersId).text(6), "");
+    EXPECT_THAT(installation.log(), Contains("All Clear Search"));
+    EXPECT_EQ(counters(), "3 1 1 0 0 1 0 0 0");
+    EXPECT_THAT(takeReceipts() + takeSounds(), IsEmpty());
+
+    receive({rows[0], rows[2]}, "ALL");
+    poll();
+    EXPECT_EQ(liveNumbers(), QStringList{"1"}) << "A request that the reply left out must not come back";
+    EXPECT_EQ(counters(), "2 1 0 0 0 1 0 0 0");
+    EXPECT_THAT(takeReceipts(), ElementsAre("0:1", "0:3"));
+    EXPECT_THAT(takeSounds(), ElementsAre("WAVE3", "WAVE4"));
+}
+
+TEST_F(OrderSync, WhatAChangePrintsAndSounds)
+{
+    struct Case {
+        const char* name;
+        std::optional<Fields> before;
+        Fields after;
+        bool prints;
+        const char* sound;
+    };
+    const Fields requested{{5, "2001"}};
+    const Fields ended{{5, "4001"}};
+    const Case cases[] = {
+        {"new and waiting", {}, {{5, "1002"}}, true, "WAVE3"},
+        {"new but not printable", {}, {{79, "N"}}, false, "WAVE3"},
+        {"a request ignores the print flag", {}, {{5, "2001"}, {79, "N"}}, true, "WAVE3"},
+        {"another branch's request", {}, {{5, "2001"}, {43, "B0002"}}, false, ""},
+        {"dispatch taken back", Fields{{5, "3001"}}, requested, false, "WAVE3"},
+        {"request modified", requested, requested, true, ""},
+        {"repeated request modified", Fields{{5, "2002"}}, {{5, "2002"}}, false, ""},
+        {"modified", Fields{}, {}, true, ""},
+        {"modified while being saved", Fields{}, {{87, "2026-03-02 12:15:00.900"}}, false, ""},
+        {"another branch's modified", Fields{{43, "B0002"}}, {{43, "B0002"}}, false, ""},
+        {"released", Fields{{5, "1002"}}, {}, false, "WAVE3"},
+        {"released with other goods", Fields{{5, "1002"}}, {{2, "1"}}, true, "WAVE3"},
+        {"put on hold", Fields{}, {{5, "1002"}}, false, ""},
+        {"take-out completed", Fields{{32, "Y"}}, {{5, "4001"}, {32, "Y"}}, false, ""},
+        {"cancelled take-out completed", Fields{{5, "4002"}, {32, "Y"}}, {{5, "4001"}, {32, "Y"}}, true, "WAVE4"},
+        {"completed and modified", ended, ended, true, ""},
+        {"cancelled", Fields{}, {{5, "4002"}}, false, ""},
+        {"the same stamp again", Fields{{87, later(1)}}, {{26, "memo"}}, false, ""},
+        {"a request without a stamp again", Fields{{5, "2001"}, {87, ""}}, {{5, "2001"}, {87, ""}}, false, ""},
+        {"dispatched without a stamp", Fields{{87, ""}}, {{5, "3001"}, {87, ""}}, false, "WAVE7"},
+    };
+    open("branch");
+    announceEverything(1);
+    receive({});
+    for (int number = 1; const Case& change : cases) {
+        SCOPED_TRACE(change.name);
+        if (change.before)
+            receive({orderRow(number, *change.before)});
+        takeReceipts();
+        takeSounds();
+
+        Fields after = change.after;
+        after.try_emplace(87, later(1));
+        receive({orderRow(number++, after)});
+        receive({});
+        EXPECT_EQ(takeReceipts().size(), change.prints ? 1 : 0);
+        EXPECT_EQ(takeSounds().join(u' '), change.sound);
+    }
+}
+
+TEST_F(OrderSync, PrintersFollowTheirOwnSettingsAndTheAccountsStatus)
+{
+    open("branch");
+    for (const int printer : {0, 1, 2, 3})
+        announceEverything(printer);
+    PRINT_SET[0].PRT_TYPE = "1";
+    PRINT_SET[1].PRT_ST_1002_1 = "2";
+    PRINT_SET[2].TPRT_ST_1001 = "0";
+    PRINT_SET[3].USE_YN = false;
+    receive({orderRow(1)});
+
+    receive({orderRow(1, {{87, later(1)}}), orderRow(2, {{32, "Y"}})});
+    EXPECT_THAT(receipts, ElementsAre(board::PrintJob{2, "1", "역삼동 601-1", "7", "황금치킨"},
+                                      board::PrintJob{1, "2", "", "7", "황금치킨"}));
+    EXPECT_THAT(installation.log(), Contains("PRT[0]:1\002역삼동 601-1\0027\002황금치킨"));
+    takeReceipts();
+    receive({orderRow(1, {{2, "1"}, {87, later(2)}})});
+    EXPECT_THAT(takeReceipts(), ElementsAre("1:1", "2:1"));
+
+    server.script(OrdersId, {.rows2 = {{"2", "B0001", "9", "-500", "0", "", "0"}}});
+    board->feed().proc_Load_Cash();
+    receive({orderRow(3)});
+    EXPECT_THAT(takeReceipts(), IsEmpty());
+    EXPECT_THAT(installation.log(), Contains("STATUS :[9] CASH MINUS NOT PRTING[2]:3"));
+}
+
+TEST_F(OrderSync, AnotherGroupsRequestAppearsAfterItsShareTime)
+{
+    open("branch");
+    poll();
+    // The store keeps it for ten seconds, and its group for thirty more.
+    const QString order = server.command("addOrder", {{"store", "S000006"}, {"status", 2001}}).toString();
+    advance(39s);
+    EXPECT_THAT(liveNumbers(), IsEmpty());
+    EXPECT_EQ(counters(), "0 0 0 0 0 0 0 0 0");
+
+    poll();
+    EXPECT_EQ(liveNumbers(), QStringList{order});
+    EXPECT_EQ(live().text(0, "CTV_MAIN_SHARE_CALL"), "공유");
+    EXPECT_EQ(counters(), "1 0 1 0 0 0 0 0 0");
+
+    server.command("dispatch", {{"order", order}, {"rider", "W00003"}});
+    poll();
+    EXPECT_THAT(liveNumbers(), IsEmpty());
+    EXPECT_EQ(counters(), "0 0 0 0 0 0 0 0 0");
+}
+
+TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
+{
+    open();
+    announceEverything(0);
+    receive({orderRow(1)});
+
+    server.scriptPackets(OrdersId,
+                         {{.message = "A", .value = "lost", .rows1 = {orderRow(2)}}, {.code = "0", .message = "busy"}});
+    board->proc_Load_Order();
+    EXPECT_THAT(liveNumbers(), ElementsAre("2", "1"));
+
+    server.script(OrdersId, {.value = "next", .rows1 = {orderRow(2), {"9", "short"}, orderRow(3)}});
+    board->proc_Load_Order();
+    EXPECT_EQ(server.lastRequest(OrdersId).text(6), "2026-03-02 13:00:00.000");
+    EXPECT_THAT(liveNumbers(), ElementsAre("3", "2", "1"));
+    EXPECT_THAT(takeReceipts(), ElementsAre("0:2", "0:3"));
+    EXPECT_THAT(installation.log(), IsSupersetOf({"CS01_01_V05 is Fail 0:busy", "Order No is 9"}));
+
+    board->proc_Load_Order();
+    EXPECT_EQ(server.lastRequest(OrdersId).text(6), "next");
+}
+
+TEST_F(OrderSync, TotalsFollowAChangedPaymentAndAnOrderThatTurnsLiveAgain)
+{
+    open();
+    receive({orderRow(1, {{5, "4001"}}), orderRow(2, {{5, "4001"}, {90, "2"}, {21, "1200"}})});
+    EXPECT_EQ(live().footer("CTV_MAIN_ADDR4"), "선결제(0):0 현금(1):15,000 현금(P)(1):1,200 카드(0):0");
+
+    receive({orderRow(1, {{5, "4001"}, {20, "1002"}, {21, "18000"}, {87, later(1)}}),
+             orderRow(2, {{5, "3003"}, {87, later(1)}})});
+    EXPECT_EQ(live().footer("CTV_MAIN_ADDR4"), "선결제(0):0 현금(0):0 현금(P)(0):0 카드(1):18,000");
+    EXPECT_EQ(counters(), "2 0 0 0 1 1 0 0 0");
+    EXPECT_EQ(completedNumbers(), QStringList{"1"});
+}
+
+TEST_F(OrderSync, TheCacheMovesAnOrderBetweenRidersAndSurvivesAResynchronisation)
+{
+    open();
+    board::ChangeLists& lists = board->feed().changeLists();
+    receive({orderRow(1, {{5, "3001"}, {71, "W00001"}}), orderRow(2, {{71, "W00001"}})});
+    EXPECT_EQ(MY_WORKER.find("W00001")->WkOrders.keys(), QStringList{"1"});
+
+    lists = {};
+    receive({orderRow(1, {{5, "3003"}, {71, "W00002"}, {87, later(1)}}),
+             orderRow(2, {{71, "W00001"}, {26, "memo"}, {87, later(1)}})});
+    EXPECT_THAT(lists.GSL_ORD_CHANGED, ElementsAre("1"));
+    EXPECT_THAT(lists.GSL_WK_CNT_CHANGED, ElementsAre(Pair("W00001", "1"), Pair("W00002", "1")));
+    EXPECT_EQ(board->feed().orders().find("2")->text(board::OrderField::Memo), "memo");
+    EXPECT_TRUE(MY_WORKER.find("W00001")->WkOrders.empty());
+
+    session::reloadReferenceData(session::SyncScope::Everything);
+    const TMyWorker& rider = *MY_WORKER.find("W00002");
+    ASSERT_EQ(rider.WkOrders.keys(), QStringList{"1"});
+    EXPECT_EQ(rider.WkOrders[0].WkOrderStatusCD, "3003");
+    EXPECT_EQ(rider.WkAttendCD, "0001");
+    EXPECT_EQ(ST_LIST.find("S000004")->IST1, 1);
+    EXPECT_EQ(ST_LIST.find("S000004")->IST4, 1);
+}
+
+TEST_F(OrderSync, TickingAnotherBranchBringsBackTheOrdersThatWereHidden)
+{
+    open();
+    toggleBranches({2});
+    receive({orderRow(1, {{43, "B0002"}, {35, "8002"}, {54, "8002"}})});
+    EXPECT_EQ(live().grid().recordCount(), 0);
+
+    toggleBranches({2});
+    EXPECT_EQ(liveNumbers(), QStringList{"1"});
+    EXPECT_EQ(counters(), "1 1 0 0 0 0 0 0 0");
+}
+
+TEST_F(OrderSync, TheBoardResumesAfterTheServerWasAway)
+{
+    open();
+    const QString first = server.command("addOrder").toString();
+    poll();
+    server.stop();
+    click(*board, "btnLoadOrderAll");
+    EXPECT_FALSE(GB_CONNECTED);
+    EXPECT_THAT(installation.log(), Contains("CS01_01_V05 ERR[NO RESULT] - 2"));
+    advance(20s);
+    EXPECT_EQ(liveNumbers(), QStringList{first});
+
+    const QString second = server.command("addOrder").toString();
+    server.resume();
+    advance(8s);
+    EXPECT_THAT(liveNumbers(), ElementsAre(second, first));
+}
+
+TEST_P(RandomRun, EndsLikeAFreshLoad)
+{
+    open(GetParam());
+    click(*board, "btnSelectGrp");
+    std::mt19937 dice(7);
+    QStringList orders;
+    for (int round = 0; round < 120; ++round) {
+        for (unsigned change = dice() % 4; change > 0; --change)
+            changeSomething(dice, orders);
+        spoilNextPoll(dice);
+        poll();
+    }
+    advance(15s);
+    const QStringList afterRun = snapshot();
+    EXPECT_GT(live().rowCount(), 5);
+    EXPECT_GT(completed().rowCount(), 2);
+
+    reopen();
+    click(*board, "btnSelectGrp");
+    board->proc_Load_Order();
+    EXPECT_EQ(snapshot(), afterRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, RandomRun, Values("head", "branch"));

@@ -1,0 +1,204 @@
+#include "BoardTest.h"
+
+#include "core/uTcpClient.h"
+#include "orderboard/panels/NoticeTicker.h"
+#include "widgets/CheckCombo.h"
+
+#include <QSignalSpy>
+
+using namespace testing;
+
+namespace {
+
+using Polling = BoardTest;
+
+QStringList riderRow(const QString& attendance, const QString& position, const QString& dispatched = "0")
+{
+    QStringList row{"W00099", "H0001", "B0001", "S000001", attendance, "1", "", "", "", position, position, "새기사"};
+    row.resize(29);
+    row[25] = dispatched;
+    return row;
+}
+
+} // namespace
+
+TEST_F(Polling, EveryThirdSecondAsksForRidersOrdersAndCash)
+{
+    open("branch");
+    advance(2s);
+    EXPECT_THAT(server.requestIds(), IsEmpty());
+    server.script("CSDVRY", {.value = "riderKey"});
+    server.script(OrdersId, {.value = "orderKey"});
+    server.script(OrdersId, {.value = "cashKey"});
+    advance(1s);
+    EXPECT_EQ(server.lastRequest(OrdersId).text(6), "");
+    server.clearRequests();
+    poll();
+
+    QStringList sent;
+    for (const standin::Request& request : server.requests())
+        sent << QStringList{request.id, request.callType, request.json["PAGECOUNT"].toString(), request.val}.join(u' ');
+    const QString store = USER_INFO.ST;
+    const QString scope = "branch│5000│H0001│B0001│" + store + "│" + USER_INFO.MULTI_TYPE;
+    EXPECT_THAT(sent, ElementsAre("CSDVRY SWK2 3000 branch│5│H0001│B0001│" + store + "│Y│riderKey│",
+                                  "CS01_01_V05 ADM5 3000 " + scope + "│orderKey│1│││N│",
+                                  "CS01_01_V05 ADM5 3000 " + scope + "│cashKey│1│││C│"));
+}
+
+TEST_F(Polling, TheSlowerStepsKeepTheirPeriodsAndRetryAfterAFailure)
+{
+    open();
+    QStringList calls;
+    const auto note = [&](const QString& name) { calls << name + QString::number(TestStart.secsTo(platform::now())); };
+    board->polling().steps.groupStates = [&] { note("groups"); };
+    board->polling().steps.messages = [&] {
+        note("messages");
+        if (calls.size() == 1)
+            throw std::runtime_error("broken");
+    };
+    QObject::connect(&board->feed(), &board::BoardFeed::waitingTimesDue, [&] { note("waiting"); });
+
+    advance(22s);
+    EXPECT_THAT(calls, ElementsAre("messages6", "messages7", "waiting11", "groups11", "messages12", "messages17",
+                                   "groups21", "waiting22", "messages22"));
+    EXPECT_THAT(installation.log(), Contains("TMR_SEARCHTimer FRM_MAIN.proc_CHECK_Message Err:broken"));
+}
+
+TEST_F(Polling, ASilentMinuteSendsTheKeepAlive)
+{
+    open();
+    board->polling().steps = {};
+    advance(60s);
+    EXPECT_THAT(server.requestIds(), IsEmpty());
+    advance(2s);
+    EXPECT_THAT(server.requestIds(), ElementsAre("999"));
+}
+
+TEST_F(Polling, WaitsForTheStartUpASearchEditAndTheBranchList)
+{
+    open();
+    GB_INIT_DONE = false;
+    advance(9s);
+    GB_INIT_DONE = true;
+    type(*board, "CTE_CU_NAME", "a");
+    advance(9s);
+    EXPECT_THAT(server.requestIds(), IsEmpty());
+
+    live().grid().setFocus();
+    child<CheckCombo>(*board, "cccbBrName")->showPopup();
+    poll();
+    EXPECT_THAT(server.requestIds(), ElementsAre("CSDVRY", OrdersId));
+    EXPECT_EQ(server.lastRequest(OrdersId).text(10), "C");
+}
+
+TEST_F(Polling, RiderReportsMoveMarkersAndCounts)
+{
+    open("branch");
+    board::BoardFeed& feed = board->feed();
+    const board::RiderCounts start = feed.riderCounts();
+    EXPECT_EQ(start.riders(), 6);
+    const auto report = [&](const QStringList& row) {
+        feed.changeLists() = {};
+        server.script("CSDVRY", {.value = "key", .rows1 = {{"W00098", "", "", "", "", "1"}, row}});
+        feed.proc_Dvry_List();
+        const TMyWorker& rider = *MY_WORKER.find("W00099");
+        const bool listed = feed.changeLists().GSL_WK_MARK_CHANGED.contains("W00099");
+        return rider.WkMapMarkBef + rider.WkMapMark + " " + rider.WkLatY + (listed ? " listed" : "");
+    };
+
+    EXPECT_EQ(report(riderRow("0001", "0")), "NN ");
+    EXPECT_EQ(MY_WORKER.find("W00099")->StName, "강남총판 직영점");
+    EXPECT_EQ(feed.riderCounts().waiting, start.waiting + 1);
+    EXPECT_EQ(report(riderRow("0001", "37.5")), "NS 37.5 listed");
+    EXPECT_EQ(report(riderRow("0001", "0", "2")), "NS 37.5");
+    EXPECT_TRUE(feed.changeLists().GSL_WK_CNT_CHANGED.contains("W00099"));
+    EXPECT_EQ(feed.riderCounts().working, start.working + 1);
+    EXPECT_EQ(feed.riderCounts().dispatched, start.dispatched + 2);
+    EXPECT_EQ(report(riderRow("0002", "37.5")), "SH 37.5 listed");
+    EXPECT_EQ(feed.riderCounts().out, start.out + 1);
+    EXPECT_EQ(report(riderRow("0001", "37.5")), "HS 37.5 listed");
+    EXPECT_FALSE(MY_WORKER.contains("W00098"));
+
+    server.scriptPackets("CSDVRY", {{.value = "lost"}, {.code = "0"}});
+    feed.proc_Dvry_List();
+    feed.proc_Dvry_List();
+    EXPECT_EQ(server.lastRequest("CSDVRY").text(6), "key");
+}
+
+TEST_F(Polling, CashRowsReachTheirHolders)
+{
+    open();
+    board::BoardFeed& feed = board->feed();
+    const QSignalSpy loaded(&feed, &board::BoardFeed::cashLoaded);
+    server.command("transfer", {{"from", "H0001"}, {"to", "B0002"}, {"amount", 5000}});
+    feed.proc_Load_Cash();
+    EXPECT_EQ(USER_INFO.GRP_CASH, "12495000");
+    EXPECT_EQ(HD_LIST.find("H0001")->CASH_HD, "12495000");
+    EXPECT_EQ(HD_LIST.find("H0001")->BR_LIST.find("B0002")->CASH_BR, "3205000");
+    EXPECT_EQ(loaded.size(), 1);
+
+    const QStringList storeRow{"3", "S000004", "9", "-70", "10", "", "20", "Y", "500", "122959"};
+    server.scriptPackets(OrdersId, {{.value = "lost", .rows2 = {{"3"}, storeRow}}, {.code = "0"}});
+    feed.proc_Load_Cash();
+    const TST_LIST& store = *ST_LIST.find("S000004");
+    EXPECT_EQ((QStringList{store.DATA_STAUS, store.CASH_ST, store.CASH_DEPOSIT, store.CASH_OSTD, store.ADD_EX_YN,
+                           store.ADD_EX_CHARGE, store.ST_CONN_TIME}),
+              (QStringList{"9", "-70", "10", "20", "Y", "500", "122959"}));
+
+    server.fault(OrdersId, {.requestLost = true});
+    feed.proc_Load_Cash();
+    EXPECT_NE(server.lastRequest(OrdersId).text(6), "lost");
+    EXPECT_FALSE(GB_CONNECTED);
+    EXPECT_THAT(installation.log(), Contains("CS01_01_V05 Cash Info ERR[NO RESULT]"));
+}
+
+TEST_F(Polling, TheStatusLineDescribesTheOneTickedGroup)
+{
+    open();
+    TDVRY_GRP_INFO& group = DVRY_GRP_INFO.findOrAdd("8001");
+    group = {.EX_YN = "Y",
+             .EX_CHARGE = "500",
+             .EX_S_TIME = "2200",
+             .EX_E_TIME = "1300",
+             .STATUS_TYPE = "1",
+             .ST_2001 = 1,
+             .WK_3001 = 2,
+             .WK_3003 = 3,
+             .WK_ATT_CNT = 4,
+             .DELAY_TIME = 10,
+             .MNG_YN = true};
+    const auto line = [&] {
+        board->ticker().proc_Dvry_Display();
+        return child<QLabel>(*board, "LB_NOTICE")->text();
+    };
+    EXPECT_EQ(line(), "");
+    EXPECT_FALSE(board->ticker().isVisible());
+
+    toggleBranches({2});
+    EXPECT_EQ(line(), "  요청:1 배차:2 출발:3 출근:4 [지연-10분] [할증-500원]");
+    group = {.STATUS_TYPE = "0"};
+    EXPECT_EQ(line(), "  [영업상태 : 배차불가][배송원 콜 보기 : 배송원 콜 안보임]");
+}
+
+TEST_F(Polling, NoticesBlinkAndTakeTurnsUntilOneIsOpened)
+{
+    open();
+    board->ticker().setNotices({{"하나", 11}, {"둘", 12}});
+    const auto* wheel = child<QPushButton>(*board, "dxWheelPicker1");
+    const auto watch = [&](int seconds) {
+        QStringList shown;
+        for (; seconds > 0; --seconds) {
+            advance(1s);
+            shown << (wheel->isVisible() ? wheel->text() : "-");
+        }
+        return shown.join(u' ');
+    };
+    EXPECT_EQ(watch(7), "하나 하나 - 하나 하나 - 둘");
+
+    const QSignalSpy clicked(&board->ticker(), &board::NoticeTicker::noticeClicked);
+    click(*board, "dxWheelPicker1");
+    EXPECT_EQ(clicked.value(0).value(0), 12);
+    EXPECT_EQ(watch(3), "둘 둘 둘");
+    board->ticker().viewerClosed();
+    EXPECT_EQ(watch(6), "둘 - 둘 둘 - 하나");
+}
