@@ -75,8 +75,6 @@ void TFRM_ORD::connectFeed()
         CTV_MAIN_COMP->apply(changes, Place::Completed);
     });
     connectGuarded(&m_feed, &BoardFeed::ordersLoaded, this, "proc_Chk_Cnt", &TFRM_ORD::proc_Chk_Cnt);
-    connectGuarded(&session::events(), &session::Events::referenceReloaded, this, "referenceDataLoaded",
-                   [this] { m_feed.referenceDataLoaded(); });
     connect(&session::events(), &session::Events::optionsChanged, this, &TFRM_ORD::applyOptions);
 }
 

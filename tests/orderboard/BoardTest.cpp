@@ -1,8 +1,6 @@
 #include "BoardTest.h"
 
-#include "session/Settings.h"
 #include "widgets/CheckCombo.h"
-#include "widgets/Theme.h"
 
 #include <QLabel>
 #include <QTest>
@@ -45,7 +43,6 @@ QString later(int seconds)
 
 void BoardTest::open(const QString& user)
 {
-    Theme::apply();
     logIn(user);
     reopen();
 }
@@ -53,7 +50,6 @@ void BoardTest::open(const QString& user)
 void BoardTest::reopen()
 {
     board.reset();
-    session::loadSettings();
     board = std::make_unique<TFRM_ORD>();
     QObject::connect(&board->feed(), &board::BoardFeed::printRequested,
                      [this](const board::PrintJob& job) { receipts.push_back(job); });

@@ -4,6 +4,7 @@
 #include "orderboard/panels/ConnectionView.h"
 #include "orderboard/panels/NoticeTicker.h"
 #include "platform/Xlsx.h"
+#include "session/Settings.h"
 
 #include <QTest>
 
@@ -180,6 +181,8 @@ TEST_F(OrderGrids, LayoutColoursDistanceAndBranchesSurviveARestart)
     EXPECT_EQ(GS_COLOR_3001, "#123456");
 
     GSL_SEL_BR_CODE.clear();
+    session::VIEW_SET = {};
+    session::loadSettings();
     reopen();
     EXPECT_THAT(shownColumns(live().grid()).first(3),
                 ElementsAre("CTV_MAIN_ADDR4", "CTV_MAIN_TODAY_ALL_NO", "CTV_MAIN_ORD_BR_NAME"));

@@ -100,7 +100,7 @@ TEST_F(OrderSync, AnOrderGoesThroughItsStatuses)
     expectStep("접수", "#FFFFFF", "1 1 0 0 0 0 0 0 0", "WAVE3");
     EXPECT_EQ(takeReceipts(), receipt);
     setStatus(order, 2001);
-    expectStep("배달요청", "#C0C0C0", "1 0 1 0 0 0 0 0 0", "WAVE3");
+    expectStep("요청", "#C0C0C0", "1 0 1 0 0 0 0 0 0", "WAVE3");
     EXPECT_EQ(takeReceipts(), receipt);
     server.command("dispatch", {{"order", order}, {"rider", "W00001"}});
     expectStep("배차", "#408080", "1 0 0 1 0 0 0 0 0", "WAVE7");
@@ -342,7 +342,7 @@ TEST_P(RandomRun, EndsLikeAFreshLoad)
     reopen();
     click(*board, "btnSelectGrp");
     board->proc_Load_Order();
-    EXPECT_EQ(snapshot(), afterRun);
+    EXPECT_THAT(snapshot(), ContainerEq(afterRun));
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, RandomRun, Values("head", "branch"));

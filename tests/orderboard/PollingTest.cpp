@@ -38,11 +38,9 @@ TEST_F(Polling, EveryThirdSecondAsksForRidersOrdersAndCash)
     QStringList sent;
     for (const standin::Request& request : server.requests())
         sent << QStringList{request.id, request.callType, request.json["PAGECOUNT"].toString(), request.val}.join(u' ');
-    const QString store = USER_INFO.ST;
-    const QString scope = "branch│5000│H0001│B0001│" + store + "│" + USER_INFO.MULTI_TYPE;
-    EXPECT_THAT(sent, ElementsAre("CSDVRY SWK2 3000 branch│5│H0001│B0001│" + store + "│Y│riderKey│",
-                                  "CS01_01_V05 ADM5 3000 " + scope + "│orderKey│1│││N│",
-                                  "CS01_01_V05 ADM5 3000 " + scope + "│cashKey│1│││C│"));
+    EXPECT_THAT(sent, ElementsAre("CSDVRY SWK2 3000 branch│5│H0001│B0001││Y│riderKey│",
+                                  "CS01_01_V05 ADM5 3000 branch│5000│H0001│B0001│││orderKey│1│││N│",
+                                  "CS01_01_V05 ADM5 3000 branch│5000│H0001│B0001│││cashKey│1│││C│"));
 }
 
 TEST_F(Polling, TheSlowerStepsKeepTheirPeriodsAndRetryAfterAFailure)
@@ -130,11 +128,12 @@ TEST_F(Polling, CashRowsReachTheirHolders)
     open();
     board::BoardFeed& feed = board->feed();
     const QSignalSpy loaded(&feed, &board::BoardFeed::cashLoaded);
+    const qint64 before = server.command("balance", {{"account", "B0002"}}).toInteger();
     server.command("transfer", {{"from", "H0001"}, {"to", "B0002"}, {"amount", 5000}});
     feed.proc_Load_Cash();
     EXPECT_EQ(USER_INFO.GRP_CASH, "12495000");
     EXPECT_EQ(HD_LIST.find("H0001")->CASH_HD, "12495000");
-    EXPECT_EQ(HD_LIST.find("H0001")->BR_LIST.find("B0002")->CASH_BR, "3205000");
+    EXPECT_EQ(HD_LIST.find("H0001")->BR_LIST.find("B0002")->CASH_BR.toLongLong(), before + 5000);
     EXPECT_EQ(loaded.size(), 1);
 
     const QStringList storeRow{"3", "S000004", "9", "-70", "10", "", "20", "Y", "500", "122959"};

@@ -13,6 +13,7 @@
 #include "orderboard/sync/Cash.h"
 #include "orderboard/sync/Requests.h"
 #include "orderboard/sync/StepLog.h"
+#include "session/Events.h"
 #include "session/Settings.h"
 #include "session/Sounds.h"
 
@@ -53,6 +54,22 @@ void takeRow(OrderBook& book, const Row& row)
 }
 
 } // namespace
+
+BoardFeed::BoardFeed()
+{
+    // Records that were built anew know nothing of what earlier polls reported.
+    using session::Events;
+    connect(&session::events(), &Events::storesLoaded, this, [this] {
+        gsSyncCashDate.clear();
+        m_book.proc_ReCalc_CallSum();
+    });
+    connect(&session::events(), &Events::workersLoaded, this, [this] {
+        GS_DVRY_SYNC_DATE.clear();
+        m_book.refillRiderOrders();
+    });
+    connectGuarded(&session::events(), &Events::referenceReloaded, this, "referenceDataLoaded",
+                   &BoardFeed::referenceDataLoaded);
+}
 
 void BoardFeed::proc_Load_Order()
 {
@@ -133,7 +150,7 @@ void BoardFeed::forgetSyncKeys()
 void BoardFeed::selectBranches(const QStringList& codes)
 {
     tickBranches(codes);
-    m_book.proc_ReCalc_CallSum();
+    m_book.followBranches();
     WK_STATE_CNT = proc_Chk_WkCnt();
     emit ordersChanged(m_book.takeChanges());
     emit branchesChanged();
@@ -141,9 +158,6 @@ void BoardFeed::selectBranches(const QStringList& codes)
 
 void BoardFeed::referenceDataLoaded()
 {
-    // The new records know nothing of what earlier polls reported.
-    gsSyncCashDate.clear();
-    GS_DVRY_SYNC_DATE.clear();
     session::loadSavedBranchFilter();
     selectBranches(GSL_SEL_BR_CODE);
     proc_Dvry_List();

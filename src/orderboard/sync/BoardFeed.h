@@ -18,7 +18,7 @@ class BoardFeed : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    BoardFeed();
 
     const OrderBook& orders() const { return m_book; }
     const RiderCounts& riderCounts() const { return WK_STATE_CNT; }
@@ -37,7 +37,7 @@ public:
     /// Ticks these branches in every window.
     void selectBranches(const QStringList& codes);
 
-    /// The branches, stores and riders were loaded, at the start or anew: brings all that hangs on them up to date.
+    /// For the end of the start-up load: ticks the saved branches and loads the riders.
     void referenceDataLoaded();
 
 signals:

@@ -133,6 +133,7 @@ void OrderBook::clear()
     m_changeLists.GSL_ORD_CHANGED.clear();
     m_changes = {.cleared = true};
     proc_ReCalc_CallSum();
+    refillRiderOrders();
 }
 
 void OrderBook::take(const Order& order)
@@ -162,13 +163,18 @@ void OrderBook::proc_ReCalc_CallSum()
 {
     m_tally = {};
     zeroStoreCounters();
-    for (auto& [number, entry] : m_entries) {
+    for (const auto& [number, entry] : m_entries)
         count(entry, 1);
+}
+
+void OrderBook::followBranches()
+{
+    proc_ReCalc_CallSum();
+    for (auto& [number, entry] : m_entries) {
         // A request waits for the next load, which announces it.
         if (!entry.order.isRequested())
             reviewPlace(entry);
     }
-    refillRiderOrders();
 }
 
 void OrderBook::refillRiderOrders()

@@ -36,7 +36,10 @@ public:
     /// Shows the requests whose share time has come, and hides those that are no longer the user's to see.
     void func_Load_Ready_Data();
 
-    /// After the ticked branches, the stores or the riders were replaced: works out anew all that depends on them.
+    /// Counts, shows and hides the orders for the branches that are ticked now.
+    void followBranches();
+
+    // For records that were built anew: the counters, the stores' among them, and the riders' order lists.
     void proc_ReCalc_CallSum();
     void refillRiderOrders();
 

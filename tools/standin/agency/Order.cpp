@@ -73,6 +73,8 @@ Order& placeOrder(Agency& agency, Order draft, const Actor& actor)
     draft.storeSerial = ++agency.state<StoreCounters>().ordersByStore[store.code];
     draft.code = serialCode(agency.businessDate().toString("yyMMdd"), draft.serial, 6);
     draft.acceptedAt = agency.now();
+    if (const Customer* customer = agency.customers.find(draft.customer))
+        draft.customerOrders = customer->completedOrders;
 
     Order& order = agency.orders.add(std::move(draft));
     enterStatus(agency, order, order.status);

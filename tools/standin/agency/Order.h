@@ -80,6 +80,7 @@ struct Order {
     QString customer;
     QString customerName;
     QString customerPhone;
+    int customerOrders = 0; ///< Those that the customer had completed when this one was taken.
     Address start;
     Address destination;
     QString memo;

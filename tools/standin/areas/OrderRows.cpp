@@ -90,7 +90,6 @@ void addRider(Row& row, Agency& agency, const Order& order, const Rider& rider)
 
 Row orderRow(Agency& agency, const Order& order)
 {
-    const Customer* customer = agency.customers.find(order.customer);
     Row row = sparseRow(FieldCount, {{0, order.code},
                                      {1, order.storeSerial},
                                      {2, order.goodsRevision},
@@ -101,7 +100,7 @@ Row orderRow(Agency& agency, const Order& order)
                                      {8, order.departedAt},
                                      {10, order.endedAt},
                                      {11, order.customerPhone},
-                                     {12, customer ? customer->completedOrders : 0},
+                                     {12, order.customerOrders},
                                      {26, order.memo},
                                      {28, 1}, // counts as so many deliveries
                                      {29, order.path},

@@ -1,0 +1,164 @@
+// The real board on the stand-in, on the real clock. The yardstick is the plainest way to read the full reply.
+
+#include "core/request/Wire.h"
+#include "core/text/Language.h"
+#include "core/uTcpClient.h"
+#include "core/ugnl.h"
+#include "orderboard/ORDU.h"
+#include "orderboard/grid/OrderGrid.h"
+#include "orderboard/sync/Requests.h"
+#include "session/Login.h"
+#include "session/Reference.h"
+#include "session/Settings.h"
+#include "support/Measure.h"
+#include "support/ScratchInstallation.h"
+#include "support/StandIn.h"
+#include "widgets/Theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+/// Of these, the head office has 2,000 stores and 500 riders; it receives all the orders.
+constexpr standin::AgencySize Size{.stores = 2126, .riders = 600, .orders = 20'000, .liveOrders = 2000};
+constexpr int ChangesPerPoll = 50;
+constexpr int Runs = 9;
+
+void logIn(const ScratchInstallation& installation)
+{
+    setEdition(EditionIndex::ThisBuild);
+    SetLanguage();
+    setProgramFolder(installation.folder());
+    QDir().mkpath(GS_LOG_PATH);
+    session::loadSettings();
+    USER_INFO.GUBUN = RunMode::Production;
+    USER_INFO.ID = "head";
+    USER_INFO.PW = "1234";
+    if (!session::attemptLogin().accepted())
+        throw std::runtime_error("The login failed");
+
+    CreateTcpClient(TCP_CLIENT);
+    using namespace session;
+    for (const auto load : {proc_Load_ComCode, proc_Load_HdList, proc_Load_BrList, proc_Load_Store, proc_Load_Worker})
+        load();
+}
+
+QByteArrayList fetchAllOrders()
+{
+    const Request request = board::ordersRequest({});
+    TCP_CLIENT->write(wire::frame(wire::requestJson(request, wire::Paging::AllPackets)));
+    QByteArrayList bodies;
+    for (bool last = false; !last;) {
+        const wire::Packet packet = wire::readPacket(*TCP_CLIENT, request.timeout);
+        bodies << packet.body;
+        last = packet.kind == wire::REPLY_LAST;
+    }
+    return bodies;
+}
+
+void parseAndSplit(const QByteArrayList& bodies)
+{
+    QList<QStringList> rows;
+    for (const QByteArray& body : bodies) {
+        for (const QJsonValue row : QJsonDocument::fromJson(body).object().value("OUT_ROW1").toArray())
+            rows << row.toString().split(GS_SEP);
+    }
+}
+
+void paint()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+void load(TFRM_ORD& window, const QByteArrayList& bodies)
+{
+    Replies replies;
+    for (const QByteArray& body : bodies)
+        replies.push_back(Reply::parse(body));
+    window.feed().forgetSyncKeys();
+    window.feed().applyOrders(replies);
+    paint();
+}
+
+/// All three requests of a poll, with the time that the stand-in takes to answer them.
+double measurePoll(TFRM_ORD& window, StandIn& server)
+{
+    const auto poll = [&] {
+        window.feed().proc_Dvry_List();
+        window.proc_Load_Order();
+        window.feed().proc_Load_Cash();
+        paint();
+    };
+    const auto changeNewestOrders = [&] {
+        const board::OrderGrid& grid = window.liveGrid();
+        const std::vector<int> shown = grid.shownRecords();
+        for (int row = 0; row < ChangesPerPoll; ++row) {
+            const board::Order& order = grid.record(shown.at(row)).order;
+            if (order.isRequested())
+                server.command("dispatch", {{"order", order.number()}, {"rider", "W00001"}});
+            else
+                server.command("setStatus", {{"order", order.number()}, {"status", order.isWithRider() ? 4001 : 2001}});
+        }
+    };
+    poll();
+    return bench::medianMilliseconds(Runs, poll, changeNewestOrders);
+}
+
+double measureKeystroke(TFRM_ORD& window)
+{
+    auto* edit = window.findChild<QLineEdit*>("CTE_CU_ADDR");
+    const auto press = [edit](int key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(edit, &event);
+        paint();
+    };
+    return bench::medianMilliseconds(
+        Runs, [&] { press(Qt::Key_unknown, "ㅇ"); }, [&] { press(Qt::Key_Backspace, {}); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    Theme::apply();
+    StandIn server({.size = Size});
+    const ScratchInstallation installation(server);
+    logIn(installation);
+
+    TFRM_ORD window;
+    window.applyUser();
+    window.feed().referenceDataLoaded();
+    window.resize(1850, 990);
+    window.show();
+    paint();
+
+    const QByteArrayList bodies = fetchAllOrders();
+    const double bytesBefore = bench::residentBytes();
+    load(window, bodies);
+    const double bytesTaken = bench::residentBytes() - bytesBefore;
+    const auto live = window.liveGrid().recordCount();
+    const auto orders = live + std::ssize(window.feed().orders().ordersIn(board::Place::Completed));
+    bench::report("board_orders", orders);
+    bench::report("board_live_orders", live);
+    bench::report("board_stores", ST_LIST.size());
+    bench::report("board_riders", MY_WORKER.size());
+
+    const double parse = bench::medianMilliseconds(Runs, [&] { parseAndSplit(bodies); });
+    bench::report("parse_ms", parse);
+    const auto compare = [parse](const std::string& name, double milliseconds) {
+        bench::report(name + "_ms", milliseconds);
+        bench::report(name + "_vs_parse", milliseconds / parse);
+    };
+    compare("load", bench::medianMilliseconds(Runs, [&] { load(window, bodies); }));
+    compare("poll", measurePoll(window, server));
+    compare("filter", measureKeystroke(window));
+    bench::report("bytes_per_order", bytesTaken / orders);
+    FreeTcpClient(TCP_CLIENT);
+}
