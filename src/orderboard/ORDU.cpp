@@ -92,6 +92,7 @@ void TFRM_ORD::connectPolling()
     connect(&m_polling, &PollingLoop::ticked, CLB_DVRY_INFO, &NoticeTicker::turn);
     connect(&m_filters->searchEdits(), &SearchEdits::editingChanged, &m_polling, &PollingLoop::setHeld);
     connect(&TMR_PASS_TIME, &platform::Timer::timeout, CTV_MAIN, &OrderGrid::refreshMinutes);
+    TMR_PASS_TIME.start();
 }
 
 void TFRM_ORD::connectGrid(OrderGrid* grid)
@@ -214,14 +215,13 @@ void TFRM_ORD::proc_Filter()
 void TFRM_ORD::proc_Chk_Cnt()
 {
     const OrderTally& tally = m_feed.orders().tally();
-    CTV_MAIN->refreshMinutes();
+    CTV_MAIN->refilter();
     CTV_MAIN->setPaymentText(tally.paymentText());
     m_filters->statuses().showCounts(tally);
 
     const auto isUnconfirmed = [this](int record) { return CTV_MAIN->record(record).order.isUnconfirmedAppOrder(); };
     if (std::ranges::any_of(CTV_MAIN->shownRecords(), isUnconfirmed))
         session::proc_playsound(session::Sound::Notice);
-    TMR_PASS_TIME.start();
 }
 
 void TFRM_ORD::reloadAll()

@@ -10,11 +10,23 @@ namespace {
 
 ManualClock* manualClock = nullptr;
 
+/// Making a local time looks at the time zone's file, and a grid asks for the time in every cell that shows minutes.
+QDateTime systemTime()
+{
+    thread_local qint64 lastReading = 0;
+    thread_local QDateTime lastTime;
+    if (const qint64 reading = QDateTime::currentMSecsSinceEpoch(); reading != lastReading) {
+        lastReading = reading;
+        lastTime = QDateTime::fromMSecsSinceEpoch(reading);
+    }
+    return lastTime;
+}
+
 } // namespace
 
 QDateTime now()
 {
-    return manualClock ? manualClock->m_origin.addMSecs(manualClock->m_elapsed.count()) : QDateTime::currentDateTime();
+    return manualClock ? manualClock->m_origin.addMSecs(manualClock->m_elapsed.count()) : systemTime();
 }
 
 void sleepFor(std::chrono::milliseconds duration)

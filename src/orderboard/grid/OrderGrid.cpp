@@ -44,8 +44,9 @@ std::optional<Order> OrderGrid::focusedOrder() const
 
 void OrderGrid::apply(const OrderChanges& changes, Place place)
 {
-    const bool hadFocus = focusedRecordIndex() >= 0;
-    const int top = topRow();
+    const bool hadFocus = place == Place::Live && focusedRecordIndex() >= 0;
+    const bool keepsPosition = place == Place::Live && USER_SET.ORDER_FOCUS_VIEW == u"1";
+    const int top = keepsPosition ? topRow() : 0;
     {
         const Update update(*this);
         if (changes.cleared)
@@ -64,7 +65,7 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
     }
     if (hadFocus && focusedRecordIndex() < 0 && shownCount() > 0)
         focusRecord(shownRecords().front());
-    if (USER_SET.ORDER_FOCUS_VIEW == u"1")
+    if (keepsPosition)
         scrollByRows(top - topRow());
 }
 

@@ -23,7 +23,7 @@ public:
 
     void setOrderFilter(const OrderFilter& filter);
 
-    /// Sorts, filters and paints anew what depends on the time.
+    /// The minutes are worked out whenever they are painted; this also sorts by them anew.
     void refreshMinutes() { allRecordsChanged(); }
 
     /// Applies the saved layout and the columns switched off in the settings.

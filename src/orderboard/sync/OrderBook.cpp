@@ -232,7 +232,7 @@ void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
         return;
     }
     m_changeLists.GSL_ORD_CHANGED.insert(order.number());
-    if (known)
+    if (known && riderHolding(*known) != riderHolding(order))
         takeFromRider(*known);
     giveToRider(order);
 }

@@ -133,8 +133,11 @@ void GridCellPainter::paintCell(QPainter& painter, const QRect& cell, const Row&
     // The cell's last row and column of pixels are the grid's lines.
     const QRect inside = cell.adjusted(0, 0, -1, -1);
     const bool plain = !coloured && !row.focused;
-    painter.fillRect(cell, plain ? Theme::color(Color::GridLine) : style.background.darker(110));
-    painter.fillRect(inside, style.background);
+    const QColor line = plain ? Theme::color(Color::GridLine) : style.background.darker(110);
+    if (!plain)
+        painter.fillRect(inside, style.background);
+    painter.fillRect(cell.left(), cell.bottom(), cell.width(), 1, line);
+    painter.fillRect(cell.right(), cell.top(), 1, cell.height(), line);
     paintContent(painter, inside, row.record, column, style);
 }
 

@@ -104,6 +104,11 @@ void GridTable::paintEvent(QPaintEvent*)
     m_painter.paint(painter, viewport()->rect(), m_geometry, verticalScrollBar()->value(), m_options.rowHeight);
 }
 
+void GridTable::showEvent(QShowEvent*)
+{
+    catchUpWithRows();
+}
+
 void GridTable::resizeEvent(QResizeEvent*)
 {
     arrange();
@@ -170,10 +175,11 @@ void GridTable::arrangeColumns()
         m_filterRow->arrange();
 }
 
-/// Counting the rows sorts and filters them, so that waits until the caller is done with its changes.
+/// Counting the rows sorts and filters them, so that waits until the caller is done with its changes, and in a
+/// grid that is not on the screen until it is shown.
 void GridTable::noteChangedRows()
 {
-    if (!std::exchange(m_rowsChanged, true))
+    if (!std::exchange(m_rowsChanged, true) && isVisible())
         QMetaObject::invokeMethod(this, &GridTable::catchUpWithRows, Qt::QueuedConnection);
     repaintAll();
 }

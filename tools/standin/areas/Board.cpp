@@ -72,15 +72,19 @@ Reply ordersOrCash(Agency& agency, const Request& request)
 
 Reply changedRiders(Agency& agency, const Request& request)
 {
-    QHash<QString, QHash<OrderStatus, int>> orderCounts;
-    for (const Order& order : agency.orders)
-        ++orderCounts[order.rider][order.status];
+    QList<Rider*> riders = Scope(agency, request, 1).select(agency.riders);
+    riders.removeIf([since = Stamp::fromKey(request.text(6))](const Rider* rider) { return rider->modified <= since; });
 
-    const Stamp since = Stamp::fromKey(request.text(6));
+    QHash<QString, QHash<OrderStatus, int>> orderCounts;
+    for (const Rider* rider : riders)
+        orderCounts.insert(rider->code, {});
+    for (const Order& order : agency.orders) {
+        if (const auto counts = orderCounts.find(order.rider); counts != orderCounts.end())
+            ++(*counts)[order.status];
+    }
+
     Rows rows;
-    for (const Rider* rider : Scope(agency, request, 1).select(agency.riders)) {
-        if (rider->modified <= since)
-            continue;
+    for (const Rider* rider : riders) {
         const Branch& branch = agency.branches.at(rider->branch);
         const QHash<OrderStatus, int> counts = orderCounts.value(rider->code);
         rows << sparseRow(29, {{0, rider->code},
