@@ -14,6 +14,7 @@ inline QString GS_GOODS_PATH;
 inline QString GS_LOG_PATH;
 inline QString GS_LOG_FILE;
 inline QString GS_CID_PATH;
+inline QString GS_LOG_FILE; // for failures of the start-up, the caller-ID poll and the sounds
 inline QString GS_CIDLOG_FILE;
 inline QString GS_INI_NAME;
 inline QString GS_INI_FILE;

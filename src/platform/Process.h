@@ -8,6 +8,9 @@
 
 namespace platform {
 
+/// The path of the running program; also known before there is an application object.
+QString ownProgramFile();
+
 /// Starts a program in its own folder, never through a shell, and lets it outlive us. Returns its process id, or
 /// nothing when it could not be started.
 std::optional<qint64> startProgram(const QString& path, const QStringList& arguments = {});

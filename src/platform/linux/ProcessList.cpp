@@ -44,7 +44,7 @@ QString requiredPath(const QString& nameOrPath)
         const QFileInfo file(nameOrPath);
         return file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
     }
-    const QString ownPath = executableOf("/proc/self");
+    const QString ownPath = ownProgramFile();
     return hasFileName(ownPath, nameOrPath) ? ownPath : QString();
 }
 
@@ -67,6 +67,11 @@ QList<pid_t> otherProcessesOf(const QString& nameOrPath)
 }
 
 } // namespace
+
+QString ownProgramFile()
+{
+    return executableOf("/proc/self");
+}
 
 bool isProgramRunning(const QString& nameOrPath)
 {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "mainwindow/services/AdminPage.h"
+#include "mainwindow/services/DeliveryAppReceiver.h"
+#include "mainwindow/services/GroupPoll.h"
+
+#include <QObject>
+
+class TFRM_MAIN;
+
+namespace shell {
+
+class Program;
+
+/// Owns the subsystems from the login to the end, and connects every call that goes up to the shell or from one
+/// subsystem to another. Wiring.cpp is the map of the program.
+class Wiring : public QObject {
+public:
+    Wiring(Program& program, TFRM_MAIN& window);
+    ~Wiring() override;
+
+private:
+    void wireShell();
+    void wireBackOffice();
+
+    Program& m_program;
+    TFRM_MAIN& m_window;
+    GroupPoll m_groupPoll;
+    AdminPage m_adminPage;
+    DeliveryAppReceiver m_deliveryApps;
+};
+
+} // namespace shell

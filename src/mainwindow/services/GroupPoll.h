@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace shell {
+
+/// Keeps DVRY_GRP_INFO and the periods of the polls as the server has them.
+class GroupPoll {
+public:
+    /// One poll. Failures are only logged.
+    void proc_Dvry_info();
+
+    /// Makes the next poll ask for everything, as records that were built anew need.
+    void startOver() { GS_DVRY_INFO_SYNC.clear(); }
+
+private:
+    QString GS_DVRY_INFO_SYNC;
+};
+
+} // namespace shell
