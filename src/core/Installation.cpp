@@ -2,7 +2,6 @@
 
 #include "core/Edition.h"
 #include "core/text/Times.h"
-#include "core/text/Times.h"
 
 #include <QDir>
 
@@ -23,7 +22,6 @@ void setProgramFolder(const QString& folder)
     GS_GOODS_PATH = asFolder(GS_EXE_PATH + "GOODS");
     GS_LOG_PATH = asFolder(GS_EXE_PATH + "LOG");
     GS_CID_PATH = asFolder(GS_EXE_PATH + "CID");
-    GS_LOG_FILE = GS_LOG_PATH + GetNowStr(TimeFormat::Date) + ".log";
     GS_LOG_FILE = GS_LOG_PATH + GetNowStr(TimeFormat::Date) + ".log";
     GS_CIDLOG_FILE = GS_LOG_PATH + "CIDLOG.log";
     GS_INI_NAME = GS_PROGRAM_ID + "_env.ini";

@@ -12,7 +12,6 @@ inline QString GS_EXE_PATH;
 inline QString GS_IMG_PATH;
 inline QString GS_GOODS_PATH;
 inline QString GS_LOG_PATH;
-inline QString GS_LOG_FILE;
 inline QString GS_CID_PATH;
 inline QString GS_LOG_FILE; // for failures of the start-up, the caller-ID poll and the sounds
 inline QString GS_CIDLOG_FILE;

@@ -76,10 +76,12 @@ TfrmLogin::TfrmLogin()
 
 QLayout* TfrmLogin::makeLoginForm()
 {
-    QWidget* runModes = makePanel("cxGroupBox1", makeRow({makeRadio("cxRadioButton1", "상용", Qt::Checked), m_testMode, Stretch{}}));
+    QWidget* runModes =
+        makePanel("cxGroupBox1", makeRow({makeRadio("cxRadioButton1", "상용", Qt::Checked), m_testMode, Stretch{}}));
     if (GI_EDITION != EditionIndex::Test)
         runModes->hide();
-    return makeColumn({CTE_ID, CTE_PW, makeRow({CCB_SAVE_ID, CCB_SAVE_PW, Stretch{}}, 2 * Spacing), runModes, Gap{}, m_loginButton});
+    return makeColumn(
+        {CTE_ID, CTE_PW, makeRow({CCB_SAVE_ID, CCB_SAVE_PW, Stretch{}}, 2 * Spacing), runModes, Gap{}, m_loginButton});
 }
 
 void TfrmLogin::showSavedChoices()

@@ -19,7 +19,8 @@ TFRM_REG_DEVICE::TFRM_REG_DEVICE(QWidget* parent)
     CTE_ALIAS_NAME->setText(usualPcName());
     layOut({"1.‘인증번호 요청’버튼을 누르면 인증용 휴대전화번호로 \n    인증번호가 전송됩니다.",
             "2. 문자로 전송받은 인증번호를 인증번호 입력란에 입력합니다.",
-            "3. 나중에 구별할 수 있도록 별명을 입력합니다(선택사항).", "4.‘등록’버튼을 눌러 접속가능한 PC로 등록합니다."},
+            "3. 나중에 구별할 수 있도록 별명을 입력합니다(선택사항).",
+            "4.‘등록’버튼을 눌러 접속가능한 PC로 등록합니다."},
            {{"인증번호", makeRow({grow(makeCodeRow()), CBTN_REQ_AUTH_NUM})}, {"별명", CTE_ALIAS_NAME}});
 }
 

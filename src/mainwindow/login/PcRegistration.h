@@ -12,5 +12,6 @@ private:
     void proc_RegDevice();
     void registerWithCode() override { proc_RegDevice(); }
 
-    TextEdit* CTE_ALIAS_NAME = makeEdit("CTE_ALIAS_NAME", {.placeholder = "(선택사항)별명을 입력하세요", .maxLength = 33});
+    TextEdit* CTE_ALIAS_NAME =
+        makeEdit("CTE_ALIAS_NAME", {.placeholder = "(선택사항)별명을 입력하세요", .maxLength = 33});
 };

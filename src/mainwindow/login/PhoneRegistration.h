@@ -13,7 +13,8 @@ private:
     void registerWithCode() override { proc_RegAuthPhone(); }
     void codeExpired() override { FSAuthPhone.clear(); }
 
-    TextEdit* CTE_AUTH_PHONE = makeEdit("CTE_AUTH_PHONE", {.placeholder = "휴대전화번호를 입력하세요", .maxLength = 13});
+    TextEdit* CTE_AUTH_PHONE =
+        makeEdit("CTE_AUTH_PHONE", {.placeholder = "휴대전화번호를 입력하세요", .maxLength = 13});
 
     /// The number for which a code was last asked; empty once that code has expired.
     QString FSAuthPhone;

@@ -111,7 +111,8 @@ StoreStatusPanel::StoreStatusPanel(QWidget* parent)
         lbStoreStatusRefresh,
         Stretch{},
         makeColumnSwitch("chkStatusTel", "연락처", session::VIEW_SET.MainStatusTel, {"CTV_STLIST_VIEW_TEL"}),
-        makeColumnSwitch("chkStatusAccount", "가상계좌", session::VIEW_SET.MainStatusAccount, {"CTV_STLIST_VIEW_VBANK"}),
+        makeColumnSwitch("chkStatusAccount", "가상계좌", session::VIEW_SET.MainStatusAccount,
+                         {"CTV_STLIST_VIEW_VBANK"}),
         makeColumnSwitch("chkStatusWkDay", "영업시간/요일", session::VIEW_SET.MainStatusWkDay,
                          {"CTV_STLIST_VIEW_WK_TM", "CTV_STLIST_VIEW_WK_DAY"}),
     });

@@ -33,8 +33,7 @@ signals:
 private:
     void cbStStatusBRPropertiesChange();
     void proc_StoreStatusTreeFilter(const QString& searchText);
-    QCheckBox* makeColumnSwitch(const QString& name, const QString& caption, bool& option,
-                                const QStringList& columns);
+    QCheckBox* makeColumnSwitch(const QString& name, const QString& caption, bool& option, const QStringList& columns);
 
     CodeCombo* cbStStatusBR = makeCodeCombo("cbStStatusBR");
     TextEdit* CTE_ST_NAME2 = makeEdit("CTE_ST_NAME2", {.placeholder = "가맹점명", .icon = "search"});
