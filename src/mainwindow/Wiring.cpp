@@ -1,12 +1,18 @@
 #include "mainwindow/Wiring.h"
 
+#include "backoffice/goods/PRODUCTU.h"
 #include "backoffice/settlement/CALCULATEU.h"
 #include "backoffice/statistics/STATISTICSU.h"
 #include "core/Guard.h"
+#include "core/request/Connection.h"
 #include "mainwindow/MainU.h"
 #include "mainwindow/Program.h"
 #include "mainwindow/services/RemoteSupport.h"
 #include "mainwindow/storestatus/StoreStatusPanel.h"
+#include "mainwindow/window/StatusBar.h"
+#include "orderboard/ORDU.h"
+#include "orderboard/grid/StatusColors.h"
+#include "orderboard/panels/ConnectionView.h"
 #include "session/Events.h"
 #include "session/Login.h"
 
@@ -15,8 +21,10 @@ namespace shell {
 Wiring::Wiring(Program& program, TFRM_MAIN& window)
     : m_program(program)
     , m_window(window)
+    , FRM_ORD(std::make_unique<TFRM_ORD>())
 {
     wireShell();
+    wireBoard();
     wireBackOffice();
 }
 
@@ -39,8 +47,42 @@ void Wiring::wireShell()
     });
 }
 
+void Wiring::wireBoard()
+{
+    board::BoardFeed* feed = &FRM_ORD->feed();
+    board::PollingLoop* polling = &FRM_ORD->polling();
+
+    FRM_ORD->applyUser();
+    m_window.pages().dock(Page::Board, *FRM_ORD);
+    m_window.onTopButton(TopButton::Board, [this] {
+        board::statusColors().load();
+        FRM_ORD->offerTabs();
+        m_window.showBoard();
+    });
+
+    polling->steps.groupStates = [this] { m_groupPoll.proc_Dvry_info(); };
+    connectGuarded(&m_program, &Program::referenceLoaded, feed, "tmr_InitializationTimer",
+                   &board::BoardFeed::referenceDataLoaded);
+    connect(&m_program, &Program::started, polling, &board::PollingLoop::start);
+    connect(&m_program, &Program::stopped, polling, &board::PollingLoop::stop);
+    connect(feed, &board::BoardFeed::cashLoaded, &m_window.statusBar(), &StatusBar::showCash);
+
+    const auto showConnection = [this] {
+        using Link = board::ConnectionView::Link;
+        FRM_ORD->connections().showServer(GB_CONNECTED ? Link::Up : Link::Down);
+    };
+    connect(&m_program.connection(), &ConnectionWatch::connected, this, showConnection);
+    connect(&m_program.connection(), &ConnectionWatch::disconnected, this, showConnection);
+    showConnection();
+}
+
 void Wiring::wireBackOffice()
 {
+    m_window.addPage(Page::Goods, [this] {
+        return std::make_unique<TFRM_PRODUCT>(goods::Host{
+            .func_CheckAccepWindow = [this] { return m_program.maySynchronise(); },
+            .proc_ReInitialization = [this] { m_program.proc_ReInitialization(session::SyncScope::FromStores); }});
+    });
     m_window.addPage(Page::Settlement, [] { return std::make_unique<TFRM_CALCULATE>(); });
     m_window.addPage(Page::Statistics, [] { return std::make_unique<TFRM_STATISTICS>(); });
 }

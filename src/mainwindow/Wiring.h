@@ -6,7 +6,10 @@
 
 #include <QObject>
 
+#include <memory>
+
 class TFRM_MAIN;
+class TFRM_ORD;
 
 namespace shell {
 
@@ -21,6 +24,7 @@ public:
 
 private:
     void wireShell();
+    void wireBoard();
     void wireBackOffice();
 
     Program& m_program;
@@ -28,6 +32,7 @@ private:
     GroupPoll m_groupPoll;
     AdminPage m_adminPage;
     DeliveryAppReceiver m_deliveryApps;
+    std::unique_ptr<TFRM_ORD> FRM_ORD;
 };
 
 } // namespace shell

@@ -24,7 +24,7 @@ Params userParams()
 
 Reply send(const QString& id, const Params& params)
 {
-    return sendOrExplain({.id = id, .callType = "SLG1", .params = params}, LAN_FAILED);
+    return sendOrExplain({.id = id, .callType = "SLG1", .params = params}, LAN_FAILED + "\r\n");
 }
 
 } // namespace

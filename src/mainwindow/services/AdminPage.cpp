@@ -13,11 +13,13 @@ namespace {
 
 QByteArray signInPage()
 {
-    return QString(R"(<!DOCTYPE html>
+    return QString(R"html(<!DOCTYPE html>
 <meta charset="utf-8">
-<body onload="document.forms[0].submit()"
-                   > <form method = "post" action = "%1"><input type = "hidden" name = "USER_ID" value = "%2">
-                   <input type = "hidden" name = "USER_PWD" value = "%3"></ form>) ")
+<body onload="document.forms[0].submit()">
+<form method="post" action="%1">
+<input type="hidden" name="USER_ID" value="%2">
+<input type="hidden" name="USER_PWD" value="%3">
+</form>)html")
         .arg(GS_URL_ADMIN_PAGE.toHtmlEscaped(), USER_INFO.ID.toHtmlEscaped(), USER_INFO.PW.toHtmlEscaped())
         .toUtf8();
 }

@@ -144,7 +144,6 @@ void StoreStatusPanel::refresh()
     m_secondsSinceRefresh = 0;
     lbStoreStatusRefresh->setText("정보업데이트중");
     proc_StoreStatusTreeFilter(CTE_ST_NAME2->text());
-    emit countersNeeded();
     proc_StoreStatusCheckCount();
 }
 

@@ -26,10 +26,6 @@ public:
 
     void proc_StoreStatusCheckCount();
 
-signals:
-    /// The stores' order counters are about to be read.
-    void countersNeeded();
-
 private:
     void cbStStatusBRPropertiesChange();
     void proc_StoreStatusTreeFilter(const QString& searchText);

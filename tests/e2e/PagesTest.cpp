@@ -1,0 +1,65 @@
+#include "core/SessionState.h"
+#include "support/ProgramTest.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+using testing::Contains;
+using testing::IsEmpty;
+
+namespace {
+
+class PagesTest : public ProgramTest {
+protected:
+    QStringList liveOrders() const { return GridDriver(window(), "CTV_MAIN").texts("CTV_MAIN_ORD_NO"); }
+};
+
+TEST_F(PagesTest, EachButtonBringsItsPageToTheFront)
+{
+    start();
+    pass(3s);
+    const std::pair<QString, QString> pages[] = {{"cxButton5", "FRM_ORD"},
+                                                 {"btnMainTopProduct", "FRM_PRODUCT"},
+                                                 {"btnMainTopCalculate", "FRM_CALCULATE"},
+                                                 {"btnMainTopStatistic", "FRM_STATISTICS"},
+                                                 {"cxButton3", "FRM_CHR_MAIN"}};
+    for (const auto& [button, page] : pages) {
+        click(window(), button);
+        EXPECT_EQ(pageInFront(), page);
+        EXPECT_EQ(GS_ACTIVE_FORM, page);
+        EXPECT_TRUE(child<QAbstractButton>(window(), button)->isChecked());
+        EXPECT_EQ(window().size(), QSize(1200, 768)) << "The page must fit the smallest window.";
+        saveScreenshot(window(), "main-" + page);
+    }
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(PagesTest, TheBoardPollsOnAfterTheServerWasAway)
+{
+    start();
+    click(window(), "cxButton5");
+    pass(3s);
+    ASSERT_FALSE(liveOrders().isEmpty());
+
+    server.stop();
+    const QString order = server.command("addOrder").toString();
+    pass(8s);
+    EXPECT_THAT(installation.log(), Contains("IdTCPClient Socket Disconnected"));
+    EXPECT_FALSE(liveOrders().contains(order));
+
+    server.resume();
+    pass(8s);
+    EXPECT_THAT(liveOrders(), Contains(order));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(PagesTest, TheStatusBarFollowsTheCash)
+{
+    start("branch");
+    const int balance = server.command("balance", {{"account", "B0001"}}).toInt();
+    server.command("transfer", {{"from", "B0001"}, {"amount", balance - 1'234'500}});
+    pass(3s);
+    EXPECT_THAT(child<QLabel>(window(), "statusCash")->text(), HasText(":1,234,500"));
+}
+
+} // namespace

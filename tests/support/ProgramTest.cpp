@@ -1,0 +1,66 @@
+#include "support/ProgramTest.h"
+
+#include "core/SessionState.h"
+#include "mainwindow/login/LoginU.h"
+
+#include <QTest>
+
+ProgramTest::~ProgramTest()
+{
+    if (program)
+        finish();
+}
+
+void ProgramTest::launch()
+{
+    stopped = false;
+    program = std::make_unique<shell::Program>(installation.path("HULPLOR"));
+    QObject::connect(program.get(), &shell::Program::stopped, [this] { stopped = true; });
+    program->start();
+}
+
+void ProgramTest::submitLogin(const QString& id, const QString& password)
+{
+    type(loginDialog(), "CTE_ID", id);
+    type(loginDialog(), "CTE_PW", password);
+    click(loginDialog(), "AdvGlassButton2");
+}
+
+void ProgramTest::start(const QString& id)
+{
+    launch();
+    submitLogin(id);
+    waitForStartUp();
+    server.clearRequests();
+    takeSounds();
+}
+
+void ProgramTest::waitForStartUp()
+{
+    if (!QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000))
+        throw std::runtime_error("The start-up did not end");
+    window().showNormal();
+    window().resize(window().minimumSize());
+    window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+}
+
+void ProgramTest::finish()
+{
+    program->proc_ShutDown();
+    program->tearDown();
+    program.reset();
+}
+
+QWidget& ProgramTest::loginDialog() const
+{
+    return *program->loginDialog();
+}
+
+void ProgramTest::pass(std::chrono::seconds duration)
+{
+    for (; duration > 0s; --duration) {
+        advance(1s);
+        QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "mainwindow/MainU.h"
+#include "mainwindow/Program.h"
+#include "support/GridDriver.h"
+#include "support/Screenshot.h"
+#include "support/SessionTest.h"
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+/// The whole client, as main() runs it, in the scratch installation.
+class ProgramTest : public SessionTest {
+protected:
+    using SessionTest::SessionTest;
+    ~ProgramTest() override;
+
+    /// Starts the program, which then waits in its login dialog.
+    void launch();
+    void submitLogin(const QString& id, const QString& password = "1234");
+
+    /// Launches, logs in and waits for the end of the start-up. Its requests and sounds are forgotten afterwards.
+    void start(const QString& id = "head");
+    void waitForStartUp();
+
+    /// Ends the program as main() does.
+    void finish();
+
+    QWidget& loginDialog() const;
+    TFRM_MAIN& window() const { return *program->window(); }
+
+    /// The object name of the page in front.
+    QString pageInFront() const { return window().pages().currentWidget()->objectName(); }
+
+    /// Lets time pass second by second.
+    void pass(std::chrono::seconds duration);
+
+    std::unique_ptr<shell::Program> program;
+    bool stopped = false;
+};
