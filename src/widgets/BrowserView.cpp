@@ -43,6 +43,8 @@ protected:
 
     bool javaScriptConfirm(const QUrl&, const QString& text) override
     {
+        if (m_owner.confirm)
+            return m_owner.confirm(text);
         report(text);
         return false;
     }

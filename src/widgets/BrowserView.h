@@ -4,12 +4,13 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QWebEngineView;
 
 /// The embedded browser. The engine starts when the view is first shown, and the last load asked for waits until then.
-/// It keeps nothing on disk, and a page can open no dialog: its texts arrive as alertReceived().
+/// It keeps nothing on disk, and a page can open no dialog of its own: see confirm and alertReceived().
 class BrowserView : public QWidget {
     Q_OBJECT
 
@@ -38,11 +39,15 @@ public:
     /// Runs the script in the page's main frame without waiting. It is lost when there is no page yet.
     void runScript(const QString& script);
 
+    /// Answers the page's confirm() while the page waits. Without it the answer is no.
+    std::function<bool(const QString& question)> confirm;
+
 signals:
     void loadStarted();
     void loadFinished(bool succeeded);
 
-    /// The page called alert(), confirm() or prompt(). It has gone on by now, so the receiver may open message boxes.
+    /// The page called alert(), prompt() or an unanswered confirm(). It has gone on by now, so the receiver may open
+    /// message boxes.
     void alertReceived(const QString& text);
 
 protected:

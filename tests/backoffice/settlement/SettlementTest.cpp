@@ -278,6 +278,19 @@ TEST_F(Settlement, ThePayRequestPageGetsTheUsersIdentity)
     EXPECT_TRUE(child<BrowserView>(*page, "Chromium1")->requestedUrl().isEmpty());
 }
 
+TEST_F(Settlement, ThePayRequestPageCanAskAndTell)
+{
+    open("head", "tsPaySend");
+    server.scriptHttp("/popup/pay_request.html",
+                      {.body = "<script>alert(confirm('요청할까요?') ? '요청했습니다' : '취소했습니다')</script>"});
+    boxes.answer("예");
+    click(*page, "btnReqPay");
+    QSignalSpy told(child<BrowserView>(*page, "Chromium1"), &BrowserView::alertReceived);
+
+    ASSERT_TRUE(told.wait(30'000));
+    EXPECT_THAT(boxes.take(), ElementsAre("요청할까요?", "요청했습니다"));
+}
+
 TEST_F(Settlement, ItemSumsCoverAMonthAndAreExportedAsShown)
 {
     open("head", "tsCashDetail");

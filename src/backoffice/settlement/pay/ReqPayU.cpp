@@ -1,6 +1,7 @@
 #include "backoffice/settlement/pay/ReqPayU.h"
 
 #include "backoffice/settlement/Payments.h"
+#include "core/MessageBox.h"
 #include "core/SessionState.h"
 #include "widgets/BrowserView.h"
 #include "widgets/Controls.h"
@@ -17,6 +18,9 @@ TfrmReqPay::TfrmReqPay(QWidget* parent)
 
     auto* browser = makeNamed<BrowserView>("Chromium1");
     fill(this, browser);
+    // The engine's own boxes would show the address, and with it the password.
+    browser->confirm = [](const QString& question) { return askYesNo(question); };
+    connect(browser, &BrowserView::alertReceived, this, [](const QString& text) { ShowMsgBox(text); });
     if (!GS_URL_PAY_SEND.isEmpty())
         browser->load(settlement::payRequestPage());
 }
