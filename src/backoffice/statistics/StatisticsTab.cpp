@@ -8,6 +8,8 @@
 #include "core/ufunc.h"
 #include "session/Export.h"
 
+#include <QPointer>
+
 namespace statistics {
 namespace {
 
@@ -48,8 +50,7 @@ StatisticsTab::StatisticsTab(View view)
     fill(this, makeColumn({makeCard(makeColumn(lines)), grow(m_grid)}));
 
     onClick(searchButton, this, &StatisticsTab::search);
-    onClick(exportButton, this,
-            [this] { session::exportAndOpen(*m_grid, m_view.caption + ".xlsx", {}, session::FileNaming::Cleaned); });
+    onClick(exportButton, this, &StatisticsTab::exportAllRows);
     if (m_view.subject == Subject::Period) {
         connect(m_target, &Combo::activated, this, [this] {
             if (m_target->tag() != OrganisationTag::All)
@@ -131,7 +132,18 @@ void StatisticsTab::filterResults(const QString& text)
     std::vector<GridFilter> matches;
     for (const int column : m_view.filter.columns)
         matches.push_back(GridFilter::contains(column, text));
-    m_grid->setFilter(GridFilter::any(std::move(matches)));
+    m_resultFilter = GridFilter::any(std::move(matches));
+    m_grid->setFilter(m_resultFilter);
+}
+
+void StatisticsTab::exportAllRows()
+{
+    // The ratio footers follow the rows that are shown, so the filter itself must step aside.
+    const QPointer alive(this);
+    m_grid->setFilter({});
+    session::exportAndOpen(*m_grid, m_view.caption + ".xlsx", {}, session::FileNaming::Cleaned);
+    if (alive)
+        m_grid->setFilter(m_resultFilter);
 }
 
 } // namespace statistics

@@ -3,6 +3,7 @@
 #include "backoffice/statistics/Views.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
+#include "widgets/grid/GridFilter.h"
 
 namespace statistics {
 
@@ -31,12 +32,14 @@ private:
     bool settleGrouping(Query& query);
     void load(const Request& request);
     void filterResults(const QString& text);
+    void exportAllRows();
 
     const View m_view;
     CodeCombo* m_target = withWidth(makeCodeCombo("cmb" + m_view.name + "TargetList"), 200);
     QRadioButton* m_byPeriod = nullptr; // only where the view can be grouped
     RangePicker* m_range;
     FiguresGrid* m_grid;
+    GridFilter m_resultFilter;
 };
 
 } // namespace statistics

@@ -166,7 +166,7 @@ TEST_F(Statistics, TheMonthPickerWritesIntoItsEdit)
     EXPECT_EQ(edit->text(), "2025-11");
 }
 
-TEST_F(Statistics, RidersAreSortedFilteredAndExportedWithTheirBands)
+TEST_F(Statistics, RidersAreSortedFilteredAndExportedWholeWithTheirBands)
 {
     open("branch");
     server.script("CS02_08_V01", {.rows1 = {figures(18, {{0, "7"}, {2, "이둘"}, {3, "9"}}),
@@ -188,7 +188,8 @@ TEST_F(Statistics, RidersAreSortedFilteredAndExportedWithTheirBands)
     EXPECT_THAT(dialogs.takeProposedNames(), ElementsAre("배송원별 통계.xlsx"));
     const QList<QStringList> sheet = platform::readXlsx(installation.path("기사.xlsx"));
     EXPECT_THAT((QStringList{sheet.at(0).at(0), sheet.at(1).at(2), sheet.at(2).at(2), sheet.last().at(3)}),
-                ElementsAre("배송원", "배송원명", "김하나", "19"));
+                ElementsAre("배송원", "배송원명", "김하나", "21"));
+    EXPECT_THAT(riders.texts(2), ElementsAre("김하나", "이둘"));
 }
 
 TEST_F(Statistics, FailuresAreShownAndLeaveTheTabsUsable)
