@@ -1,24 +1,17 @@
 // The real board on the stand-in, on the real clock. The yardstick is the plainest way to read the full reply.
 
-#include "core/request/Wire.h"
-#include "core/text/Language.h"
 #include "core/uTcpClient.h"
 #include "core/ugnl.h"
 #include "orderboard/ORDU.h"
 #include "orderboard/grid/OrderGrid.h"
 #include "orderboard/sync/Requests.h"
-#include "session/Login.h"
-#include "session/Reference.h"
-#include "session/Settings.h"
+#include "support/Client.h"
 #include "support/Measure.h"
 #include "support/ScratchInstallation.h"
 #include "support/StandIn.h"
 #include "widgets/Theme.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -29,61 +22,11 @@ constexpr standin::AgencySize Size{.stores = 2126, .riders = 600, .orders = 20'0
 constexpr int ChangesPerPoll = 50;
 constexpr int Runs = 9;
 
-void logIn(const ScratchInstallation& installation)
-{
-    setEdition(EditionIndex::ThisBuild);
-    SetLanguage();
-    setProgramFolder(installation.folder());
-    QDir().mkpath(GS_LOG_PATH);
-    session::loadSettings();
-    USER_INFO.GUBUN = RunMode::Production;
-    USER_INFO.ID = "head";
-    USER_INFO.PW = "1234";
-    if (!session::attemptLogin().accepted())
-        throw std::runtime_error("The login failed");
-
-    CreateTcpClient(TCP_CLIENT);
-    using namespace session;
-    for (const auto load : {proc_Load_ComCode, proc_Load_HdList, proc_Load_BrList, proc_Load_Store, proc_Load_Worker})
-        load();
-}
-
-QByteArrayList fetchAllOrders()
-{
-    const Request request = board::ordersRequest({});
-    TCP_CLIENT->write(wire::frame(wire::requestJson(request, wire::Paging::AllPackets)));
-    QByteArrayList bodies;
-    for (bool last = false; !last;) {
-        const wire::Packet packet = wire::readPacket(*TCP_CLIENT, request.timeout);
-        bodies << packet.body;
-        last = packet.kind == wire::REPLY_LAST;
-    }
-    return bodies;
-}
-
-void parseAndSplit(const QByteArrayList& bodies)
-{
-    QList<QStringList> rows;
-    for (const QByteArray& body : bodies) {
-        for (const QJsonValue row : QJsonDocument::fromJson(body).object().value("OUT_ROW1").toArray())
-            rows << row.toString().split(GS_SEP);
-    }
-}
-
-void paint()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 void load(TFRM_ORD& window, const QByteArrayList& bodies)
 {
-    Replies replies;
-    for (const QByteArray& body : bodies)
-        replies.push_back(Reply::parse(body));
     window.feed().forgetSyncKeys();
-    window.feed().applyOrders(replies);
-    paint();
+    window.feed().applyOrders(bench::parseReplies(bodies));
+    bench::paint();
 }
 
 /// All three requests of a poll, with the time that the stand-in takes to answer them.
@@ -93,7 +36,7 @@ double measurePoll(TFRM_ORD& window, StandIn& server)
         window.feed().proc_Dvry_List();
         window.proc_Load_Order();
         window.feed().proc_Load_Cash();
-        paint();
+        bench::paint();
     };
     const auto changeNewestOrders = [&] {
         const board::OrderGrid& grid = window.liveGrid();
@@ -116,7 +59,7 @@ double measureKeystroke(TFRM_ORD& window)
     const auto press = [edit](int key, const QString& text) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(edit, &event);
-        paint();
+        bench::paint();
     };
     return bench::medianMilliseconds(
         Runs, [&] { press(Qt::Key_unknown, "ㅇ"); }, [&] { press(Qt::Key_Backspace, {}); });
@@ -130,16 +73,16 @@ int main(int argc, char** argv)
     Theme::apply();
     StandIn server({.size = Size});
     const ScratchInstallation installation(server);
-    logIn(installation);
+    bench::logIn(installation);
 
     TFRM_ORD window;
     window.applyUser();
     window.feed().referenceDataLoaded();
     window.resize(1850, 990);
     window.show();
-    paint();
+    bench::paint();
 
-    const QByteArrayList bodies = fetchAllOrders();
+    const QByteArrayList bodies = bench::fetchBodies(board::ordersRequest({}));
     const double bytesBefore = bench::residentBytes();
     load(window, bodies);
     const double bytesTaken = bench::residentBytes() - bytesBefore;
@@ -150,7 +93,7 @@ int main(int argc, char** argv)
     bench::report("board_stores", ST_LIST.size());
     bench::report("board_riders", MY_WORKER.size());
 
-    const double parse = bench::medianMilliseconds(Runs, [&] { parseAndSplit(bodies); });
+    const double parse = bench::medianMilliseconds(Runs, [&] { bench::parseAndSplit(bodies); });
     bench::report("parse_ms", parse);
     const auto compare = [parse](const std::string& name, double milliseconds) {
         bench::report(name + "_ms", milliseconds);

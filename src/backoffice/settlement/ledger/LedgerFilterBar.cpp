@@ -55,6 +55,16 @@ GridFilter LedgerFilterBar::filter() const
     });
 }
 
+QStringList LedgerFilterBar::inputs() const
+{
+    QStringList inputs{QString::number(m_byTarget->isChecked())};
+    for (const HolderBox& holder : m_holders)
+        inputs << QString::number(holder.box->isChecked());
+    for (const TextEdit* edit : {edtCalcCashConSearchWord, edtCalcCashConSearchContent, edtCalcCashConSearchInSearch})
+        inputs << edit->committedText();
+    return inputs;
+}
+
 QList<LedgerFilterBar::HolderBox> LedgerFilterBar::makeHolderBoxes()
 {
     return {

@@ -14,6 +14,9 @@ public:
 
     GridFilter filter() const;
 
+    /// All that the filter is made from; the same inputs make the same filter.
+    QStringList inputs() const;
+
 signals:
     void changed();
 

@@ -3,12 +3,14 @@
 #include "backoffice/settlement/ledger/CashGroupList.h"
 #include "backoffice/settlement/ledger/LedgerFilterBar.h"
 #include "backoffice/settlement/ledger/WithdrawalPanel.h"
-#include "core/request/ListLoad.h"
+#include "core/uTcpClient.h"
 #include "core/ufunc.h"
 #include "platform/Clock.h"
 #include "session/Export.h"
 #include "session/PeriodLimits.h"
 #include "session/Progress.h"
+
+#include <utility>
 
 namespace settlement {
 namespace {
@@ -76,6 +78,22 @@ LedgerTab::LedgerTab()
     proc_FilterCashList();
 }
 
+ListOutcome LedgerTab::showReply(const QString& requestId, const Replies& packets)
+{
+    Rows rows;
+    const auto readPacket = [&](const Reply& packet) {
+        session::proc_InitDataReceiveAfter();
+        for (const Row& row : packet.rows) {
+            row.requireFields(qsizetype(LedgerField::Count));
+            rows.push_back(row);
+        }
+    };
+    const ListOutcome outcome = readPackets(requestId, packets, readPacket);
+    if (outcome.answered())
+        CTV_CASH_VIEW->setRecords(std::move(rows));
+    return outcome;
+}
+
 bool LedgerTab::checkSearch()
 {
     if (cbCalcCashConSearchTarget->count() == 0) {
@@ -97,21 +115,12 @@ void LedgerTab::proc_Load_CashList()
     if (request.params.text() == FSSAVE_CASH_SEARCH && period.to < platform::now().date())
         return;
 
-    Rows rows;
-    const auto readPacket = [&](const Reply& packet) {
-        session::proc_InitDataReceiveAfter();
-        for (const Row& row : packet.rows) {
-            row.requireFields(qsizetype(LedgerField::Count));
-            rows.push_back(row);
-        }
-    };
     session::ShowProgressForm("캐쉬내역검색", 1);
-    const ListOutcome outcome = loadPackets(request, readPacket);
+    const ListOutcome outcome = showReply(request.id, SendRequestList(request));
     session::CloseProgressForm();
     if (!outcome.answered())
         return;
 
-    CTV_CASH_VIEW->setRecords(std::move(rows));
     FSSAVE_CASH_SEARCH = outcome.complete() ? request.params.text() : QString();
     if (outcome.kind == ListOutcome::Kind::Refused)
         ShowMsgBox("Code" + outcome.code + ": " + outcome.message);
@@ -119,8 +128,12 @@ void LedgerTab::proc_Load_CashList()
 
 void LedgerTab::proc_FilterCashList()
 {
+    const QStringList cashTypes = m_groups->tickedTypes();
+    const QStringList inputs = m_filterBar->inputs() + cashTypes;
+    if (std::exchange(FS_CASHFILTER_SEARCH, inputs) == inputs)
+        return;
     CTV_CASH_VIEW->setFilter(
-        GridFilter::all({GridFilter::inList("CAV_CASH_TYPE_CD", m_groups->tickedTypes()), m_filterBar->filter()}));
+        GridFilter::all({GridFilter::inList("CAV_CASH_TYPE_CD", cashTypes), m_filterBar->filter()}));
 }
 
 } // namespace settlement

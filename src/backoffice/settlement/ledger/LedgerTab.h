@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backoffice/settlement/Controls.h"
+#include "core/request/ListLoad.h"
 #include "core/request/RowGrid.h"
 
 namespace settlement {
@@ -12,6 +13,9 @@ class LedgerFilterBar;
 class LedgerTab : public QWidget {
 public:
     LedgerTab();
+
+    /// Shows the movements of a search's reply. Without any packet the grid keeps what it has.
+    ListOutcome showReply(const QString& requestId, const Replies& packets);
 
 private:
     bool checkSearch();
@@ -26,6 +30,9 @@ private:
 
     /// The parameters of the search whose whole result the grid holds.
     QString FSSAVE_CASH_SEARCH;
+
+    /// The inputs of the filter in force.
+    QStringList FS_CASHFILTER_SEARCH;
 };
 
 } // namespace settlement

@@ -1,0 +1,27 @@
+#pragma once
+
+// For the benchmarks that run a real window on the stand-in.
+
+#include "core/request/Reply.h"
+#include "core/request/Request.h"
+#include "support/ScratchInstallation.h"
+
+#include <QByteArrayList>
+
+namespace bench {
+
+/// As the head office, with the reference data loaded.
+void logIn(const ScratchInstallation& installation);
+
+/// The packets of a paged reply, unread.
+QByteArrayList fetchBodies(const Request& request);
+
+/// The yardstick: the plainest way to read the packets' rows.
+void parseAndSplit(const QByteArrayList& bodies);
+
+/// The client's own way.
+Replies parseReplies(const QByteArrayList& bodies);
+
+void paint();
+
+} // namespace bench
