@@ -120,6 +120,11 @@ TCrypt::~TCrypt()
     wipe(CBuffer);
 }
 
+void TCrypt::setKeyMode(int mode)
+{
+    FMode = chooseMode(mode, FPwd.size());
+}
+
 qsizetype TCrypt::GetHeaderSize() const
 {
     return saltSize() + VerifierSize;

@@ -36,6 +36,8 @@ public:
     Q_DISABLE_COPY_MOVE(TCrypt)
 
     int KeyMode() const { return FMode; }
+    /// Takes a mode as the constructor does; it holds from the next header step on.
+    void setKeyMode(int mode);
     qsizetype GetHeaderSize() const;
     static constexpr qsizetype GetTrailerSize() { return 10; }
 

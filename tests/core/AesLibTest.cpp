@@ -57,6 +57,17 @@ TEST(AesLib, RefusesAWrongPasswordAChangedByteAndAShortStream)
     }
 }
 
+TEST(AesLib, OneObjectServesStreamsOfDifferentKeySizes)
+{
+    TEncryption cipher("secret", 1, 64);
+    for (auto [mode, stream] : {std::pair{3, Aes256}, {1, Aes128}}) {
+        QBuffer source(&stream);
+        source.open(QIODevice::ReadOnly);
+        cipher.setKeyMode(mode);
+        EXPECT_TRUE(cipher.DecryptStream(source, nullptr, stream.size())) << mode;
+    }
+}
+
 TEST(AesLib, ThePasswordsLengthChoosesTheKeySize)
 {
     for (const auto& [length, overhead] : {std::pair{31, 20}, {32, 24}, {52, 28}}) {

@@ -82,6 +82,7 @@ TEST_F(Times, OrderMinutesAreNegativeWhileTheMomentLiesAhead)
     EXPECT_EQ(minutes(u"2001", u"2026-03-02 11:40:00", u"15", ReadyTime), "5분");
     EXPECT_EQ(minutes(u"2001", u"", u"90", ReadyTime), "-90분");
     EXPECT_EQ(minutes(u"3003", u"2026-03-02 11:40:00", u"15", ReadyTime), "");
+    EXPECT_EQ(minutes(u"", u"2026-03-02 11:40:00", u"15", ReadyTime), "");
     EXPECT_EQ(minutes(u"4001", u"2026-03-02 11:00:00", u"", Running), "45분");
     EXPECT_EQ(minutes(u"3001", u"", u"2026-03-01 11:00:00", ArrivalDate), "1500분");
 

@@ -21,9 +21,7 @@ Stage stageOf(QStringView status)
         return Stage::Departed;
     if (status == OrderStatus::Completed)
         return Stage::Completed;
-    const bool isNumber = toInt(status, -1) >= 0;
-    return status == OrderStatus::Received || OrderStatus::isWaiting(status) || !isNumber ? Stage::Received
-                                                                                          : Stage::Other;
+    return status == OrderStatus::Received || OrderStatus::isWaiting(status) ? Stage::Received : Stage::Other;
 }
 
 int wholeMinutes(milliseconds duration)
@@ -106,7 +104,9 @@ OrderMinutes readyMinutes(const Stopwatch& watch, QStringView ordered, minutes c
 OrderElapsed GetOrderElapsed(QStringView status, const OrderTimes& times, LateStatuses late)
 {
     const Stopwatch watch;
-    return {minutesInStatus(watch, stageOf(status), times, late), totalMinutes(watch, times)};
+    const bool isNumber = toInt(status, -1) >= 0;
+    return {minutesInStatus(watch, isNumber ? stageOf(status) : Stage::Received, times, late),
+            totalMinutes(watch, times)};
 }
 
 std::optional<int> OrderMinutes::value() const
