@@ -3,12 +3,21 @@
 #include "core/Guard.h"
 #include "core/Log.h"
 #include "core/MessageBox.h"
+#include "core/Rights.h"
 #include "platform/Process.h"
+#include "widgets/Controls.h"
 #include "widgets/grid/GridView.h"
 
 #include <QPointer>
 
 namespace session {
+
+QPushButton* makeExportButton(const QString& name)
+{
+    QPushButton* button = makeButton(name, "엑셀다운", Look::Normal, "download");
+    button->setEnabled(CheckAuthGrade(2));
+    return button;
+}
 
 bool saveAndOpen(const QString& proposedName, FileNaming naming, const std::function<void(const QString&)>& write)
 {

@@ -6,8 +6,12 @@
 #include <functional>
 
 class GridView;
+class QPushButton;
 
 namespace session {
+
+/// "엑셀다운", enabled for those who may export.
+QPushButton* makeExportButton(const QString& name);
 
 /// Asks for a file, has it written and opens it in the user's spreadsheet program. What the writer throws is logged
 /// and shown. True when the file was written.

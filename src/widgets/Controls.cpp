@@ -90,6 +90,11 @@ QPushButton* makeToggle(const QString& name, const QString& caption, Qt::CheckSt
     return checkable(makeButton(name, caption, Look::Segment), state);
 }
 
+QPushButton* makeSearchButton(const QString& name)
+{
+    return makeButton(name, "검색", Look::Primary, "search");
+}
+
 QToolButton* makeIconButton(const QString& name, const QString& icon, const QString& toolTip, Look look)
 {
     auto* button = makeDressed<QToolButton>(name, {}, look, icon);

@@ -44,6 +44,9 @@ QPushButton* makeButton(const QString& name, const QString& caption, Look look =
 /// A button that stays down. It toggles by itself unless it is put into a ToggleGroup.
 QPushButton* makeToggle(const QString& name, const QString& caption, Qt::CheckState state = Qt::Unchecked);
 
+/// "검색" as the main action of a page.
+QPushButton* makeSearchButton(const QString& name);
+
 /// A small button that shows only an icon.
 QToolButton* makeIconButton(const QString& name, const QString& icon, const QString& toolTip, Look look = Look::Quiet);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 DateEdit::DateEdit(Format format, QWidget* parent)
@@ -13,6 +14,20 @@ DateEdit::DateEdit(Format format, QWidget* parent)
     showAs(format);
     // A width that followed the format would make the neighbours jump with the focus.
     setFixedWidth(format == Format::WithWeekday ? 132 : 112);
+}
+
+void DateEdit::refuseTyping()
+{
+    m_takesKeys = false;
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (m_takesKeys)
+        QDateEdit::keyPressEvent(event);
+    else
+        event->ignore();
 }
 
 void DateEdit::focusInEvent(QFocusEvent* event)

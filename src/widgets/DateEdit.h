@@ -14,7 +14,11 @@ public:
 
     explicit DateEdit(Format format = Format::Date, QWidget* parent = nullptr);
 
+    /// From now on the date is picked from the calendar only.
+    void refuseTyping();
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -22,4 +26,5 @@ private:
     void showAs(Format format);
 
     Format m_format;
+    bool m_takesKeys = true;
 };

@@ -7,18 +7,6 @@
 
 namespace backoffice {
 
-void linkCheckAll(QCheckBox* box, GridView* grid, const QString& column, TickScope scope)
-{
-    const auto tickRows = scope == TickScope::AllRows ? GridSetColumnValue : GridSetFilteredValue;
-    onClick(box, grid, [=] { tickRows(grid, box->isChecked(), column); });
-    connectGuarded(grid, &GridView::cellEdited, box, column + "PropertiesChange", [=] {
-        bool allTicked = true;
-        for (int record = 0; allTicked && record < grid->recordCount(); ++record)
-            allTicked = grid->value(record, column).toBool();
-        box->setChecked(allTicked);
-    });
-}
-
 QLayout* makeMoveButtons(GridView* grid, const std::array<QString, 4>& names, const std::function<void()>& onMoved)
 {
     const auto button = [&](MoveDirection direction, const QString& caption, const QString& icon) {

@@ -1,7 +1,7 @@
 #include "backoffice/settlement/Controls.h"
 
-#include "core/Rights.h"
 #include "core/fillers/ComboFillers.h"
+#include "core/records/User.h"
 #include "core/text/Language.h"
 #include "platform/Clock.h"
 #include "session/PeriodLimits.h"
@@ -43,18 +43,6 @@ Period periodOf(const PeriodPicker& picker)
 bool checkMonthPeriod(Period period)
 {
     return session::checkOneMonth(period.from, period.to) && session::checkPeriodOrder(period.from, period.to);
-}
-
-QPushButton* makeSearchButton(const QString& name)
-{
-    return makeButton(name, "검색", Look::Primary, "search");
-}
-
-QPushButton* makeExportButton(const QString& name)
-{
-    QPushButton* button = makeButton(name, "엑셀다운", Look::Normal, "download");
-    button->setEnabled(CheckAuthGrade(2));
-    return button;
 }
 
 TextEdit* makeDisplay(const QString& name, const QString& text)

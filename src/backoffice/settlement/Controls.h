@@ -24,11 +24,6 @@ Period periodOf(const PeriodPicker& picker);
 /// Tells the operator when the period is longer than a month or ends before it starts.
 bool checkMonthPeriod(Period period);
 
-QPushButton* makeSearchButton(const QString& name);
-
-/// Enabled for those who may export.
-QPushButton* makeExportButton(const QString& name);
-
 TextEdit* makeDisplay(const QString& name, const QString& text = {});
 TextEdit* makeMaskedDisplay(const QString& name);
 TextEdit* makePinEdit(const QString& name);

@@ -50,7 +50,7 @@ ItemSumsTab::ItemSumsTab()
         makeNamed<RowGrid>("cxGridBandCashDetail", itemSumColumns(), GridOptions{.headerHeight = 44}))
 {
     QPushButton* searchButton = makeSearchButton("cxButton2");
-    QPushButton* btnCashDTExcelSave = makeExportButton("btnCashDTExcelSave");
+    QPushButton* btnCashDTExcelSave = session::makeExportButton("btnCashDTExcelSave");
     fill(this, makeColumn({makeCard(makeRow({makeLabel("lbCashDTGrpName", organisationCaption(), Look::Muted),
                                              cbCashDTGrpTarget, Gap{}, "기간", m_period, searchButton, Stretch{},
                                              btnCashDTExcelSave})),

@@ -1,7 +1,10 @@
 #include "core/fillers/GridHelpers.h"
 
+#include "core/Guard.h"
 #include "core/MessageBox.h"
 #include "core/records/User.h"
+
+#include <QCheckBox>
 
 #include <algorithm>
 #include <array>
@@ -45,6 +48,18 @@ void GridSetFilteredValue(GridView* grid, const CellValue& value, const ColumnId
     const GridView::Update update(*grid);
     for (const int record : shown)
         grid->setValue(record, column, value);
+}
+
+void linkCheckAll(QCheckBox* box, GridView* grid, const QString& column, TickScope scope)
+{
+    const auto tickRows = scope == TickScope::AllRows ? GridSetColumnValue : GridSetFilteredValue;
+    onClick(box, grid, [=] { tickRows(grid, box->isChecked(), column); });
+    connectGuarded(grid, &GridView::cellEdited, box, column + "PropertiesChange", [=] {
+        bool allTicked = true;
+        for (int record = 0; allTicked && record < grid->recordCount(); ++record)
+            allTicked = grid->value(record, column).toBool();
+        box->setChecked(allTicked);
+    });
 }
 
 bool GridMoveRow(GridView* grid, MoveDirection direction)

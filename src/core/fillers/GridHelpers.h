@@ -2,6 +2,8 @@
 
 #include "widgets/grid/GridView.h"
 
+class QCheckBox;
+
 /// Focuses the next shown record, from the start on, whose cell contains the text, and returns where the next search
 /// starts. When there is none it says so and returns 0.
 int GridFindNext(GridView* grid, const QString& text, const ColumnId& column, int start);
@@ -9,6 +11,12 @@ int GridFindNext(GridView* grid, const QString& text, const ColumnId& column, in
 /// In every record, also in those that a filter hides.
 void GridSetColumnValue(GridView* grid, const CellValue& value, const ColumnId& column);
 void GridSetFilteredValue(GridView* grid, const CellValue& value, const ColumnId& column);
+
+enum class TickScope { AllRows, ShownRows };
+
+/// Makes the box tick or untick the rows in the grid's check column, and show after each single tick whether every
+/// row is ticked.
+void linkCheckAll(QCheckBox* box, GridView* grid, const QString& column, TickScope scope = TickScope::AllRows);
 
 enum class MoveDirection { Top, Up, Down, Bottom };
 

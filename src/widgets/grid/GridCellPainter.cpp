@@ -93,6 +93,11 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const GridGeom
             painter.fillRect(section.left, 0, GroupLineWidth, bottom, Theme::color(Color::GridGroupLine));
         right = section.viewRight;
     }
+    if (m_model.columns().linesPerRecord() > 1) {
+        painter.setClipRect(area);
+        for (const Row& row : rows)
+            painter.fillRect(0, row.top + rowHeight - 1, right, 1, Theme::color(Color::GridGroupLine));
+    }
     geometry.paintFrozenEdges(painter, bottom);
     if (const auto focused = std::ranges::find(rows, true, &Row::focused); focused != rows.end())
         paintFocusFrame(painter, {0, focused->top, right, rowHeight});
@@ -138,6 +143,11 @@ void GridCellPainter::paintCell(QPainter& painter, const QRect& cell, const Row&
         painter.fillRect(inside, style.background);
     painter.fillRect(cell.left(), cell.bottom(), cell.width(), 1, line);
     painter.fillRect(cell.right(), cell.top(), 1, cell.height(), line);
+    if (const GridColumn& declared = m_model.columns()[column]; declared.stacked) {
+        for (int rule = 1; rule < declared.lines; ++rule)
+            painter.fillRect(cell.left(), cell.top() + rule * cell.height() / declared.lines - 1, cell.width(), 1,
+                             line);
+    }
     paintContent(painter, inside, row.record, column, style);
 }
 

@@ -48,6 +48,7 @@ struct GridColumn {
     CodeTable codes;
     bool hint = false;        ///< Shows the text as a tool tip even when it fits its cell.
     int lines = 1;            ///< The lines of text that a cell has room for.
+    bool stacked = false;     ///< Each of those lines is a value of its own: ruled off, and exported in its own row.
     bool startsGroup = false; ///< Draws a strong line along the left edge.
     QColor captionColor;      ///< Also colours a band that spans this column alone.
 

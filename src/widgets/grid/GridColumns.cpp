@@ -76,6 +76,14 @@ bool GridColumns::hasFooter() const
                                [](const GridColumn& column) { return column.summary != ColumnSummary::Blank; });
 }
 
+int GridColumns::linesPerRecord() const
+{
+    int lines = 1;
+    for (const GridColumn& column : m_columns)
+        lines = std::max(lines, column.stacked ? column.lines : 1);
+    return lines;
+}
+
 int GridColumns::position(int column) const
 {
     return static_cast<int>(std::ranges::find(m_order, column) - m_order.begin());

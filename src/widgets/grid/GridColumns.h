@@ -33,6 +33,8 @@ public:
     std::vector<int> shown() const;
 
     bool hasFooter() const;
+    /// The most lines that a stacked column has; 1 without such a column.
+    int linesPerRecord() const;
 
     /// Where the column stands among all columns, hidden ones included.
     int position(int column) const;

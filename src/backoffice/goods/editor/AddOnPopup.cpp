@@ -1,10 +1,10 @@
 #include "backoffice/goods/editor/AddOnPopup.h"
 
 #include "backoffice/common/Failures.h"
-#include "backoffice/common/GridTools.h"
 #include "backoffice/goods/Catalogue.h"
 #include "core/Codes.h"
 #include "core/Guard.h"
+#include "core/fillers/GridHelpers.h"
 
 #include <QPointer>
 
@@ -22,7 +22,7 @@ TFRM_PROD_ADMIN_ADDGOODS::TFRM_PROD_ADMIN_ADDGOODS(QWidget* parent)
                {saveButton, btnClose});
     resize(440, 520);
 
-    backoffice::linkCheckAll(chkAddGoodsAll, cxGridProductAddGoods, "ADG_ADDGOODS_CHK");
+    linkCheckAll(chkAddGoodsAll, cxGridProductAddGoods, "ADG_ADDGOODS_CHK");
     onClick(saveButton, this, &TFRM_PROD_ADMIN_ADDGOODS::save);
     onClick(btnClose, this, &QWidget::close);
 }

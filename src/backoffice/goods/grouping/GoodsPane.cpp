@@ -1,6 +1,7 @@
 #include "backoffice/goods/grouping/GoodsPane.h"
 
 #include "backoffice/common/GridTools.h"
+#include "core/fillers/GridHelpers.h"
 
 namespace goods {
 
@@ -15,7 +16,7 @@ GoodsPane::GoodsPane(const QString& title, const Names& names, const LayoutItems
     };
     m_grid = makeNamed<Grid<Line>>(names.grid, columns, GridOptions{.sortable = false, .movableColumns = false});
     m_search = new backoffice::WordSearch(names.searchEdit, names.searchButton, m_grid, nameColumn);
-    backoffice::linkCheckAll(m_checkAll, m_grid, tickColumn);
+    linkCheckAll(m_checkAll, m_grid, tickColumn);
 
     QLabel* heading = makeLabel({}, title, Look::Heading);
     heading->setFixedHeight(ControlHeight);

@@ -54,7 +54,7 @@ LedgerTab::LedgerTab()
     , CTV_CASH_VIEW(makeNamed<RowGrid>("CTV_CASH_VIEW", ledgerColumns()))
 {
     QPushButton* CBT_SEARCH0 = makeSearchButton("CBT_SEARCH0");
-    QPushButton* CBT_EXCEL0 = makeExportButton("CBT_EXCEL0");
+    QPushButton* CBT_EXCEL0 = session::makeExportButton("CBT_EXCEL0");
     QPushButton* CBT_WITHDRAWAL = makeButton("CBT_WITHDRAWAL", "출금", Look::Secondary, "cash-coin");
     CBT_WITHDRAWAL->setEnabled(CheckAuthGrade(1));
 
