@@ -1,0 +1,27 @@
+#include "staff/common/ExactAmountEdit.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace staff {
+
+ExactAmountEdit::ExactAmountEdit(const QString& name, const Options& options)
+    : MoneyEdit(options)
+{
+    setObjectName(name);
+    connect(this, &MoneyEdit::valueEdited, this, [this] { m_exact.reset(); });
+}
+
+void ExactAmountEdit::setAmount(double amount)
+{
+    setValue(std::llround(amount));
+    m_exact = amount;
+}
+
+QString plainNumber(double number)
+{
+    return QString::number(std::round(number * 10'000) / 10'000, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace staff

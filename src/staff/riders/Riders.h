@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/request/ListLoad.h"
+
+namespace staff {
+
+enum class RiderField {
+    Kind,
+    StoreCode,
+    StoreName,
+    EmployeeNumber,
+    Code,
+    LoginId,
+    Name,
+    Phone,
+    Rating,
+    Status,
+    Cash,
+    Attendance,
+    WorkHours,
+    HiredOn,
+    Photo,
+    Contracts,
+    Consents,
+    DeductionGroup,
+};
+
+/// The store's own riders, without the employees and the other stores' riders that the reply also lists.
+LoadedRows loadRiders(const QString& storeCode);
+
+/// The reply's first field is the rider's new average.
+Request gradeChangeRequest(const QString& riderCode, const QString& grade);
+
+/// The grade letter, "A" to "E", of an average rating.
+QString func_GetAverageValToGrade(double rGradeVal);
+
+} // namespace staff
