@@ -15,6 +15,7 @@
 #include "orderboard/panels/ConnectionView.h"
 #include "session/Events.h"
 #include "session/Login.h"
+#include "staff/PEOPLEU_NEW.h"
 
 namespace shell {
 
@@ -84,6 +85,7 @@ void Wiring::wireBackOffice()
             .proc_ReInitialization = [this] { m_program.proc_ReInitialization(session::SyncScope::FromStores); }});
     });
     m_window.addPage(Page::Settlement, [] { return std::make_unique<TFRM_CALCULATE>(); });
+    m_window.addPage(Page::Staff, [] { return std::make_unique<TFRM_PEOPLE_NEW>(); });
     m_window.addPage(Page::Statistics, [] { return std::make_unique<TFRM_STATISTICS>(); });
 }
 

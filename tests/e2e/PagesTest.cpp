@@ -21,6 +21,7 @@ TEST_F(PagesTest, EachButtonBringsItsPageToTheFront)
     const std::pair<QString, QString> pages[] = {{"cxButton5", "FRM_ORD"},
                                                  {"btnMainTopProduct", "FRM_PRODUCT"},
                                                  {"btnMainTopCalculate", "FRM_CALCULATE"},
+                                                 {"btnMainTopWorker", "FRM_PEOPLE_NEW"},
                                                  {"btnMainTopStatistic", "FRM_STATISTICS"},
                                                  {"cxButton3", "FRM_CHR_MAIN"}};
     for (const auto& [button, page] : pages) {
