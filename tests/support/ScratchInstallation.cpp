@@ -2,12 +2,14 @@
 
 #include "platform/Cp949.h"
 #include "platform/Files.h"
+#include "platform/Http.h"
 #include "platform/IniFile.h"
 #include "support/StandIn.h"
 
 #include <QRegularExpression>
 
 ScratchInstallation::ScratchInstallation(const StandIn& server)
+    : m_dataUrl(server.url("/data/"))
 {
     platform::IniFile file(path("deployment.ini"));
     const platform::IniFile::Batch batch(file);
@@ -17,6 +19,13 @@ ScratchInstallation::ScratchInstallation(const StandIn& server)
         file.writeString("Web", key, server.httpHost());
     file.writeString("System", "SetClock", "N");
     file.writeString("System", "TraceFolder", "trace");
+}
+
+void ScratchInstallation::addAddressFiles() const
+{
+    QDir().mkpath(path("DOC"));
+    for (const QString name : {"DOC/addr1.dat", "DOC/ADDR_01.dat", "addr_info.ini"})
+        platform::replaceFile(path(name), platform::httpGet(m_dataUrl + name).body);
 }
 
 QString ScratchInstallation::read(const QString& name) const

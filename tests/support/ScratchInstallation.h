@@ -11,6 +11,9 @@ public:
     /// Writes a deployment.ini whose every host is the stand-in.
     explicit ScratchInstallation(const StandIn& server);
 
+    /// The files that a real installation gets from the updater.
+    void addAddressFiles() const;
+
     QString folder() const { return m_folder.path(); }
     QString path(const QString& name) const { return m_folder.filePath(name); }
 
@@ -22,4 +25,5 @@ public:
 
 private:
     QTemporaryDir m_folder;
+    QString m_dataUrl;
 };

@@ -1,23 +1,18 @@
 #include "support/SessionTest.h"
 
 #include "core/ugnl.h"
-#include "platform/Files.h"
-#include "platform/Http.h"
 #include "session/Login.h"
 #include "session/Reference.h"
 #include "session/Settings.h"
 #include "session/WebAddresses.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 SessionTest::SessionTest(const standin::AgencySize& size)
     : ClientTest(size)
 {
-    QDir().mkpath(installation.path("DOC"));
-    for (const QString name : {"DOC/addr1.dat", "DOC/ADDR_01.dat", "addr_info.ini"})
-        platform::replaceFile(installation.path(name), platform::httpGet(server.url("/data/" + name)).body);
+    installation.addAddressFiles();
     server.clearRequests();
 
     session::loadSettings();

@@ -63,13 +63,25 @@ QJsonValue balance(Agency& agency, const QJsonObject& arguments)
     return agency.accounts.at(arguments["account"].toString()).balance;
 }
 
+/// {"name": "새 가게"}: a store like S000004. Gives its code.
+QJsonValue addStore(Agency& agency, const QJsonObject& arguments)
+{
+    Store store = agency.stores.at("S000004");
+    Account account = agency.accounts.at(store.code);
+    store.code = account.code = "S" + agency.newNumber().right(6);
+    store.name = arguments["name"].toString();
+    agency.accounts.add(account);
+    return agency.stores.add(store).code;
+}
+
 const AreaRegistration registration({
     .commands = {{"addOrder", addOrder},
                  {"setStatus", setStatus},
                  {"dispatch", dispatch},
                  {"orders", listOrders},
                  {"transfer", transfer},
-                 {"balance", balance}},
+                 {"balance", balance},
+                 {"addStore", addStore}},
 });
 
 } // namespace
