@@ -158,6 +158,8 @@ TEST_F(OrderGrids, TheFocusFollowsItsOrderUntilThatLeaves)
     live().click(1, "CTV_MAIN_STATUS_CD");
     receive({orderRow(3), orderRow(1, {{5, "2001"}, {87, later(1)}})});
     EXPECT_EQ(board->selectedOrder()->number(), "1");
+    receive({orderRow(1), orderRow(2), orderRow(3)}, "ALL");
+    EXPECT_EQ(board->selectedOrder()->number(), "1");
     receive({orderRow(1, {{5, "4002"}, {87, later(2)}})});
     EXPECT_EQ(board->selectedOrder()->number(), "3");
 }
