@@ -1,8 +1,10 @@
 #include "core/SessionState.h"
+#include "core/ugnl.h"
 #include "support/ProgramTest.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QTabWidget>
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -51,6 +53,31 @@ TEST_F(PagesTest, TheBoardPollsOnAfterTheServerWasAway)
     server.resume();
     pass(8s);
     EXPECT_THAT(liveOrders(), Contains(order));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(PagesTest, SavingGoodsGroupsResynchronisesAndLeavesTheBoardAsItWas)
+{
+    start();
+    pass(3s);
+    const QStringList orders = liveOrders();
+    click(window(), "btnMainTopProduct");
+    QWidget& goods = *child(window(), "FRM_PRODUCT");
+    child<QTabWidget>(goods, "pcProduct")->setCurrentWidget(child(goods, "tsGroups"));
+    choose(goods, "CCB_GRP_ST", ST_LIST.find("S000004")->ST_NAME);
+    click(goods, "cxButton20");
+    QWidget& popup = *child(goods, "FRM_PROD_ADMIN_GROUP");
+    type(popup, "CTE_GRP_NAME", "추천");
+    click(popup, "btnGoodsGrpApply");
+    click(goods, "btnGrpInfoSave");
+
+    EXPECT_THAT(server.requestIds(), Contains("CS00_05_V01"));
+    EXPECT_THAT(GridDriver(goods, "cxGridProductGrpGrp").texts("GRP_GRP_GRPNM"), Contains("추천"));
+    EXPECT_EQ(pageInFront(), "FRM_ORD");
+    EXPECT_TRUE(window().isEnabled());
+    const QString order = server.command("addOrder").toString();
+    pass(3s);
+    EXPECT_THAT(liveOrders(), testing::IsSupersetOf(orders + QStringList{order}));
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
