@@ -92,16 +92,16 @@ void addAddress(TST_LIST& store, const Row& row)
 
 } // namespace
 
-void proc_Goods2(const QString& storeCode, Fetch fetch)
+bool proc_Goods2(const QString& storeCode, Fetch fetch)
 {
     TST_LIST* store = findStore(storeCode);
     if (!store || (fetch == Fetch::IfMissing && !store->GOODS_SYNC_DT.isEmpty()))
-        return;
+        return store != nullptr;
 
     if (fetch == Fetch::Anew)
         dropGoods(*store);
-    ApplyStoreGoodsSync(SendRequestList(storeRequest("CS00_06_V04", {storeCode, store->GOODS_SYNC_DT})),
-                        ST_LIST.indexOf(storeCode));
+    return ApplyStoreGoodsSync(SendRequestList(storeRequest("CS00_06_V04", {storeCode, store->GOODS_SYNC_DT})),
+                               ST_LIST.indexOf(storeCode));
 }
 
 void proc_St_Favarity3(const QString& storeCode, Fetch fetch)

@@ -12,8 +12,8 @@ enum class Fetch {
     Anew, // drops what is held first
 };
 
-/// The store's menu.
-void proc_Goods2(const QString& storeCode, Fetch fetch = Fetch::IfMissing);
+/// The store's menu. True when the store then holds it; a menu may arrive without a stamp.
+bool proc_Goods2(const QString& storeCode, Fetch fetch = Fetch::IfMissing);
 
 /// The store's frequent addresses and their groups.
 void proc_St_Favarity3(const QString& storeCode, Fetch fetch = Fetch::IfMissing);

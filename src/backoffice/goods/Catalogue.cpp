@@ -14,9 +14,7 @@ namespace goods {
 
 const TST_LIST* loadedStore(const QString& storeCode)
 {
-    session::proc_Goods2(storeCode);
-    const TST_LIST* store = ST_LIST.find(storeCode);
-    return store && !store->GOODS_SYNC_DT.isEmpty() ? store : nullptr;
+    return session::proc_Goods2(storeCode) ? ST_LIST.find(storeCode) : nullptr;
 }
 
 bool isConvenienceStore(const QString& storeCode)

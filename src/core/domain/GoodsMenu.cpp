@@ -137,11 +137,13 @@ void storeStamp(TST_LIST& store, const QString& stamp)
 
 } // namespace
 
-void ApplyStoreGoodsSync(const Replies& packets, int storeIndex)
+bool ApplyStoreGoodsSync(const Replies& packets, int storeIndex)
 {
     TST_LIST& store = ST_LIST[storeIndex];
-    if (applyPackets("CS00_06_V04", packets, GoodsTail::Full, [&](const Reply&, const Row&) { return &store; }))
-        storeStamp(store, packets.front().value);
+    if (!applyPackets("CS00_06_V04", packets, GoodsTail::Full, [&](const Reply&, const Row&) { return &store; }))
+        return false;
+    storeStamp(store, packets.front().value);
+    return true;
 }
 
 void ApplyGoodsDetail(const Replies& packets)

@@ -5,8 +5,9 @@
 // Both merge into what the stores hold: a known number is updated in place, a new one appended, and a row of status
 // "0" marks its entry deleted. A store's sync stamp is only stored once every packet has been applied.
 
-/// Applies the reply of CS00_06_V04, a store's whole menu, to the store at that index of ST_LIST.
-void ApplyStoreGoodsSync(const Replies& packets, int storeIndex);
+/// Applies the reply of CS00_06_V04, a store's whole menu, to the store at that index of ST_LIST. True when all
+/// of it arrived.
+bool ApplyStoreGoodsSync(const Replies& packets, int storeIndex);
 
 /// Applies the reply of CS05_01_V02, one goods item, to the stores that its rows name.
 void ApplyGoodsDetail(const Replies& packets);

@@ -116,6 +116,15 @@ TEST_F(GoodsGroups, GroupsWhoseMembersDidNotArriveCannotBeEdited)
     EXPECT_EQ(groups().grid().recordCount(), 0);
 }
 
+TEST_F(GoodsGroups, AMenuWithoutAStampHasArrivedAllTheSame)
+{
+    open("tsGroups");
+    server.script("CS00_06_V04", {.code = "1"});
+    chooseStore("CCB_GRP_ST", ChickenShop);
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    EXPECT_EQ(groups().grid().recordCount(), 3);
+}
+
 TEST_F(GoodsGroups, EditsAreNotDroppedWithoutTheQuestion)
 {
     openStore(ChickenShop);

@@ -133,6 +133,15 @@ TEST_F(GoodsSheets, MatchesAreEditedInTheGridAndInASheet)
     EXPECT_FALSE(matches.grid().column("AMG_GOODS_BT_NM1").isShown());
 }
 
+TEST_F(GoodsSheets, MatchesOfAMenuThatDidNotArriveCannotBeUploaded)
+{
+    open("tsMatching");
+    server.script("CS00_06_V04", {.code = "0"});
+    chooseStore("cbGoodsLinkST", ChickenShop);
+    click(*page, "cxButton2");
+    EXPECT_THAT(boxes.take(), ElementsAre(NetFail, "선택된 가맹점이 없습니다."));
+}
+
 TEST_F(GoodsSheets, TheOptionSheetReplacesAllOptionsAndAddOns)
 {
     openHiddenMode();

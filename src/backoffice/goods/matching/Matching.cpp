@@ -1,6 +1,5 @@
 #include "backoffice/goods/matching/Matching.h"
 
-#include "backoffice/goods/Catalogue.h"
 #include "core/request/Actions.h"
 #include "core/request/ListLoad.h"
 
@@ -37,13 +36,11 @@ QString func_LinkFailLine(const MatchedGoods& goods, const CheckResult& result)
 
 } // namespace
 
-MatchTable proc_LinkGoods_Load(const QString& storeCode)
+MatchTable proc_LinkGoods_Load(const KeyedList<TGOODS_LIST>& goodsList)
 {
     MatchTable table;
-    if (const TST_LIST* store = loadedStore(storeCode)) {
-        for (const TGOODS_LIST& goods : store->GOODS_LIST)
-            table.push_back({goods.ST_GOODS_NO, goods.GOODS_NAME, goods.ORD_PRICE, goods.DATA_STATUS});
-    }
+    for (const TGOODS_LIST& goods : goodsList)
+        table.push_back({goods.ST_GOODS_NO, goods.GOODS_NAME, goods.ORD_PRICE, goods.DATA_STATUS});
     return table;
 }
 

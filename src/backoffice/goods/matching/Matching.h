@@ -23,7 +23,7 @@ struct MatchedGoods {
 using MatchTable = std::vector<MatchedGoods>;
 
 /// All of the store's goods, whatever their status, with empty slots.
-MatchTable proc_LinkGoods_Load(const QString& storeCode);
+MatchTable proc_LinkGoods_Load(const KeyedList<TGOODS_LIST>& goodsList);
 
 /// Replaces every slot by what the server holds.
 void proc_LinkGoods_Match(MatchTable& table, const QString& branchCode, const QString& storeCode);

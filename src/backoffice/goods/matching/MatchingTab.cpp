@@ -2,7 +2,9 @@
 
 #include "backoffice/common/Failures.h"
 #include "backoffice/goods/BulkWork.h"
+#include "backoffice/goods/Catalogue.h"
 #include "core/Guard.h"
+#include "core/MessageBox.h"
 #include "core/text/Language.h"
 #include "core/text/Times.h"
 #include "session/Export.h"
@@ -108,8 +110,16 @@ void MatchingTab::func_SetLinkType(int shownApp)
 
 void MatchingTab::loadStore()
 {
+    const TST_LIST* store = loadedStore(m_picker->storeCode());
+    if (!store) {
+        // An upload would find none of its goods, and report that as saved.
+        FSGMP_SELECT_ST_CODE.clear();
+        cxGridGoodsLink->clear();
+        ShowMsgBox(LAN_NET_FAIL);
+        return;
+    }
     FSGMP_SELECT_ST_CODE = m_picker->storeCode();
-    MatchTable table = proc_LinkGoods_Load(FSGMP_SELECT_ST_CODE);
+    MatchTable table = proc_LinkGoods_Load(store->GOODS_LIST);
     proc_LinkGoods_Match(table, m_picker->branchCode(), FSGMP_SELECT_ST_CODE);
     cxGridGoodsLink->setRecords(std::move(table));
 }
