@@ -44,7 +44,7 @@ std::optional<Order> OrderGrid::focusedOrder() const
 
 void OrderGrid::apply(const OrderChanges& changes, Place place)
 {
-    const std::optional<Order> focused = place == Place::Live ? focusedOrder() : std::nullopt;
+    const bool hadFocus = place == Place::Live && focusedRecordIndex() >= 0;
     const bool keepsPosition = place == Place::Live && USER_SET.ORDER_FOCUS_VIEW == u"1";
     const int top = keepsPosition ? topRow() : 0;
     {
@@ -63,10 +63,8 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
         if (!gone.isEmpty())
             removeIf([&](const OrderRecord& record) { return gone.contains(record.order.number()); });
     }
-    if (focused && focusedRecordIndex() < 0 && shownCount() > 0) {
-        const int rebuilt = indexOf(focused->number());
-        focusRecord(rebuilt >= 0 && isRecordShown(rebuilt) ? rebuilt : shownRecords().front());
-    }
+    if (hadFocus && focusedRecordIndex() < 0 && shownCount() > 0)
+        focusRecord(shownRecords().front());
     if (keepsPosition)
         scrollByRows(top - topRow());
 }
