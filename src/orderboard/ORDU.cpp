@@ -3,6 +3,7 @@
 #include "core/Guard.h"
 #include "core/Rights.h"
 #include "core/fillers/GridHelpers.h"
+#include "orderboard/actions/RowMenu.h"
 #include "orderboard/grid/OrderGrid.h"
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/BranchSelector.h"
@@ -35,6 +36,7 @@ TFRM_ORD::TFRM_ORD()
     , cxPageControl1(makeTabs("cxPageControl1"))
     , CTV_MAIN(new OrderGrid("CTV_MAIN", liveColumns(), "MAIN_GIRD"))
     , CTV_MAIN_COMP(new OrderGrid("CTV_MAIN_COMP", completedColumns(), "MAIN_GIRD_COMP"))
+    , PPM_LIST(new RowMenu(m_feed.orders(), this))
 {
     setObjectName("FRM_ORD");
     setWindowTitle("당일내역");
@@ -47,6 +49,7 @@ TFRM_ORD::TFRM_ORD()
 
     connectGuarded(m_filters, &FilterPanel::changed, this, "proc_Filter", &TFRM_ORD::proc_Filter);
     connectGuarded(m_filters, &FilterPanel::reloadRequested, this, "proc_Load_Order", &TFRM_ORD::reloadAll);
+    connectGuarded(PPM_LIST, &RowMenu::reloadRequested, this, "proc_Load_Order", &TFRM_ORD::proc_Load_Order);
     onClick(btnOrdExcelSave, this, &TFRM_ORD::btnOrdExcelSaveClick);
     onClick(btnDvryGrpSet, this, [this] { emit groupSettingsRequested(m_filters->branches().tickedBranches()); });
 }
@@ -105,7 +108,7 @@ void TFRM_ORD::connectGrid(OrderGrid* grid)
     });
     connectGuarded(grid, &GridView::cellRightClicked, this, name + "CellClick",
                    [=, this](const GridCell& cell, const QPoint& position) {
-                       emit rowMenuRequested(Order(grid->record(cell.record).order), position);
+                       PPM_LIST->offer(grid->record(cell.record).order, position);
                    });
 }
 

@@ -22,6 +22,7 @@ class ConnectionView;
 class FilterPanel;
 class NoticeTicker;
 class OrderGrid;
+class RowMenu;
 } // namespace board
 
 /// The order board: today's orders in a live and a completed grid, under their filters and counters.
@@ -39,6 +40,7 @@ public:
     board::PollingLoop& polling() { return m_polling; }
     board::NoticeTicker& ticker() const { return *CLB_DVRY_INFO; }
     board::ConnectionView& connections() const { return *pnlConnectView; }
+    board::RowMenu& rowMenu() const { return *PPM_LIST; }
     board::OrderGrid& liveGrid() const { return *CTV_MAIN; }
 
     /// Takes on the logged-in user's rights, options and saved layouts.
@@ -69,7 +71,6 @@ signals:
     /// The user ticked a request, or unticked any order.
     void orderTicked(const QString& orderNumber, bool ticked);
 
-    void rowMenuRequested(const board::Order& order, const QPoint& globalPosition);
     void groupSettingsRequested(const std::vector<BranchChoice>& tickedBranches);
 
     /// The user moved a column of the live grid.
@@ -108,6 +109,7 @@ private:
     QTabWidget* cxPageControl1;
     board::OrderGrid* CTV_MAIN;
     board::OrderGrid* CTV_MAIN_COMP;
+    board::RowMenu* PPM_LIST;
     QWidget* tbOrdNow = nullptr;
     QWidget* tbOrdComp = nullptr;
 };

@@ -138,8 +138,6 @@ TEST_F(OrderGrids, ClicksAskForTheModifyWindowsTheMapAndTheMenu)
                      [&](const QString& order) { asked << "map " + order; });
     QObject::connect(board.get(), &TFRM_ORD::orderTicked,
                      [&](const QString& order, bool ticked) { asked << (ticked ? "tick " : "untick ") + order; });
-    QObject::connect(board.get(), &TFRM_ORD::rowMenuRequested,
-                     [&](const board::Order& order) { asked << "menu " + order.number(); });
 
     for (const int row : {0, 1, 2})
         live().doubleClick(row, "CTV_MAIN_STATUS_CD");
@@ -147,8 +145,7 @@ TEST_F(OrderGrids, ClicksAskForTheModifyWindowsTheMapAndTheMenu)
     live().click(0, "CTV_MAIN_STATUS_CD", Qt::ControlModifier | Qt::ShiftModifier);
     for (const int row : {1, 2, 2})
         live().click(row, "CTV_MAIN_CHK");
-    live().rightClick(0, "CTV_MAIN_STATUS_CD");
-    EXPECT_THAT(asked, ElementsAre("quick 2 2001", "delivery 1 1001", "map 2", "tick 2", "untick 1", "menu 3"));
+    EXPECT_THAT(asked, ElementsAre("quick 2 2001", "delivery 1 1001", "map 2", "tick 2", "untick 1"));
 }
 
 TEST_F(OrderGrids, TheFocusFollowsItsOrderUntilThatLeaves)

@@ -9,12 +9,14 @@
 namespace standin {
 namespace {
 
-/// {"store": "S000004", "status": 2001, "group": "8002", "memo": ""}, all optional. Gives the order number.
+/// {"store": "S000004", "status": 2001, "group": "8002", "path": "1003", "memo": ""}, all optional. Gives the order
+/// number.
 QJsonValue addOrder(Agency& agency, const QJsonObject& arguments)
 {
     Order draft = agency.state<OrderInventor>().draft(agency.stores.at(arguments["store"].toString("S000004")));
     draft.status = static_cast<OrderStatus>(arguments["status"].toInt(static_cast<int>(draft.status)));
     draft.group = arguments["group"].toString(draft.group);
+    draft.path = arguments["path"].toString(draft.path);
     draft.memo = arguments["memo"].toString(draft.memo);
     return placeOrder(agency, draft).code;
 }

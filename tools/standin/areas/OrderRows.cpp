@@ -98,7 +98,7 @@ Row orderRow(Agency& agency, const Order& order)
                                      {5, order.status},
                                      {6, order.acceptedAt},
                                      {8, order.departedAt},
-                                     {10, order.endedAt},
+                                     {10, order.status == OrderStatus::Completed ? order.endedAt : QDateTime()},
                                      {11, order.customerPhone},
                                      {12, order.customerOrders},
                                      {26, order.memo},
@@ -118,6 +118,7 @@ Row orderRow(Agency& agency, const Order& order)
                                      {79, true},  // may be printed
                                      {86, 1},     // the kind of group
                                      {87, order.modified.text()}});
+    row[89] = agency.state<PromisedArrivals>().byOrder.value(order.code);
     addAmounts(row, order);
     addAddresses(row, order);
     addStore(row, agency, agency.stores.at(order.store));

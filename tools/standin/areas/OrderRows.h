@@ -5,6 +5,11 @@
 
 namespace standin {
 
+/// When the confirmed orders were promised to arrive.
+struct PromisedArrivals {
+    QHash<QString, QDateTime> byOrder;
+};
+
 /// An order as the board and the past orders receive it: 100 fields.
 Row orderRow(Agency& agency, const Order& order);
 

@@ -10,6 +10,7 @@ namespace {
 // Targets that are no lasting status.
 constexpr int Release = 1003;
 constexpr int CancelDispatch = 3002;
+constexpr int CancelDeparture = 3004;
 
 Actor actorOf(const Request& request)
 {
@@ -20,7 +21,7 @@ OrderStatus statusAfter(qint64 target)
 {
     if (target == Release || target == CancelDispatch)
         return OrderStatus::Requested;
-    return static_cast<OrderStatus>(target);
+    return target == CancelDeparture ? OrderStatus::Dispatched : static_cast<OrderStatus>(target);
 }
 
 Reply setStatus(Agency& agency, const Request& request)
