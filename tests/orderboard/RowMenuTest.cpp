@@ -18,6 +18,12 @@ const QString NetFail = "인터넷 연결이 원활하지 정보 요청에 실�
 
 class RowMenuTest : public BoardTest {
 protected:
+    void SetUp() override
+    {
+        open("branch");
+        click(*board, "CBT_ORD_IN");
+    }
+
     board::RowMenu& menu() const { return board->rowMenu(); }
     QWidget& window(const QString& name) const { return *child(*board, name); }
     QString sent(const QString& id) { return server.lastRequest(id).params.join(u'|'); }
@@ -80,7 +86,6 @@ protected:
 
 TEST_F(RowMenuTest, AnOrderGoesFromItsAlarmToItsRegistrationAnew)
 {
-    open("branch");
     const QString order = addOrder({{"path", "1003"}});
     pick(order, "접수확인");
     EXPECT_EQ(sent("CS01_13_V01"), order + "|branch|1");
@@ -140,7 +145,6 @@ TEST_F(RowMenuTest, TheItemsFollowStatusAndGrade)
         {"5000", 0, {{5, "4002"}, {10, later(0)}}, "none"},
         {"5000", 0, {{5, "4003"}}, "none"},
     };
-    open("branch");
     for (int number = 1; const Case& one : cases) {
         USER_INFO.USER_TYPE_CD = one.user;
         USER_INFO.UserAuthGrade = one.grade;
@@ -156,7 +160,6 @@ TEST_F(RowMenuTest, TheItemsFollowStatusAndGrade)
 
 TEST_F(RowMenuTest, AFailedChangeIsToldAndKeepsToItsOrder)
 {
-    open("branch");
     const QString order = addOrder({{"status", 2001}});
     boxes.answer("예");
     boxes.duringNext([&](QDialog&) {
@@ -179,7 +182,6 @@ TEST_F(RowMenuTest, AFailedChangeIsToldAndKeepsToItsOrder)
 
 TEST_F(RowMenuTest, ThePickerStaysOpenUntilTheDispatchIsConfirmed)
 {
-    open("branch");
     const QString order = addOrder({{"status", 2001}});
     pick(order, "배송원배차");
     server.command("dispatch", {{"order", order}, {"rider", "W00002"}});
@@ -202,7 +204,6 @@ TEST_F(RowMenuTest, ThePickerStaysOpenUntilTheDispatchIsConfirmed)
 
 TEST_F(RowMenuTest, ARiderIsRestrictedStepByStep)
 {
-    open("branch");
     receive({orderRow(1, {{5, "3001"}, {71, "W00001"}})});
     pick("1", "배송원배차제한");
     QWidget& limits = window("FRM_ORD_WORK_LIMIT");
@@ -225,7 +226,6 @@ TEST_F(RowMenuTest, ARiderIsRestrictedStepByStep)
 
 TEST_F(RowMenuTest, MessagesNameTheirReceiverAndOrder)
 {
-    open("branch");
     USER_INFO.GRP_NAME = "강남";
     receive({orderRow(1, {{0, "260302000042"}, {5, "3001"}, {48, "S000004"}, {71, "W00001"}, {88, "025551234"}})});
     QStringList messages;
@@ -249,7 +249,6 @@ TEST_F(RowMenuTest, MessagesNameTheirReceiverAndOrder)
 
 TEST_F(RowMenuTest, TheAlarmCountsDownToTheCancel)
 {
-    open("branch");
     const QString order = openAlarm("1001", "12:26:05");
     advance(1s);
     EXPECT_EQ(alarmText("CTE_WAIT_TIME"), "1분 1초");
@@ -271,7 +270,6 @@ TEST_F(RowMenuTest, TheAlarmCountsDownToTheCancel)
 
 TEST_F(RowMenuTest, TheCountdownNeverOvertakesAnAnswer)
 {
-    open("branch");
     openAlarm("1014", "12:20:10");
     boxes.duringNext([&](QDialog&) { advance(20s); });
     click(window("FRM_ALAM_ORDER"), "cxButton1");
