@@ -20,12 +20,6 @@ bool isLandNumber(const QString& word)
 
 } // namespace
 
-bool InitialRange::contains(const QString& initial) const
-{
-    const char16_t letter = initial.isEmpty() ? 0 : initial.front().unicode();
-    return (low <= letter && letter <= high) != inverted;
-}
-
 PlaceFilter PlaceFilter::fromText(const QString& searchText)
 {
     const QStringList words = SplitList(u' ', searchText.trimmed());

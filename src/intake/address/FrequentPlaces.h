@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/records/Store.h"
+#include "intake/InitialRange.h"
 
 #include <QStringList>
-
-#include <array>
 
 // The rules by which a store's frequent places are narrowed down.
 
@@ -12,28 +11,6 @@ namespace intake {
 
 /// The values are those of a store's CRB_DONG.
 enum class DongKind { Legal, Administrative };
-
-/// A choice of initial consonants.
-struct InitialRange {
-    const char* caption;
-    char16_t low = 0;
-    char16_t high = 0xffff;
-    bool inverted = false;
-
-    bool contains(const QString& initial) const;
-};
-
-inline constexpr std::array InitialRanges{
-    InitialRange{"전체"},
-    InitialRange{"ㄱ-ㄴ", u'ㄱ', u'ㄴ'},
-    InitialRange{"ㄷ-ㄹ", u'ㄷ', u'ㄹ'},
-    InitialRange{"ㅁ-ㅂ", u'ㅁ', u'ㅃ'},
-    InitialRange{"ㅅ-ㅇ", u'ㅅ', u'ㅇ'},
-    InitialRange{"ㅈ-ㅊ", u'ㅈ', u'ㅊ'},
-    InitialRange{"ㅋ-ㅌ", u'ㅋ', u'ㅌ'},
-    InitialRange{"ㅍ-ㅎ", u'ㅍ', u'ㅎ'},
-    InitialRange{"기타", u'ㄱ', u'ㅎ', true},
-};
 
 /// An empty text imposes nothing.
 struct PlaceFilter {

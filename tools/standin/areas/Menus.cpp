@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-// Loading the goods groups of all stores, and the whole menu of one.
+// Loading the goods groups of all stores, loading the whole menu of one, and marking its goods sold out.
 
 namespace standin {
 namespace {
@@ -47,7 +47,14 @@ Reply storeMenu(Agency& agency, const Request& request)
     return reply;
 }
 
-const AreaRegistration registration({.requests = {{"CS00_05_V01", goodsGroups}, {"CS00_06_V04", storeMenu}}});
+Reply switchSaleStatus(Agency& agency, const Request& request)
+{
+    Goods& goods = menuOf(agency, agency.stores.at(request.text(0))).goods.at(request.text(1));
+    goods.delivery.status = request.text(2) == "1" ? Status::Active : Status::Stopped;
+    return {};
+}
+
+const AreaRegistration registration({.requests = {{"CS00_05_V01", goodsGroups}, {"CS00_06_V04", storeMenu}, {"CS05_15_V01", switchSaleStatus}}});
 
 } // namespace
 } // namespace standin
