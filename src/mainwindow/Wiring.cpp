@@ -5,6 +5,7 @@
 #include "backoffice/statistics/STATISTICSU.h"
 #include "core/Guard.h"
 #include "core/request/Connection.h"
+#include "intake/pool/EntryPool.h"
 #include "mainwindow/MainU.h"
 #include "mainwindow/Program.h"
 #include "mainwindow/services/RemoteSupport.h"
@@ -18,18 +19,37 @@
 #include "staff/PEOPLEU_NEW.h"
 
 namespace shell {
+namespace {
+
+void openForModify(intake::EntryPool& entries, const board::OrderOpening& opening, intake::OrderSource source)
+{
+    const intake::OrderToModify order{
+        .orderNo = opening.orderNumber, .status = opening.status, .source = source, .todayNumber = opening.dailySerial};
+    if (opening.window == board::OrderOpening::Window::Quick)
+        entries.proc_Ord_Modify_Quick(order);
+    else
+        entries.proc_Ord_Modify(order);
+}
+
+} // namespace
 
 Wiring::Wiring(Program& program, TFRM_MAIN& window)
     : m_program(program)
     , m_window(window)
     , FRM_ORD(std::make_unique<TFRM_ORD>())
+    , FRM_ACP(std::make_unique<TFRM_ACP>())
+    , m_entries(new intake::EntryPool(FRM_ACP.get()))
 {
     wireShell();
     wireBoard();
+    wireIntake();
     wireBackOffice();
 }
 
-Wiring::~Wiring() = default;
+Wiring::~Wiring()
+{
+    m_entries->closeAll();
+}
 
 void Wiring::wireShell()
 {
@@ -77,11 +97,30 @@ void Wiring::wireBoard()
     showConnection();
 }
 
+void Wiring::wireIntake()
+{
+    using intake::EntryPool;
+    using intake::OrderSource;
+
+    m_window.pages().dock(Page::Intake, *FRM_ACP);
+    m_window.onTopButton(TopButton::Intake, [this] { m_entries->openNewOrder(); });
+    m_program.maySynchronise = [this] { return m_entries->func_CheckAccepWindow(); };
+
+    connect(m_entries, &EntryPool::hostWanted, this, [this] { m_window.pages().bringToFront(Page::Intake); });
+    connect(m_entries, &EntryPool::returnWanted, this, [this](OrderSource source) {
+        m_window.pages().bringToFront(source == OrderSource::PastOrders ? Page::PastOrders : Page::Board);
+    });
+    connectGuarded(
+        FRM_ORD.get(), &TFRM_ORD::modifyRequested, this, "proc_Ord_Modify",
+        [this](const board::OrderOpening& opening) { openForModify(*m_entries, opening, OrderSource::Board); });
+    connect(&FRM_ORD->feed(), &board::BoardFeed::cashLoaded, m_entries, &EntryPool::showBalances);
+}
+
 void Wiring::wireBackOffice()
 {
     m_window.addPage(Page::Goods, [this] {
         return std::make_unique<TFRM_PRODUCT>(goods::Host{
-            .func_CheckAccepWindow = [this] { return m_program.maySynchronise(); },
+            .func_CheckAccepWindow = [this] { return m_entries->func_CheckAccepWindow(); },
             .proc_ReInitialization = [this] { m_program.proc_ReInitialization(session::SyncScope::FromStores); }});
     });
     m_window.addPage(Page::Settlement, [] { return std::make_unique<TFRM_CALCULATE>(); });

@@ -8,8 +8,13 @@
 
 #include <memory>
 
+class TFRM_ACP;
 class TFRM_MAIN;
 class TFRM_ORD;
+
+namespace intake {
+class EntryPool;
+}
 
 namespace shell {
 
@@ -25,6 +30,7 @@ public:
 private:
     void wireShell();
     void wireBoard();
+    void wireIntake();
     void wireBackOffice();
 
     Program& m_program;
@@ -33,6 +39,8 @@ private:
     AdminPage m_adminPage;
     DeliveryAppReceiver m_deliveryApps;
     std::unique_ptr<TFRM_ORD> FRM_ORD;
+    std::unique_ptr<TFRM_ACP> FRM_ACP;
+    intake::EntryPool* m_entries;
 };
 
 } // namespace shell

@@ -67,7 +67,8 @@ std::vector<MenuTile> offeredGoods(const TST_LIST& store, PriceKind priceKind, c
     for (int i = 0; i < count; ++i) {
         const TGOODS_LIST& entry = entries[i];
         if (entry.DATA_STATUS != DataStatus::Normal || (isRestaurant(store) && !isOnSale(entry))
-            || !entry.GOODS_NAME.contains(filter.name) || !InitialRanges.at(filter.initialRange).contains(entry.GOODS_NAM))
+            || !entry.GOODS_NAME.contains(filter.name)
+            || !InitialRanges.at(filter.initialRange).contains(entry.GOODS_NAM))
             continue;
 
         // A group holds copies without options.

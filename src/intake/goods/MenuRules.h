@@ -54,8 +54,8 @@ constexpr std::array<PriceBand, 8> PriceBands{{
 struct MenuFilter {
     QString groupNo; // all goods when the store has no such group
     QString name;
-    int priceBand = 0; // in PriceBands
-    int initialRange = 0; // in InitialRanges
+    int priceBand = 0;                                 // in PriceBands
+    int initialRange = 0;                              // in InitialRanges
     int searchDepth = std::numeric_limits<int>::max(); // how many of all goods are looked at
 
     bool operator==(const MenuFilter&) const = default;

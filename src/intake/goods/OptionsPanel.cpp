@@ -18,8 +18,9 @@ enum AddOnColumn { Minus, Name, Plus };
 
 GridField<TGOOD_OP> nameColumn()
 {
-    return {{.name = "NAME", .caption = "상품명", .stretch = true},
-            [](const TGOOD_OP& option) { return QString("%1:%2원").arg(option.OPTION_NAME, QString(option.OPTION_PRICE)); }};
+    return {{.name = "NAME", .caption = "상품명", .stretch = true}, [](const TGOOD_OP& option) {
+                return QString("%1:%2원").arg(option.OPTION_NAME, QString(option.OPTION_PRICE));
+            }};
 }
 
 Grid<TGOOD_OP>::Columns addOnColumns()

@@ -95,7 +95,8 @@ void paintTile(QPainter& painter, const MenuTile& tile, const QRect& rect, TileS
     drawBox(painter, rect, state.hovered == TilePart::Name ? AccentSoft : Panel,
             state.hovered || state.focused ? Accent : ControlBorder);
 
-    const QRect nameRect = rectOfPart(rect, TilePart::Name).adjusted(0, tile.hasSaleSwitch ? BadgeSize.height() : 0, 0, 0);
+    const QRect nameRect =
+        rectOfPart(rect, TilePart::Name).adjusted(0, tile.hasSaleSwitch ? BadgeSize.height() : 0, 0, 0);
     drawText(painter, nameRect, tile.name, namePixels(tile.name), tile.soldOut ? DisabledText : Text);
 
     const QRect strip = rectOfPart(rect, TilePart::Minus).united(rectOfPart(rect, TilePart::Plus));

@@ -155,7 +155,8 @@ QSize TileView::cellSize() const
 std::optional<TileView::Hit> TileView::hitAt(QPoint point) const
 {
     const QSize cell = cellSize();
-    const int index = (point.y() + verticalScrollBar()->value()) / cell.height() * columnCount() + point.x() / cell.width();
+    const int index =
+        (point.y() + verticalScrollBar()->value()) / cell.height() * columnCount() + point.x() / cell.width();
     if (index < 0 || index >= tileCount() || !tileRect(index).contains(point))
         return std::nullopt;
     return Hit{index, partAt(m_tiles[index], tileRect(index), point)};

@@ -1,6 +1,7 @@
 #include "intake/groups/GroupRules.h"
 
 #include "core/domain/Lookups.h"
+#include "core/domain/WorkingHours.h"
 #include "core/ufunc.h"
 #include "core/ugnl.h"
 
@@ -10,13 +11,6 @@ namespace {
 bool isNowBetween(const QString& from, const QString& until)
 {
     return IsTimeInRange(GetNowStr(TimeFormat::HourMinuteDigits), from.trimmed(), until.trimmed());
-}
-
-bool isWithinWorkingHours(const TDVRY_GRP_INFO& state)
-{
-    const bool keepsHours =
-        state.BMNG_TIME == "Y" && !state.MNG_STIME.trimmed().isEmpty() && !state.MNG_ETIME.trimmed().isEmpty();
-    return !keepsHours || isNowBetween(state.MNG_STIME, state.MNG_ETIME);
 }
 
 /// A store's own copy of a partner group comes without the phone number.

@@ -1,7 +1,7 @@
 #include "mainwindow/services/GroupPoll.h"
 
+#include "core/domain/WorkingHours.h"
 #include "core/request/ListLoad.h"
-#include "core/text/Times.h"
 #include "core/ugnl.h"
 
 #include <algorithm>
@@ -19,13 +19,6 @@ QString groupCodes()
     for (int index = 1; index < DVRY_GRP_INFO.size(); ++index)
         codes << DVRY_GRP_INFO[index].DVRY_TYPE_CD;
     return codes.join(u',');
-}
-
-bool isWithinManagedHours(const TDVRY_GRP_INFO& group)
-{
-    if (group.BMNG_TIME != "Y" || group.MNG_STIME.trimmed().isEmpty() || group.MNG_ETIME.trimmed().isEmpty())
-        return true;
-    return IsTimeInRange(GetNowStr(TimeFormat::HourMinuteDigits), group.MNG_STIME, group.MNG_ETIME);
 }
 
 void readGroup(const Row& row)
@@ -47,7 +40,7 @@ void readGroup(const Row& row)
         row.unpack(GroupField::FixedReadyTime, group.ST_READY_FIX_YN, group.WK_CTH_CANCEL_YN, group.WK_LIST_ORDER_CFG,
                    group.WK_PRE_CTH_YN);
     }
-    group.MNG_YN = isWithinManagedHours(group);
+    group.MNG_YN = isWithinWorkingHours(group);
 }
 
 void readPeriods(const Row& row)

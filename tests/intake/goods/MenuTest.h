@@ -68,8 +68,10 @@ private:
     static TGOOD_OP& addOption(KeyedList<TGOOD_OP>& list, const QString& code, const QString& name,
                                const QString& price, const QString& order)
     {
-        return list.add(
-            code,
-            {.ST_GOODS_OP_NO = code, .DATA_STATUS = "1", .OPTION_NAME = name, .OPTION_PRICE = price, .VIEW_ORDER = order});
+        return list.add(code, {.ST_GOODS_OP_NO = code,
+                               .DATA_STATUS = "1",
+                               .OPTION_NAME = name,
+                               .OPTION_PRICE = price,
+                               .VIEW_ORDER = order});
     }
 };

@@ -54,7 +54,8 @@ Reply switchSaleStatus(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration registration({.requests = {{"CS00_05_V01", goodsGroups}, {"CS00_06_V04", storeMenu}, {"CS05_15_V01", switchSaleStatus}}});
+const AreaRegistration registration(
+    {.requests = {{"CS00_05_V01", goodsGroups}, {"CS00_06_V04", storeMenu}, {"CS05_15_V01", switchSaleStatus}}});
 
 } // namespace
 } // namespace standin

@@ -25,7 +25,8 @@ BasketPanel::BasketPanel(Basket& basket, QWidget* parent)
         onClick(button, this, [this, rows] { m_tree->moveFocus(rows); });
         return grow(button);
     };
-    QLayout* arrows = makeColumn({makeArrow("btnGoodsUp", "위", -1), makeArrow("btnGoodsDown", "아래", 1)}, Spacing / 2);
+    QLayout* arrows =
+        makeColumn({makeArrow("btnGoodsUp", "위", -1), makeArrow("btnGoodsDown", "아래", 1)}, Spacing / 2);
     fill(this, makeColumn({grow(makeRow({grow(m_tree), arrows}, Spacing / 2)), makeRowButtons(), makeTotals()}));
 }
 
@@ -65,8 +66,9 @@ QLayout* BasketPanel::makeTotals()
     setLook(edtTotalSum, Look::Figure);
     for (MoneyEdit* edit : {edtGoodsSum, edtDiscountAmt, edtServiceAmt, edtTotalSum})
         edit->setFocusPolicy(Qt::NoFocus);
-    return makeForm({{"할인가", editable(edtDiscountAmt, "cxButton4", &BasketPanel::askDiscount), "상품합계", edtGoodsSum},
-                     {"봉사료", editable(edtServiceAmt, "cxButton2", &BasketPanel::askService), "받을금액", edtTotalSum}});
+    return makeForm(
+        {{"할인가", editable(edtDiscountAmt, "cxButton4", &BasketPanel::askDiscount), "상품합계", edtGoodsSum},
+         {"봉사료", editable(edtServiceAmt, "cxButton2", &BasketPanel::askService), "받을금액", edtTotalSum}});
 }
 
 void BasketPanel::proc_CalcSum()

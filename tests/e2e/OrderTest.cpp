@@ -1,0 +1,158 @@
+#include "core/ugnl.h"
+#include "intake/goods/TileView.h"
+#include "support/ProgramTest.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The number that the stand-in gives the next order.
+const QString NextOrder = "260302000031";
+
+class OrderTest : public ProgramTest {
+protected:
+    OrderTest() { start(); }
+
+    GridDriver board() const { return {*child(window(), "FRM_ORD"), "CTV_MAIN"}; }
+    int boardRow() const { return board().rowOf("CTV_MAIN_ORD_NO", NextOrder); }
+
+    /// The entry window in front.
+    QWidget& entry() const
+    {
+        QCoreApplication::processEvents();
+        const auto windows = window().findChildren<QWidget*>("FRM_ACCEPT");
+        const auto shown = std::ranges::find_if(windows, &QWidget::isVisible);
+        if (shown == windows.end())
+            throw std::runtime_error("No entry window is shown");
+        return **shown;
+    }
+
+    void turnTo(const QString& sheet) const
+    {
+        child<QTabWidget>(entry(), "cxPageControl1")->setCurrentWidget(child(entry(), sheet));
+        QCoreApplication::processEvents();
+    }
+
+    void openEntry()
+    {
+        boxes.answer("배달");
+        click(window(), "cxButton1");
+        EXPECT_THAT(boxes.take(), ElementsAre("접수창을 선택하세요."));
+        GridDriver stores(entry(), "CTV_STNOLIST");
+        stores.doubleClick(stores.rowOf(0, ST_LIST.find("S000004")->ST_NAME), 0);
+    }
+
+    void clickTile(int index) const
+    {
+        const auto* view = entry().findChild<intake::TileView*>();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          rectOfPart(view->tileRect(index), intake::TilePart::Name).center());
+    }
+};
+
+TEST_F(OrderTest, IsEnteredShownOnTheBoardAndOpenedFromIt)
+{
+    openEntry();
+    EXPECT_EQ(pageInFront(), "FRM_ACP");
+    type(entry(), "CTE_CU_TEL", "01012345678");
+    click(entry(), "CBT_ADDR");
+    GridDriver(entry(), "CTV_ADDR_WORD").click(0, 0);
+
+    turnTo("menuSheet");
+    saveScreenshot(window(), "main-entry-menu");
+    clickTile(0);
+    GridDriver(entry(), "CTV_OP1").click(1, 0);
+    GridDriver(entry(), "CTV_OP2").click(2, 0);
+    click(entry(), "cxButton21");
+    GridDriver(entry(), "CTV_ADD_GOODS").click(0, "PLUS");
+    EXPECT_EQ(child<QLineEdit>(entry(), "CCR_AMOUNT")->text(), "25,500");
+    saveScreenshot(window(), "main-entry-options");
+    EXPECT_EQ(window().size(), QSize(1200, 768));
+
+    click(window(), "btnMainTopRefresh");
+    EXPECT_THAT(boxes.take(), ElementsAre("접수창을 모두 닫은 뒤 동기화 하세요."));
+
+    click(entry(), "CBT_ACCEPT");
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    EXPECT_EQ(pageInFront(), "FRM_ORD");
+    pass(3s);
+    ASSERT_GE(boardRow(), 0);
+
+    board().doubleClick(boardRow(), "CTV_MAIN_ST_NAME");
+    EXPECT_EQ(pageInFront(), "FRM_ACP");
+    EXPECT_THAT(GridDriver(entry(), "CTL_GOODS").texts("CTL_GOODSColumn5"), ElementsAre("20,500", "5,000"));
+    saveScreenshot(window(), "main-entry-modify");
+}
+
+TEST_F(OrderTest, GoodsFromTheBackOfficeStandOnTheMenuBoard)
+{
+    click(window(), "btnMainTopProduct");
+    QWidget& goods = *child(window(), "FRM_PRODUCT");
+    const auto showTab = [&](const QString& tab) {
+        child<QTabWidget>(goods, "pcProduct")->setCurrentWidget(child(goods, tab));
+    };
+    const QString store = ST_LIST.find("S000004")->ST_NAME;
+    showTab("tsGoods");
+    choose(goods, "CCB_GOODS_ST", store);
+    click(goods, "btnGoodsGoodsAdd");
+    QWidget& editor = *child(goods, "FRM_PROD_ADMIN_GOODS");
+    type(editor, "edtGoodsNM", "마늘 치킨");
+    type(editor, "edtGoodsOrdPrice", "21000");
+    choose(editor, "cbGoodsOrdDis", "적용");
+    type(editor, "edtGoodsOrdDisPrice", "18500");
+    boxes.answer("예");
+    click(editor, "btnGoodsBaseSave");
+    type(editor, "edtGoodsOpName", "순살");
+    type(editor, "edtGoodsOpPrice", "2000");
+    click(editor, "btnGoodsOpAdd");
+    click(editor, "btnGoodsOpSave");
+    click(editor, "btnClose");
+
+    GridDriver(goods, "cxGridProductGoods").click(8, "GDS_GOODS_NAME");
+    click(goods, "btnGoodsAddGoodsAdmin");
+    GridDriver(goods, "cxGridProductAddGoods").click(5, "ADG_ADDGOODS_CHK");
+    click(goods, "btnAddGoodsSave");
+
+    showTab("tsGroups");
+    choose(goods, "CCB_GRP_ST", store);
+    choose(goods, "cbGroupType", "배달주문상품");
+    click(goods, "cxButton20");
+    type(goods, "CTE_GRP_NAME", "추천");
+    click(goods, "btnGoodsGrpApply");
+    GridDriver groups(goods, "cxGridProductGrpGrp");
+    groups.click(groups.rowOf("GRP_GRP_GRPNM", "추천"), "GRP_GRP_GRPNM");
+    for (const int row : {0, 8})
+        GridDriver(goods, "cxGridProductGrpAllGoods").click(row, "GRP_ALLGOODS_CHK");
+    click(goods, "cxButton13");
+    GridDriver(goods, "cxGridProductGrpGrpGoods").click(1, "GRP_GRPGOODS_GOODSNM");
+    click(goods, "cxButton12");
+    boxes.take();
+
+    openEntry();
+    click(window(), "btnMainTopProduct");
+    click(goods, "btnGrpInfoSave");
+    EXPECT_THAT(boxes.take(), ElementsAre("접수창을 모두 닫은 뒤 동기화 하세요."));
+    window().pages().bringToFront(shell::Page::Intake);
+    click(entry(), "CBT_CLOSE");
+    click(window(), "btnMainTopProduct");
+    click(goods, "btnGrpInfoSave");
+
+    openEntry();
+    turnTo("menuSheet");
+    GridDriver menuGroups(entry(), "CTV_GOODS_GRP");
+    menuGroups.click(menuGroups.rowOf(0, "추천"), 0);
+    EXPECT_EQ(entry().findChild<intake::TileView*>()->tiles().size(), 2u);
+    clickTile(0);
+    GridDriver(entry(), "CTV_OP1").click(0, 0);
+    GridDriver(entry(), "CTV_ADD_GOODS").click(0, "PLUS");
+    GridDriver lines(entry(), "CTL_GOODS");
+    EXPECT_THAT(lines.texts("CTL_GOODSColumn2"), ElementsAre("마늘 치킨(순살)", "치즈볼"));
+    EXPECT_THAT(lines.texts("CTL_GOODSColumn5"), ElementsAre("20,500", "5,000"));
+}
+
+} // namespace
