@@ -83,7 +83,7 @@ TEST_F(OrderTest, IsEnteredShownOnTheBoardAndOpenedFromIt)
     pass(3s);
     ASSERT_GE(boardRow(), 0);
 
-    board().doubleClick(boardRow(), "CTV_MAIN_ST_NAME");
+    board().doubleClick(boardRow(), "CTV_MAIN_STATUS_CD");
     EXPECT_EQ(pageInFront(), "FRM_ACP");
     EXPECT_THAT(GridDriver(entry(), "CTL_GOODS").texts("CTL_GOODSColumn5"), ElementsAre("20,500", "5,000"));
     saveScreenshot(window(), "main-entry-modify");
@@ -122,6 +122,7 @@ TEST_F(OrderTest, GoodsFromTheBackOfficeStandOnTheMenuBoard)
     choose(goods, "CCB_GRP_ST", store);
     choose(goods, "cbGroupType", "배달주문상품");
     click(goods, "cxButton20");
+    choose(goods, "CCB_GROUP_TYPE", "배달주문상품");
     type(goods, "CTE_GRP_NAME", "추천");
     click(goods, "btnGoodsGrpApply");
     GridDriver groups(goods, "cxGridProductGrpGrp");
