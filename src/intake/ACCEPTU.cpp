@@ -85,10 +85,10 @@ void TFRM_ACCEPT::addPages()
     }
     connectGuarded(cxPageControl1, &QTabWidget::currentChanged, this, "cxPageControl1Change",
                    &TFRM_ACCEPT::cxPageControl1Change);
-    // The menu popup comes back at another click on its tab.
+    // Another click on its tab refreshes a page, and brings the menu popup back.
     connectGuarded(cxPageControl1, &QTabWidget::tabBarClicked, this, "cxPageControl1Change", [this](int index) {
-        if (static_cast<Page>(index) == Page::Menu && index == cxPageControl1->currentIndex())
-            m_menuPage->activate();
+        if (index == cxPageControl1->currentIndex())
+            cxPageControl1Change(index);
     });
 }
 

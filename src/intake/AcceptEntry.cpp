@@ -30,7 +30,7 @@ QString orderTypeOf(const LoadedOrder& order)
     if (!store || ShopType::isQuickKind(store->SHOP_TYPE))
         return order.draft.terms.orderType;
     const QString type = orderTypeOf(*store);
-    return type == OrderType::Delivery && order.state.takeout ? OrderType::Takeout : type;
+    return type == OrderType::Delivery && order.markedTakeout ? OrderType::Takeout : type;
 }
 
 } // namespace
@@ -324,7 +324,9 @@ void TFRM_ACCEPT::takeEditedLines()
 
 Collecting TFRM_ACCEPT::collecting() const
 {
-    return isModifyWindow() && m_draft.payment == Payment::Prepaid ? Collecting::ZeroStaysZero : Collecting::AsComputed;
+    // Every parcel is stored as prepaid, which says nothing of its amount.
+    const bool prepaid = m_draft.payment == Payment::Prepaid && m_orderBox->orderType() != OrderType::SameDay;
+    return isModifyWindow() && prepaid ? Collecting::ZeroStaysZero : Collecting::AsComputed;
 }
 
 Sale TFRM_ACCEPT::sale() const

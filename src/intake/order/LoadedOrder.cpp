@@ -198,7 +198,8 @@ LoadedOrder readHeader(const Row& row, const OrderToModify& listed)
                       .fee = {.amount = row.toInt(Header::Fee),
                               .surcharge = row.toInt(Header::Surcharge),
                               .metres = row.toDouble(Header::Metres)},
-                      .baseFee = row[Header::BaseFee]};
+                      .baseFee = row[Header::BaseFee],
+                      .markedTakeout = row[Header::TakeoutFlag] == "Y"};
     readTimes(row, order);
     return order;
 }

@@ -22,6 +22,8 @@ struct LoadedOrder {
     Fee fee;
     QString baseFee;
 
+    /// Stricter than the state's flag: an order without a clear mark keeps its address and its fee.
+    bool markedTakeout = false;
     std::optional<LocalTime> takeoutAt;
     int storedCookingMinutes = 0;
     /// Negative while the food is still being cooked; none for an order that has ended.

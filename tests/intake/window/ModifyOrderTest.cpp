@@ -194,6 +194,15 @@ TEST_F(ModifyOrderTest, LoadedValuesGoBackUnchanged)
               orderNo + "|head|1001|1001|1001|2001|N||8001|0|1|12||||37.5||||0|700|0|1|1002|0|0|3|||5||||N|7|||||||");
 }
 
+TEST_F(ModifyOrderTest, AnOrderWithoutATakeoutMarkKeepsItsAddressAndFee)
+{
+    const QString orderNo = addOrder(1001);
+    server.script("CS01_13_V01", {.rows1 = {header({{13, ""}, {28, "역삼동 1"}, {39, "3000"}})}});
+    openOrder(orderNo);
+    click("CBT_40009");
+    EXPECT_THAT(sent("CS01_22_V07"), HasText("|1001|1001|1001|1001|N||8001|3000|1|0||역삼동 1||37.5|127|"));
+}
+
 TEST_F(ModifyOrderTest, AnOrderThatCannotBeLoadedCanOnlyBeClosed)
 {
     const QString orderNo = addOrder(2001);
@@ -284,7 +293,7 @@ TEST_F(ModifyOrderTest, ASameDayOrderPrintsOnlyAfterAnAcceptedPickupRequest)
     click("btnSameDayEdit");
     EXPECT_EQ(sent("CS01_38_V01"),
               "260302000031|head|7|1009|1001|1009|1001|01011112222||박수취||서울|강남구|역삼동|서울 강남구 역삼동 12-3|"
-              "301호|서울 강남구 테헤란로 10|37.5|127.03|1|900|0|2|1001|0|0|8001|10||2|3500|1||||역삼1동|테헤란로|"
+              "301호|서울 강남구 테헤란로 10|37.5|127.03|1|900|0|2|1001|900|0|8001|10||2|3500|1||||역삼1동|테헤란로|"
               "한빛타워|12-3|10|");
     EXPECT_EQ(sent("CS01_42_V01"), "260302000031|head|");
     EXPECT_THAT(sent("CS01_06_V04"), HasText("||0|260302000031|"));
