@@ -4,6 +4,8 @@
 #include "widgets/Layouts.h"
 #include "widgets/ToggleGroup.h"
 
+#include <QScopedValueRollback>
+
 namespace intake {
 namespace {
 
@@ -49,9 +51,14 @@ void AmountsBox::connectFields()
 {
     const auto bind = [this](MoneyEdit* edit, qint64 Amounts::*amount) {
         connect(edit, &MoneyEdit::valueEdited, this, [this, amount](qint64 value) {
+            // A prepaid order keeps a zero to collect, but not one that a half-typed amount gave.
+            const QScopedValueRollback typing(m_typing, true);
+            m_draft.amounts.toCollect = m_toCollectBeforeTyping;
             m_draft.amounts.*amount = value;
             emit amountsEdited();
         });
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this] { m_toCollectBeforeTyping = m_draft.amounts.toCollect; });
     };
     bind(CCR_GOODS_AMT, &Amounts::goods);
     bind(CCR_DOWN_AMT, &Amounts::discount);
@@ -74,6 +81,8 @@ void AmountsBox::refresh()
     showAmount(CCR_SRV_AMT, amounts.service);
     CCR_PRE_AMT->setValue(amounts.fromPay);
     CCR_AMOUNT->setValue(amounts.toCollect);
+    if (!m_typing)
+        m_toCollectBeforeTyping = amounts.toCollect;
 
     btnCashPayed->setText(paysGoodsFromPay(m_draft.storeCode) ? "현금(P)" : "현금");
     if (QAbstractButton* chosen = m_payments->button(static_cast<int>(m_draft.payment)))

@@ -36,6 +36,8 @@ private:
     void connectFields();
 
     OrderDraft& m_draft;
+    qint64 m_toCollectBeforeTyping = 0;
+    bool m_typing = false;
     MoneyEdit* CCR_GOODS_AMT = makeMoneyEdit("CCR_GOODS_AMT", {.maxDigits = GoodsAmountDigits});
     QLabel* m_discountCaption = makeLabel("cxLabel12", "할인금액", Look::Muted);
     MoneyEdit* CCR_DOWN_AMT = makeMoneyEdit("CCR_DOWN_AMT", {.maxDigits = AdjustmentDigits});

@@ -203,6 +203,19 @@ TEST_F(ModifyOrderTest, AnOrderWithoutATakeoutMarkKeepsItsAddressAndFee)
     EXPECT_THAT(sent("CS01_22_V07"), HasText("|1001|1001|1001|1001|N||8001|3000|1|0||역삼동 1||37.5|127|"));
 }
 
+TEST_F(ModifyOrderTest, APrepaidOrderKeepsAZeroToCollectButNotOneThatWasTypedThrough)
+{
+    const QString orderNo = addOrder(1001);
+    const std::pair<const char*, const char*> loadedAndShown[] = {{"15000", "20,000"}, {"0", "0"}};
+    for (const auto& [loaded, shown] : loadedAndShown) {
+        server.script("CS01_13_V01", {.rows1 = {header({{34, "2"}, {36, loaded}})}});
+        openOrder(orderNo);
+        type("CCR_GOODS_AMT", "");
+        type("CCR_GOODS_AMT", "20000");
+        EXPECT_EQ(text("CCR_AMOUNT"), shown);
+    }
+}
+
 TEST_F(ModifyOrderTest, AnOrderThatCannotBeLoadedCanOnlyBeClosed)
 {
     const QString orderNo = addOrder(2001);
