@@ -4,6 +4,7 @@
 #include "core/ufunc.h"
 #include "intake/AcceptPanels.h"
 
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 using namespace intake;
@@ -133,6 +134,7 @@ void TFRM_ACCEPT::connectCustomer()
     connectGuarded(m_customerPage, &CustomerPage::saveRequested, this, "proc_Cust_Save",
                    [this] { m_customerPage->proc_Cust_Save(m_draft.storeCode, m_phone->phone()); });
     connect(m_customerPage, &CustomerPage::orderChosen, this, &EntryWindow::modifyRequested);
+    connect(pnl_Cu_Old_Addr, &UsedAddressPanel::addressChosen, this, [this] { m_addressIsCustomers = true; });
     onClick(CLB_DIS, this, [this] {
         if (!m_phone->isCovered())
             pnl_Cu_Old_Addr->offerAt(m_goods);
@@ -148,14 +150,19 @@ void TFRM_ACCEPT::connectAddress()
         CLB_DIS->setText(distanceText({}));
     });
     connect(m_address, &AddressFields::searchRequested, this, &TFRM_ACCEPT::proc_Show_Addr_Page);
-    connect(m_address, &AddressFields::keypadRequested, this, [this] {
+    // Without the page change, which would start the finder and take the focus to its search line.
+    const auto turnToAddressPage = [this] {
+        const QSignalBlocker quiet(cxPageControl1);
         showPage(Page::Address);
+    };
+    connect(m_address, &AddressFields::keypadRequested, this, [this, turnToAddressPage] {
+        turnToAddressPage();
         m_addressPage->showKeypad();
     });
-    connectGuarded(m_address, &AddressFields::mapRequested, this, "CBT_MAPClick", [this] {
+    connectGuarded(m_address, &AddressFields::mapRequested, this, "CBT_MAPClick", [this, turnToAddressPage] {
         const Position customer = m_address->address().position();
         if (customer.isKnown())
-            showPage(Page::Address);
+            turnToAddressPage();
         m_addressPage->showCustomerOnMap(customer, m_storePosition);
     });
     connect(m_addressPage, &AddressPage::placeChosen, this, [this](const TMSG_ADDR& place) {

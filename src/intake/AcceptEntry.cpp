@@ -239,6 +239,7 @@ void TFRM_ACCEPT::proc_Cust_Search()
     const bool hadAddress = m_address->address().position().isKnown();
     pnl_Cu_Old_Addr->proc_Cust_Addr_List(m_draft.storeCode, customer.code);
     m_addressIsCustomers |= !hadAddress && pnl_Cu_Old_Addr->hasAddresses();
+    m_addressPage->showFinder();
     if (!isModifyWindow())
         turnToNextStep();
 }

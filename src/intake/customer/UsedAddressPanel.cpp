@@ -32,6 +32,7 @@ UsedAddressPanel::UsedAddressPanel(AddressFields* destination, QWidget* host)
     const auto choose = [this](int record) {
         hide();
         apply(CTV_CU_ADDR->record(record));
+        emit addressChosen();
         emit m_destination->addressChanged();
     };
     onClick(closeButton, this, &QWidget::hide);

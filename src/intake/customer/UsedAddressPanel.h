@@ -26,6 +26,10 @@ public:
     /// Shows the list at the anchor, unless it is empty.
     void offerAt(const QWidget* anchor);
 
+signals:
+    /// The operator has put one of the addresses into the destination.
+    void addressChosen();
+
 private:
     void apply(const UsedAddress& used);
 

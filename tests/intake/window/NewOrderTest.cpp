@@ -2,6 +2,8 @@
 #include "intake/window/EntryTest.h"
 #include "support/Screenshot.h"
 
+#include <QPushButton>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -58,6 +60,33 @@ TEST_F(NewOrderTest, AnAddressIsFoundByFrequentPlaceAndBySearch)
     EXPECT_THAT(text("CTE_ADDR1"), HasText("서초동"));
     EXPECT_THAT(sent("CS01_09_V03"), HasText("서초동"));
     EXPECT_THAT(text("CLB_DIS"), HasText("Km"));
+}
+
+TEST_F(NewOrderTest, AUsedAddressPickedByHandGoesWithItsCustomer)
+{
+    knowCustomer();
+    takeCall(Chicken);
+    click("CBT_ADDR");
+    grid("CTV_ADDR_WORD").click(0, 0);
+    click("CLB_DIS");
+    grid("CTV_CU_ADDR").click(0, 0);
+    EXPECT_EQ(text("CM_ADDR_DETAIL"), "301호");
+
+    type("CTE_CU_TEL", "01000000000\n");
+    EXPECT_EQ(text("CTE_ADDR1") + text("CM_ADDR_DETAIL"), "");
+}
+
+TEST_F(NewOrderTest, TheKeypadOpensWithoutTakingTheFocusAndLeadsBackToTheStores)
+{
+    knowCustomer();
+    takeCall(Chicken);
+    type("CM_ADDR_DETAIL", "3");
+    child<QPushButton>(window(), "cxButton76")->click();
+    EXPECT_EQ(pageInFront(), "주소명칭");
+    EXPECT_TRUE(child(window(), "CM_ADDR_DETAIL")->hasFocus());
+
+    click("cxButton61");
+    EXPECT_EQ(pageInFront(), "발주가맹점");
 }
 
 TEST_F(NewOrderTest, ADeliveryOrderIsSentFieldForField)
