@@ -35,7 +35,7 @@ StorePicker::StorePicker(const Names& names)
 
     connectGuarded(m_branch, &CodeCombo::valueEdited, this, names.branch + "PropertiesChange",
                    &StorePicker::changeBranch);
-    connectGuarded(m_store, &CodeCombo::valueEdited, this, names.store + "PropertiesChange", &StorePicker::reload);
+    connectGuarded(m_store, &CodeCombo::valueEdited, this, names.store + "PropertiesChange", &StorePicker::reselect);
     onClick(loadButton, this, &StorePicker::reload);
     onClick(searchButton, this, &StorePicker::search);
     connect(m_searchText, &QLineEdit::returnPressed, searchButton, &QPushButton::click);
@@ -48,6 +48,12 @@ void StorePicker::setChangeCheck(std::function<bool()> check, RefusedBranch refu
 }
 
 void StorePicker::reload()
+{
+    if (mayChange())
+        takeStore(Cause::LoadButton);
+}
+
+void StorePicker::reselect()
 {
     if (mayChange())
         takeStore();
@@ -77,15 +83,15 @@ void StorePicker::changeBranch()
 
 void StorePicker::search()
 {
-    if (mayChange() && FillStoreCombo(m_store, m_branchCode, m_searchText->committedText().trimmed()))
+    if (m_searchCheck() && mayChange() && FillStoreCombo(m_store, m_branchCode, m_searchText->committedText().trimmed()))
         takeStore();
 }
 
-void StorePicker::takeStore()
+void StorePicker::takeStore(Cause cause)
 {
     m_storeCode = m_store->value();
     if (checkStoreChosen(m_storeCode))
-        emit storeChosen();
+        emit storeChosen(cause);
 }
 
 } // namespace backoffice

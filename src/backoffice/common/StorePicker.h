@@ -25,11 +25,15 @@ public:
     };
 
     enum class RefusedBranch { PutBack, StaysShown };
+    enum class Cause { StoreChanged, LoadButton };
 
     explicit StorePicker(const Names& names);
 
     /// The check is asked once before each change and each "조회". When it refuses, the store is put back.
     void setChangeCheck(std::function<bool()> check, RefusedBranch refusedBranch = RefusedBranch::PutBack);
+
+    /// This check is asked before a search by name only.
+    void setSearchCheck(std::function<bool()> check) { m_searchCheck = std::move(check); }
 
     QString branchCode() const { return m_branchCode; }
     QString storeCode() const { return m_storeCode; }
@@ -37,19 +41,21 @@ public:
 
     /// What "조회" does.
     void reload();
+    /// As if the store had just been chosen.
+    void reselect();
 
     QLabel* branchLabel() const { return m_branchLabel; }
     QLabel* searchLabel() const { return m_searchLabel; }
 
 signals:
     /// The tab is to show storeCode(), which is not empty.
-    void storeChosen();
+    void storeChosen(backoffice::StorePicker::Cause cause);
 
 private:
     bool mayChange();
     void changeBranch();
     void search();
-    void takeStore();
+    void takeStore(Cause cause = Cause::StoreChanged);
 
     QLabel* m_branchLabel = makeLabel("branchLabel", "총판", Look::Muted);
     QLabel* m_searchLabel = makeLabel("storeSearchLabel", "가맹점검색", Look::Muted);
@@ -57,6 +63,7 @@ private:
     CodeCombo* m_store;
     TextEdit* m_searchText;
     std::function<bool()> m_check;
+    std::function<bool()> m_searchCheck = [] { return true; };
     RefusedBranch m_refusedBranch = RefusedBranch::PutBack;
     QString m_branchCode;
     QString m_storeCode;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "backoffice/groups/GroupSave.h"
+#include "backoffice/storeinfo/blocks/Block.h"
+#include "core/request/Request.h"
+
+#include <vector>
+
+namespace storeinfo {
+
+enum class BlockField { Number, Name, StoreCode, Status, Price, PriceType = 6 };
+enum class PointField { BlockNo, Y, X };
+
+Request blockListRequest(const QString& storeCode);
+Request blockPointsRequest(const QString& blockNo);
+Request allBlockPointsRequest(const QString& storeCode);
+/// Adds, changes or deletes a block. The reply's value is the number of a new one.
+Request saveBlockRequest(const QString& storeCode, const Block& block);
+Request savePointsRequest(const QString& blockNo, const Polygon& polygon);
+Request blockOrderRequest(const std::vector<Block>& blocks);
+
+/// One of a store's frequent names.
+struct NameKey {
+    QString groupNo;
+    QString addressNo;
+};
+
+Request deleteNamesRequest(const QString& storeCode, const std::vector<NameKey>& names);
+Request deleteAllNamesRequest(const QString& storeCode);
+
+/// The reply's value is the number of a new group.
+Request groupRequest(const QString& storeCode, const groups::GroupRecord& group);
+inline const QString GroupMembersRequestId = "CS08_08_V01";
+Params groupMemberRecord(const QString& storeCode, const QString& groupNo, const groups::MemberRecord& member);
+
+namespace Restriction {
+inline const QString None = "0";
+inline const QString Warned = "1";
+inline const QString Restricted = "2";
+} // namespace Restriction
+
+enum class RestrictionField {
+    RiderCode,
+    StoreCode,
+    State,
+    Warnings,
+    Restrictions,
+    DeliveryGroupName = 6,
+    RiderName,
+    StoreName,
+};
+/// In OUT_ROW2.
+enum class HistoryField { Time = 1, UserId, State = 5, Reason };
+
+Request restrictionListRequest(const QString& branchCode);
+Request restrictionHistoryRequest(const QString& storeCode, const QString& riderCode);
+Request changeRestrictionRequest(const QString& storeCode, const QString& riderCode, const QString& state);
+
+} // namespace storeinfo

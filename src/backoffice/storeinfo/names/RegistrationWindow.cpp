@@ -1,0 +1,32 @@
+#include "backoffice/storeinfo/names/RegistrationWindow.h"
+
+#include "core/Guard.h"
+#include "core/SessionState.h"
+#include "session/Reference.h"
+#include "widgets/BrowserView.h"
+#include "widgets/Controls.h"
+#include "widgets/Layouts.h"
+
+#include <QScreen>
+
+TFRM_WORD_ADDR::TFRM_WORD_ADDR(QWidget* parent)
+    : QDialog(parent)
+    , Chromium1(makeNamed<BrowserView>("Chromium1"))
+{
+    setObjectName("FRM_WORD_ADDR");
+    setWindowTitle("자주사용하는명칭등록");
+    fill(this, Chromium1);
+
+    const QRect desktop = screen()->availableGeometry();
+    resize(QSize(1254, 861).boundedTo(desktop.size()));
+    move(desktop.center() - rect().center());
+    connectGuarded(this, &QDialog::finished, this, "FormClose", [] { session::proc_Sys_Addr(); });
+}
+
+void TFRM_WORD_ADDR::showPage()
+{
+    Chromium1->load(QUrl(GS_URL_ADDR_WORD_ADD));
+    show();
+    raise();
+    activateWindow();
+}

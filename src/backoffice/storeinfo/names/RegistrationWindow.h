@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+class BrowserView;
+
+/// The web page on which a name is registered. Closing it brings the new names into the address tree.
+class TFRM_WORD_ADDR : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFRM_WORD_ADDR(QWidget* parent);
+
+    /// Loads the page anew and shows the window in front, without waiting.
+    void showPage();
+
+private:
+    BrowserView* Chromium1;
+};
