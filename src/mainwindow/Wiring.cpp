@@ -3,6 +3,7 @@
 #include "backoffice/goods/PRODUCTU.h"
 #include "backoffice/settlement/CALCULATEU.h"
 #include "backoffice/statistics/STATISTICSU.h"
+#include "backoffice/storeinfo/STOREINFOU.h"
 #include "core/Guard.h"
 #include "core/request/Connection.h"
 #include "intake/pool/EntryPool.h"
@@ -125,6 +126,9 @@ void Wiring::wireBackOffice()
     });
     m_window.addPage(Page::Settlement, [] { return std::make_unique<TFRM_CALCULATE>(); });
     m_window.addPage(Page::Staff, [] { return std::make_unique<TFRM_PEOPLE_NEW>(); });
+    m_window.addPage(Page::StoreInfo, [this] {
+        return std::make_unique<TFRM_STOREINFO>([this] { return m_program.maySynchronise(); });
+    });
     m_window.addPage(Page::Statistics, [] { return std::make_unique<TFRM_STATISTICS>(); });
 }
 

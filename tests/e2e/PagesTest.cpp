@@ -24,6 +24,7 @@ TEST_F(PagesTest, EachButtonBringsItsPageToTheFront)
                                                  {"btnMainTopProduct", "FRM_PRODUCT"},
                                                  {"btnMainTopCalculate", "FRM_CALCULATE"},
                                                  {"btnMainTopWorker", "FRM_PEOPLE_NEW"},
+                                                 {"btnMainTopMyInfo", "FRM_STOREINFO"},
                                                  {"btnMainTopStatistic", "FRM_STATISTICS"},
                                                  {"cxButton3", "FRM_CHR_MAIN"}};
     for (const auto& [button, page] : pages) {

@@ -83,7 +83,8 @@ void StorePicker::changeBranch()
 
 void StorePicker::search()
 {
-    if (m_searchCheck() && mayChange() && FillStoreCombo(m_store, m_branchCode, m_searchText->committedText().trimmed()))
+    if (m_searchCheck() && mayChange()
+        && FillStoreCombo(m_store, m_branchCode, m_searchText->committedText().trimmed()))
         takeStore();
 }
 

@@ -188,6 +188,13 @@ void GridHeader::filterByValues(int column, const QSet<QString>& texts)
     m_model.setFilter(GridModel::FilterOwner::Header, GridFilter::all(std::move(filters)));
 }
 
+void GridHeader::liftFilters()
+{
+    for (const int column : m_chosenTexts.keys())
+        filterByValues(column, {});
+    update();
+}
+
 /// The user could neither see nor undo them.
 void GridHeader::liftFiltersOfHiddenColumns()
 {

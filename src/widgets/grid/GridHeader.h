@@ -17,6 +17,7 @@ public:
 
     /// Follows a change of the columns or the font, and returns the height needed.
     int arrange(const QFont& font);
+    void liftFilters();
 
 signals:
     void sorted();

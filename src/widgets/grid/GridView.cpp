@@ -195,6 +195,11 @@ void GridView::setFilter(const GridFilter& filter)
     m_model->setFilter(GridModel::FilterOwner::Program, filter);
 }
 
+void GridView::clearColumnFilters()
+{
+    m_table->header()->liftFilters();
+}
+
 void GridView::refilter()
 {
     m_model->refilter();

@@ -97,6 +97,8 @@ public:
     /// Applies together with Grid::setRecordFilter and with what the user chose in the grid.
     void setFilter(const GridFilter& filter);
 
+    /// Lifts what the user chose with the filter buttons.
+    void clearColumnFilters();
     /// Tests every record again, for a filter that depends on more than the record (the time, say).
     void refilter();
 

@@ -10,6 +10,19 @@ namespace standin {
 
 class Agency;
 
+/// A named place of the system's address data.
+struct SystemPlace {
+    int number = 0;
+    QString name;
+    Address address;
+};
+
+/// Those that the address files hold.
+const QList<SystemPlace>& filedPlaces();
+
+/// Those that are newer than the files and come from the dispatch server instead, by rising number.
+QList<SystemPlace>& addedPlaces(Agency& agency);
+
 struct PlaceGroup {
     QString code;
     QString name;
@@ -18,7 +31,7 @@ struct PlaceGroup {
 };
 
 struct FrequentPlace {
-    QString code;
+    QString code;  ///< The number of its SystemPlace.
     QString group; ///< "0" is the default group, which has no record.
     QString name;
     Address address;

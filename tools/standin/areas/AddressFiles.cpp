@@ -1,5 +1,6 @@
 #include "standin/areas/AddressFiles.h"
 
+#include "standin/agency/PlaceBook.h"
 #include "standin/frame/Area.h"
 
 #include <QStringEncoder>
@@ -58,14 +59,9 @@ QByteArray indexFile()
 
 QByteArray areaFile()
 {
-    QList<Address> addresses = allAddresses().mid(AdditionCount);
-    std::ranges::stable_sort(addresses, {}, &Address::district);
-
     QByteArray file;
-    int number = 0;
-    for (const Address& address : std::as_const(addresses)) {
-        ++number;
-        const Row row = Row{number, number, address.building} + addressFields(address) + Row{address.building};
+    for (const auto& [number, name, address] : filedPlaces()) {
+        const Row row = Row{number, number, name} + addressFields(address) + Row{address.building};
         // Two letters for each byte, its low half first.
         for (const uchar byte : inCodePage(lineOf(row)))
             file.append(char('A' + byte % 16)).append(char('A' + byte / 16));

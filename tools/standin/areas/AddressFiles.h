@@ -9,9 +9,6 @@
 
 namespace standin {
 
-/// So many of the first addresses are newer than the address files, and come from the dispatch server instead.
-constexpr int AdditionCount = 26;
-
 /// An address as every row and line holds it, from the province to the longitude.
 Row addressFields(const Address& address);
 

@@ -14,16 +14,13 @@
 namespace standin {
 namespace {
 
-constexpr int FirstAdditionNumber = 900'001;
-
-Reply additions(Agency&, const Request& request)
+Reply additions(Agency& agency, const Request& request)
 {
     const qint64 highestHeld = request.number(0);
     Rows rows;
-    for (int index = 0; index < AdditionCount; ++index) {
-        const Address& address = allAddresses()[index];
-        if (const int number = FirstAdditionNumber + index; number > highestHeld)
-            rows << Row{number, number, address.building} + addressFields(address);
+    for (const auto& [number, name, address] : addedPlaces(agency)) {
+        if (number > highestHeld)
+            rows << Row{number, number, name} + addressFields(address);
     }
     return {.rows1 = rows};
 }

@@ -1,7 +1,7 @@
 #include "backoffice/storeinfo/blocks/Block.h"
 
-#include "backoffice/storeinfo/Requests.h"
 #include "backoffice/common/Failures.h"
+#include "backoffice/storeinfo/Requests.h"
 #include "core/MessageBox.h"
 #include "core/request/RequestLog.h"
 #include "core/text/Formats.h"

@@ -42,15 +42,15 @@ QString proc_GetStoreBlockListXY(const QString& blockNo)
 } // namespace
 
 BlockTab::BlockTab()
-    : m_picker(new StorePicker(
-        {"cbAdminBlockBR", "cbAdminBlockST", "edtBlockStSearch", "btnBlockStSearch", "btnBlockSearch"}))
+    : m_picker(
+        new StorePicker({"cbAdminBlockBR", "cbAdminBlockST", "edtBlockStSearch", "btnBlockStSearch", "btnBlockSearch"}))
     , cxGridBlockMapList(makeNamed<Grid<Block>>("cxGridBlockMapList", blockColumns(), GridOptions{.sortable = false}))
 {
     QPushButton* showAllButton = makeButton("btnBlockShowAll", "설정블록 전체보기(정상)", Look::Normal, "map");
-    QLayout* commands = makeTiles(
-        3, {makeCommand("btnBlockAdd", "추가", Look::Primary, "plus-lg", &BlockTab::addBlock),
-            makeCommand("btnBlockModify", "수정", Look::Normal, "pencil", &BlockTab::modifyBlock),
-            makeCommand("btnBlockDelete", "선택삭제", Look::Danger, "trash", &BlockTab::deleteBlock)});
+    QLayout* commands =
+        makeTiles(3, {makeCommand("btnBlockAdd", "추가", Look::Primary, "plus-lg", &BlockTab::addBlock),
+                      makeCommand("btnBlockModify", "수정", Look::Normal, "pencil", &BlockTab::modifyBlock),
+                      makeCommand("btnBlockDelete", "선택삭제", Look::Danger, "trash", &BlockTab::deleteBlock)});
     QLayout* moves =
         backoffice::makeMoveButtons(cxGridBlockMapList, {"btnBlockTop", "btnBlockUp", "btnBlockDown", "btnBlockBottom"},
                                     [this] { FBBLOCK_VIEW_ORDER = true; });
@@ -62,7 +62,8 @@ BlockTab::BlockTab()
     QWidget* map = makeCard(makeColumn({makeRow({"블록명", withWidth(edtBlockNm, 200), Gap{}, "금액",
                                                  withWidth(edtBlockPrice, 96), "원", Stretch{}, showAllButton}),
                                         grow(m_map)}));
-    fill(this, makeColumn({makeCard(makeRow({m_picker, Stretch{}})), grow(makeRow({withWidth(list, 392), grow(map)}))}));
+    fill(this,
+         makeColumn({makeCard(makeRow({m_picker, Stretch{}})), grow(makeRow({withWidth(list, 392), grow(map)}))}));
 
     connectGuarded(m_picker, &StorePicker::storeChosen, this, "cbAdminBlockSTPropertiesChange", &BlockTab::showStore);
     connectGuarded(cxGridBlockMapList, &GridView::focusedRecordChanged, this, "cxGridBlockMapListFocusedRecordChanged",

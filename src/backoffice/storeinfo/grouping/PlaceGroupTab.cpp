@@ -90,8 +90,9 @@ bool PlaceGroupTab::isNamingGroup() const
 
 void PlaceGroupTab::layOut()
 {
-    QLayout* moves = backoffice::makeMoveButtons(
-        CTV_GRP_ADDR_DATA, {"cxButton12", "btnGrpAddrUp", "btnGrpAddrDown", "btnGrpAddrBottom"}, [this] { orderMembers(); });
+    QLayout* moves = backoffice::makeMoveButtons(CTV_GRP_ADDR_DATA,
+                                                 {"cxButton12", "btnGrpAddrUp", "btnGrpAddrDown", "btnGrpAddrBottom"},
+                                                 [this] { orderMembers(); });
     QLayout* members = makeColumn({makeRow({CTV_GRP_ADDR_DATA->checkAll(), Stretch{}, m_removeMembers, m_addMembers}),
                                    grow(CTV_GRP_ADDR_DATA), moves});
     QLayout* allPlaces = makeColumn({m_search, cxGridADDRGrpAll->checkAll(), grow(cxGridADDRGrpAll)});
@@ -197,7 +198,8 @@ void PlaceGroupTab::renameGroup()
 void PlaceGroupTab::deleteOrRestoreGroup()
 {
     if (const auto group = groupToChange())
-        m_groups->edit([&](GroupSet& set) { group->isDeleted() ? set.restore(group->number) : set.remove(group->number); });
+        m_groups->edit(
+            [&](GroupSet& set) { group->isDeleted() ? set.restore(group->number) : set.remove(group->number); });
 }
 
 void PlaceGroupTab::addMembers()

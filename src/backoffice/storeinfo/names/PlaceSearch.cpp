@@ -52,7 +52,8 @@ PlaceSearch::PlaceSearch(const Names& names, Dongs dongs)
     connectGuarded(m_dongKind, &QComboBox::currentIndexChanged, this, names.dongKind + "PropertiesChange",
                    &PlaceSearch::fillDongs);
     if (m_dongTicks)
-        connectGuarded(m_dongTicks, &CheckCombo::itemToggled, this, names.dong + "PropertiesChange", &PlaceSearch::search);
+        connectGuarded(m_dongTicks, &CheckCombo::itemToggled, this, names.dong + "PropertiesChange",
+                       &PlaceSearch::search);
     connect(m_text, &QLineEdit::returnPressed, searchButton, &QPushButton::click);
     onClick(searchButton, this, &PlaceSearch::search);
 

@@ -66,7 +66,8 @@ QString addressCaption(const TreePlace& place)
 {
     const QString name =
         place.ADDR_10 == place.WORD_ADDR ? place.WORD_ADDR : (place.WORD_ADDR + " " + place.ADDR_10).trimmed();
-    return (name + "\r\n" + place.ADDR_4 + "[" + place.ADDR_6 + "]").remove(place.province + " " + place.district + " ");
+    QString caption = name + "\r\n" + place.ADDR_4 + "[" + place.ADDR_6 + "]";
+    return caption.remove(place.province + " " + place.district + " ");
 }
 
 } // namespace storeinfo

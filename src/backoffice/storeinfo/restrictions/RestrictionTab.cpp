@@ -21,8 +21,9 @@ RowGrid::Columns listColumns()
 {
     using enum RestrictionField;
     const auto count = [](const QString& name, const QString& caption, RestrictionField field) {
-        return GridField<Row>{{.name = name, .caption = caption, .kind = ColumnKind::Number, .format = "0", .width = 72},
-                              [field](const Row& row) { return row.toInt(field); }};
+        return GridField<Row>{
+            {.name = name, .caption = caption, .kind = ColumnKind::Number, .format = "0", .width = 72},
+            [field](const Row& row) { return row.toInt(field); }};
     };
     return {
         {{.name = "WLL_ST_NAME", .caption = "가맹점명", .width = 140, .stretch = true}, RowField{StoreName}},
@@ -52,8 +53,8 @@ RowGrid::Columns historyColumns()
 void loadInto(RowGrid* grid, const Request& request, Rows Reply::*rowSet)
 {
     Rows rows;
-    const ListOutcome outcome = loadPackets(
-        request, [&](const Reply& packet) { std::ranges::copy(packet.*rowSet, std::back_inserter(rows)); });
+    const ListOutcome outcome =
+        loadPackets(request, [&](const Reply& packet) { std::ranges::copy(packet.*rowSet, std::back_inserter(rows)); });
     grid->setRecords(std::move(rows));
     if (outcome.kind == ListOutcome::Kind::Refused)
         ShowMsgBox(LAN_FAILED + "\r\n" + outcome.message);
