@@ -1,6 +1,5 @@
 #include "backoffice/storeinfo/grouping/PlaceList.h"
 
-#include "backoffice/common/GridTools.h"
 #include "core/fillers/GridHelpers.h"
 
 namespace storeinfo {
@@ -24,7 +23,7 @@ PlaceList::PlaceList(const QString& name, const QString& checkAllName)
 {
     setObjectName(name);
     setRowStyle([](const PlaceLine&) { return CellStyle{.boldFirstLine = true}; });
-    backoffice::linkCheckAll(m_checkAll, this, TickColumn);
+    linkCheckAll(m_checkAll, this, TickColumn);
 }
 
 void PlaceList::setLines(std::vector<PlaceLine> lines)

@@ -1,11 +1,11 @@
 #include "backoffice/storeinfo/names/StoreNamesTab.h"
 
 #include "backoffice/common/Failures.h"
-#include "backoffice/common/GridTools.h"
 #include "backoffice/storeinfo/Requests.h"
 #include "backoffice/storeinfo/names/PlaceSearch.h"
 #include "core/Guard.h"
 #include "core/MessageBox.h"
+#include "core/fillers/GridHelpers.h"
 #include "core/request/Actions.h"
 #include "core/request/RequestLog.h"
 #include "core/text/Language.h"
@@ -48,7 +48,7 @@ StoreNamesTab::StoreNamesTab(const std::function<bool()>& isNamingGroup)
                            makeRow({m_checkAll, Gap{}, "그룹", withWidth(CCB_ST_GRP_NAME, 200),
                                     withWidth(CTE_ADDR_NAME, 240), Stretch{}, deleteButton, deleteAllButton}),
                            grow(cxGridAddr)}));
-    backoffice::linkCheckAll(m_checkAll, cxGridAddr, "CHK", backoffice::TickScope::ShownRows);
+    linkCheckAll(m_checkAll, cxGridAddr, "CHK", TickScope::ShownRows);
 
     m_picker->setSearchCheck([isNamingGroup] {
         const bool naming = isNamingGroup();
