@@ -52,6 +52,7 @@ void GridHeader::paintEvent(QPaintEvent*)
     m_painter.paint(painter, rect(),
                     {.hoveredColumn = m_hoveredColumn,
                      .filterButtons = m_options.filterButtons,
+                     .filterButtonsPinned = m_options.filterButtonsPinned,
                      .filteredColumns = {filtered.begin(), filtered.end()}});
     if (m_drag && m_drag->target) {
         const Section& target = *m_drag->target;

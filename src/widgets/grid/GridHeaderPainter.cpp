@@ -97,7 +97,7 @@ void GridHeaderPainter::paintCell(QPainter& painter, const GridBands::Cell& cell
     }
 
     const bool filtered = state.filteredColumns.contains(section.column);
-    if (filtered || (hovered && state.filterButtons)) {
+    if (filtered || (state.filterButtons && (hovered || state.filterButtonsPinned))) {
         paintFilterButton(painter, section, filtered);
         inside.adjust(0, 0, -FilterButtonWidth, 0);
     }

@@ -15,6 +15,7 @@ public:
     struct State {
         int hoveredColumn = -1;
         bool filterButtons = false;
+        bool filterButtonsPinned = false;
         QSet<int> filteredColumns;
     };
 

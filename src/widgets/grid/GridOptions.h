@@ -6,7 +6,8 @@ struct GridOptions {
     int headerHeight = 30; ///< Of one level of the header; 0 hides the header.
     bool sortable = true;  ///< A click on a caption sorts; Shift+click adds the second key.
     bool movableColumns = true;
-    bool filterButtons = false; ///< Each caption offers the column's values to choose from.
-    bool findPanel = false;     ///< Ctrl+F opens a search through all shown columns.
-    bool filterRow = false;     ///< A row of search edits stands under the header.
+    bool filterButtons = false;       ///< Each caption offers the column's values to choose from.
+    bool filterButtonsPinned = false; ///< They show without the mouse over them.
+    bool findPanel = false;           ///< Ctrl+F opens a search through all shown columns.
+    bool filterRow = false;           ///< A row of search edits stands under the header.
 };

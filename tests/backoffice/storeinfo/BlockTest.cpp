@@ -1,5 +1,7 @@
 #include "StoreInfoTest.h"
 
+#include <QTest>
+
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -60,6 +62,11 @@ TEST_F(BlockTest, ABlockIsDrawnSavedReopenedReorderedAndDeleted)
     type(popup(), "edtBlockNm", " 강 건너 ");
     type(popup(), "edtBlockPrice", "4,500");
     click(popup(), "radBlockPriceTypeAdd");
+    const auto showsBlock = [&] {
+        const QColor inside = drawMap()->grab().toImage().pixelColor(450, 160);
+        return inside.blue() > inside.red();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(showsBlock, PatienceMs));
     saveScreenshot(popup(), "storeinfo-block-popup");
     saveScreenshot(*page, "storeinfo-blocks");
     pressSave();

@@ -76,6 +76,7 @@ TEST_F(NamesTest, ANameIsRegisteredGroupedOrderedAndSaved)
         return form.onsubmit(new Event("submit"));
     }).then(() => outcome.textContent))"),
               "등록했습니다.");
+    EXPECT_THAT(boxes.take(), ElementsAre("=등록했습니다.")) << "The page's alerts are shown.";
     saveScreenshot(*window, "storeinfo-registration");
     window->close();
     choose(*page, "CCB_WORD_ADDR2", "강남구");

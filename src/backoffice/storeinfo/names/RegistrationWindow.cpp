@@ -1,6 +1,7 @@
 #include "backoffice/storeinfo/names/RegistrationWindow.h"
 
 #include "core/Guard.h"
+#include "core/MessageBox.h"
 #include "core/SessionState.h"
 #include "session/Reference.h"
 #include "widgets/BrowserView.h"
@@ -16,6 +17,9 @@ TFRM_WORD_ADDR::TFRM_WORD_ADDR(QWidget* parent)
     setObjectName("FRM_WORD_ADDR");
     setWindowTitle("자주사용하는명칭등록");
     fill(this, Chromium1);
+    Chromium1->confirm = askYesNo;
+    connectGuarded(Chromium1, &BrowserView::alertReceived, this, "Chromium1Jsdialog",
+                   [](const QString& text) { ShowMsgBox(text); });
 
     const QRect desktop = screen()->availableGeometry();
     resize(QSize(1254, 861).boundedTo(desktop.size()));

@@ -40,7 +40,8 @@ StoreNamesTab::StoreNamesTab(const std::function<bool()>& isNamingGroup)
     : m_picker(
         new StorePicker({"cbAreaNameBR", "CCB_ADDR_ST", "edtAreaNameStSearch", "btnAreaNameStSearch", "cxButton15"}))
     , CTE_ADDR_NAME(makeAreaSearchEdit("CTE_ADDR_NAME"))
-    , cxGridAddr(makeNamed<Grid<Line>>("cxGridAddr", columns(), GridOptions{.filterButtons = true}))
+    , cxGridAddr(makeNamed<Grid<Line>>("cxGridAddr", columns(),
+                                       GridOptions{.filterButtons = true, .filterButtonsPinned = true}))
 {
     QPushButton* deleteButton = makeButton("btnAddrNameDelete", "삭제", Look::Danger, "trash");
     QPushButton* deleteAllButton = makeButton("cxButton2", "전체삭제", Look::Danger);
