@@ -127,7 +127,7 @@ void Wiring::wireBackOffice()
     m_window.addPage(Page::Settlement, [] { return std::make_unique<TFRM_CALCULATE>(); });
     m_window.addPage(Page::Staff, [] { return std::make_unique<TFRM_PEOPLE_NEW>(); });
     m_window.addPage(Page::StoreInfo, [this] {
-        return std::make_unique<TFRM_STOREINFO>([this] { return m_program.maySynchronise(); });
+        return std::make_unique<TFRM_STOREINFO>([this] { return m_entries->func_CheckAccepWindow(); });
     });
     m_window.addPage(Page::Statistics, [] { return std::make_unique<TFRM_STATISTICS>(); });
 }
