@@ -4,6 +4,8 @@
 #include "core/ugnl.h"
 #include "orderboard/ORDU.h"
 #include "orderboard/grid/OrderGrid.h"
+#include "orderboard/past/ORD_OLDU.h"
+#include "orderboard/past/PastSearch.h"
 #include "orderboard/sync/Requests.h"
 #include "support/Client.h"
 #include "support/Measure.h"
@@ -65,6 +67,27 @@ double measureKeystroke(TFRM_ORD& window)
         Runs, [&] { press(Qt::Key_unknown, "ㅇ"); }, [&] { press(Qt::Key_Backspace, {}); });
 }
 
+void measurePastOrders()
+{
+    constexpr int Days = 6;
+    constexpr int PastRuns = 3;
+    Request request = board::pastOrdersRequest({}, workDate().addDays(-Days), workDate().addDays(-1));
+    request.timeout = std::chrono::minutes(3);
+    const QByteArrayList bodies = bench::fetchBodies(request);
+
+    TFRM_ORD_OLD window;
+    window.resize(1850, 990);
+    window.show();
+    const double parse = bench::medianMilliseconds(PastRuns, [&] { bench::parseAndSplit(bodies); });
+    const double load = bench::medianMilliseconds(PastRuns, [&] {
+        window.showOrders(bench::parseReplies(bodies));
+        bench::paint();
+    });
+    bench::report("past_orders", window.findChild<GridView*>("CTV_MAIN")->recordCount());
+    bench::report("past_load_ms", load);
+    bench::report("past_load_vs_parse", load / parse);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,5 +126,6 @@ int main(int argc, char** argv)
     compare("poll", measurePoll(window, server));
     compare("filter", measureKeystroke(window));
     bench::report("bytes_per_order", bytesTaken / orders);
+    measurePastOrders();
     FreeTcpClient(TCP_CLIENT);
 }

@@ -15,6 +15,7 @@
 #include "orderboard/ORDU.h"
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/ConnectionView.h"
+#include "orderboard/past/ORD_OLDU.h"
 #include "session/Events.h"
 #include "session/Login.h"
 #include "staff/PEOPLEU_NEW.h"
@@ -81,6 +82,8 @@ void Wiring::wireBoard()
         FRM_ORD->offerTabs();
         m_window.showBoard();
     });
+
+    m_window.addPage(Page::PastOrders, [] { return std::make_unique<TFRM_ORD_OLD>(); });
 
     polling->steps.groupStates = [this] { m_groupPoll.proc_Dvry_info(); };
     connectGuarded(&m_program, &Program::referenceLoaded, feed, "tmr_InitializationTimer",

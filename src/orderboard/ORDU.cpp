@@ -5,6 +5,7 @@
 #include "core/fillers/GridHelpers.h"
 #include "orderboard/actions/RowMenu.h"
 #include "orderboard/grid/OrderGrid.h"
+#include "orderboard/grid/SavedLayout.h"
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/BranchSelector.h"
 #include "orderboard/panels/ConnectionView.h"
@@ -13,6 +14,10 @@
 #include "orderboard/panels/NoticeTicker.h"
 #include "orderboard/panels/SearchEdits.h"
 #include "orderboard/panels/StatusStrip.h"
+#include "orderboard/sameday/ParcelColumns.h"
+#include "orderboard/sameday/ParcelFilterPanel.h"
+#include "orderboard/sameday/ParcelGrid.h"
+#include "orderboard/sameday/ParcelMenu.h"
 #include "session/Events.h"
 #include "session/Export.h"
 #include "session/Sounds.h"
@@ -37,6 +42,10 @@ TFRM_ORD::TFRM_ORD()
     , CTV_MAIN(new OrderGrid("CTV_MAIN", liveColumns(), "MAIN_GIRD"))
     , CTV_MAIN_COMP(new OrderGrid("CTV_MAIN_COMP", completedColumns(), "MAIN_GIRD_COMP"))
     , PPM_LIST(new RowMenu(m_feed.orders(), this))
+    , pnlSameDayFiltr(new ParcelFilterPanel)
+    , grdA3View(new ParcelGrid("grdA3View", branchLineColumns(), BranchLineList))
+    , grdHUBView(new ParcelGrid("grdHUBView", hubColumns(), HubList))
+    , mnSameDay(new ParcelMenu(this))
 {
     setObjectName("FRM_ORD");
     setWindowTitle("당일내역");
@@ -46,7 +55,10 @@ TFRM_ORD::TFRM_ORD()
     connectGrid(CTV_MAIN);
     connectGrid(CTV_MAIN_COMP);
     connectLiveGrid();
+    connectParcelGrid(grdA3View);
+    connectParcelGrid(grdHUBView);
 
+    connect(cxPageControl1, &QTabWidget::currentChanged, this, &TFRM_ORD::showFiltersOfTab);
     connectGuarded(m_filters, &FilterPanel::changed, this, "proc_Filter", &TFRM_ORD::proc_Filter);
     connectGuarded(m_filters, &FilterPanel::reloadRequested, this, "proc_Load_Order", &TFRM_ORD::reloadAll);
     connectGuarded(PPM_LIST, &RowMenu::reloadRequested, this, "proc_Load_Order", &TFRM_ORD::proc_Load_Order);
@@ -58,6 +70,7 @@ TFRM_ORD::~TFRM_ORD()
 {
     // The children outlive the members, and a search edit reports losing the focus as it goes.
     m_filters->disconnect(this);
+    cxPageControl1->disconnect(this);
     m_filters->branches().blockSignals(true);
 }
 
@@ -65,9 +78,14 @@ void TFRM_ORD::layOut()
 {
     tbOrdNow = addTab(cxPageControl1, "tbOrdNow", "실시간 현황", CTV_MAIN);
     tbOrdComp = addTab(cxPageControl1, "tbOrdComp", "  완료 현황  ", CTV_MAIN_COMP);
+    tbA3SameDay = addTab(cxPageControl1, "tbA3SameDay", "지선 당일배송", grdA3View);
+    tbHUBSameDay = addTab(cxPageControl1, "tbHUBSameDay", "집화, 간선 당일배송", grdHUBView);
+    setOffered(tbA3SameDay, false);
+    setOffered(tbHUBSameDay, false);
+    pnlSameDayFiltr->hide();
     cxPageControl1->setCornerWidget(lbWkControlInfo);
     lbWkControlInfo->hide();
-    fill(this, makePage(windowTitle(), makeColumn({m_filters, grow(makeCard(cxPageControl1))}),
+    fill(this, makePage(windowTitle(), makeColumn({m_filters, pnlSameDayFiltr, grow(makeCard(cxPageControl1))}),
                         {grow(CLB_DVRY_INFO, 100), pnlConnectView, btnDvryGrpSet, btnOrdExcelSave}));
 }
 
@@ -89,6 +107,7 @@ void TFRM_ORD::connectPolling()
                                if (isOffered(tbOrdNow) && !m_filters->branches().isOpen())
                                    proc_Load_Order();
                            },
+                       .sameDayLists = [this] { loadParcels(); },
                        .cash = [this] { m_feed.proc_Load_Cash(); },
                        .waitingTimes = [this] { emit m_feed.waitingTimesDue(); },
                        .groupDisplay = [this] { CLB_DVRY_INFO->proc_Dvry_Display(); }};
@@ -127,6 +146,21 @@ void TFRM_ORD::connectLiveGrid()
     connect(CTV_MAIN, &GridView::columnMoved, this, &TFRM_ORD::liveColumnMoved);
 }
 
+void TFRM_ORD::connectParcelGrid(ParcelGrid* grid)
+{
+    connect(pnlSameDayFiltr, &ParcelFilterPanel::statusesChosen, grid, &ParcelGrid::showStatuses);
+    connectGuarded(grid, &GridView::cellRightClicked, this, "mnSameDayPopup",
+                   [=, this](const GridCell& cell, const QPoint& position) {
+                       mnSameDay->mnSameDayPopup(*grid, cell.record, position);
+                   });
+    connectGuarded(grid, &GridView::cellDoubleClicked, this, grid->objectName() + "CellDblClick",
+                   [=, this](const GridCell& cell) {
+                       const auto opening = grid->list().openingOf(grid->record(cell.record));
+                       if (opening && !cell.modifiers.testFlag(Qt::ControlModifier))
+                           emit modifyRequested(*opening);
+                   });
+}
+
 void TFRM_ORD::applyUser()
 {
     btnOrdExcelSave->setEnabled(CheckAuthGrade(2));
@@ -143,6 +177,9 @@ void TFRM_ORD::offerTabs()
     const bool takesOrders = USER_INFO.SAMEDAY_NORMAL_TYPE == 1 && USER_SET.SEARCHNORMAL == u"Y";
     setOffered(tbOrdNow, takesOrders);
     setOffered(tbOrdComp, takesOrders && CheckAuthGrade(3));
+    const bool sendsParcels = USER_INFO.SAMEDAY_NORMAL_TYPE == 1 && USER_SET.SEARCHSAMEDAY == u"Y";
+    setOffered(tbA3SameDay, sendsParcels || USER_INFO.SAMEDAY_JISUN_TYPE == 1);
+    setOffered(tbHUBSameDay, USER_INFO.SAMEDAY_GANSUN_TYPE == 1);
     for (int index = cxPageControl1->count() - 1; index >= 0; --index) {
         if (cxPageControl1->isTabVisible(index))
             cxPageControl1->setCurrentIndex(index);
@@ -154,6 +191,8 @@ void TFRM_ORD::proc_Load_Grid()
     CTV_MAIN->proc_Load_Grid();
     CTV_MAIN->setCheckColumnVisible(USER_SET.ViewWorkControlType == u"1");
     CTV_MAIN_COMP->proc_Load_Grid();
+    for (ParcelGrid* grid : {grdA3View, grdHUBView})
+        loadLayout(*grid, grid->objectName());
 }
 
 void TFRM_ORD::proc_Load_Order()
@@ -169,7 +208,7 @@ void TFRM_ORD::search(const SearchTerm& term)
 
 std::optional<Order> TFRM_ORD::selectedOrder() const
 {
-    return gridInFront().focusedOrder();
+    return parcelsInFront() ? std::nullopt : gridInFront().focusedOrder();
 }
 
 void TFRM_ORD::setPickingForMap(bool picking)
@@ -181,12 +220,23 @@ void TFRM_ORD::setPickingForMap(bool picking)
 void TFRM_ORD::showEvent(QShowEvent*)
 {
     // Left to itself the focus might go to a search edit, which stops the polling.
-    gridInFront().setFocus();
+    if (ParcelGrid* parcels = parcelsInFront())
+        parcels->setFocus();
+    else
+        gridInFront().setFocus();
 }
 
 OrderGrid& TFRM_ORD::gridInFront() const
 {
     return cxPageControl1->currentWidget() == tbOrdComp ? *CTV_MAIN_COMP : *CTV_MAIN;
+}
+
+ParcelGrid* TFRM_ORD::parcelsInFront() const
+{
+    const QWidget* tab = cxPageControl1->currentWidget();
+    if (tab == tbA3SameDay)
+        return grdA3View;
+    return tab == tbHUBSameDay ? grdHUBView : nullptr;
 }
 
 bool TFRM_ORD::isOffered(QWidget* tab) const
@@ -235,8 +285,30 @@ void TFRM_ORD::reloadAll()
     proc_Load_Order();
 }
 
+void TFRM_ORD::loadParcels()
+{
+    if (isOffered(tbA3SameDay))
+        grdA3View->load();
+    if (isOffered(tbHUBSameDay))
+        grdHUBView->load();
+    showFiltersOfTab();
+}
+
+void TFRM_ORD::showFiltersOfTab()
+{
+    const ParcelGrid* parcels = parcelsInFront();
+    m_filters->setVisible(!parcels);
+    pnlSameDayFiltr->setVisible(parcels);
+    if (parcels)
+        pnlSameDayFiltr->proc_SameDayCountView(parcels->counts());
+}
+
 void TFRM_ORD::btnOrdExcelSaveClick()
 {
+    if (const ParcelGrid* parcels = parcelsInFront()) {
+        session::exportAndOpen(*parcels, {});
+        return;
+    }
     const QString day = GetWorkDate(TimeFormat::DateDigits);
     const QPointer<OrderGrid> completed = CTV_MAIN_COMP;
     session::exportAndOpen(*CTV_MAIN, day + "실시간내역.xlsx");

@@ -22,10 +22,13 @@ class ConnectionView;
 class FilterPanel;
 class NoticeTicker;
 class OrderGrid;
+class ParcelFilterPanel;
+class ParcelGrid;
+class ParcelMenu;
 class RowMenu;
 } // namespace board
 
-/// The order board: today's orders in a live and a completed grid, under their filters and counters.
+/// The order board: today's orders in a live and a completed grid and two of same-day parcels, under their filters.
 ///
 /// It is made before the login. The shell calls applyUser() after it, feed().referenceDataLoaded() after the start-up
 /// load, and starts polling().
@@ -85,8 +88,11 @@ private:
     void connectPolling();
     void connectGrid(board::OrderGrid* grid);
     void connectLiveGrid();
+    void connectParcelGrid(board::ParcelGrid* grid);
 
     board::OrderGrid& gridInFront() const;
+    /// Null on the tabs of the ordinary orders.
+    board::ParcelGrid* parcelsInFront() const;
     bool isOffered(QWidget* tab) const;
     void setOffered(QWidget* tab, bool offered);
 
@@ -94,6 +100,8 @@ private:
     void proc_Filter();
     void proc_Chk_Cnt();
     void reloadAll();
+    void loadParcels();
+    void showFiltersOfTab();
     void btnOrdExcelSaveClick();
 
     board::BoardFeed m_feed;
@@ -110,6 +118,12 @@ private:
     board::OrderGrid* CTV_MAIN;
     board::OrderGrid* CTV_MAIN_COMP;
     board::RowMenu* PPM_LIST;
+    board::ParcelFilterPanel* pnlSameDayFiltr;
+    board::ParcelGrid* grdA3View;
+    board::ParcelGrid* grdHUBView;
+    board::ParcelMenu* mnSameDay;
     QWidget* tbOrdNow = nullptr;
     QWidget* tbOrdComp = nullptr;
+    QWidget* tbA3SameDay = nullptr;
+    QWidget* tbHUBSameDay = nullptr;
 };

@@ -21,6 +21,7 @@ TEST_F(PagesTest, EachButtonBringsItsPageToTheFront)
     start();
     pass(3s);
     const std::pair<QString, QString> pages[] = {{"cxButton5", "FRM_ORD"},
+                                                 {"cxButton14", "FRM_ORD_OLD"},
                                                  {"btnMainTopProduct", "FRM_PRODUCT"},
                                                  {"btnMainTopCalculate", "FRM_CALCULATE"},
                                                  {"btnMainTopWorker", "FRM_PEOPLE_NEW"},

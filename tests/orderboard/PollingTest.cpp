@@ -40,6 +40,7 @@ TEST_F(Polling, EveryThirdSecondAsksForRidersOrdersAndCash)
         sent << QStringList{request.id, request.callType, request.json["PAGECOUNT"].toString(), request.val}.join(u' ');
     EXPECT_THAT(sent, ElementsAre("CSDVRY SWK2 3000 branch│5│H0001│B0001││Y│riderKey│",
                                   "CS01_01_V05 ADM5 3000 branch│5000│H0001│B0001│││orderKey│1│││N│",
+                                  HasText("CS01_32_V01 ADM7 3000 "), HasText("CS01_43_V01 ADM8 3000 "),
                                   "CS01_01_V05 ADM5 3000 branch│5000│H0001│B0001│││cashKey│1│││C│"));
 }
 
@@ -85,7 +86,7 @@ TEST_F(Polling, WaitsForTheStartUpASearchEditAndTheBranchList)
     live().grid().setFocus();
     child<CheckCombo>(*board, "cccbBrName")->showPopup();
     poll();
-    EXPECT_THAT(server.requestIds(), ElementsAre("CSDVRY", OrdersId));
+    EXPECT_THAT(server.requestIds(), ElementsAre("CSDVRY", "CS01_32_V01", "CS01_43_V01", OrdersId));
     EXPECT_EQ(server.lastRequest(OrdersId).text(10), "C");
 }
 

@@ -14,6 +14,7 @@
 #include "orderboard/sync/OrderBook.h"
 #include "session/CodeTables.h"
 
+#include <QMetaMethod>
 #include <QPointer>
 
 namespace board {
@@ -74,6 +75,11 @@ void RowMenu::offer(const Order& order, const QPoint& globalPosition)
     m_clicked = order;
     for (const auto& [item, action] : m_items)
         action->setVisible(offered->contains(item));
+    // A message that nobody would send must not look as if it had gone.
+    const bool canSend = isSignalConnected(QMetaMethod::fromSignal(&RowMenu::messagePrepared));
+    using enum MenuItem;
+    for (const MenuItem item : {MessageStore, MessageRiderBranch, MessageRiderStore, MessageRider})
+        m_items.at(item)->setEnabled(canSend);
     popup(globalPosition);
 }
 

@@ -38,4 +38,9 @@ CellStyle rowStyleOf(const Order& order)
     return {.background = backgroundOf(order), .foreground = foregroundOf(order), .bold = order.payText() == u"현금"};
 }
 
+CellStyle statusStyleOf(const Order& order)
+{
+    return {.background = backgroundOf(order), .foreground = foregroundOf(order)};
+}
+
 } // namespace board

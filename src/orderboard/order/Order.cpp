@@ -57,7 +57,7 @@ Order::Order(const Row& row)
     data->addressInitials = DivHan2(data->address);
     data->storeInitials = DivHan2(view(StoreName));
     data->riderInitials = DivHan2(view(RiderName));
-    data->payText = composePayText();
+    data->payText = payTextOf(PayMethodCode);
     data->directKilometres =
         CalcDistance(view(StartLongitude), view(StartLatitude), view(DestinationLongitude), view(DestinationLatitude))
         / 1000.0;
@@ -145,11 +145,11 @@ QString Order::composeAddress() const
         .trimmed();
 }
 
-QString Order::composePayText() const
+QString Order::payTextOf(OrderField method) const
 {
     if (view(PayPlace) == PayKind::OnDelivery)
-        return payMethodName(PayMethodCode);
-    return view(PayPlace) == PayKind::AtStart ? "출발지-" + payMethodName(PayMethodCode) : PrepaidText;
+        return payMethodName(method);
+    return view(PayPlace) == PayKind::AtStart ? "출발지-" + payMethodName(method) : PrepaidText;
 }
 
 QString Order::payMethodName(OrderField method) const

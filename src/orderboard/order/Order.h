@@ -57,6 +57,8 @@ public:
 
     /// Such as "카드", "출발지-현금(P)" or "선결제".
     const QString& payText() const { return m_data->payText; }
+    /// The same for the pay method in that field.
+    QString payTextOf(OrderField method) const;
     QString firstPayText() const;
     PayCategory payCategory() const;
 
@@ -88,7 +90,6 @@ private:
     };
 
     QString composeAddress() const;
-    QString composePayText() const;
     QString payMethodName(OrderField method) const;
     bool isPointCash(OrderField method) const;
 

@@ -4,12 +4,12 @@
 
 namespace board {
 
-void OrderTally::count(const Order& order, int step)
+void OrderTally::count(const Order& order, int step, PayCategory paidBy)
 {
     FI_CALL_SUM[0] += step;
     FI_CALL_SUM[static_cast<int>(order.statusKind())] += step;
     if (order.statusKind() == StatusKind::Completed) {
-        const int category = static_cast<int>(order.payCategory());
+        const int category = static_cast<int>(paidBy);
         FI_AMT_SUM[category] += step * qRound64(order.row().toDouble(OrderField::PayAmount));
         FI_AMT_CNT[category] += step;
     }

@@ -9,7 +9,8 @@ namespace board {
 /// Orders counted by status, and the completed ones summed by the way they were paid.
 struct OrderTally {
     /// The step is 1 to count the order and -1 to take it out again.
-    void count(const Order& order, int step);
+    void count(const Order& order, int step) { count(order, step, order.payCategory()); }
+    void count(const Order& order, int step, PayCategory paidBy);
 
     int total() const { return FI_CALL_SUM[0]; }
     int of(StatusKind kind) const { return FI_CALL_SUM[static_cast<int>(kind)]; }

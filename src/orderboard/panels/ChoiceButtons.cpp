@@ -2,6 +2,7 @@
 
 #include "core/Guard.h"
 #include "widgets/Controls.h"
+#include "widgets/Layouts.h"
 
 #include <algorithm>
 
@@ -12,11 +13,7 @@ ChoiceButtons::ChoiceButtons(const Choice& all, const QList<Choice>& members, QO
     , m_choices(members)
     , m_all(makeToggle(all.name, all.caption, Qt::Checked))
 {
-    onClick(m_all, this, [this] {
-        for (QPushButton* member : m_members)
-            member->setChecked(m_all->isChecked());
-        emit changed();
-    });
+    onClick(m_all, this, &ChoiceButtons::followAllButton);
     for (const Choice& choice : members) {
         m_members << makeToggle(choice.name, choice.caption, Qt::Checked);
         onClick(m_members.last(), this, [this] {
@@ -34,6 +31,21 @@ QStringList ChoiceButtons::chosen() const
             values << m_choices[index].values;
     }
     return values;
+}
+
+QLayout* ChoiceButtons::inRow() const
+{
+    LayoutItems items;
+    for (QPushButton* button : buttons())
+        items << button;
+    return makeRow(items, Spacing / 2);
+}
+
+void ChoiceButtons::followAllButton()
+{
+    for (QPushButton* member : m_members)
+        member->setChecked(m_all->isChecked());
+    emit changed();
 }
 
 ChoiceButtons* makePayButtons(QObject* parent)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+class QLayout;
 class QPushButton;
 
 namespace board {
@@ -26,6 +27,11 @@ public:
 
     /// The values of the buttons that are down; none while "all" is down.
     QStringList chosen() const;
+
+    QLayout* inRow() const;
+
+    /// Gives every button the state of "all".
+    void followAllButton();
 
 signals:
     void changed();

@@ -28,7 +28,10 @@ DistanceBar::DistanceBar(int& savedPosition, double& limit)
     fill(this, makeRow({CBT_DVRY_DIST, withWidth(TrackBar1, 110), withWidth(lbDvryDistance, 42)}));
     showSavedPosition();
 
-    onClick(CBT_DVRY_DIST, this, [this] { CBT_DVRY_DIST->setChecked(true); });
+    onClick(CBT_DVRY_DIST, this, [this] {
+        CBT_DVRY_DIST->setChecked(true);
+        emit captionClicked();
+    });
     connectGuarded(TrackBar1, &QSlider::valueChanged, this, "cxTrackBar1PropertiesChange",
                    &DistanceBar::cxTrackBar1PropertiesChange);
 }

@@ -21,6 +21,7 @@ public:
 
 signals:
     void changed();
+    void captionClicked();
 
 private:
     void cxTrackBar1PropertiesChange(int position);

@@ -33,14 +33,11 @@ FilterPanel::FilterPanel(BoardFeed& feed)
     , btnLoadOrderAll(makeButton("btnLoadOrderAll", "초기화 검색", Look::Normal, "arrow-clockwise"))
 {
     setObjectName("cxGroupBox2");
-    LayoutItems payment;
-    for (QPushButton* button : m_payment->buttons())
-        payment << button;
 
     // A control that is hidden or disabled passes the focus on, and a search edit that has it stops the polling: the
     // slider, which is always there, must stay just before the edits.
     QLayout* choices = makeColumn({makeRow({m_groups, Stretch{}, "총판", withWidth(cccbBrName, 190)}),
-                                   makeRow({makeRow(payment, Spacing / 2), Stretch{}, m_distance})},
+                                   makeRow({m_payment->inRow(), Stretch{}, m_distance})},
                                   Spacing / 2);
     fill(this, makeCard(makeColumn({makeRow({m_statuses, Divider{}, grow(choices)}),
                                     makeRow({grow(m_searchEdits), CBT_SEARCH, btnLoadOrderAll})})));

@@ -60,4 +60,15 @@ void StatusStrip::showCounts(const OrderTally& tally)
         m_counters[index]->setNum(tally.FI_CALL_SUM[index]);
 }
 
+void StatusStrip::followAllButton()
+{
+    m_buttons->followAllButton();
+}
+
+void StatusStrip::fixColors()
+{
+    for (StatusCounter* counter : m_counters)
+        counter->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
 } // namespace board

@@ -22,6 +22,12 @@ public:
     QStringList chosenStatuses() const;
     void showCounts(const OrderTally& tally);
 
+    /// Gives every button the state of "전체".
+    void followAllButton();
+
+    /// The counters no longer let the user choose their colours.
+    void fixColors();
+
 signals:
     void changed();
 

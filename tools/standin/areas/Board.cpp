@@ -32,6 +32,25 @@ Rows changedOrders(Agency& agency, const Scope& scope, Stamp since)
     return rows;
 }
 
+/// The stand-in has no history: every earlier day is a copy of the orders that have ended today.
+Rows pastOrders(Agency& agency, const Scope& scope, QDate from, QDate to)
+{
+    Rows rows;
+    const QDate today = agency.businessDate();
+    for (QDate day = from; day.isValid() && day <= to && day < today; day = day.addDays(1)) {
+        for (Order order : agency.orders) {
+            if (order.isLive() || order.kind == OrderKind::SameDay || !concerns(agency, scope, order))
+                continue;
+            order.code.replace(0, 6, day.toString("yyMMdd"));
+            for (QDateTime* time :
+                 {&order.acceptedAt, &order.requestedAt, &order.dispatchedAt, &order.departedAt, &order.endedAt})
+                *time = time->addDays(today.daysTo(day));
+            rows << orderRow(agency, order);
+        }
+    }
+    return rows;
+}
+
 Rows changedAccounts(Agency& agency, const Scope& scope, const QString& headOffice, Stamp since)
 {
     Rows rows;
@@ -64,6 +83,10 @@ Rows changedAccounts(Agency& agency, const Scope& scope, const QString& headOffi
 Reply ordersOrCash(Agency& agency, const Request& request)
 {
     const Scope scope(agency, request, 1);
+    if (request.text(7) == "2") {
+        const auto date = [&](int index) { return QDate::fromString(request.text(index), "yyyyMMdd"); };
+        return {.rows1 = pastOrders(agency, scope, date(8), date(9))};
+    }
     const Stamp since = Stamp::fromKey(request.text(6));
     if (request.text(10) == "C")
         return {.value = agency.syncKey(), .rows2 = changedAccounts(agency, scope, request.text(2), since)};

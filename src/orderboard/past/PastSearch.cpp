@@ -1,0 +1,72 @@
+#include "orderboard/past/PastSearch.h"
+
+#include "core/Codes.h"
+#include "core/records/Organisation.h"
+#include "core/records/Store.h"
+#include "core/records/User.h"
+#include "core/text/Times.h"
+#include "orderboard/sync/Requests.h"
+#include "session/CodeTables.h"
+
+#include <algorithm>
+
+namespace board {
+
+ChosenBranch branchFor(const QString& itemCode)
+{
+    if (USER_INFO.userType() != UserType::HeadOffice) {
+        return USER_INFO.BR_DVRY_YN == u"Y" ? ChosenBranch{USER_INFO.HD, USER_INFO.BR, USER_INFO.MNG_DVRY_TYPE_CD}
+                                            : ChosenBranch();
+    }
+    for (const THD_LIST& office : HD_LIST) {
+        if (const TBR_LIST* branch = office.BR_LIST.find(itemCode))
+            return {office.HD_CODE, itemCode, branch->DVRY_TYPE_CD};
+    }
+    return {};
+}
+
+Request pastOrdersRequest(const ChosenBranch& branch, QDate from, QDate to)
+{
+    const TUSER_INFO& user = USER_INFO;
+    const Params office = branch.isChosen() ? Params{UserType::Branch, branch.FSELECT_HD_CODE, branch.FSELECT_BR_CODE}
+                                            : Params{user.USER_TYPE_CD, user.HD, user.BR};
+    return {.id = OrdersRequestId,
+            .callType = "ADM5",
+            .params = Params{user.ID}.append(office).append(
+                {user.ST, user.MULTI_TYPE, "", "2", formatDate(from), formatDate(to), "N"}),
+            .pageCount = 10'000};
+}
+
+QSet<QString> listedStores(const ChosenBranch& branch)
+{
+    const QStringList codes = session::GS_CHK_STNO.split(u',', Qt::SkipEmptyParts);
+    if (codes.size() >= ST_LIST.size())
+        return {};
+
+    QSet<QString> stores;
+    for (const QString& code : codes) {
+        const TST_LIST* store = ST_LIST.find(code);
+        if (store && (!branch.isChosen() || store->BR_CODE == branch.FSELECT_BR_CODE))
+            stores.insert(code);
+    }
+    return stores;
+}
+
+bool PastFilter::accepts(const Order& order) const
+{
+    const auto holds = [&](const auto& tie) { return order.view(tie.first) == tie.second; };
+    return common.accepts(order) && (branchTies.empty() || std::ranges::any_of(branchTies, holds))
+           && (stores.isEmpty() || stores.contains(order.text(OrderField::StoreCode))
+               || stores.contains(order.text(OrderField::RiderStore)));
+}
+
+PayCategory pastPayCategory(const Order& order)
+{
+    if (order.payText() == u"현금")
+        return PayCategory::Cash;
+    if (order.payText() == u"현금(P)")
+        return PayCategory::PointCash;
+    return order.payText() == u"카드" ? PayCategory::Card : PayCategory::Prepaid;
+}
+
+} // namespace board

@@ -1,0 +1,115 @@
+#include "BoardTest.h"
+#include "orderboard/past/ORD_OLDU.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class PastOrdersTest : public SessionTest {
+protected:
+    void open(const QString& user)
+    {
+        logIn(user);
+        reopen();
+    }
+
+    void reopen()
+    {
+        page = std::make_unique<TFRM_ORD_OLD>();
+        page->resize(1130, 680);
+        page->show();
+    }
+
+    void search(const QList<QStringList>& rows)
+    {
+        server.script(OrdersId, {.rows1 = rows});
+        click(*page, "CBT_SEARCH");
+    }
+
+    GridDriver grid() const { return {*page, "CTV_MAIN"}; }
+    QStringList numbers() const { return grid().texts("CTV_MAIN_ORD_NO"); }
+    QString sent() { return server.lastRequest(OrdersId).params.join(u'|'); }
+
+    std::unique_ptr<TFRM_ORD_OLD> page;
+};
+
+TEST_F(PastOrdersTest, AWeekIsSearchedFilteredAndExported)
+{
+    open("head");
+    trigger(*page, "최근일주일");
+    EXPECT_THAT(sent(), HasText("||2|20260222|20260301|N"));
+    const int all = grid().rowCount();
+    saveScreenshot(*page, "past-orders");
+
+    click(*page, "CBT_ST_ALL");
+    click(*page, "CBT_ST_END");
+    EXPECT_LT(grid().rowCount(), all);
+    EXPECT_THAT(grid().texts("CTV_MAIN_STATUS_CD"), testing::AllOf(testing::Each("완료"), testing::Not(IsEmpty())));
+    EXPECT_EQ(child<QLabel>(*page, "CLB_TOTAL_CNT")->text().toInt(), grid().rowCount());
+
+    dialogs.answer(installation.path("week.xlsx"));
+    click(*page, "btnOrdOldExcelSave");
+    EXPECT_THAT(dialogs.takeProposedNames(), ElementsAre("20260222_20260301내역.xlsx"));
+    EXPECT_TRUE(QFile::exists(installation.path("week.xlsx")));
+}
+
+TEST_F(PastOrdersTest, RowsAreWrittenAndSummedInTheirOwnWay)
+{
+    open("branch");
+    search({orderRow(1, {{5, "4001"}, {10, "2026-03-02 12:40:00"}, {19, "3"}, {40, "1002"}, {49, "5"}, {51, later(0)}}),
+            {"too", "short"},
+            orderRow(2, {{5, "2002"}, {47, "B0001"}}),
+            orderRow(3, {{5, "4001"}, {71, "W00001"}})});
+    EXPECT_THAT(numbers(), ElementsAre("1", "2", "3"));
+    QStringList cells;
+    for (const QString suffix : {"READY_TIME", "ADD_TIME", "CTH_WK_ARR_TIME", "ORG_PAY_TYPE"})
+        cells << grid().text(0, "CTV_MAIN_" + suffix);
+    EXPECT_THAT(cells, ElementsAre("12:20", "25분", "00:05", "출발지-카드"));
+    EXPECT_EQ(grid().footer("CTV_MAIN_ADDR4"), "선결제(1):15,000 현금(1):15,000 현금(P)(0):0 카드(0):0");
+
+    grid().rightClick(2, "CTV_MAIN_STATUS_CD");
+    trigger(*child<QMenu>(*page, "PPM_LIST"), "배송원배차제한");
+    EXPECT_THAT(server.lastRequest("CS07_33_V01").params, ElementsAre("W00001", "S000004"));
+
+    click(*page, "CBT_ORD_IN");
+    click(*page, "CBT_CTH_WK_OUT");
+    click(*page, "CBT_ST_ALL");
+    click(*page, "CBT_ST_READY");
+    EXPECT_THAT(numbers(), ElementsAre("2"));
+}
+
+TEST_F(PastOrdersTest, AFailedOrOverlongSearchIsTold)
+{
+    open("head");
+    search({orderRow(1)});
+    server.fault(OrdersId, {.requestLost = true});
+    click(*page, "CBT_SEARCH");
+    EXPECT_THAT(numbers(), ElementsAre("1"));
+    server.script(OrdersId, {.code = "0", .message = "점검 중"});
+    click(*page, "CBT_SEARCH");
+    EXPECT_THAT(numbers(), IsEmpty());
+
+    child<QDateEdit>(*page, "CDE_FROM")->setDate({2026, 1, 28});
+    click(*page, "CBT_SEARCH");
+    EXPECT_EQ(child<QDateEdit>(*page, "CDE_FROM")->date(), QDate(2026, 3, 1));
+    EXPECT_THAT(boxes.take(), ElementsAre(HasText("인터넷 연결"), HasText("점검 중"), HasText("한달(31일)")));
+}
+
+TEST_F(PastOrdersTest, TheFirstBranchIsNotTakenForAll)
+{
+    logIn("head");
+    for (const auto& [managesAll, office] : {std::pair{"Y", "head|7000|H0001|"}, {"N", "head|5|H0001|B0001|"}}) {
+        USER_INFO.DVRY_MNG_YN = managesAll;
+        reopen();
+        click(*page, "CBT_SEARCH");
+        EXPECT_THAT(sent(), HasText(office));
+    }
+}
+
+} // namespace
