@@ -25,8 +25,11 @@ namespace {
 
 void openForModify(intake::EntryPool& entries, const board::OrderOpening& opening, intake::OrderSource source)
 {
-    const intake::OrderToModify order{
-        .orderNo = opening.orderNumber, .status = opening.status, .source = source, .todayNumber = opening.dailySerial};
+    const intake::OrderToModify order{.orderNo = opening.orderNumber,
+                                      .status = opening.status,
+                                      .source = source,
+                                      .todayNumber = opening.dailySerial,
+                                      .orderType = opening.orderType};
     if (opening.window == board::OrderOpening::Window::Quick)
         entries.proc_Ord_Modify_Quick(order);
     else
@@ -83,7 +86,14 @@ void Wiring::wireBoard()
         m_window.showBoard();
     });
 
-    m_window.addPage(Page::PastOrders, [] { return std::make_unique<TFRM_ORD_OLD>(); });
+    m_window.addPage(Page::PastOrders, [this] {
+        auto page = std::make_unique<TFRM_ORD_OLD>();
+        connectGuarded(page.get(), &TFRM_ORD_OLD::modifyRequested, this, "proc_Ord_Modify",
+                       [this](const board::OrderOpening& opening) {
+                           openForModify(*m_entries, opening, intake::OrderSource::PastOrders);
+                       });
+        return page;
+    });
 
     polling->steps.groupStates = [this] { m_groupPoll.proc_Dvry_info(); };
     connectGuarded(&m_program, &Program::referenceLoaded, feed, "tmr_InitializationTimer",

@@ -11,14 +11,12 @@ namespace board {
 /// An order that the operator wants to see in a modify window.
 struct OrderOpening {
     enum class Window { Delivery, Quick };
-    enum class Origin { Board, PastOrders };
 
     Window window = Window::Delivery;
     QString orderNumber;
     QString status;
     QString dailySerial;
     QString orderType; ///< Given only for a same-day parcel.
-    Origin origin = Origin::Board;
 
     bool operator==(const OrderOpening&) const = default;
 };

@@ -78,10 +78,8 @@ void TFRM_ORD_OLD::showEvent(QShowEvent*)
 void TFRM_ORD_OLD::connectGrid()
 {
     connectGuarded(CTV_MAIN, &GridView::cellDoubleClicked, this, "CTV_MAINCellDblClick", [this](const GridCell& cell) {
-        if (auto opening = openingOf(CTV_MAIN->record(cell.record).order)) {
-            opening->origin = OrderOpening::Origin::PastOrders;
+        if (const auto opening = openingOf(CTV_MAIN->record(cell.record).order))
             emit modifyRequested(*opening);
-        }
     });
     connectGuarded(CTV_MAIN, &GridView::cellRightClicked, this, "CTV_MAINCellClick",
                    [this](const GridCell& cell, const QPoint& position) {
