@@ -65,7 +65,8 @@ TFRM_ALAM_ORDER::TFRM_ALAM_ORDER(QWidget* parent)
                                      {"주소", CMM_ADDR},
                                      {"거리", CTE_DIS, "결제방식", CTE_PAY_GUBUN},
                                      {"주문금액", CTE_AMT,
-                                      makeLabel("waitTimeCaption", "자동취소\n남은시간", Look::Muted), CTE_WAIT_TIME}}),
+                                      makeColumn({makeLabel("waitTimeCaption", "자동취소\n남은시간", Look::Muted)}),
+                                      CTE_WAIT_TIME}}),
                            grow(CTL_GOODS), makeMinuteButtons()}),
                {CBT_CANCEL, Stretch{}, confirmOnly, CBT_CONFIRM, btnClose});
     CBT_CONFIRM->setDefault(true);
