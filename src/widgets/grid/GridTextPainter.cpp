@@ -9,7 +9,7 @@
 namespace {
 
 /// A few screens full.
-constexpr qsizetype MaxShapedTexts = 6000;
+constexpr qsizetype MaxPictures = 2000;
 
 QString onOneLine(QString text)
 {
@@ -50,7 +50,7 @@ void GridTextPainter::setFont(const QFont& font)
         variant = font;
         variant.setBold(bold);
     }
-    m_shapedByTextAndWidth = {};
+    m_pictures.clear();
 }
 
 int GridTextPainter::widthFor(const QString& text, const CellStyle& style) const
@@ -63,7 +63,6 @@ void GridTextPainter::draw(QPainter& painter, const QRect& cell, const QString& 
 {
     if (text.isEmpty())
         return;
-    painter.setPen(style.foreground);
 
     // A centred text needs no padding to stand apart from its neighbours, so it may use more of a narrow cell.
     const int padding = alignment & Qt::AlignHCenter ? 2 : Padding;
@@ -88,34 +87,40 @@ void GridTextPainter::draw(QPainter& painter, const QRect& cell, const QString& 
 void GridTextPainter::drawLine(QPainter& painter, const QRect& area, const QString& text, const CellStyle& style,
                                Qt::Alignment alignment)
 {
-    if (painter.font() != font(style))
-        painter.setFont(font(style));
-    const QStaticText& line = shaped(text, area.width(), style);
-    const QSize size = line.size().toSize();
+    const QImage& line =
+        pictureOf({text, area.width(), style.foreground.rgba(), style.bold, painter.device()->devicePixelRatio()});
+    const QSize size = line.deviceIndependentSize().toSize();
     const int spare = area.width() - size.width();
     const int indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
     const QRect place({area.left() + indent, area.top() + (area.height() - size.height()) / 2}, size);
-    painter.drawStaticText(place.topLeft(), line);
-    // Qt misplaces a font's own strike-out on a static text.
+    painter.drawImage(place.topLeft(), line);
     if (style.strikeOut)
-        painter.drawLine(place.left(), place.center().y() + 1, place.right(), place.center().y() + 1);
+        painter.fillRect(place.left(), place.center().y() + 1, place.width(), 1, style.foreground);
 }
 
-const QStaticText& GridTextPainter::shaped(const QString& text, int width, const CellStyle& style)
+const QImage& GridTextPainter::pictureOf(const Line& line)
 {
-    auto& known = m_shapedByTextAndWidth[variantOf(style)];
-    if (const auto found = known.constFind({text, width}); found != known.cend())
+    if (const auto found = m_pictures.constFind(line); found != m_pictures.cend())
         return *found;
-    if (known.size() >= MaxShapedTexts)
-        known.clear();
+    if (m_pictures.size() >= MaxPictures)
+        m_pictures.clear();
 
-    QStaticText line;
-    line.setTextFormat(Qt::PlainText);
-    line.setText(onOneLine(text));
-    line.prepare({}, font(style));
-    if (line.size().width() > width) {
-        line.setText(QFontMetrics(font(style)).elidedText(line.text(), Qt::ElideRight, width));
-        line.prepare({}, font(style));
+    const QFont& lineFont = font({.bold = line.bold});
+    const QFontMetrics metrics(lineFont);
+    QString text = onOneLine(line.text);
+    int width = metrics.horizontalAdvance(text);
+    if (width > line.width) {
+        text = metrics.elidedText(text, Qt::ElideRight, line.width);
+        width = metrics.horizontalAdvance(text);
     }
-    return *known.insert({text, width}, line);
+
+    QImage picture(QSize(std::max(1, width), metrics.height()) * line.scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(line.scale);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(lineFont);
+    painter.setPen(QColor::fromRgba(line.color));
+    painter.drawText(0, metrics.ascent(), text);
+    painter.end();
+    return *m_pictures.insert(line, std::move(picture));
 }

@@ -4,14 +4,15 @@
 
 #include <QFont>
 #include <QHash>
-#include <QStaticText>
+#include <QImage>
 
 #include <array>
 #include <optional>
 
 class QPainter;
 
-/// Draws plain text into cells. Shaping a text costs far more than drawing it, so shaped texts are kept.
+/// Draws plain text into cells. Shaping a text and blending its glyphs cost far more than copying a picture, so
+/// each line is kept as one.
 class GridTextPainter {
 public:
     static constexpr int Padding = 6;
@@ -27,13 +28,28 @@ public:
               Qt::Alignment alignment, int lines = 1);
 
 private:
+    /// All that a line's picture depends on, beside the font.
+    struct Line {
+        QString text;
+        int width;
+        QRgb color;
+        bool bold;
+        qreal scale;
+
+        bool operator==(const Line&) const = default;
+        friend size_t qHash(const Line& line, size_t seed)
+        {
+            return qHashMulti(seed, line.text, line.width, line.color);
+        }
+    };
+
     static int variantOf(const CellStyle& style) { return style.bold ? 1 : 0; }
 
     void drawLine(QPainter& painter, const QRect& area, const QString& text, const CellStyle& style,
                   Qt::Alignment alignment);
-    const QStaticText& shaped(const QString& text, int width, const CellStyle& style);
+    const QImage& pictureOf(const Line& line);
 
     std::optional<QFont> m_baseFont;
     std::array<QFont, 2> m_fonts;
-    std::array<QHash<std::pair<QString, int>, QStaticText>, 2> m_shapedByTextAndWidth;
+    QHash<Line, QImage> m_pictures;
 };
