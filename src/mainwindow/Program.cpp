@@ -98,13 +98,15 @@ void Program::tearDown()
 {
     const bool hadSession = FRM_MAIN != nullptr;
     m_login.reset();
-    if (hadSession) {
+    const auto closeWindows = [this] {
         FRM_MAIN->hide();
         FRM_MAIN->pages().proc_SubFormClose();
         m_wiring.reset();
         FRM_MAIN.reset();
         KillTask(RiderViewProgram);
-    }
+    };
+    if (hadSession)
+        tryOrReport(closeWindows, [](const QString&) { WriteLog("TFRM_MAIN Except"); });
     if (!m_farewell.isEmpty()) {
         ShowMsgBox(m_farewell, MsgKind::Error);
         WriteLog("Proc Close KillProcess Message:" + m_farewell + "\r\n");

@@ -98,6 +98,7 @@ void Wiring::wireBoard()
     polling->steps.groupStates = [this] { m_groupPoll.proc_Dvry_info(); };
     connectGuarded(&m_program, &Program::referenceLoaded, feed, "tmr_InitializationTimer",
                    &board::BoardFeed::referenceDataLoaded);
+    connectGuarded(&m_program, &Program::syncFinished, feed, "proc_ReInitialization", &board::BoardFeed::refetchOrders);
     connect(&m_program, &Program::started, polling, &board::PollingLoop::start);
     connect(&m_program, &Program::stopped, polling, &board::PollingLoop::stop);
     connect(feed, &board::BoardFeed::cashLoaded, &m_window.statusBar(), &StatusBar::showCash);

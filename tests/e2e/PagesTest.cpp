@@ -83,6 +83,22 @@ TEST_F(PagesTest, SavingGoodsGroupsResynchronisesAndLeavesTheBoardAsItWas)
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
+TEST_F(PagesTest, SynchronisingFetchesAllOrdersAndStillRingsForANewOne)
+{
+    start();
+    click(window(), "cxButton5");
+    pass(3s);
+    USER_SET.Alam_1001 = "1";
+    const QString order = server.command("addOrder", {{"store", "S000004"}, {"status", 1001}}).toString();
+    server.clearRequests();
+    takeSounds();
+
+    click(window(), "btnMainTopRefresh");
+    EXPECT_THAT(server.lastRequest("CS01_01_V05").params.mid(6), testing::ElementsAre("", "1", "", "", "N"));
+    EXPECT_THAT(liveOrders(), Contains(order));
+    EXPECT_THAT(takeSounds(), Contains(HasText("WAVE3")));
+}
+
 TEST_F(PagesTest, TheStatusBarFollowsTheCash)
 {
     start("branch");

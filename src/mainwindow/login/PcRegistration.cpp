@@ -1,5 +1,6 @@
 #include "mainwindow/login/PcRegistration.h"
 
+#include "core/Guard.h"
 #include "core/MessageBox.h"
 #include "core/records/User.h"
 
@@ -28,8 +29,10 @@ void TFRM_REG_DEVICE::proc_ReqAuthNum()
 {
     if (!mayRequestCode())
         return;
-    if (const auto reply = requestCode({"2", "1"}))
-        ShowMsgBox(reply->message);
+    logErrorAs("LN00_03_V01 : proc_Req_Auth_Phone:", [this] {
+        if (const auto reply = requestCode({"2", "1"}))
+            ShowMsgBox(reply->message);
+    });
 }
 
 void TFRM_REG_DEVICE::proc_RegDevice()

@@ -16,9 +16,6 @@ public:
     /// Does nothing when the connection exists already.
     void proc_OpenServerConnection();
 
-    /// For a poll that got no reply: connected() follows once the server can be reached.
-    void retrySoon();
-
     /// Ends the connection for good, without reporting it.
     void close();
 
@@ -27,6 +24,7 @@ signals:
     void disconnected();
 
 private:
+    void retrySoon();
     void IdTCPClientConnedted();
     void IdTCPClientDisConnedted();
     void TmrSocketConnRetryTimer();

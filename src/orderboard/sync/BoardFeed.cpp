@@ -147,6 +147,16 @@ void BoardFeed::forgetSyncKeys()
     gsSyncCashDate.clear();
 }
 
+void BoardFeed::refetchOrders()
+{
+    if (gsSyncDate.isEmpty())
+        return;
+    // A full load prints and rings for nothing, so what came in since the last poll is taken as a change first.
+    proc_Load_Order();
+    forgetSyncKeys();
+    proc_Load_Order();
+}
+
 void BoardFeed::selectBranches(const QStringList& codes)
 {
     tickBranches(codes);

@@ -34,6 +34,10 @@ public:
     /// Makes the next loads of orders and cash fetch everything.
     void forgetSyncKeys();
 
+    /// Fetches all orders anew, as stores and branches that have just become known need. Nothing happens before the
+    /// first load.
+    void refetchOrders();
+
     /// Ticks these branches in every window.
     void selectBranches(const QStringList& codes);
 

@@ -14,6 +14,9 @@ constexpr int ReconnectTicks = 5;
 constexpr int WaitingTimeTicks = 11;
 constexpr int LongestSilenceTicks = 60;
 
+/// Brief, since the window stands still meanwhile.
+constexpr std::chrono::seconds ReconnectTimeout{1};
+
 void run(const PollSteps::Step& step)
 {
     if (step)
@@ -134,7 +137,7 @@ void PollingLoop::tryToReconnect()
     if (m_ticksInCycle < ReconnectTicks || !TCP_CLIENT)
         return;
     restartCycle();
-    ConnectServer(*TCP_CLIENT, GS_SVR_HOST, GI_SVR_PORT);
+    ConnectServer(*TCP_CLIENT, GS_SVR_HOST, GI_SVR_PORT, ReconnectTimeout);
 }
 
 } // namespace board
