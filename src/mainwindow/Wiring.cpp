@@ -4,6 +4,7 @@
 #include "backoffice/settlement/CALCULATEU.h"
 #include "backoffice/statistics/STATISTICSU.h"
 #include "backoffice/storeinfo/STOREINFOU.h"
+#include "callerid_messages_printing/printing/SameDayLabel.h"
 #include "core/Guard.h"
 #include "core/request/Connection.h"
 #include "intake/pool/EntryPool.h"
@@ -49,6 +50,7 @@ Wiring::Wiring(Program& program, TFRM_MAIN& window)
     wireBoard();
     wireIntake();
     wireBackOffice();
+    wirePrinting();
 }
 
 Wiring::~Wiring()
@@ -144,6 +146,33 @@ void Wiring::wireBackOffice()
         return std::make_unique<TFRM_STOREINFO>([this] { return m_entries->func_CheckAccepWindow(); });
     });
     m_window.addPage(Page::Statistics, [] { return std::make_unique<TFRM_STATISTICS>(); });
+}
+
+void Wiring::wirePrinting()
+{
+    connect(&FRM_ORD->feed(), &board::BoardFeed::printRequested, this, [this](const board::PrintJob& job) {
+        m_printers.proc_Print({job.orderNumber, job.address, job.customerOrders, job.storeName},
+                              printing::OrderList::Board, job.printer);
+    });
+    connectGuarded(m_entries, &intake::EntryPool::sameDayLabelRequested, this, "procSameDayPrint",
+                   printing::procSameDayPrint);
+    m_window.onTopButton(TopButton::Print, [this] { btnMainTopPrintClick(); });
+}
+
+void Wiring::btnMainTopPrintClick()
+{
+    const auto print = [this](const std::optional<board::Order>& order, printing::OrderList list) {
+        if (!order)
+            return;
+        m_printers.proc_Print({order->number(), order->address(), order->text(board::OrderField::CustomerOrders),
+                               order->text(board::OrderField::StoreName)},
+                              list, printing::EveryPrinter);
+    };
+    QWidget* page = m_window.pages().currentWidget();
+    if (page == FRM_ORD.get())
+        print(FRM_ORD->selectedOrder(), printing::OrderList::Board);
+    else if (const auto* pastOrders = qobject_cast<TFRM_ORD_OLD*>(page))
+        print(pastOrders->selectedOrder(), printing::OrderList::PastOrders);
 }
 
 } // namespace shell

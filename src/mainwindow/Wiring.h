@@ -1,5 +1,6 @@
 #pragma once
 
+#include "callerid_messages_printing/printing/ReceiptPrinters.h"
 #include "mainwindow/services/AdminPage.h"
 #include "mainwindow/services/DeliveryAppReceiver.h"
 #include "mainwindow/services/GroupPoll.h"
@@ -32,12 +33,15 @@ private:
     void wireBoard();
     void wireIntake();
     void wireBackOffice();
+    void wirePrinting();
+    void btnMainTopPrintClick();
 
     Program& m_program;
     TFRM_MAIN& m_window;
     GroupPoll m_groupPoll;
     AdminPage m_adminPage;
     DeliveryAppReceiver m_deliveryApps;
+    printing::ReceiptPrinters m_printers;
     std::unique_ptr<TFRM_ORD> FRM_ORD;
     std::unique_ptr<TFRM_ACP> FRM_ACP;
     intake::EntryPool* m_entries;

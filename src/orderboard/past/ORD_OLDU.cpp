@@ -69,6 +69,11 @@ ListOutcome TFRM_ORD_OLD::showOrders(const Replies& replies)
     return outcome;
 }
 
+std::optional<board::Order> TFRM_ORD_OLD::selectedOrder() const
+{
+    return CTV_MAIN->focusedOrder();
+}
+
 void TFRM_ORD_OLD::showEvent(QShowEvent*)
 {
     SetGridFontSize(CTV_MAIN);

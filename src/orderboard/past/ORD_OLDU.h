@@ -29,6 +29,8 @@ public:
     /// Lists the orders of the accepted packets. Without any packet the rows stay.
     ListOutcome showOrders(const Replies& replies);
 
+    std::optional<board::Order> selectedOrder() const;
+
 signals:
     void modifyRequested(const board::OrderOpening& opening);
 

@@ -1,0 +1,135 @@
+#include "callerid_messages_printing/printing/SameDayLabel.h"
+
+#include "callerid_messages_printing/printing/PrintData.h"
+#include "core/Guard.h"
+#include "core/MessageBox.h"
+#include "core/domain/Addresses.h"
+#include "core/text/Formats.h"
+#include "core/ugnl.h"
+#include "platform/Printer.h"
+#include "platform/QrCode.h"
+
+#include <QPainter>
+
+#include <map>
+
+namespace printing {
+namespace {
+
+constexpr auto LabelPrinter = "Xprinter XP-DT108B LABEL";
+constexpr auto Dotum = "돋움";
+constexpr auto Graphic = "HY그래픽M";
+constexpr auto Gothic = "HY중고딕";
+
+enum PartyKind { OrderingStore = 1, FirstTrunk, SecondTrunk, BranchLine };
+enum PartyField { Kind, Name, Phone = 4, Address, AddressDetail, HubNumber };
+enum OrderField { Customer, CustomerPhone, ReceivedAt, Memo = 5, Place, PlaceName, Detail, FirstHub, SecondHub, Goods };
+
+struct Text {
+    QString content;
+    int pointSize = 12;
+};
+
+/// A text and its place, in millimetres.
+struct Box {
+    QRectF area;
+    const char* fontFamily;
+    Text text;
+};
+
+QString addressOf(const Row& party)
+{
+    return party.value(Address) + u' ' + party.value(AddressDetail);
+}
+
+Text contactBlock(const QString& nameLine, const QString& phone, const QString& address)
+{
+    const QString broken = WrapReceiptText(address);
+    return {nameLine + "\n연락처 : " + FormatTelNo(phone) + "\n주소 : " + broken, broken.size() > 35 ? 11 : 12};
+}
+
+Text hubBlock(const Row& hub)
+{
+    return contactBlock("가맹점 : " + hub.value(Name), hub.value(Phone), addressOf(hub));
+}
+
+/// The caption and the block of a hub that a route may lack.
+std::pair<Text, Text> optionalHub(const QString& caption, const Row& hub)
+{
+    const int number = hub.toInt(HubNumber);
+    if (number < 1)
+        return {Text{caption}, Text{}};
+    return {Text{caption + " : " + QString::number(number)}, hubBlock(hub)};
+}
+
+Text orderBlock(const QString& orderNumber, const Row& order, const Row& store)
+{
+    QStringList lines{"주문번호 : " + orderNumber, "접수시간 : " + order.value(ReceivedAt),
+                      "가 맹 점 : " + store.value(Name) + "(" + FormatTelNo(store.value(Phone)) + ")",
+                      "주소 : " + addressOf(store)};
+    if (!order.view(Goods).isEmpty())
+        lines << "상품 : " + order.value(Goods);
+    lines << "메모 : " + order.value(Memo);
+    return {lines.join(u'\n')};
+}
+
+QList<Box> labelBoxes(const QString& orderNumber, const Reply& reply)
+{
+    const Row& order = reply.rows.front();
+    std::map<int, Row> parties;
+    for (const Row& party : reply.rows2)
+        parties[party.toInt(Kind, OrderingStore)] = party;
+
+    const bool oneTrunk = order.view(FirstHub) == order.view(SecondHub);
+    const QString firstCaption =
+        QString(oneTrunk ? "[1차간선 - 2차간선] : %1" : "[1차간선] : %1").arg(parties[FirstTrunk].toInt(HubNumber));
+    const auto second = oneTrunk ? std::pair<Text, Text>() : optionalHub("[2차간선]", parties[SecondTrunk]);
+    const auto branch = optionalHub("[지선]", parties[BranchLine]);
+    const Text customer =
+        contactBlock("고객명 : " + order.value(Customer), order.value(CustomerPhone),
+                     JoinAddrName(order.value(Place), order.value(PlaceName)) + u' ' + order.value(Detail));
+    return {{{2, 1.2, 108, 32}, Dotum, orderBlock(orderNumber, order, parties[OrderingStore])},
+            {{1, 35.4, 69, 5}, Graphic, {firstCaption}},
+            {{1, 41.9, 69, 23}, Dotum, hubBlock(parties[FirstTrunk])},
+            {{76, 35.4, 69, 5}, Graphic, branch.first},
+            {{76, 41.9, 68, 24}, Graphic, branch.second},
+            {{1, 67.1, 68, 5}, Gothic, second.first},
+            {{1, 73.6, 68, 24}, Graphic, second.second},
+            {{76, 67.1, 69, 5}, Graphic, {"[고객-도착지]"}},
+            {{76, 73.6, 69, 24}, Graphic, customer}};
+}
+
+void printLabel(const QString& orderNumber, const QList<Box>& boxes)
+{
+    const QPageLayout layout(QPageSize(QSizeF(104, 152), QPageSize::Millimeter), QPageLayout::Landscape,
+                             QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    platform::printPage(LabelPrinter, layout, [&](QPainter& painter, double dotsPerMillimetre) {
+        const QTransform toDots = QTransform::fromScale(dotsPerMillimetre, dotsPerMillimetre);
+        for (const Box& box : boxes) {
+            painter.setFont(QFont(QString(box.fontFamily), box.text.pointSize));
+            painter.drawText(toDots.mapRect(box.area), Qt::TextWordWrap, QString(box.text.content).remove(u'\r'));
+        }
+        painter.drawImage(toDots.mapRect(QRectF(110.8, 0, 35, 35)), platform::qrCode(orderNumber));
+    });
+}
+
+} // namespace
+
+void procSameDayPrint(const QString& sOrderNo)
+{
+    if (!platform::printerNames().contains(LabelPrinter)) {
+        ShowMsgBox("라벨 프린터기가 없습니다.");
+        return;
+    }
+    const Request request{.id = "CS01_37_V01",
+                          .callType = "ADM3",
+                          .params = {sOrderNo, USER_INFO.ID, "1"},
+                          .pageCount = 10000,
+                          .timeout = std::chrono::seconds(90)};
+    guarded(request.id, [&] {
+        if (const std::optional<Reply> reply = loadPrintData(request))
+            printLabel(sOrderNo, labelBoxes(sOrderNo, *reply));
+    });
+}
+
+} // namespace printing
