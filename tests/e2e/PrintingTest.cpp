@@ -80,6 +80,7 @@ protected:
         outputOf("pdftoppm", {"-png", "-singlefile", "-r", "150", job.pdfPath, installation.path(name)});
         QLabel picture;
         picture.setPixmap(QPixmap(installation.path(name + ".png")));
+        picture.setFixedSize(picture.pixmap().size());
         saveScreenshot(picture, name);
         return outputOf("pdftotext", {"-raw", job.pdfPath, "-"}).remove(u' ');
     }
@@ -174,6 +175,7 @@ TEST_F(PrintingTest, KitchenCopyAndTicketOnWidePaper)
 TEST_F(PrintingTest, NewOrderPrintsByItselfAndAgainByTheTopButton)
 {
     printer.PRT_ST_2001 = "1";
+    pass(6s); // The first, full load prints nothing.
     const QString order = newOrder();
     EXPECT_THAT(server.lastRequest("CS01_25_V02").params, ElementsAre(order, "head", "1"));
     const QString automatic = received();

@@ -10,6 +10,7 @@
 #include "platform/QrCode.h"
 
 #include <QPainter>
+#include <QTextLayout>
 
 #include <map>
 
@@ -99,16 +100,32 @@ QList<Box> labelBoxes(const QString& orderNumber, const Reply& reply)
             {{76, 73.6, 69, 24}, Graphic, customer}};
 }
 
+/// Sets the lines closely itself: at the spacing of a substitute font the last ones would not fit.
+void drawBox(QPainter& painter, const Box& box, const QRectF& area)
+{
+    const double lineHeight = 1.15 * box.text.pointSize * painter.device()->logicalDpiY() / 72;
+    QTextLayout layout(QString(box.text.content).remove(u'\r').replace(u'\n', QChar::LineSeparator),
+                       QFont(QString(box.fontFamily), box.text.pointSize), painter.device());
+    layout.beginLayout();
+    for (double top = 0; top + lineHeight <= area.height(); top += lineHeight) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(area.width());
+        line.setPosition({0, top + (lineHeight - line.height()) / 2});
+    }
+    layout.endLayout();
+    layout.draw(&painter, area.topLeft());
+}
+
 void printLabel(const QString& orderNumber, const QList<Box>& boxes)
 {
     const QPageLayout layout(QPageSize(QSizeF(104, 152), QPageSize::Millimeter), QPageLayout::Landscape,
                              QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
     platform::printPage(LabelPrinter, layout, [&](QPainter& painter, double dotsPerMillimetre) {
         const QTransform toDots = QTransform::fromScale(dotsPerMillimetre, dotsPerMillimetre);
-        for (const Box& box : boxes) {
-            painter.setFont(QFont(QString(box.fontFamily), box.text.pointSize));
-            painter.drawText(toDots.mapRect(box.area), Qt::TextWordWrap, QString(box.text.content).remove(u'\r'));
-        }
+        for (const Box& box : boxes)
+            drawBox(painter, box, toDots.mapRect(box.area));
         painter.drawImage(toDots.mapRect(QRectF(110.8, 0, 35, 35)), platform::qrCode(orderNumber));
     });
 }
