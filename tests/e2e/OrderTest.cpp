@@ -89,6 +89,23 @@ TEST_F(OrderTest, IsEnteredShownOnTheBoardAndOpenedFromIt)
     saveScreenshot(window(), "main-entry-modify");
 }
 
+TEST_F(OrderTest, APastOrderOpensLockedAndReturnsToItsList)
+{
+    click(window(), "cxButton14");
+    QWidget& page = *child(window(), "FRM_ORD_OLD");
+    trigger(page, "최근일주일");
+    GridDriver orders(page, "CTV_MAIN");
+    const int row = orders.rowOf("CTV_MAIN_STATUS_CD", "완료");
+    orders.doubleClick(row, "CTV_MAIN_STATUS_CD");
+
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    EXPECT_EQ(child<QLineEdit>(entry(), "CTE_CU_TEL")->text().left(4), "010-");
+    EXPECT_TRUE(child(entry(), "CBT_AJ_RECALC")->isVisible());
+    EXPECT_FALSE(child(entry(), "CBT_54002")->isEnabled());
+    click(entry(), "CBT_50010");
+    EXPECT_EQ(pageInFront(), "FRM_ORD_OLD");
+}
+
 TEST_F(OrderTest, GoodsFromTheBackOfficeStandOnTheMenuBoard)
 {
     click(window(), "btnMainTopProduct");

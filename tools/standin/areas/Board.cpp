@@ -1,4 +1,5 @@
 #include "standin/agency/Agency.h"
+#include "standin/agency/History.h"
 #include "standin/agency/Scope.h"
 #include "standin/areas/OrderRows.h"
 #include "standin/frame/Area.h"
@@ -32,20 +33,13 @@ Rows changedOrders(Agency& agency, const Scope& scope, Stamp since)
     return rows;
 }
 
-/// The stand-in has no history: every earlier day is a copy of the orders that have ended today.
 Rows pastOrders(Agency& agency, const Scope& scope, QDate from, QDate to)
 {
     Rows rows;
-    const QDate today = agency.businessDate();
-    for (QDate day = from; day.isValid() && day <= to && day < today; day = day.addDays(1)) {
-        for (Order order : agency.orders) {
-            if (order.isLive() || order.kind == OrderKind::SameDay || !concerns(agency, scope, order))
-                continue;
-            order.code.replace(0, 6, day.toString("yyMMdd"));
-            for (QDateTime* time :
-                 {&order.acceptedAt, &order.requestedAt, &order.dispatchedAt, &order.departedAt, &order.endedAt})
-                *time = time->addDays(today.daysTo(day));
-            rows << orderRow(agency, order);
+    for (QDate day = from; day.isValid() && day <= to && day < agency.businessDate(); day = day.addDays(1)) {
+        for (const Order& order : agency.orders) {
+            if (!order.isLive() && order.kind != OrderKind::SameDay && concerns(agency, scope, order))
+                rows << orderRow(agency, copyForDay(agency, order, day));
         }
     }
     return rows;

@@ -3,6 +3,7 @@
 #include "standin/areas/intake/OrderDetail.h"
 
 #include "standin/agency/Agency.h"
+#include "standin/agency/History.h"
 #include "standin/frame/Area.h"
 
 namespace standin {
@@ -26,7 +27,7 @@ Row lineRow(const Order& order, const OrderLine& line, qsizetype number)
 
 Reply detail(Agency& agency, const Request& request)
 {
-    const Order& order = agency.orders.at(request.text(0));
+    const Order order = orderOfAnyDay(agency, request.text(0));
     Reply reply{.rows1 = {orderDetailRow(agency, order)}};
     for (const OrderLine& line : order.lines) {
         const qsizetype number = reply.rows2.size() + 1;
@@ -41,7 +42,7 @@ Reply detail(Agency& agency, const Request& request)
 
 Reply discounts(Agency& agency, const Request& request)
 {
-    const int discount = agency.orders.at(request.text(0)).discount;
+    const int discount = orderOfAnyDay(agency, request.text(0)).discount;
     return {.rows1 = discount == 0 ? Rows{} : Rows{Row{"가맹점 할인", discount}}};
 }
 

@@ -1,4 +1,5 @@
 #include "standin/agency/Agency.h"
+#include "standin/agency/History.h"
 #include "standin/frame/Area.h"
 
 // The events of one order.
@@ -17,7 +18,7 @@ QString phoneOf(Agency& agency, const Actor& actor)
 Reply history(Agency& agency, const Request& request)
 {
     Rows rows;
-    for (const auto& [time, status, actor, description] : agency.orders.at(request.text(0)).history)
+    for (const auto& [time, status, actor, description] : orderOfAnyDay(agency, request.text(0)).history)
         rows << Row{time, status, actor.id, actor.kind, description, phoneOf(agency, actor), ""};
     return {.rows1 = rows};
 }
