@@ -62,15 +62,21 @@ TEST_F(PastOrdersTest, AWeekIsSearchedFilteredAndExported)
 TEST_F(PastOrdersTest, RowsAreWrittenAndSummedInTheirOwnWay)
 {
     open("branch");
-    search({orderRow(1, {{5, "4001"}, {10, "2026-03-02 12:40:00"}, {19, "3"}, {40, "1002"}, {49, "5"}, {51, later(0)}}),
+    search({orderRow(1, {{5, "4001"},
+                         {10, "2026-03-02 12:40:00"},
+                         {19, "3"},
+                         {40, "1002"},
+                         {49, "5"},
+                         {51, later(0)},
+                         {78, "05041234567"}}),
             {"too", "short"},
             orderRow(2, {{5, "2002"}, {47, "B0001"}}),
             orderRow(3, {{5, "4001"}, {71, "W00001"}})});
     EXPECT_THAT(numbers(), ElementsAre("1", "2", "3"));
     QStringList cells;
-    for (const QString suffix : {"READY_TIME", "ADD_TIME", "CTH_WK_ARR_TIME", "ORG_PAY_TYPE"})
+    for (const QString suffix : {"READY_TIME", "ADD_TIME", "CTH_WK_ARR_TIME", "ORG_PAY_TYPE", "CU_050_NUM"})
         cells << grid().text(0, "CTV_MAIN_" + suffix);
-    EXPECT_THAT(cells, ElementsAre("12:20", "25분", "00:05", "출발지-카드"));
+    EXPECT_THAT(cells, ElementsAre("12:20", "25분", "00:05", "출발지-카드", "05041234567"));
     EXPECT_EQ(grid().footer("CTV_MAIN_ADDR4"), "선결제(1):15,000 현금(1):15,000 현금(P)(0):0 카드(0):0");
 
     grid().rightClick(2, "CTV_MAIN_STATUS_CD");
@@ -82,6 +88,15 @@ TEST_F(PastOrdersTest, RowsAreWrittenAndSummedInTheirOwnWay)
     click(*page, "CBT_ST_ALL");
     click(*page, "CBT_ST_READY");
     EXPECT_THAT(numbers(), ElementsAre("2"));
+}
+
+TEST_F(PastOrdersTest, TheWaitingButtonKeepsBothWaitingStatuses)
+{
+    open("head");
+    search({orderRow(1, {{5, "1002"}}), orderRow(2, {{5, "2001"}}), orderRow(3, {{5, "1007"}})});
+    click(*page, "CBT_ST_ALL");
+    click(*page, "CBT_ST_WAIT");
+    EXPECT_THAT(numbers(), ElementsAre("1", "3"));
 }
 
 TEST_F(PastOrdersTest, AFailedOrOverlongSearchIsTold)

@@ -170,6 +170,11 @@ TEST_F(RowMenuTest, AFailedChangeIsToldAndKeepsToItsOrder)
     EXPECT_EQ(sent("CS01_11_V02"), order + "|branch|5|2001|1002|||");
     EXPECT_THAT(boxes.take(), ElementsAre(Asked, HasText("주문 상태가 이미 변경되었습니다.")));
 
+    server.fault("CS01_11_V02", {.requestLost = true});
+    boxes.answer("예");
+    pick(order, "고객 취소", "NStatusCancelNAcc");
+    EXPECT_THAT(boxes.take(), ElementsAre(Asked, NetFail));
+
     boxes.answer("예");
     pick(order, "고객 취소", "NStatusCancelNAcc");
     EXPECT_THAT(boxes.take(), Contains(HasText("수정창을 다시 열어 정산취소 하시기 바랍니다.")));

@@ -44,6 +44,7 @@ OrderColumns pastColumns()
     showText("ADD_TIME", of(runningMinutes));
     showText("CTH_WK_ARR_TIME", of(riderDueTime));
     showText("ORG_PAY_TYPE", of([](const Order& order) { return order.payTextOf(FirstPayMethod); }));
+    named("CU_050_NUM").read = text(RelayPhone);
     named("CTH_DVRY_TYPE_CD").read = text(RiderGroup);
     for (const char* suffix : {"ADD_TIME_ALL", "COOK_AFT", "SHARE_CALL", "CHARGE_HISTORY"})
         named(suffix).read = blank();
