@@ -104,21 +104,22 @@ bool proc_Goods2(const QString& storeCode, Fetch fetch)
                                ST_LIST.indexOf(storeCode));
 }
 
-void proc_St_Favarity3(const QString& storeCode, Fetch fetch)
+bool proc_St_Favarity3(const QString& storeCode, Fetch fetch)
 {
     TST_LIST* store = findStore(storeCode);
     if (!store || (fetch == Fetch::IfMissing && (store->KEYWORD_ADDR_NO > 0 || store->KEYWORD_GRP_NO > 0)))
-        return;
+        return store != nullptr;
 
     resetAddresses(*store);
     const Request request = storeRequest("CS00_07_V05", {storeCode, store->KEYWORD_GRP_NO, store->KEYWORD_ADDR_NO});
-    loadPackets(request, [store](const Reply& packet) {
+    const ListOutcome outcome = loadPackets(request, [store](const Reply& packet) {
         store->KEYWORD_ADDR_NO = std::max(store->KEYWORD_ADDR_NO, 1);
         for (const Row& row : packet.rows)
             addAddressGroup(*store, row);
         for (const Row& row : packet.rows2)
             addAddress(*store, row);
     });
+    return outcome.complete();
 }
 
 } // namespace session

@@ -15,7 +15,7 @@ enum class Fetch {
 /// The store's menu. True when the store then holds it; a menu may arrive without a stamp.
 bool proc_Goods2(const QString& storeCode, Fetch fetch = Fetch::IfMissing);
 
-/// The store's frequent addresses and their groups.
-void proc_St_Favarity3(const QString& storeCode, Fetch fetch = Fetch::IfMissing);
+/// The store's frequent addresses and their groups. False for an unknown store and when a fetch did not bring them all.
+bool proc_St_Favarity3(const QString& storeCode, Fetch fetch = Fetch::IfMissing);
 
 } // namespace session

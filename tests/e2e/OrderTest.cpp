@@ -173,4 +173,37 @@ TEST_F(OrderTest, GoodsFromTheBackOfficeStandOnTheMenuBoard)
     EXPECT_THAT(lines.texts("CTL_GOODSColumn5"), ElementsAre("20,500", "5,000"));
 }
 
+TEST_F(OrderTest, ANameFromTheBackOfficeIsAmongTheFrequentPlaces)
+{
+    click(window(), "btnMainTopMyInfo");
+    QWidget& page = *child(window(), "FRM_STOREINFO");
+    child<QTabWidget>(page, "CPC_STORE")->setCurrentIndex(1);
+    child<QTabWidget>(page, "cxPageControl1")->setCurrentIndex(1);
+    choose(page, "CCB_ADDR_GRP_ST", ST_LIST.find("S000004")->ST_NAME);
+    type(page, "CTE_ADDR_WORD_S2", "논현다솜빌딩");
+    click(page, "btnGrpAddrFind");
+    click(page, "CCK_GRP_ALL_ADDR");
+    click(page, "cxButton13");
+    EXPECT_EQ(window().size(), QSize(1200, 768));
+    saveScreenshot(window(), "main-storeinfo-groups");
+
+    const auto frequentPlaces = [this] {
+        openEntry();
+        click(entry(), "CBT_ADDR");
+        return GridDriver(entry(), "CTV_ADDR_WORD").texts("PLACE");
+    };
+    const auto holdsName = testing::Contains(HasText("논현다솜빌딩"));
+    EXPECT_THAT(frequentPlaces(), testing::Not(holdsName));
+    click(window(), "btnMainTopMyInfo");
+    click(page, "btnAreaGrpInfoSave");
+    EXPECT_THAT(boxes.take(), ElementsAre("접수창을 모두 닫은 뒤 동기화 하세요."));
+    window().pages().bringToFront(shell::Page::Intake);
+    click(entry(), "CBT_CLOSE");
+    click(window(), "btnMainTopMyInfo");
+    click(page, "btnAreaGrpInfoSave");
+
+    EXPECT_THAT(frequentPlaces(), holdsName);
+    EXPECT_THAT(GridDriver(entry(), "CTV_ADDR_GRP").texts(0), testing::Contains("논현다솜빌딩"));
+}
+
 } // namespace

@@ -264,4 +264,33 @@ TEST_F(NamesTest, OnlyTheNamesThatTheFilterShowsAreTickedAndDeleted)
     EXPECT_EQ(names.rowCount(), 0);
 }
 
+TEST_F(NamesTest, NamesThatArrivedOnlyInPartAreNotEdited)
+{
+    open("tsNameGroups");
+    server.scriptPackets("CS00_07_V05", {{.rows2 = {nameRow("0", "1", "가")}}, {.code = "0", .message = "중단"}});
+    pickStore("CCB_ADDR_GRP_ST", Shop);
+    EXPECT_THAT(groupNames(), IsEmpty());
+    EXPECT_THAT(boxes.take(), ElementsAre(NetFail));
+
+    click(*page, "btnAreaGrpSearch");
+    EXPECT_THAT(groupNames(), ElementsAre("기타", "아파트", "오피스텔"));
+}
+
+TEST_F(NamesTest, AGroupIsDeletedOrRestored)
+{
+    openGroups();
+    selectGroup("아파트");
+    click(*page, "btnGrpDeleteOrCancel");
+    EXPECT_EQ(textOf("btnGrpDeleteOrCancel"), "삭제취소");
+    click(*page, "cxButton21");
+    EXPECT_THAT(boxes.take(), ElementsAre("삭제된 그룹은 수정할 수 없습니다.\r\n삭제취소 후 수정하시기 바랍니다."));
+    click(*page, "btnGrpDeleteOrCancel");
+    selectGroup("오피스텔");
+    click(*page, "btnGrpDeleteOrCancel");
+
+    click(*page, "btnAreaGrpInfoSave");
+    EXPECT_EQ(allSent("CS08_07_V01"), "S000004│head│아파트│401│1│1│;S000004│head│오피스텔│402│0│2│;");
+    EXPECT_THAT(groupNames(), ElementsAre("기타", "아파트"));
+}
+
 } // namespace

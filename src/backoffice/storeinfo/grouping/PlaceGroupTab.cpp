@@ -24,12 +24,10 @@ using groups::GroupSet;
 const QString DefaultGroupNo = "0";
 const QString DefaultGroupName = "기타";
 
-/// Null when the names did not arrive: the groups would seem empty, and saving one would replace its members.
+/// Null unless all names arrived: saving a group would delete the members that are missing.
 const TST_LIST* storeWithNames(const QString& storeCode, session::Fetch fetch)
 {
-    session::proc_St_Favarity3(storeCode, fetch);
-    const TST_LIST* store = ST_LIST.find(storeCode);
-    return store && store->KEYWORD_ADDR_NO > 0 ? store : nullptr;
+    return session::proc_St_Favarity3(storeCode, fetch) ? ST_LIST.find(storeCode) : nullptr;
 }
 
 /// The number of the group named after the keyword, which is added when there is none.
@@ -103,7 +101,7 @@ void PlaceGroupTab::layOut()
 
 void PlaceGroupTab::showStore(StorePicker::Cause cause)
 {
-    const bool changed = cause == StorePicker::Cause::StoreChanged;
+    const bool changed = cause == StorePicker::Cause::StoreChanged || FSAREAGRP_SELECT_ST_CODE.isEmpty();
     const TST_LIST* store =
         storeWithNames(m_picker->storeCode(), changed ? session::Fetch::Anew : session::Fetch::IfMissing);
     FSAREAGRP_SELECT_ST_CODE = store ? m_picker->storeCode() : QString();
