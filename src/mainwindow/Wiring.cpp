@@ -5,7 +5,9 @@
 #include "backoffice/statistics/STATISTICSU.h"
 #include "backoffice/storeinfo/STOREINFOU.h"
 #include "callerid_messages_printing/printing/SameDayLabel.h"
+#include "callerid_messages_printing/settings/CONFIGU.h"
 #include "core/Guard.h"
+#include "core/fillers/GridHelpers.h"
 #include "core/request/Connection.h"
 #include "intake/pool/EntryPool.h"
 #include "mainwindow/MainU.h"
@@ -14,6 +16,8 @@
 #include "mainwindow/storestatus/StoreStatusPanel.h"
 #include "mainwindow/window/StatusBar.h"
 #include "orderboard/ORDU.h"
+#include "orderboard/grid/OrderGrid.h"
+#include "orderboard/grid/SavedLayout.h"
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/ConnectionView.h"
 #include "orderboard/past/ORD_OLDU.h"
@@ -51,6 +55,7 @@ Wiring::Wiring(Program& program, TFRM_MAIN& window)
     wireIntake();
     wireBackOffice();
     wirePrinting();
+    wireSettings();
 }
 
 Wiring::~Wiring()
@@ -94,6 +99,7 @@ void Wiring::wireBoard()
                        [this](const board::OrderOpening& opening) {
                            openForModify(*m_entries, opening, intake::OrderSource::PastOrders);
                        });
+        connect(page.get(), &TFRM_ORD_OLD::columnMoved, this, &Wiring::proc_Ord_Grid_Load);
         return page;
     });
 
@@ -173,6 +179,46 @@ void Wiring::btnMainTopPrintClick()
         print(FRM_ORD->selectedOrder(), printing::OrderList::Board);
     else if (const auto* pastOrders = qobject_cast<TFRM_ORD_OLD*>(page))
         print(pastOrders->selectedOrder(), printing::OrderList::PastOrders);
+}
+
+void Wiring::wireSettings()
+{
+    m_window.addPage(Page::Settings, [this] {
+        auto settings = std::make_unique<TFRM_CONFIG>(m_printers, TFRM_CONFIG::Host{.orderColumnCaptions = [this] {
+                                                          return board::choosableColumns(FRM_ORD->liveGrid());
+                                                      }});
+        TFRM_CONFIG* page = settings.get();
+        connect(page, &TFRM_CONFIG::orderColumnShown, this, [this](const QString& caption, bool shown) {
+            for (board::OrderGrid* grid : orderGrids())
+                board::showColumnByCaption(*grid, caption, shown);
+        });
+        connectGuarded(page, &TFRM_CONFIG::orderColumnChoiceLeft, this, "CHK_ORD_GRIDExit", [this] {
+            FRM_ORD->proc_Load_Grid();
+            if (auto* pastOrders = qobject_cast<TFRM_ORD_OLD*>(m_window.pages().find(Page::PastOrders)))
+                pastOrders->proc_Load_Grid();
+        });
+        connect(page, &TFRM_CONFIG::gridFontSizeChanged, this, [this] {
+            for (board::OrderGrid* grid : orderGrids())
+                SetGridFontSize(grid);
+        });
+        page->proc_init();
+        return settings;
+    });
+    connect(FRM_ORD.get(), &TFRM_ORD::liveColumnMoved, this, &Wiring::proc_Ord_Grid_Load);
+}
+
+void Wiring::proc_Ord_Grid_Load()
+{
+    if (auto* settings = qobject_cast<TFRM_CONFIG*>(m_window.pages().find(Page::Settings)))
+        settings->proc_Ord_Grid_Load();
+}
+
+std::vector<board::OrderGrid*> Wiring::orderGrids() const
+{
+    std::vector<board::OrderGrid*> grids{&FRM_ORD->liveGrid(), &FRM_ORD->completedGrid()};
+    if (auto* pastOrders = qobject_cast<TFRM_ORD_OLD*>(m_window.pages().find(Page::PastOrders)))
+        grids.push_back(&pastOrders->grid());
+    return grids;
 }
 
 } // namespace shell

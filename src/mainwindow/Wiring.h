@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 class TFRM_ACP;
 class TFRM_MAIN;
@@ -15,6 +16,10 @@ class TFRM_ORD;
 
 namespace intake {
 class EntryPool;
+}
+
+namespace board {
+class OrderGrid;
 }
 
 namespace shell {
@@ -35,6 +40,11 @@ private:
     void wireBackOffice();
     void wirePrinting();
     void btnMainTopPrintClick();
+    void wireSettings();
+    /// The settings window's list of columns follows a column that the user moved.
+    void proc_Ord_Grid_Load();
+    /// Each order grid that exists now: live, completed and past.
+    std::vector<board::OrderGrid*> orderGrids() const;
 
     Program& m_program;
     TFRM_MAIN& m_window;

@@ -45,6 +45,7 @@ public:
     board::ConnectionView& connections() const { return *pnlConnectView; }
     board::RowMenu& rowMenu() const { return *PPM_LIST; }
     board::OrderGrid& liveGrid() const { return *CTV_MAIN; }
+    board::OrderGrid& completedGrid() const { return *CTV_MAIN_COMP; }
 
     /// Takes on the logged-in user's rights, options and saved layouts.
     void applyUser();

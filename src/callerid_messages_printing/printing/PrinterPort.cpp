@@ -4,6 +4,8 @@
 #include "core/Log.h"
 #include "core/text/Strings.h"
 #include "platform/Clock.h"
+#include "platform/Cp949.h"
+#include "platform/Printer.h"
 
 using namespace std::chrono_literals;
 
@@ -11,6 +13,12 @@ namespace printing {
 namespace {
 
 constexpr int OpenAttempts = 5;
+constexpr auto ConnectTimeout = 1000ms;
+constexpr int NetworkPrinterPort = 9100;
+
+enum Connection { Serial, Network, Usb, Parallel };
+
+const QList<int> BaudRates{4800, 9600, 19200, 38400, 57600, 115200};
 
 bool attempt(const QString& failure, const QString& job, const std::function<void()>& work)
 {
@@ -27,7 +35,30 @@ bool openPatiently(const QString& job, const std::function<void()>& open)
     return false;
 }
 
+int baudRate(const TPRINT_SET& printer)
+{
+    const int rate = toInt(printer.RATE, 9600);
+    return BaudRates.contains(rate) ? rate : 9600;
+}
+
+QString errorPrefix(const TPRINT_SET& printer, int number)
+{
+    static const char* const kinds[] = {"_COM_ERR : ", "_CLT_ERR : ", "_USB_ERR : ", "_LPT_ERR : "};
+    const int kind = printer.ITYPE >= Serial && printer.ITYPE <= Parallel ? printer.ITYPE : Serial;
+    return "PRT" + QString::number(number) + kinds[kind];
+}
+
+QByteArray bytes(std::initializer_list<char> codes)
+{
+    return QByteArray(std::data(codes), static_cast<qsizetype>(codes.size()));
+}
+
 } // namespace
+
+QString testTimeLine()
+{
+    return "인쇄일시 : " + platform::now().toString("yyyy-MM-dd HH:mm:ss");
+}
 
 void PrinterPort::sendSerial(const TPRINT_SET& printer, const QByteArray& document, const QString& job)
 {
@@ -51,16 +82,55 @@ void PrinterPort::sendSerial(const TPRINT_SET& printer, const QByteArray& docume
 void PrinterPort::sendNetwork(const TPRINT_SET& printer, const QByteArray& document, const QString& job)
 {
     const QString where = job + ",TCP:" + printer.PRTNAME;
-    const std::pair peer(printer.PRTNAME, toInt(printer.RATE, 9100));
+    const std::pair peer(printer.PRTNAME, toInt(printer.RATE, NetworkPrinterPort));
+    // A printer that is off answers no attempt, and the board waits for every one; the next print tries again.
     const auto open = [&] {
         if (PRT_CLT.isConnected() && m_peer == peer)
             return;
-        PRT_CLT.connectTo(peer.first, peer.second, 1000ms);
         m_peer = peer;
-        platform::sleepFor(100ms);
+        PRT_CLT.connectTo(peer.first, peer.second, ConnectTimeout);
     };
-    if (openPatiently(where, open) && attempt("PRT_ERR:", where, [&] { PRT_CLT.write(document); }))
+    if (attempt("PRT_ERR[CNT:0]:", where, open) && attempt("PRT_ERR:", where, [&] { PRT_CLT.write(document); }))
         WriteLog("PRT" + where);
+}
+
+void PrinterPort::reopen(const TPRINT_SET& printer, int number)
+{
+    logErrorAs(errorPrefix(printer, number), [&] {
+        if (printer.ITYPE == Serial) {
+            PRT_COM.close();
+            PRT_COM.open(printer.PRTNAME, baudRate(printer));
+        } else if (printer.ITYPE == Network) {
+            m_peer = {printer.PRTNAME, toInt(printer.RATE, NetworkPrinterPort)};
+            PRT_CLT.close();
+            PRT_CLT.connectTo(m_peer.first, m_peer.second, ConnectTimeout);
+        }
+    });
+}
+
+void PrinterPort::printTest(const TPRINT_SET& printer, int number)
+{
+    const QByteArray initialise = bytes({0x1B, 0x40});
+    const QByteArray normalSize = bytes({0x1D, 0x21, 0x00});
+    const QByteArray feedAndCut[] = {bytes({0x1B, 0x64, 0x05}), bytes({0x1B, 0x69, 0x01})};
+    logErrorAs(errorPrefix(printer, number), [&] {
+        if (printer.ITYPE == Serial) {
+            if (!PRT_COM.isOpen())
+                return;
+            for (const QByteArray& piece : {initialise, normalSize, QByteArray("TEST\n"),
+                                            platform::toCp949(testTimeLine() + "\r\n"), feedAndCut[0], feedAndCut[1]})
+                PRT_COM.write(piece);
+            PRT_COM.close();
+        } else if (printer.ITYPE == Network) {
+            if (!PRT_CLT.isConnected())
+                return;
+            for (const QByteArray& piece : {initialise, normalSize, QByteArray("TEST"),
+                                            platform::toCp949(testTimeLine()), feedAndCut[0], feedAndCut[1]})
+                PRT_CLT.write(piece);
+        } else if (printer.ITYPE == Usb || printer.ITYPE == Parallel) {
+            platform::printLines(printer.PRTNAME, {{"TEST"}, {testTimeLine()}});
+        }
+    });
 }
 
 } // namespace printing

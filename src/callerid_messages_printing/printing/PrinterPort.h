@@ -14,13 +14,22 @@ public:
     /// The port is open only while the document is written.
     void sendSerial(const TPRINT_SET& printer, const QByteArray& document, const QString& job);
 
-    /// The connection stays open for the next document.
+    /// The connection stays open for the next document. A printer that does not answer costs one connect time-out.
     void sendNetwork(const TPRINT_SET& printer, const QByteArray& document, const QString& job);
+
+    /// Opens the line anew with the printer's settings, as the setup's test does. `number` counts from 1.
+    void reopen(const TPRINT_SET& printer, int number);
+
+    /// A short receipt with the time, on the line that reopen() left open. A closed line prints nothing.
+    void printTest(const TPRINT_SET& printer, int number);
 
 private:
     platform::SerialPort PRT_COM;
     platform::TcpClient PRT_CLT;
     std::pair<QString, int> m_peer;
 };
+
+/// The line of "인쇄일시 : " with the present time.
+QString testTimeLine();
 
 } // namespace printing

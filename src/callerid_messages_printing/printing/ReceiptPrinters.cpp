@@ -22,15 +22,17 @@ void keepGroupGoods(Receipt& receipt, const QString& groupCode)
     if (groupCode == u"0" || !GRP_PRINT.find(groupCode))
         return;
 
-    // A group learns its goods from the stores' menus, which are loaded on demand.
-    QStringList storeCodes;
+    // A group learns its goods from the menu of the store that keeps it, which is loaded on demand. Without that
+    // menu the group's goods are unknown, and the whole order is printed rather than none of it.
+    bool menusLoaded = true;
     for (const TST_LIST& store : ST_LIST) {
-        if (store.ST_NAME.trimmed() == receipt.listed.storeName.trimmed())
-            storeCodes << store.ST_CODE;
+        if (store.GOODS_GRP_LST.find(groupCode))
+            menusLoaded = session::proc_Goods2(store.ST_CODE, session::Fetch::IfMissing) && menusLoaded;
     }
-    for (const QString& code : storeCodes)
-        session::proc_Goods2(code, session::Fetch::IfMissing);
-
+    if (!menusLoaded) {
+        WriteLog("PRT_GRP[" + groupCode + "] MENU NOT LOADED:" + receipt.listed.number);
+        return;
+    }
     if (const TGrpPrint* group = GRP_PRINT.find(groupCode))
         receipt.goods.removeIf([&](const GoodsLine& line) { return !group->slGoods.contains(line.code); });
 }

@@ -18,6 +18,9 @@ public:
     /// Loads the order and prints it on the printer of that index, or on every one in use. Failures end in the log.
     void proc_Print(const ListedOrder& order, OrderList list, int iPrt);
 
+    /// The line to the printer of that index, which the setup's test opens anew.
+    PrinterPort& port(int index) { return m_ports.at(index); }
+
 private:
     void printOn(int index, const Receipt& receipt, const ListedOrder& order, int iPrt);
 

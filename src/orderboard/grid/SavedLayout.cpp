@@ -78,4 +78,25 @@ void applyColumnChoice(GridView& grid)
     }
 }
 
+QStringList choosableColumns(const GridView& grid)
+{
+    QStringList captions;
+    for (const ColumnPlacement& placement : grid.columnLayout()) {
+        const GridColumn& column = grid.column(placement.name);
+        if (column.kind != ColumnKind::Check && column.visibility != ColumnVisibility::Never)
+            captions.append(column.caption);
+    }
+    return captions;
+}
+
+void showColumnByCaption(GridView& grid, const QString& caption, bool shown)
+{
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        if (grid.column(column).caption == caption) {
+            grid.setColumnVisible(column, shown);
+            return;
+        }
+    }
+}
+
 } // namespace board

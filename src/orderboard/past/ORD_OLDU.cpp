@@ -77,11 +77,17 @@ std::optional<board::Order> TFRM_ORD_OLD::selectedOrder() const
 void TFRM_ORD_OLD::showEvent(QShowEvent*)
 {
     SetGridFontSize(CTV_MAIN);
+    proc_Load_Grid();
+}
+
+void TFRM_ORD_OLD::proc_Load_Grid()
+{
     CTV_MAIN->proc_Load_Grid();
 }
 
 void TFRM_ORD_OLD::connectGrid()
 {
+    connect(CTV_MAIN, &GridView::columnMoved, this, &TFRM_ORD_OLD::columnMoved);
     connectGuarded(CTV_MAIN, &GridView::cellDoubleClicked, this, "CTV_MAINCellDblClick", [this](const GridCell& cell) {
         if (const auto opening = openingOf(CTV_MAIN->record(cell.record).order))
             emit modifyRequested(*opening);

@@ -31,8 +31,16 @@ public:
 
     std::optional<board::Order> selectedOrder() const;
 
+    board::OrderGrid& grid() const { return *CTV_MAIN; }
+
+    /// Applies the saved layout and the columns switched off in the settings.
+    void proc_Load_Grid();
+
 signals:
     void modifyRequested(const board::OrderOpening& opening);
+
+    /// The user moved a column of the grid.
+    void columnMoved();
 
 protected:
     /// Takes on the layout that it shares with the live grid.
