@@ -194,8 +194,12 @@ TEST_F(PrintingTest, PrinterThatWasOffPrintsWhenItIsBack)
 {
     const quint16 port = network.serverPort();
     network.close();
+    const QDateTime before = platform::now();
     printScripted("1000");
-    EXPECT_THAT(installation.log(), Contains(HasText("PRT_ERR[CNT:4]:")));
+    // One attempt, without the waits between attempts that would hold the board up.
+    EXPECT_THAT(installation.log(), Contains(HasText("PRT_ERR[CNT:0]:")));
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("PRT_ERR[CNT:1]:"))));
+    EXPECT_LT(before.msecsTo(platform::now()), 500);
     ASSERT_TRUE(network.listen(QHostAddress::LocalHost, port));
     printScripted("1000");
     EXPECT_THAT(received(), HasText("VesTo 고객용 (17-2)"));
@@ -234,12 +238,25 @@ TEST_F(PrintingTest, NothingPrintsWithoutAnOrderRowOnRefusalOrForAnExcludedApp)
 TEST_F(PrintingTest, GroupPrinterLoadsTheMenuAndPrintsItsOwnGoodsOnly)
 {
     GRP_PRINT.add("P1", {.sCode = "P1", .slGoods = {"G2"}});
+    ST_LIST.find("S000005")->GOODS_GRP_LST.add("P1", {.ST_CODE = "S000005", .GRP_NO = "P1"});
     printer.PRT_GRP = "P1";
     ScriptedReply reply = receiptReply();
     reply.rows2 << QStringList{"G2", "콜라", "1"};
     printScripted("0010", reply);
     EXPECT_THAT(received(), AllOf(HasText("콜라"), Not(HasText("가나다")), Not(HasText("+무"))));
-    EXPECT_EQ(server.lastRequest("CS00_06_V04").text(0), "S000004");
+    // The group's own store, not the ordering one.
+    EXPECT_EQ(server.lastRequest("CS00_06_V04").text(0), "S000005");
+}
+
+TEST_F(PrintingTest, GroupPrinterPrintsAllGoodsWhenTheMenuDoesNotArrive)
+{
+    GRP_PRINT.add("P1", {.sCode = "P1", .slGoods = {"G2"}});
+    ST_LIST.find("S000005")->GOODS_GRP_LST.add("P1", {.ST_CODE = "S000005", .GRP_NO = "P1"});
+    printer.PRT_GRP = "P1";
+    server.script("CS00_06_V04", {.code = "0", .message = "메뉴 없음"}, Repeat::Always);
+    printScripted("0010");
+    EXPECT_THAT(received(), AllOf(HasText("가나다"), HasText("+무")));
+    EXPECT_THAT(installation.log(), Contains(HasText("PRT_GRP[P1] MENU NOT LOADED:1")));
 }
 
 TEST_F(PrintingTest, SystemPrinterGetsOneJobToACopy)

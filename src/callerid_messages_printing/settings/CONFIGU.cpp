@@ -17,7 +17,7 @@
 
 TFRM_CONFIG::TFRM_CONFIG(printing::ReceiptPrinters& printers, Host host, QWidget* parent)
     : QWidget(parent)
-    , m_pages(makePageTabs("cxPageControl1", "설정하기"))
+    , m_pages(makePageTabs("pgcConfig", "설정하기"))
     , m_columns(new config::ColumnChoice(std::move(host.orderColumnCaptions)))
     , m_basic(new config::BasicPage(m_columns))
     , m_basic2(new config::BasicPage2)

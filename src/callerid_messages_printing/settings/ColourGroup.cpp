@@ -31,6 +31,7 @@ QComboBox* colourBox(const QString& name)
                                    "하늘", "분홍", "보라", "남색", "연하늘", "파랑"};
     Combo* combo = makeCombo(name);
     combo->setIconSize({28, 14});
+    combo->setMinimumWidth(112);
     for (std::size_t index = 0; index < orderListColours().size(); ++index)
         combo->addItem(swatch(orderListColours()[index]), names[static_cast<int>(index)]);
     return combo;

@@ -1,4 +1,5 @@
 #include "standin/agency/Agency.h"
+#include "standin/areas/AppLinks.h"
 #include "standin/areas/MenuRows.h"
 #include "standin/frame/Area.h"
 
@@ -44,6 +45,8 @@ Reply goodsDetail(Agency& agency, const Request& request)
 
 Reply saveBasics(Agency& agency, const Request& request)
 {
+    if (isAppLinkRequest(request))
+        return linkAppStoreName(agency, request);
     const auto [store, code, user, name, status] = request.first<5>();
     Menu& menu = menuAt(agency, store);
     Goods& goods = code.isEmpty() ? menu.goods.add({.code = agency.newNumber()}) : menu.goods.at(code);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "callerid_messages_printing/settings/CONFIGU.h"
+#include "core/Installation.h"
+#include "support/Drivers.h"
+#include "support/ProgramTest.h"
+
+#include <QFile>
+
+/// The whole client, with its settings window in front.
+class SettingsTest : public ProgramTest {
+protected:
+    TFRM_CONFIG& openSettings()
+    {
+        click(window(), "cxButton7");
+        return *child<TFRM_CONFIG>(window(), "FRM_CONFIG");
+    }
+
+    /// The settings file as it lies on disk.
+    static QString fileText()
+    {
+        QFile file(ENV_INI->path());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    static QString stored(const QString& section, const QString& key)
+    {
+        return ENV_INI->readString(section, key, "<none>");
+    }
+};
