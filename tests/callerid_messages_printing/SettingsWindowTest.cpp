@@ -109,6 +109,10 @@ TEST_F(SettingsWindowTest, EveryOptionIsWrittenAtOnceAndShownAgainAfterARestart)
         }
     }
     EXPECT_EQ(USER_SET.ORDER_TIME_VIEW.left(4), "0100");
+    window().resize(1920, 1080);
+    saveScreenshot(window(), "settings-basic-large");
+    showPage("tabBasic2");
+    saveScreenshot(window(), "settings-basic2-large");
     EXPECT_EQ(USER_SET.ColorOrdDvryNoAddrB, QColor(0x00, 0xFF, 0xFF));
 }
 

@@ -30,6 +30,14 @@ public:
     }
 
     Sheet& write(const QStringList& lines) { return write(lines.join(u'\n')); }
+
+    /// Writes in that size and then goes on in the font chosen last.
+    Sheet& writeInBold(int pointSize, const QString& text)
+    {
+        const int size = m_pointSize;
+        const QFont::Weight weight = m_weight;
+        return bold(pointSize).write(text).font(size, weight);
+    }
     Sheet& smallRule(char character = '=') { return regular(8).write(ruler(character, SmallPrintWidth)); }
 
     Sheet& memo(const Printout& printout)
@@ -77,8 +85,9 @@ SystemJob storeCopy(const Printout& printout)
     Sheet sheet(title(receipt, Copy::Store), 16);
     sheet.bold(10).write(ruler('=', BodyWidth)).write(timeAndTypeLines(receipt)).write(completedCountLine(receipt));
     sheet.bold(14).write("고객번호: " + receipt.customerPhone).bold(9).write(ruler('-', BodyWidth)).bold(13);
+    // The ruler under the memo keeps the size of the ruler above it: in the memo's size it would run onto two lines.
     if (!receipt.memo.isEmpty())
-        sheet.memo(printout).write(ruler('-', BodyWidth));
+        sheet.memo(printout).writeInBold(9, ruler('-', BodyWidth));
     return sheet.write(placeText(receipt)).smallRule().bold(9).write(body(printout)).job();
 }
 

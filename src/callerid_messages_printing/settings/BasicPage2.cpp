@@ -43,14 +43,18 @@ BasicPage2::BasicPage2(QWidget* parent)
     bindRadios<QString>({{crBtnAddTime1001, "1"}, {crBtnAddTime2001, "2"}}, this, USER_SET.AddTimeViewType);
 
     const auto pair = [](QRadioButton* first, QRadioButton* second) { return makeColumn({first, second}); };
-    fill(
-        this,
-        makeRow({grow(makeColumn({makeCard("배달&테이크 리스트 초점", pair(radOrdFocusSelect, radOrdFocusViewPos)),
-                                  makeCard("주문리스트 조리시간 표시 설정", pair(radCookDateView1, radCookDateView2)),
-                                  makeCard("전체경과시간 표시 설정", pair(crBtnAddTime1001, crBtnAddTime2001)),
-                                  Stretch{}})),
-                 grow(makeColumn({makeCard("주문리스트 시간 표시 설정", makeForm(timeLines)), Stretch{}})), Stretch{}}),
-        Spacing);
+    const auto column = [](const LayoutItems& cards) {
+        QFrame* panel = makePanel({}, makeColumn(cards));
+        panel->setMaximumWidth(440);
+        return panel;
+    };
+    fill(this,
+         makeRow(
+             {grow(column({makeCard("배달&테이크 리스트 초점", pair(radOrdFocusSelect, radOrdFocusViewPos)),
+                           makeCard("주문리스트 조리시간 표시 설정", pair(radCookDateView1, radCookDateView2)),
+                           makeCard("전체경과시간 표시 설정", pair(crBtnAddTime1001, crBtnAddTime2001)), Stretch{}})),
+              grow(column({makeCard("주문리스트 시간 표시 설정", makeForm(timeLines)), Stretch{}})), Stretch{}}),
+         Spacing);
 }
 
 void BasicPage2::load()

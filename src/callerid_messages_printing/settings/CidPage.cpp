@@ -67,6 +67,7 @@ CidPage::CidPage(QWidget* parent)
         {CCB_KT_USE});
     addTab(m_pages, "tabKeyPhone", "키폰",
            makeRow({withWidth(makePanel({}, makeColumn({server, telecom, Stretch{}})), 420), Stretch{}}));
+    CCE_CID_PORT->setGroupSeparatorShown(false);
     m_devices->addStretch();
     addTab(m_pages, "tabCidDevices", "CID장비", makeColumn({m_devices, Stretch{}}));
     fill(this, m_pages, Spacing);

@@ -102,6 +102,7 @@ TFRM_PRINT_SET::TFRM_PRINT_SET(int tag, printing::PrinterPort& port, QWidget* pa
     setObjectName(QString("FRM_PRINT_SET%1").arg(tag + 1));
     CTE_IP->setText("192.168.0.100");
     CCE_PORT->setValue(NetworkPrinterPort);
+    CCE_PORT->setGroupSeparatorShown(false);
     layOut();
     connectControls();
 }
