@@ -165,6 +165,30 @@ TEST_F(PrinterSetupTest, TestOnASerialPrinterWritesAndClosesItsPort)
                            "d\x05\x1Bi\x01");
 }
 
+TEST_F(PrinterSetupTest, APrinterSetUpHerePrintsTheNextNewOrderByItself)
+{
+    const int device = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(unlockpt(device), 0);
+    const QString port = ptsname(device);
+    QWidget& frame = openFirstPrinter();
+    click(frame, "CCB_USE");
+    click(frame, "CCB_ST2001");
+    auto* ports = child<QComboBox>(frame, "CCB_COM_PORT");
+    if (ports->findText(port) < 0)
+        ports->addItem(port);
+    choose(ports, port);
+    pass(6s);
+    server.command("addOrder", {{"status", 2001}});
+    pass(3s);
+    QByteArray bytes(8192, 0);
+    bytes.truncate(std::max<ssize_t>(read(device, bytes.data(), bytes.size()), 0));
+    close(device);
+    // The store and kitchen copies that a printer starts with.
+    EXPECT_TRUE(bytes.startsWith("a!" + platform::toCp949(u"VesTo 배달용 (")));
+    EXPECT_TRUE(bytes.contains(platform::toCp949(u"VesTo 주방용 (")));
+    EXPECT_FALSE(bytes.contains(platform::toCp949(u"VesTo 고객용 (")));
+}
+
 TEST_F(PrinterSetupTest, TestOnAPortThatCannotOpenIsLoggedAndPrintsNothing)
 {
     printer.USE_YN = true;
