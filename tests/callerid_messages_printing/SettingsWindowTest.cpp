@@ -236,6 +236,28 @@ TEST_F(SettingsWindowTest, TheCallerIdServerIsChosenByNameAndSavedForAConnection
     EXPECT_EQ(stored("CID", "SVR_NAME"), "직접입력");
 }
 
+TEST_F(SettingsWindowTest, ValuesThatNoControlOffersShowNoneOrTheFirstAndStayUntilChosen)
+{
+    start("operator");
+    USER_SET.FONT_SIZE = 20;
+    USER_SET.MsgTime = 1200;
+    USER_SET.Alam_Login = "0";
+    ENV_INI->writeString("ORD_COLUMN", "도착지", "1");
+    ENV_INI->writeString("ORD_COLUMN", "없어진 컬럼", "0");
+    openSettings();
+    EXPECT_EQ(child<QComboBox>(window(), "CCB_FONT_SIZE")->currentText(), "8");
+    EXPECT_EQ(USER_SET.FONT_SIZE, 20);
+    EXPECT_FALSE(checked("CRB_MSG_TIME1") || checked("CRB_MSG_TIME2") || checked("CRB_MSG_TIME3"));
+    EXPECT_EQ(USER_SET.MsgTime, 1200);
+    EXPECT_FALSE(checked("CCB_ALAM_LOGIN"));
+
+    auto* columns = child<QListWidget>(window(), "CHK_ORD_GRID");
+    EXPECT_EQ(columns->findItems("도착지", Qt::MatchExactly).front()->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(columns->findItems("없어진 컬럼", Qt::MatchExactly).isEmpty());
+    columns->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(stored("ORD_COLUMN", "없어진 컬럼"), "<none>") << "The list rewrites the whole section.";
+}
+
 TEST_F(SettingsWindowTest, AreasAreSavedForTheRunMode)
 {
     start("operator");
