@@ -1,0 +1,213 @@
+#include "core/ugnl.h"
+#include "quickintake/QuickTest.h"
+#include "support/Screenshot.h"
+
+#include <QDateEdit>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class QuickEntryTest : public QuickTest {
+protected:
+    /// A call-van order from 역삼동 12 to 논현동 34, with contacts, memos and a service charge.
+    void enterTrip()
+    {
+        knowFee();
+        pool.openNewOrder();
+        chooseStore(CallVan);
+        serviceFinds(place("역삼동", "12", "한빛타워", "37.5001", "127.0301"));
+        takeFirstHit("역삼동 12", "START");
+        serviceFinds(place("논현동", "34", "논현빌딩", "37.5102", "127.0402"));
+        takeFirstHit("논현동 34", "DESTINATION");
+        type("CTE_CU_TEL", "010-1234 5678");
+        type("edtStCuTel", "02-555-1234");
+        type("edtStMemo", "현관");
+        type("edtStAddrDetail", "1층 로비");
+        type("edtEdMemo", "경비실");
+        type("CM_ADDR_DETAIL", "3층 301호");
+        type("CCR_SRV_AMT", "3000");
+    }
+};
+
+TEST_F(QuickEntryTest, ANewOrderIsSentFieldForFieldAndReachesTheServer)
+{
+    enterTrip();
+    EXPECT_EQ(text("edtStAddr1"), "서울 강남구 역삼동 12[테헤란로 12]");
+    EXPECT_EQ(text("CTE_ADDR1"), "서울 강남구 논현동 34[테헤란로 34]");
+    EXPECT_EQ(text("CSE_DEL_FEE"), "8,000");
+    EXPECT_EQ(text("CLB_DIS"), "11.404Km");
+    EXPECT_EQ(text("CCR_AMOUNT"), "3,000");
+    saveScreenshot(host, "quick-new");
+    const QStringList fee = sentFields("CS01_09_V03");
+    EXPECT_EQ(fee.value(0), CallVan);
+    EXPECT_EQ(fee.mid(2, 5), (QStringList{"37.5001", "127.0301", "37.5102", "127.0402", "1"}));
+
+    click("CBT_ACCEPT");
+    const QStringList sent = sentFields("CS01_05_V06");
+    ASSERT_EQ(sent.size(), 57);
+    const std::map<int, QString> expected{
+        {1, CallVan},       {2, "head"},      {3, "1006"},
+        {5, "01012345678"}, {6, "논현동"},    {7, "서울 강남구 논현동 34"},
+        {8, "3층301호"},    {9, "37.5102"},   {10, "127.0402"},
+        {12, "0"},          {13, "0"},        {14, "3000"},
+        {15, "3000"},       {16, "0"},        {17, "3"},
+        {18, "1002"},       {19, "N"},        {20, ""},
+        {24, "8000"},       {25, "1"},        {26, "2"},
+        {27, "0"},          {29, "1001"},     {31, "서울 강남구 테헤란로 34"},
+        {32, "0"},          {33, "서울"},     {34, "강남구"},
+        {35, "N"},          {36, "7"},        {37, "논현동1동"},
+        {38, "테헤란로"},   {39, "논현빌딩"}, {40, "34"},
+        {41, "34"},         {42, ""},         {43, "서울"},
+        {44, "강남구"},     {45, "역삼동"},   {46, "역삼동1동"},
+        {48, "한빛타워"},   {49, "12"},       {51, "1층로비"},
+        {52, "025551234"},  {53, "현관"},     {54, ""},
+        {55, "경비실"},     {56, "37.5001"},  {57, "127.0301"},
+    };
+    for (const auto& [number, value] : expected)
+        EXPECT_EQ(sent[number - 1], value) << "field " << number;
+    EXPECT_EQ(sentFields("CS01_19_V01"), QStringList{"260302000031"});
+    EXPECT_THAT(openTabs(), IsEmpty());
+
+    // The server now holds it, with its start, as the board will show it.
+    openOrder("260302000031");
+    EXPECT_EQ(text("edtStAddr1"), "서울 강남구 역삼동 12[테헤란로 12]");
+    EXPECT_EQ(text("edtStCuTel"), "02-555-1234");
+    EXPECT_EQ(text("CM_ADDR_DETAIL"), "3층301호");
+    EXPECT_EQ(text("cbOrdType"), "콜밴");
+}
+
+TEST_F(QuickEntryTest, AReservedTimeAndAnInquiryAreSentAsTheirCodes)
+{
+    enterTrip();
+    click("radOrdDateReserv");
+    child<QDateEdit>(window(), "CDE_FROM0")->setDate({2024, 5, 3});
+    choose(window(), "cbWkFromHH", "14");
+    choose(window(), "cbWkFromMM", "30");
+    click("btnChargeType2");
+    click("btnPayType1");
+    click("CBT_REQ");
+    const QStringList sent = sentFields("CS01_05_V06");
+    ASSERT_EQ(sent.size(), 57);
+    EXPECT_EQ(sent[16], "2");
+    EXPECT_EQ(sent[17], "1001");
+    EXPECT_EQ(sent[28], "4003");
+    EXPECT_EQ(sent[41], "20240503143000");
+}
+
+TEST_F(QuickEntryTest, TheSwapExchangesTheAddressesWithTheirDongsAndAsksTheFeeAgain)
+{
+    enterTrip();
+    server.clearRequests();
+    click("btnStartEndAddrChg");
+    EXPECT_EQ(text("edtStAddr1"), "서울 강남구 논현동 34[테헤란로 34]");
+    EXPECT_EQ(text("CTE_ADDR1"), "서울 강남구 역삼동 12[테헤란로 12]");
+    EXPECT_EQ(text("edtStMemo"), "현관");
+    EXPECT_EQ(text("edtEdMemo"), "경비실");
+    EXPECT_EQ(sentFields("CS01_09_V03").mid(2, 4), (QStringList{"37.5102", "127.0402", "37.5001", "127.0301"}));
+
+    click("CBT_ACCEPT");
+    const QStringList sent = sentFields("CS01_05_V06");
+    EXPECT_EQ(sent[5], "역삼동");
+    EXPECT_EQ(sent[44], "논현동");
+}
+
+TEST_F(QuickEntryTest, AFailedFeeIsNeitherKeptNorRememberedAsAsked)
+{
+    pool.openNewOrder();
+    chooseStore(Quick);
+    server.script("CS01_09_V03", {.code = "0", .message = "요금 없음"});
+    serviceFinds(place("논현동", "34", "논현빌딩", "37.5102", "127.0402"));
+    takeFirstHit("논현동 34", "DESTINATION");
+    EXPECT_EQ(text("CSE_DEL_FEE"), "0");
+    EXPECT_THAT(text("cxLabel4"), HasText("조회실패"));
+
+    knowFee();
+    type("CM_ADDR_DETAIL", "");
+    press(window(), "CM_ADDR_DETAIL", Qt::Key_Return);
+    EXPECT_EQ(server.requests("CS01_09_V03").size(), 2);
+    EXPECT_EQ(text("CSE_DEL_FEE"), "8,000");
+}
+
+TEST_F(QuickEntryTest, InputIsCheckedBeforeAnythingIsSent)
+{
+    pool.openNewOrder();
+    chooseStore(Cargo);
+    type("CM_ADDR_DETAIL", QString(101, u'가'));
+    click("CBT_ACCEPT");
+    EXPECT_THAT(boxes.take(), ElementsAre("상세주소는 최대 300(한글 100글자) 입니다."));
+    EXPECT_TRUE(server.requests("CS01_05_V06").isEmpty());
+    EXPECT_EQ(openTabs(), QStringList{"접수6"});
+}
+
+TEST_F(QuickEntryTest, AnOrderIsLoadedWithBothEndsAndSavedInTheModifyForm)
+{
+    const QString orderNo = addOrder(1001, CallVan);
+    openOrder(orderNo);
+    EXPECT_EQ(sentFields("CS01_13_V02"), (QStringList{orderNo, "head", "1"}));
+    EXPECT_EQ(buttons(), "수정 배달요청 대기 취소 닫기");
+    EXPECT_EQ(pageInFront(), "상세이력");
+    EXPECT_FALSE(text("edtStAddr1").isEmpty());
+    EXPECT_FALSE(isShown("radOrdDateNow"));
+    EXPECT_TRUE(isShown("chkOrdDate"));
+    saveScreenshot(host, "quick-modify");
+
+    type("edtEdMemo", "문앞");
+    click("CBT_10009");
+    EXPECT_THAT(boxes.take(), ElementsAre("수정했습니다."));
+    const QStringList sent = sentFields("CS01_22_V08");
+    ASSERT_EQ(sent.size(), 57);
+    EXPECT_EQ(sent[0], orderNo);
+    EXPECT_EQ(sent[2], "1006");
+    EXPECT_EQ(sent[3], "1001");
+    EXPECT_EQ(sent[4], "1006");
+    EXPECT_EQ(sent[26], "1");
+    EXPECT_EQ(sent[41], "");
+    EXPECT_EQ(sent[54], "문앞");
+    EXPECT_EQ(sentFields("CS01_19_V01"), QStringList{orderNo});
+    EXPECT_THAT(openTabs(), IsEmpty());
+}
+
+TEST_F(QuickEntryTest, AnOrderThatDidNotArriveOffersOnlyClosing)
+{
+    server.fault("CS01_13_V02", {.requestLost = true});
+    openOrder("260302009999");
+    EXPECT_EQ(buttons(), "닫기");
+    click("CBT_CLOSE");
+    EXPECT_THAT(openTabs(), IsEmpty());
+}
+
+TEST_F(QuickEntryTest, ARequestedOrderIsDispatchedFromTheRiderPage)
+{
+    const QString orderNo = addOrder(2001, Quick);
+    openOrder(orderNo);
+    EXPECT_EQ(sentFields("CS01_17_V01"),
+              (QStringList{USER_INFO.USER_TYPE_CD, USER_INFO.HD, USER_INFO.BR, "", "", orderNo}));
+    click("CBT_22001");
+    EXPECT_EQ(pageInFront(), "배송원배차");
+    saveScreenshot(host, "quick-riders");
+    grid("CTV_DVRY").click(0, "CTV_DVRYColumn1");
+    EXPECT_THAT(boxes.take(), ElementsAre(HasText("배차되었습니다.")));
+    EXPECT_EQ(sentFields("CS01_18_V03").at(5), "1");
+    EXPECT_THAT(openTabs(), IsEmpty());
+}
+
+TEST_F(QuickEntryTest, ACancelledOrderIsRegisteredAgain)
+{
+    const QString orderNo = addOrder(4002, Cargo);
+    openOrder(orderNo);
+    EXPECT_EQ(buttons(), "수정 취소건신규접수 (준비) (정산취소) 닫기");
+    click("CBT_71001");
+    EXPECT_THAT(boxes.take(), ElementsAre(HasText("신규로 접수되었습니다.")));
+    EXPECT_EQ(sentFields("CS01_30_V01"), (QStringList{orderNo, "head", "7", "1"}));
+}
+
+TEST_F(QuickEntryTest, AnOrderOfThePastOrdersCanOnlyBeClosed)
+{
+    const QString orderNo = addOrder(1001, CallVan);
+    openOrder(orderNo, intake::OrderSource::PastOrders);
+    EXPECT_EQ(buttons(), "(수정) (배달요청) (대기) (취소) 닫기");
+}
+
+} // namespace
