@@ -15,7 +15,7 @@ using quick::TripEndBlock;
 
 namespace {
 
-constexpr int NarrowestForm = 520;
+constexpr int NarrowestForm = 440;
 constexpr int WidestForm = 680;
 
 const QStringList QuickShopTypes{ShopType::Quick, ShopType::CallVan, ShopType::Cargo};
