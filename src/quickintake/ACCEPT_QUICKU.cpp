@@ -50,7 +50,7 @@ TFRM_ACCEPT_QUICK::TFRM_ACCEPT_QUICK(EntryMode mode, QWidget* parent)
           new AddressPage({.choice = PlaceChoice::BySideButtons, .area = SearchArea::Anywhere, .keepsDongKind = false}))
     , m_historyPage(new HistoryPage(TimeFormat::DayAndTime))
     , m_payPage(new PayTransferPage)
-    , m_riderPage(new RiderPage)
+    , m_riderPage(new RiderPage({.showsLocation = true}))
 {
     setObjectName("FRM_ACCEPT_QUICK");
     addPages();
@@ -89,6 +89,11 @@ void TFRM_ACCEPT_QUICK::addPages()
     connectGuarded(m_riderPage, &RiderPage::riderChosen, this, "CTV_DVRYCellClick", [this](const QString& rider) {
         act({.kind = ActionKind::Change, .status = OrderStatus::Dispatched, .rider = rider});
     });
+    connect(m_riderPage, &RiderPage::locationRequested, this,
+            [this](const QString& longitude, const QString& latitude) {
+                showPageQuietly(Page::Address);
+                m_addressPage->showMap({longitude, latitude}, m_start->address()->address().position());
+            });
 }
 
 void TFRM_ACCEPT_QUICK::layOut()
@@ -128,10 +133,7 @@ void TFRM_ACCEPT_QUICK::connectOrderFields()
                    [this] { m_customerPage->proc_Cust_Save(m_storeCode, m_phone->phone()); });
     connect(m_customerPage, &CustomerPage::orderChosen, this, &EntryWindow::modifyRequested);
     connect(pnl_Cu_Old_Addr, &UsedAddressPanel::addressChosen, this, &TFRM_ACCEPT_QUICK::proc_Delivery_Charge);
-    onClick(CLB_DIS, this, [this] {
-        if (!isModifyWindow() && !m_phone->isCovered())
-            pnl_Cu_Old_Addr->offerAt(m_start);
-    });
+    onClick(CLB_DIS, this, &TFRM_ACCEPT_QUICK::offerUsedAddresses);
 }
 
 void TFRM_ACCEPT_QUICK::connectAddresses()
@@ -227,6 +229,23 @@ void TFRM_ACCEPT_QUICK::showOnMap()
     }
     showPageQuietly(Page::Address);
     m_addressPage->showMap(destination, start);
+}
+
+void TFRM_ACCEPT_QUICK::showEvent(QShowEvent*)
+{
+    // The list can be placed only once the window has its size.
+    if (std::exchange(m_addressesToOffer, false))
+        QMetaObject::invokeMethod(this, &TFRM_ACCEPT_QUICK::offerUsedAddresses, Qt::QueuedConnection);
+}
+
+void TFRM_ACCEPT_QUICK::offerUsedAddresses()
+{
+    if (isModifyWindow() || m_phone->isCovered())
+        return;
+    if (isVisible())
+        pnl_Cu_Old_Addr->offerAt(m_start);
+    else
+        m_addressesToOffer = true;
 }
 
 void TFRM_ACCEPT_QUICK::showBalances()

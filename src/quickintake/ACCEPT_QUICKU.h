@@ -44,6 +44,9 @@ public:
     void proc_Close_Acc() override;
     void showBalances() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     /// A window for new orders offers the first four, the modify window all but the first.
     enum class Page { Stores, Groups, Customer, Address, History, Pay, Riders };
@@ -67,6 +70,7 @@ private:
     void changeStore(const QString& storeCode);
     void startAtStore();
     void proc_Cust_Search();
+    void offerUsedAddresses();
     void proc_Delivery_Charge();
     void showFee();
     void forgetFee();
@@ -85,6 +89,7 @@ private:
     std::optional<intake::AddressSide> FI_DETAIL_TYPE; ///< Where the keypad types; kept from one use to the next.
     bool GB_CAL_CHARGE = false;                        ///< False while the window is prepared, saved or closed.
     bool m_acting = false;
+    bool m_addressesToOffer = false; ///< The list of a caller's addresses waits until the window is shown.
 
     quick::QuickForm* m_form;
     intake::PhoneField* m_phone;

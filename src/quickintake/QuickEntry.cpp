@@ -41,6 +41,7 @@ void TFRM_ACCEPT_QUICK::reset()
 {
     GB_CAL_CHARGE = false;
     m_loaded.reset();
+    m_addressesToOffer = false;
     forgetFee();
     m_phone->reset();
     m_phone->setEnabled(true);
@@ -134,15 +135,13 @@ void TFRM_ACCEPT_QUICK::loadSidePages(const LoadedQuickOrder& order)
     m_payPage->proc_Load_Pay_Recv(orderNo);
     offerPage(Page::Riders, !order.carriedByStore);
 
+    // An order of another's store shows the number that its store gives out, and can only be dispatched.
     const bool own = ST_LIST.contains(m_storeCode);
-    const QString user = USER_INFO.userType();
-    const bool otherOffice = (user == UserType::HeadOffice && QString(USER_INFO.HD) != order.headOffice)
-                             || (user == UserType::Branch && QString(USER_INFO.BR) != order.branch);
     m_form->setEnabled(own);
     m_start->setEnabled(own);
     m_destination->setEnabled(own);
     m_phone->setEnabled(own);
-    m_phone->setCovered(!own || otherOffice);
+    m_phone->setCovered(!own);
     offerPage(Page::Pay, own);
     showPageQuietly(!own && !order.carriedByStore ? Page::Riders : Page::History);
 }
@@ -206,8 +205,7 @@ void TFRM_ACCEPT_QUICK::proc_Cust_Search()
         return;
     if (!pnl_Cu_Old_Addr->hasAddresses())
         return proc_Addr_Panel();
-    if (!m_phone->isCovered())
-        pnl_Cu_Old_Addr->offerAt(m_start);
+    offerUsedAddresses();
     showPageQuietly(Page::Customer);
 }
 

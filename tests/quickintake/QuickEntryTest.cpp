@@ -3,6 +3,9 @@
 #include "support/Screenshot.h"
 
 #include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -208,6 +211,196 @@ TEST_F(QuickEntryTest, AnOrderOfThePastOrdersCanOnlyBeClosed)
     const QString orderNo = addOrder(1001, CallVan);
     openOrder(orderNo, intake::OrderSource::PastOrders);
     EXPECT_EQ(buttons(), "(수정) (배달요청) (대기) (취소) 닫기");
+}
+
+} // namespace
+
+namespace {
+
+/// A quick order's row of the detail, with some fields changed.
+QStringList detailRow(const std::map<int, QString>& changes)
+{
+    std::map<int, QString> fields{{1, "1006"},
+                                  {2, "1001"},
+                                  {3, "1001"},
+                                  {4, "S000011"},
+                                  {5, "콜밴가게"},
+                                  {8, "01055550000"},
+                                  {11, "2026-03-02 12:10:00"},
+                                  {13, "N"},
+                                  {25, "37.49"},
+                                  {26, "127.02"},
+                                  {27, "역삼동"},
+                                  {28, "서울 강남구 역삼동 1"},
+                                  {30, "37.5"},
+                                  {31, "127.03"},
+                                  {38, "8001"},
+                                  {39, "3500.5"},
+                                  {40, "1"},
+                                  {70, "0"}};
+    QStringList row(86);
+    for (const auto& source : {fields, changes}) {
+        for (const auto& [index, value] : source)
+            row[index] = value;
+    }
+    return row;
+}
+
+class QuickOrderStatesTest : public QuickTest {
+protected:
+    void openRow(const std::map<int, QString>& changes, intake::OrderSource source = intake::OrderSource::Board)
+    {
+        server.script("CS01_13_V02", {.rows1 = {detailRow(changes)}});
+        openOrder("260302000777", source);
+    }
+};
+
+TEST_F(QuickOrderStatesTest, EachStatusOffersItsActions)
+{
+    struct Case {
+        std::map<int, QString> fields;
+        QString buttons;
+    };
+    const Case cases[] = {
+        {{{2, "1001"}}, "수정 배달요청 대기 취소 닫기"},
+        {{{2, "2002"}}, "수정 배차 출발 대기 취소 닫기"},
+        // Its store carries it: it can only be completed, and no rider is offered.
+        {{{2, "2002"}, {13, "Y"}}, "수정 완료 취소 닫기"},
+        {{{2, "1003"}}, "수정 접수 준비 (정산취소) 닫기"},
+        {{{2, "4002"}, {69, "A"}}, "수정 취소건신규접수 (준비) 정산취소 닫기"},
+        {{{2, "4002"}, {69, "A"}, {70, "260302000001"}}, "수정 취소건신규접수 (준비) (정산취소) 닫기"},
+        {{{2, "4001"}, {69, "A"}}, "수정 수정정산 취소 취소+정산취소 닫기"},
+        {{{2, "4001"}, {69, "A"}, {70, "260302000001"}}, "수정 (수정정산) 취소 (취소+정산취소) 닫기"},
+        // Not settled: only the recalculation is withheld.
+        {{{2, "4001"}}, "수정 (수정정산) 취소 취소+정산취소 닫기"},
+        {{{2, "9999"}}, "닫기"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        openRow(fields);
+        EXPECT_EQ(buttons(), expected) << fields.begin()->second.toStdString();
+        boxes.take();
+        pool.closeAll();
+    }
+}
+
+TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatched)
+{
+    openRow({{1, "1007"}, {2, "2001"}, {4, "S999999"}, {71, "  "}, {72, "0215881234"}});
+    EXPECT_EQ(pageInFront(), "배송원배차");
+    EXPECT_FALSE(child(window(), "cxGroupBox23")->isEnabled());
+    EXPECT_EQ(text("edtCuTel"), "02-1588-1234");
+    EXPECT_TRUE(isShown("edtCuTel"));
+    EXPECT_EQ(text("cbOrdType"), "화물");
+    EXPECT_EQ(text("CSE_DEL_FEE"), "3,500");
+
+    click("CBT_20009");
+    const QStringList sent = sentFields("CS01_22_V08");
+    EXPECT_EQ(sent[2], "1007");
+    EXPECT_EQ(sent[4], "1007");
+    EXPECT_EQ(sent[9], "3500");
+}
+
+TEST_F(QuickOrderStatesTest, AGroupDelayStopsTheModifyAndSaysSo)
+{
+    for (TDVRY_GRP_INFO& group : DVRY_GRP_INFO) {
+        group.DELAY_TIME = 10;
+        group.ADD_DELAY_TIME_YN = "Y";
+    }
+    openRow({});
+    click("CBT_10009");
+    EXPECT_THAT(boxes.take(), ElementsAre("배송그룹에 10분 지연이 걸려 있어 수정할 수 없습니다."));
+    EXPECT_TRUE(server.requests("CS01_22_V08").isEmpty());
+    EXPECT_EQ(openTabs().size(), 1);
+}
+
+TEST_F(QuickOrderStatesTest, RidersShowTheirDistanceAndTheirPlaceOnTheMap)
+{
+    const auto rider = [](const QString& code, const QString& metres) {
+        return QStringList{code, "1", "김기사", "0", "01077770000", "본점", metres, "37.51", "127.04"};
+    };
+    server.script("CS01_17_V01",
+                  {.rows2 = {rider("W1", "950"), rider("W2", "949"), rider("W3", "850"), rider("W4", "1234")}});
+    openRow({{2, "2001"}});
+    turnTo("배송원배차");
+    EXPECT_EQ(grid("CTV_DVRY").texts("CTV_DVRYColumn10"), (QStringList{"1Km", "0.9Km", "0.8Km", "1.2Km"}));
+    grid("CTV_DVRY").click(0, "CTV_DVRYColumn10");
+    EXPECT_EQ(pageInFront(), "주소명칭");
+    EXPECT_TRUE(server.requests("CS01_18_V03").isEmpty());
+}
+
+class QuickCallTest : public QuickTest {
+protected:
+    void knowCustomer()
+    {
+        const QStringList customer{"77", "F", "3", "김고객", "N", "", "12000", "1", "", "0", "9", "", "", "N", ""};
+        const QStringList address =
+            QString("|역삼동|서울 강남구 역삼동 12-3|한빛타워 301호|37.5|127.03|서울 강남구 테헤란로 10|서울|강남구|"
+                    "역삼1동|테헤란로|한빛타워|12-3|10")
+                .split('|');
+        server.script("CS01_03_V02", {.rows1 = {customer}});
+        server.script("CS01_29_V02", {.rows1 = {address}});
+    }
+
+    void takeCall() { pool.openForCall({.storeCode = CallVan, .customerPhone = "01011112222", .tabCaption = "콜"}); }
+};
+
+TEST_F(QuickCallTest, ACallOpensOnTheGroupsWithTheCustomersLastAddress)
+{
+    knowFee();
+    knowCustomer();
+    takeCall();
+    EXPECT_EQ(server.lastRequest("CS01_03_V02").callType, "ADM3");
+    EXPECT_EQ(pageInFront(), "발주배송그룹");
+    EXPECT_EQ(text("CTE_ADDR1"), "서울 강남구 역삼동 12-3[테헤란로 10]");
+    EXPECT_EQ(text("CM_ADDR_DETAIL"), "301호");
+    EXPECT_EQ(text("CSE_DEL_FEE"), "8,000");
+    EXPECT_EQ(sentFields("CS01_09_V03").mid(4, 2), (QStringList{"37.5", "127.03"}));
+    EXPECT_TRUE(isShown("pnl_Cu_Old_Addr"));
+    saveScreenshot(host, "quick-call");
+
+    // Paying more from the balance than the customer holds is refused.
+    type("edtMileageAmt", "12001");
+    child(window(), "CCR_SRV_AMT")->setFocus();
+    EXPECT_THAT(boxes.take(), ElementsAre("보유하신 페이보다 입력값이 큽니다.\r\n보유하신 페이는 12,000 입니다."));
+    EXPECT_EQ(pageInFront(), "고객정보");
+}
+
+TEST_F(QuickCallTest, AReusedWindowKeepsOnlyThePayAndChargeButtons)
+{
+    pool.openNewOrder();
+    click("radOrdDateReserv");
+    click("btnPayType1");
+    click("btnChargeType1");
+    type("edtStMemo", "현관");
+    type("CCR_SRV_AMT", "2000");
+    click("CBT_CLOSE");
+
+    takeCall();
+    EXPECT_TRUE(child<QRadioButton>(window(), "radOrdDateNow")->isChecked());
+    EXPECT_FALSE(child(window(), "CDE_FROM0")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(window(), "btnPayType1")->isChecked());
+    EXPECT_TRUE(child<QPushButton>(window(), "btnChargeType1")->isChecked());
+    EXPECT_EQ(text("edtStMemo") + text("CCR_SRV_AMT"), "0");
+}
+
+TEST_F(QuickCallTest, ADoubleClickOnAnAddressNameClearsItsOwnEnd)
+{
+    knowCustomer();
+    takeCall();
+    serviceFinds(place("논현동", "34", "논현빌딩", "37.5102", "127.0402"));
+    takeFirstHit("논현동 34", "START");
+    QTest::mouseDClick(child(window(), "cxLabel49"), Qt::LeftButton);
+    EXPECT_EQ(text("edtStAddrName"), "");
+    EXPECT_EQ(text("CTE_ADDR_NAME"), "한빛타워");
+
+    // The start leaves from the store again; the destination is as it was.
+    click("CBT_ACCEPT");
+    const TST_LIST* store = ST_LIST.find(CallVan);
+    const QStringList sent = sentFields("CS01_05_V06");
+    EXPECT_EQ(sent[44], "");
+    EXPECT_EQ(sent.mid(55), (QStringList{store->ST_LAT_Y, store->ST_LNG_X}));
+    EXPECT_EQ(sent[5], "역삼동");
+    EXPECT_EQ(sent[9], "127.03");
 }
 
 } // namespace
