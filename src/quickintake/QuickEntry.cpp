@@ -65,7 +65,7 @@ void TFRM_ACCEPT_QUICK::proc_Init()
     reset();
     m_form->reset();
     m_storePage->proc_InitStGrid();
-    m_storeCode = m_storePage->storeToStartWith(m_storeCode);
+    m_storeCode = m_storePage->storeToStartWith(m_storeCode, FirstStore::OwnOrMain);
     applyStore();
     GB_CAL_CHARGE = true;
     proc_Delivery_Charge();

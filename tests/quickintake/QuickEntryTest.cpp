@@ -133,6 +133,20 @@ TEST_F(QuickEntryTest, AFailedFeeIsNeitherKeptNorRememberedAsAsked)
     EXPECT_EQ(text("CSE_DEL_FEE"), "8,000");
 }
 
+TEST_F(QuickEntryTest, AFailedSaveKeepsTheWindowWithItsEntry)
+{
+    enterTrip();
+    server.script("CS01_05_V06", {.message = "행이 없음"});
+    server.script("CS01_05_V06", {.code = "7", .message = "거절"});
+    server.script("CS01_05_V06", {.body = "no JSON"});
+    for (int attempt = 0; attempt < 3; ++attempt)
+        click("CBT_ACCEPT");
+    EXPECT_THAT(boxes.take(), ElementsAre("1 행이 없음", "7 거절", HasText("실패했습니다.")));
+    EXPECT_EQ(text("CM_ADDR_DETAIL"), "3층 301호");
+    EXPECT_EQ(openTabs(), QStringList{"접수6"});
+    EXPECT_THAT(server.requests("CS01_19_V01"), IsEmpty());
+}
+
 TEST_F(QuickEntryTest, InputIsCheckedBeforeAnythingIsSent)
 {
     pool.openNewOrder();

@@ -62,8 +62,9 @@ void StorePage::proc_InitStGrid()
     for (const TST_LIST& store : ST_LIST) {
         const QString status = QString::number(toInt(store.DATA_STAUS, 1));
         if (status != DataStatus::Deleted && m_shopTypes.contains(store.SHOP_TYPE)) {
+            const bool dependent = store.MULTI_TYPE != "N" && store.MULTI_TYPE != "M";
             stores.push_back({store.ST_CODE, store.ST_NAME, linkKindOf(store), store.ST_TEL, toInt64(store.CASH_ST),
-                              status == DataStatus::Normal});
+                              status == DataStatus::Normal, dependent});
         }
     }
     CTV_STNOLIST->setRecords(std::move(stores));
@@ -71,11 +72,19 @@ void StorePage::proc_InitStGrid()
     proc_St_Filter();
 }
 
-QString StorePage::storeToStartWith(const QString& preferred) const
+QString StorePage::storeToStartWith(const QString& preferred, FirstStore first) const
 {
-    if (CTV_STNOLIST->recordCount() == 0)
+    const int count = CTV_STNOLIST->recordCount();
+    if (count == 0)
         return {};
-    return CTV_STNOLIST->record(std::max(CTV_STNOLIST->indexOf(preferred), 0)).code;
+    if (const int index = CTV_STNOLIST->indexOf(preferred); index >= 0 || first == FirstStore::Listed)
+        return CTV_STNOLIST->record(std::max(index, 0)).code;
+    const bool takesDependents = USER_INFO.MULTI_TYPE == "S";
+    for (int record = 0; record < count; ++record) {
+        if (takesDependents || !CTV_STNOLIST->record(record).dependent)
+            return CTV_STNOLIST->record(record).code;
+    }
+    return CTV_STNOLIST->record(0).code;
 }
 
 void StorePage::markStore(const QString& code)
