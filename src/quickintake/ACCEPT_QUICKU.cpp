@@ -46,8 +46,10 @@ TFRM_ACCEPT_QUICK::TFRM_ACCEPT_QUICK(EntryMode mode, QWidget* parent)
     , m_storePage(new StorePage(QuickShopTypes))
     , m_groupPage(new GroupPage)
     , m_customerPage(new CustomerPage({.callType = "ADM3", .sellsGoods = false, .payCaption = "베스토페이"}))
-    , m_addressPage(
-          new AddressPage({.choice = PlaceChoice::BySideButtons, .area = SearchArea::Anywhere, .keepsDongKind = false}))
+    , m_addressPage(new AddressPage({.choice = PlaceChoice::BySideButtons,
+                                     .area = SearchArea::Anywhere,
+                                     .keepsDongKind = false,
+                                     .scrollButtons = true}))
     , m_historyPage(new HistoryPage(TimeFormat::DayAndTime))
     , m_payPage(new PayTransferPage)
     , m_riderPage(new RiderPage({.showsLocation = true}))

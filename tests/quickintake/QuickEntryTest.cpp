@@ -151,6 +151,9 @@ TEST_F(QuickEntryTest, InputIsCheckedBeforeAnythingIsSent)
 {
     pool.openNewOrder();
     chooseStore(Cargo);
+    click("CBT_ADDR");
+    click("cxButton106");
+    saveScreenshot(host, "quick-places");
     type("CM_ADDR_DETAIL", QString(101, u'가'));
     click("CBT_ACCEPT");
     EXPECT_THAT(boxes.take(), ElementsAre("상세주소는 최대 300(한글 100글자) 입니다."));
@@ -374,7 +377,7 @@ TEST_F(QuickCallTest, ACallOpensOnTheGroupsWithTheCustomersLastAddress)
 
     // Paying more from the balance than the customer holds is refused.
     type("edtMileageAmt", "12001");
-    child(window(), "CCR_SRV_AMT")->setFocus();
+    press(window(), "edtMileageAmt", Qt::Key_Return);
     EXPECT_THAT(boxes.take(), ElementsAre("보유하신 페이보다 입력값이 큽니다.\r\n보유하신 페이는 12,000 입니다."));
     EXPECT_EQ(pageInFront(), "고객정보");
 }
