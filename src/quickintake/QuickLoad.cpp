@@ -71,9 +71,11 @@ enum class Field {
 constexpr int FieldCount = static_cast<int>(Field::Width);
 const QString NoSource = "0";
 
+/// Empty when every part is.
 QString words(const QStringList& parts)
 {
-    return parts.join(u' ');
+    const QString joined = parts.join(u' ');
+    return joined.trimmed().isEmpty() ? QString() : joined;
 }
 
 ChargeSide chargeSideOf(QStringView code)

@@ -300,6 +300,72 @@ TEST_F(QuickOrderStatesTest, EachStatusOffersItsActions)
     }
 }
 
+TEST_F(QuickOrderStatesTest, TheLoadFillsBothEndsTheTimeAndTheAmounts)
+{
+    openRow({{11, "2026-03-02 14:45:00"},
+             {12, "빨리"},
+             {29, ""},
+             {33, "500"},
+             {34, "2"},
+             {35, "1001"},
+             {37, "4000"},
+             {44, "11404"},
+             {51, "700"},
+             {54, "서울 강남구 테헤란로 5"},
+             {55, "앱에서 받은 주소"},
+             {57, "서울"},
+             {58, "강남구"},
+             {64, "푸른빌딩"},
+             {73, "서울"},
+             {74, "강남구"},
+             {75, "논현동 "},
+             {76, " 2층 "},
+             {77, "논현1동"},
+             {78, ""},
+             {79, "논현타워"},
+             {80, "34-1"},
+             {81, ""},
+             {82, "0255512 34"},
+             {83, "벨"},
+             {84, "01099998888"},
+             {85, "문앞"}});
+    const std::map<QString, QString> expected{
+        {"CTE_ADDR1", "서울 강남구 역삼동 1[테헤란로 5]"},
+        {"CTE_ADDR_NAME", "푸른빌딩"},
+        {"CM_ADDR_DETAIL", "앱에서 받은 주소"},
+        {"edtStAddr1", "서울 강남구 논현동  34-1"},
+        {"edtStAddrName", "논현타워"},
+        {"edtStAddrDetail", "2층"},
+        {"edtStCuTel", "02-555-1234"},
+        {"edtStMemo", "벨"},
+        {"edtEdCuTel", "010-9999-8888"},
+        {"edtEdMemo", "문앞"},
+        {"CM_ETC", "빨리"},
+        {"cbWkFromHH", "14"},
+        {"cbWkFromMM", "45"},
+        {"CSE_DEL_FEE", "3,500"},
+        {"edtDvryExtChg", "700"},
+        {"CLB_DIS", "11.404Km"},
+        {"CCR_SRV_AMT", "4,000"},
+        {"edtDisAmt", "500"},
+        {"CCR_AMOUNT", "3,500"},
+    };
+    for (const auto& [control, value] : expected)
+        EXPECT_EQ(text(control), value) << control.toStdString();
+    EXPECT_TRUE(child<QPushButton>(window(), "btnChargeType2")->isChecked());
+    EXPECT_TRUE(child<QPushButton>(window(), "btnPayType1")->isChecked());
+    EXPECT_FALSE(child(window(), "CDE_FROM0")->isEnabled());
+
+    // The time is sent only once "변경" is ticked.
+    click("chkOrdDate");
+    click("CBT_10009");
+    const QStringList sent = sentFields("CS01_22_V08");
+    EXPECT_EQ(sent[41], "20260302144500");
+    EXPECT_EQ(sent[44], "논현동");
+    EXPECT_EQ(sent[50], "2층");
+    EXPECT_EQ(sent[51], "025551234");
+}
+
 TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatched)
 {
     openRow({{1, "1007"}, {2, "2001"}, {4, "S999999"}, {71, "  "}, {72, "0215881234"}});
