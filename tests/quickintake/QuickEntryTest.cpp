@@ -3,6 +3,7 @@
 #include "support/Screenshot.h"
 
 #include <QDateEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -210,6 +211,51 @@ TEST_F(QuickEntryTest, ARequestedOrderIsDispatchedFromTheRiderPage)
     grid("CTV_DVRY").click(0, "CTV_DVRYColumn1");
     EXPECT_THAT(boxes.take(), ElementsAre(HasText("배차되었습니다.")));
     EXPECT_EQ(sentFields("CS01_18_V03").at(5), "1");
+    EXPECT_THAT(openTabs(), IsEmpty());
+}
+
+TEST_F(QuickEntryTest, AnOrderGoesFromRequestToPayAndIsCancelledWithItsSettlement)
+{
+    enterTrip();
+    click("CBT_ACCEPT");
+    const QString orderNo = "260302000031";
+    openOrder(orderNo);
+    click("cxButton86");
+    EXPECT_EQ(sentFields("CS01_11_V02"), (QStringList{orderNo, "head", "7", "1001", "2001", "", "", ""}));
+
+    openOrder(orderNo);
+    EXPECT_EQ(buttons(), "수정 배차 출발 대기 취소 닫기");
+    click("CBT_22001");
+    grid("CTV_DVRY").click(0, "CTV_DVRYColumn1");
+    for (const char* button : {"CBT_33003", "CBT_44001"}) {
+        openOrder(orderNo);
+        click(button);
+    }
+    EXPECT_EQ(server.command("orders").toArray().last()["status"].toInt(), 4001);
+
+    openOrder(orderNo);
+    EXPECT_EQ(buttons(), "수정 수정정산 취소 취소+정산취소 닫기");
+    turnTo("페이송금");
+    grid("CTV_SEND_CASH").click(0, "NAME");
+    type("cxCurrencyEdit1", "5000");
+    type("cxTextEdit3", "1234");
+    boxes.take();
+    click("cxButton29");
+    EXPECT_THAT(boxes.take(), ElementsAre("송금했습니다."));
+    EXPECT_THAT(sentFields("CS01_21_V01"), testing::Contains("5000"));
+    saveScreenshot(host, "quick-pay");
+
+    click("CBT_540021");
+    auto* menu = child<QMenu>(window(), "PPM_CANCEL");
+    menu->hide();
+    trigger(*menu, "주소 오류");
+    EXPECT_EQ(sentFields("CS01_11_V02"), (QStringList{orderNo, "head", "7", "4001", "4002", "1004", "", ""}));
+    EXPECT_EQ(sentFields("CS01_27_V01"), (QStringList{orderNo, "head", "7", "4002"}));
+    EXPECT_THAT(openTabs(), IsEmpty());
+
+    openOrder(orderNo);
+    click("CBT_71001");
+    EXPECT_EQ(sentFields("CS01_30_V01"), (QStringList{orderNo, "head", "7", "1"}));
     EXPECT_THAT(openTabs(), IsEmpty());
 }
 

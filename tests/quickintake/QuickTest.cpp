@@ -123,10 +123,7 @@ void QuickTest::openOrder(const QString& orderNo, intake::OrderSource source)
 
 QStringList QuickTest::sentFields(const QString& requestId)
 {
-    QStringList fields = server.lastRequest(requestId).params;
-    if (!fields.isEmpty() && fields.last().isEmpty())
-        fields.removeLast();
-    return fields;
+    return server.lastRequest(requestId).params;
 }
 
 QJsonObject place(const QString& dong, const QString& number, const QString& building, const QString& latitude,

@@ -42,7 +42,7 @@ protected:
     void knowFee();
     QString addOrder(int status, const QString& store);
     void openOrder(const QString& orderNo, intake::OrderSource source = intake::OrderSource::Board);
-    /// The fields of the last such request, without the empty piece after the last separator.
+    /// The fields of the last such request.
     QStringList sentFields(const QString& requestId);
 
     TFRM_ACP host;
