@@ -197,6 +197,13 @@ TEST_F(QuickEntryTest, AnOrderThatDidNotArriveOffersOnlyClosing)
     EXPECT_EQ(buttons(), "닫기");
     click("CBT_CLOSE");
     EXPECT_THAT(openTabs(), IsEmpty());
+
+    // A row that ends early is no order either.
+    boxes.take();
+    server.script("CS01_13_V02", {.rows1 = {QStringList(70, "1001")}});
+    openOrder("260302009999");
+    EXPECT_THAT(boxes.take(), ElementsAre("주문 정보를 불러오지 못했습니다."));
+    EXPECT_EQ(buttons(), "닫기");
 }
 
 TEST_F(QuickEntryTest, ARequestedOrderIsDispatchedFromTheRiderPage)
@@ -497,6 +504,8 @@ TEST_F(QuickCallTest, ACallOpensOnTheGroupsWithTheCustomersLastAddress)
 TEST_F(QuickCallTest, AReusedWindowKeepsOnlyThePayAndChargeButtons)
 {
     pool.openNewOrder();
+    serviceFinds(place("논현동", "34", "논현빌딩", "37.5102", "127.0402"));
+    takeFirstHit("논현동 34", "START");
     click("radOrdDateReserv");
     click("btnPayType1");
     click("btnChargeType1");
@@ -506,10 +515,26 @@ TEST_F(QuickCallTest, AReusedWindowKeepsOnlyThePayAndChargeButtons)
 
     takeCall();
     EXPECT_TRUE(child<QRadioButton>(window(), "radOrdDateNow")->isChecked());
+    EXPECT_EQ(text("edtStAddr1") + text("edtStAddrName"), "");
     EXPECT_FALSE(child(window(), "CDE_FROM0")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(window(), "btnPayType1")->isChecked());
     EXPECT_TRUE(child<QPushButton>(window(), "btnChargeType1")->isChecked());
     EXPECT_EQ(text("edtStMemo") + text("CCR_SRV_AMT"), "0");
+}
+
+TEST_F(QuickCallTest, AnotherStoreKeepsTheChosenStartAndTheDestination)
+{
+    knowCustomer();
+    takeCall();
+    serviceFinds(place("논현동", "34", "논현빌딩", "37.5102", "127.0402"));
+    takeFirstHit("논현동 34", "START");
+    chooseStore(Cargo);
+    EXPECT_EQ(text("cbOrdType"), "화물");
+    click("CBT_ACCEPT");
+    const QStringList sent = sentFields("CS01_05_V06");
+    EXPECT_EQ(sent[0], Cargo);
+    EXPECT_EQ(sent.mid(55), (QStringList{"37.5102", "127.0402"}));
+    EXPECT_EQ(sent.mid(8, 2), (QStringList{"37.5", "127.03"}));
 }
 
 TEST_F(QuickCallTest, ADoubleClickOnAnAddressNameClearsItsOwnEnd)
