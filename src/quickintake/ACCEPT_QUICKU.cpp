@@ -43,7 +43,7 @@ TFRM_ACCEPT_QUICK::TFRM_ACCEPT_QUICK(EntryMode mode, QWidget* parent)
     , CGB_DVRY_CHARGE(new FeeBreakdown)
     , m_actions(new ActionBar)
     , cxPageControl1(makeTabs("cxPageControl1"))
-    , m_storePage(new StorePage(QuickShopTypes))
+    , m_storePage(new StorePage(QuickShopTypes, StorePage::KindColumn::Shown))
     , m_groupPage(new GroupPage)
     , m_customerPage(new CustomerPage({.callType = "ADM3", .sellsGoods = false, .payCaption = "베스토페이"}))
     , m_addressPage(new AddressPage({.choice = PlaceChoice::BySideButtons,

@@ -151,6 +151,9 @@ TEST_F(QuickEntryTest, AFailedSaveKeepsTheWindowWithItsEntry)
 TEST_F(QuickEntryTest, InputIsCheckedBeforeAnythingIsSent)
 {
     pool.openNewOrder();
+    EXPECT_EQ(pageInFront(), "발주가맹점");
+    EXPECT_EQ(grid("CTV_STNOLIST").texts("CTV_STNOLIST_SHOP_TYPE").mid(0, 3), (QStringList{"퀵", "콜밴", "화물"}));
+    saveScreenshot(host, "quick-stores");
     chooseStore(Cargo);
     click("CBT_ADDR");
     click("cxButton106");

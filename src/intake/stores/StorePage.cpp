@@ -4,6 +4,7 @@
 #include "core/ufunc.h"
 #include "core/ugnl.h"
 #include "intake/form/SearchRow.h"
+#include "session/CodeTables.h"
 #include "widgets/Controls.h"
 #include "widgets/grid/Grid.h"
 
@@ -18,9 +19,12 @@ QString linkKindOf(const TST_LIST& store)
     return store.ST_SHAREYN == "N" ? kind : "공유-" + kind;
 }
 
-Grid<ListedStore>::Columns storeColumns()
+const CodeTable ShopKinds{{ShopType::Delivery, "음식점"}, {ShopType::Convenience, "편의점"}, {ShopType::Errand, "마트"},
+                          {ShopType::Quick, "퀵"},          {ShopType::CallVan, "콜밴"},          {ShopType::Cargo, "화물"}};
+
+Grid<ListedStore>::Columns storeColumns(StorePage::KindColumn kindColumn)
 {
-    return {
+    Grid<ListedStore>::Columns columns{
         {{.name = NameColumn, .caption = "가맹점명", .width = 180, .stretch = true}, &ListedStore::name},
         {{.name = "CTV_STNOLIST_MULTI_TYPE", .caption = "메인여부", .width = 84, .alignment = Qt::AlignCenter},
          &ListedStore::linkKind},
@@ -33,15 +37,25 @@ Grid<ListedStore>::Columns storeColumns()
           .summary = ColumnSummary::Sum},
          &ListedStore::cash},
     };
+    if (kindColumn == StorePage::KindColumn::Shown) {
+        columns.insert(columns.begin() + 2, {{.name = "CTV_STNOLIST_SHOP_TYPE",
+                                              .caption = "가맹점구분",
+                                              .kind = ColumnKind::Code,
+                                              .width = 76,
+                                              .alignment = Qt::AlignCenter,
+                                              .codes = ShopKinds},
+                                             &ListedStore::shopType});
+    }
+    return columns;
 }
 
 } // namespace
 
-StorePage::StorePage(QStringList shopTypes, QWidget* parent)
+StorePage::StorePage(QStringList shopTypes, KindColumn kindColumn, QWidget* parent)
     : QWidget(parent)
     , m_shopTypes(std::move(shopTypes))
     , CTE_ST_NAME_SEARCH(makeEdit("CTE_ST_NAME_SEARCH", {.placeholder = "가맹점명", .icon = "search"}))
-    , CTV_STNOLIST(makeNamed<Grid<ListedStore>>("CTV_STNOLIST", storeColumns(), SideListOptions))
+    , CTV_STNOLIST(makeNamed<Grid<ListedStore>>("CTV_STNOLIST", storeColumns(kindColumn), SideListOptions))
 {
     CTV_STNOLIST->setKey(&ListedStore::code);
     CTV_STNOLIST->setRowStyle([](const ListedStore& store) {
@@ -64,7 +78,7 @@ void StorePage::proc_InitStGrid()
         if (status != DataStatus::Deleted && m_shopTypes.contains(store.SHOP_TYPE)) {
             const bool dependent = store.MULTI_TYPE != "N" && store.MULTI_TYPE != "M";
             stores.push_back({store.ST_CODE, store.ST_NAME, linkKindOf(store), store.ST_TEL, toInt64(store.CASH_ST),
-                              status == DataStatus::Normal, dependent});
+                              status == DataStatus::Normal, dependent, store.SHOP_TYPE});
         }
     }
     CTV_STNOLIST->setRecords(std::move(stores));

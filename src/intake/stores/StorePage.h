@@ -16,6 +16,7 @@ struct ListedStore {
     qint64 cash = 0;
     bool inService = true;
     bool dependent = false; ///< on a main store
+    QString shopType;
 };
 
 enum class FirstStore {
@@ -29,8 +30,10 @@ class StorePage : public QWidget {
     Q_OBJECT
 
 public:
+    enum class KindColumn { Hidden, Shown };
+
     /// Lists the stores of these kinds.
-    explicit StorePage(QStringList shopTypes, QWidget* parent = nullptr);
+    explicit StorePage(QStringList shopTypes, KindColumn kindColumn = KindColumn::Hidden, QWidget* parent = nullptr);
 
     /// Lists the stores anew, unfiltered.
     void proc_InitStGrid();
