@@ -117,6 +117,29 @@ TEST_F(QuickEntryTest, TheSwapExchangesTheAddressesWithTheirDongsAndAsksTheFeeAg
     EXPECT_EQ(sent[44], "논현동");
 }
 
+TEST_F(QuickEntryTest, TheKeypadWritesIntoTheDetailOfTheEndThatAskedForIt)
+{
+    pool.openNewOrder();
+    const auto pressKey = [this](const QString& caption) {
+        for (QPushButton* key : window().findChildren<QPushButton*>()) {
+            if (key->isVisible() && key->text() == caption)
+                return ::click(key);
+        }
+        FAIL() << "No key " << caption.toStdString();
+    };
+    click("cxButton17");
+    EXPECT_EQ(pageInFront(), "주소명칭");
+    pressKey("2");
+    pressKey("층");
+    click("cxButton76");
+    pressKey("B");
+    pressKey("동");
+    EXPECT_EQ(text("edtStAddrDetail"), "2층");
+    EXPECT_EQ(text("CM_ADDR_DETAIL"), "B동");
+    click("cxButton61");
+    EXPECT_EQ(pageInFront(), "발주가맹점");
+}
+
 TEST_F(QuickEntryTest, AFailedFeeIsNeitherKeptNorRememberedAsAsked)
 {
     pool.openNewOrder();
