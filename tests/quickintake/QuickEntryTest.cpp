@@ -1,6 +1,7 @@
 #include "core/ugnl.h"
 #include "quickintake/QuickTest.h"
 #include "support/Screenshot.h"
+#include "widgets/BrowserView.h"
 
 #include <QDateEdit>
 #include <QMenu>
@@ -80,6 +81,19 @@ TEST_F(QuickEntryTest, ANewOrderIsSentFieldForFieldAndReachesTheServer)
     EXPECT_EQ(text("edtStCuTel"), "02-555-1234");
     EXPECT_EQ(text("CM_ADDR_DETAIL"), "3층301호");
     EXPECT_EQ(text("cbOrdType"), "콜밴");
+}
+
+TEST_F(QuickEntryTest, TheMapShowsBothEndsOnceTheyAreKnown)
+{
+    pool.openNewOrder();
+    click("CBT_MAP");
+    EXPECT_THAT(boxes.take(), ElementsAre("도착 위치가 없습니다."));
+
+    enterTrip();
+    click("cxButton2");
+    EXPECT_EQ(pageInFront(), "주소명칭");
+    const QUrl url = child<BrowserView>(window(), "CRM_MAP")->requestedUrl();
+    EXPECT_EQ(url.query(), "MOVE_LAT_Y=37.5102&MOVE_LNG_X=127.0402&STOP_LAT_Y=37.5001&STOP_LNG_X=127.0301");
 }
 
 TEST_F(QuickEntryTest, AReservedTimeAndAnInquiryAreSentAsTheirCodes)

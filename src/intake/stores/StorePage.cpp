@@ -20,7 +20,7 @@ QString linkKindOf(const TST_LIST& store)
 }
 
 const CodeTable ShopKinds{{ShopType::Delivery, "음식점"}, {ShopType::Convenience, "편의점"}, {ShopType::Errand, "마트"},
-                          {ShopType::Quick, "퀵"},          {ShopType::CallVan, "콜밴"},          {ShopType::Cargo, "화물"}};
+                          {ShopType::Quick, "퀵"},        {ShopType::CallVan, "콜밴"},       {ShopType::Cargo, "화물"}};
 
 Grid<ListedStore>::Columns storeColumns(StorePage::KindColumn kindColumn)
 {
