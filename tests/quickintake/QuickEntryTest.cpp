@@ -476,6 +476,20 @@ TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatch
     EXPECT_EQ(sent[9], "3500");
 }
 
+TEST_F(QuickOrderStatesTest, AnOrderWithoutCoordinatesIsSavedOnlyWhenTheOperatorAgrees)
+{
+    openRow({{30, ""}, {31, ""}});
+    boxes.answer("아니오");
+    click("CBT_10009");
+    EXPECT_THAT(boxes.take(), ElementsAre("주소가 정확하지 않습니다.\r\n주문을 저장하시겠습니까?"));
+    EXPECT_TRUE(server.requests("CS01_22_V08").isEmpty());
+
+    boxes.answer("예");
+    server.script("CS01_22_V08", {});
+    click("CBT_10009");
+    EXPECT_EQ(sentFields("CS01_22_V08")[26], "3");
+}
+
 TEST_F(QuickOrderStatesTest, AGroupDelayStopsTheModifyAndSaysSo)
 {
     for (TDVRY_GRP_INFO& group : DVRY_GRP_INFO) {
