@@ -50,7 +50,8 @@ void TFRM_ACCEPT_QUICK::reset()
     m_remarks->reset();
     pnl_Cu_Old_Addr->reset();
     CGB_DVRY_CHARGE->showText({});
-    m_form->setEnabled(true);
+    for (QWidget* entry : std::initializer_list<QWidget*>{m_form, m_start, m_destination})
+        entry->setEnabled(true);
     m_groupPage->reset();
     m_customerPage->reset();
     m_addressPage->reset();

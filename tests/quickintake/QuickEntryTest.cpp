@@ -474,6 +474,12 @@ TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatch
     EXPECT_EQ(sent[2], "1007");
     EXPECT_EQ(sent[4], "1007");
     EXPECT_EQ(sent[9], "3500");
+
+    // The next order, of an own store, can be edited again.
+    openRow({});
+    EXPECT_TRUE(child(window(), "cxGroupBox23")->isEnabled());
+    EXPECT_TRUE(child(window(), "pnlStart")->isEnabled());
+    EXPECT_FALSE(isShown("edtCuTel"));
 }
 
 TEST_F(QuickOrderStatesTest, AnOrderWithoutCoordinatesIsSavedOnlyWhenTheOperatorAgrees)
