@@ -561,6 +561,16 @@ TEST_F(QuickCallTest, ACallOpensOnTheGroupsWithTheCustomersLastAddress)
     EXPECT_EQ(pageInFront(), "고객정보");
 }
 
+TEST_F(QuickCallTest, AnUnknownNumberShowsNoCustomer)
+{
+    knowCustomer();
+    takeCall();
+    EXPECT_EQ(text("CTE_CU_NAME"), "김고객");
+    type("CTE_CU_TEL", "01000000000");
+    press(window(), "CTE_CU_TEL", Qt::Key_Return);
+    EXPECT_EQ(text("CTE_CU_NAME"), "");
+}
+
 TEST_F(QuickCallTest, AReusedWindowKeepsOnlyThePayAndChargeButtons)
 {
     pool.openNewOrder();
