@@ -17,8 +17,6 @@
 namespace quick {
 namespace {
 
-using namespace std::chrono;
-
 constexpr int ReservationLeadMinutes = 9;
 const QString FeeFailed = "조회실패";
 
