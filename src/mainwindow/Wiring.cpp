@@ -21,6 +21,7 @@
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/ConnectionView.h"
 #include "orderboard/past/ORD_OLDU.h"
+#include "quickintake/ACCEPT_QUICKU.h"
 #include "session/Events.h"
 #include "session/Login.h"
 #include "staff/PEOPLEU_NEW.h"
@@ -53,6 +54,7 @@ Wiring::Wiring(Program& program, TFRM_MAIN& window)
     wireShell();
     wireBoard();
     wireIntake();
+    wireQuick();
     wireBackOffice();
     wirePrinting();
     wireSettings();
@@ -137,6 +139,12 @@ void Wiring::wireIntake()
         FRM_ORD.get(), &TFRM_ORD::modifyRequested, this, "proc_Ord_Modify",
         [this](const board::OrderOpening& opening) { openForModify(*m_entries, opening, OrderSource::Board); });
     connect(&FRM_ORD->feed(), &board::BoardFeed::cashLoaded, m_entries, &EntryPool::showBalances);
+}
+
+void Wiring::wireQuick()
+{
+    // The board, the past orders, the customer's orders and the cash load reach these windows through the pool.
+    m_entries->setQuickWindowMaker([](intake::EntryMode mode) { return new TFRM_ACCEPT_QUICK(mode); });
 }
 
 void Wiring::wireBackOffice()

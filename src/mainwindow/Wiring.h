@@ -37,6 +37,7 @@ private:
     void wireShell();
     void wireBoard();
     void wireIntake();
+    void wireQuick();
     void wireBackOffice();
     void wirePrinting();
     void btnMainTopPrintClick();

@@ -18,6 +18,8 @@ struct AddressPageOptions {
     SearchArea area = SearchArea::AroundStore;
     /// Switching between legal and administrative dongs refills the dong list and is kept with the store.
     bool keepsDongKind = true;
+    /// Buttons beside the frequent places that scroll them a row at a time, for a touch screen.
+    bool scrollButtons = false;
 };
 
 } // namespace intake

@@ -60,10 +60,16 @@ FrequentPlaceBrowser::FrequentPlaceBrowser(const AddressPageOptions& options, Te
     , CTV_ADDR_GRP(makeChoiceList("CTV_ADDR_GRP", "그룹"))
     , CTV_ADDR_WORD(makeNamed<PlaceGrid>("CTV_ADDR_WORD", "자주쓰는 명칭검색결과", options.choice))
 {
+    QPushButton* down = withWidth(asStripKey(makeButton("Button4", "▼")), ControlHeight);
+    QPushButton* up = withWidth(asStripKey(makeButton("Button5", "▲")), ControlHeight);
+    QWidget* scrollKeys = makePanel({}, makeColumn({up, Stretch{}, down}));
+    scrollKeys->setVisible(options.scrollButtons);
+    onClick(down, this, [this] { CTV_ADDR_WORD->scrollByRows(1); });
+    onClick(up, this, [this] { CTV_ADDR_WORD->scrollByRows(-1); });
     fill(this, makeColumn({makeForm({{"번지", makeLandNumberKeys()}, {"초성", makeInitialKeys()}}),
                            grow(makeRow({makeColumn({makePanel("cxGroupBox36", makeColumn({CRB_DONG, CRB_DONG8}, 0)),
                                                      grow(CTV_ADDR_DONG), grow(CTV_ADDR_GRP)}),
-                                         grow(CTV_ADDR_WORD)}))}));
+                                         grow(CTV_ADDR_WORD), scrollKeys}))}));
     connectLists();
     onClick(CRB_DONG, this, &FrequentPlaceBrowser::changeDongKind);
     onClick(CRB_DONG8, this, &FrequentPlaceBrowser::changeDongKind);

@@ -8,14 +8,18 @@
 #include "intake/form/SearchRow.h"
 #include "widgets/Controls.h"
 
+#include <cmath>
+
 namespace intake {
 namespace {
 
-enum class RiderField { Code, StaffNumber, Name, OrdersInHand, Phone, StoreName };
+enum class RiderField { Code, StaffNumber, Name, OrdersInHand, Phone, StoreName, Metres, Latitude, Longitude };
 
 const QString NameColumn = "cxGridColumn29";
 const QString OrdersColumn = "cxGridColumn30";
 const QString DeviceColumn = "CTV_DVRYColumn5";
+const QString DispatchColumn = "CTV_DVRYColumn1";
+const QString LocationColumn = "CTV_DVRYColumn10";
 
 Request ridersRequest(const RiderQuery& query)
 {
@@ -24,10 +28,17 @@ Request ridersRequest(const RiderQuery& query)
             .params = params.append({USER_INFO.USER_TYPE_CD, USER_INFO.HD, USER_INFO.BR, "", "", query.orderNo})};
 }
 
-RowGrid::Columns riderColumns()
+/// To the nearest 100 m, halves to the even hundred: 1234 m are "1.2Km", 950 m "1Km".
+QString distanceOf(const Row& row)
+{
+    const double hundreds = std::nearbyint(row.toDouble(RiderField::Metres) / 100);
+    return QString::number(hundreds / 10) + "Km";
+}
+
+RowGrid::Columns riderColumns(RiderPageOptions options)
 {
     using enum RiderField;
-    return {
+    RowGrid::Columns columns{
         {{.name = "CTV_DVRYColumn9", .caption = "가맹점명", .width = 110, .stretch = true, .lines = 2},
          RowField{StoreName}},
         {{.name = "CTV_DVRYColumn6", .caption = "사번", .width = 52, .alignment = Qt::AlignCenter},
@@ -37,17 +48,22 @@ RowGrid::Columns riderColumns()
          [](const Row& row) { return FormatTelNo(row.value(Phone)); }},
         {{.name = OrdersColumn, .caption = "운행건수", .kind = ColumnKind::Number, .width = 68},
          [](const Row& row) { return row.toInt(OrdersInHand); }},
-        {{.name = "CTV_DVRYColumn1", .caption = "배차", .kind = ColumnKind::Button, .width = 84}, "즉시배차"},
+        {{.name = DispatchColumn, .caption = "배차", .kind = ColumnKind::Button, .width = 84}, "즉시배차"},
         {{.name = DeviceColumn, .caption = "단말기번호", .visibility = ColumnVisibility::Never}, RowField{Phone}},
     };
+    if (options.showsLocation) {
+        columns.push_back(
+            {{.name = LocationColumn, .caption = "위치", .kind = ColumnKind::Button, .width = 72}, &distanceOf});
+    }
+    return columns;
 }
 
 } // namespace
 
-RiderPage::RiderPage(QWidget* parent)
+RiderPage::RiderPage(RiderPageOptions options, QWidget* parent)
     : QWidget(parent)
     , CTE_DVLY_SEARCH(makeEdit("CTE_DVLY_SEARCH", {.placeholder = "배송원명/단말기번호", .icon = "search"}))
-    , CTV_DVRY(makeNamed<RowGrid>("CTV_DVRY", riderColumns(), SideListOptions))
+    , CTV_DVRY(makeNamed<RowGrid>("CTV_DVRY", riderColumns(options), SideListOptions))
 {
     CTV_DVRY->sortBy(OrdersColumn);
     const auto filter = [this] { proc_Rider_Filter(); };
@@ -57,8 +73,12 @@ RiderPage::RiderPage(QWidget* parent)
     };
     fill(this, makeColumn({makeSearchRow(CTE_DVLY_SEARCH, "cxButton26", reload, filter), grow(CTV_DVRY)}));
 
-    connectGuarded(CTV_DVRY, &GridView::buttonClicked, this, "CTV_DVRYCellClick",
-                   [this](const GridCell& cell) { choose(cell.record); });
+    connectGuarded(CTV_DVRY, &GridView::buttonClicked, this, "CTV_DVRYCellClick", [this](const GridCell& cell) {
+        if (cell.column != CTV_DVRY->columnIndex(LocationColumn))
+            return choose(cell.record);
+        const Row& rider = CTV_DVRY->record(cell.record);
+        emit locationRequested(rider.value(RiderField::Longitude), rider.value(RiderField::Latitude));
+    });
     connectGuarded(CTV_DVRY, &GridView::recordActivated, this, "CTV_DVRYCellClick", &RiderPage::choose);
 }
 

@@ -16,12 +16,17 @@ struct RiderQuery {
     std::optional<QString> storeCode; ///< Only the delivery window sends it.
 };
 
+struct RiderPageOptions {
+    /// Lists how far each rider is, with a button that shows the rider on the map.
+    bool showsLocation = false;
+};
+
 /// The side page "배송원배차": the riders to whom the order can be given, the least busy first.
 class RiderPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit RiderPage(QWidget* parent = nullptr);
+    explicit RiderPage(RiderPageOptions options = {}, QWidget* parent = nullptr);
 
     void reset();
     /// A list that cannot be loaded again keeps its rows.
@@ -29,6 +34,7 @@ public:
 
 signals:
     void riderChosen(const QString& riderCode);
+    void locationRequested(const QString& longitude, const QString& latitude);
 
 private:
     void proc_Rider_Filter();

@@ -4,6 +4,7 @@
 #include "core/ufunc.h"
 #include "core/ugnl.h"
 #include "intake/form/SearchRow.h"
+#include "session/CodeTables.h"
 #include "widgets/Controls.h"
 #include "widgets/grid/Grid.h"
 
@@ -18,9 +19,12 @@ QString linkKindOf(const TST_LIST& store)
     return store.ST_SHAREYN == "N" ? kind : "공유-" + kind;
 }
 
-Grid<ListedStore>::Columns storeColumns()
+const CodeTable ShopKinds{{ShopType::Delivery, "음식점"}, {ShopType::Convenience, "편의점"}, {ShopType::Errand, "마트"},
+                          {ShopType::Quick, "퀵"},        {ShopType::CallVan, "콜밴"},       {ShopType::Cargo, "화물"}};
+
+Grid<ListedStore>::Columns storeColumns(StorePage::KindColumn kindColumn)
 {
-    return {
+    Grid<ListedStore>::Columns columns{
         {{.name = NameColumn, .caption = "가맹점명", .width = 180, .stretch = true}, &ListedStore::name},
         {{.name = "CTV_STNOLIST_MULTI_TYPE", .caption = "메인여부", .width = 84, .alignment = Qt::AlignCenter},
          &ListedStore::linkKind},
@@ -33,15 +37,25 @@ Grid<ListedStore>::Columns storeColumns()
           .summary = ColumnSummary::Sum},
          &ListedStore::cash},
     };
+    if (kindColumn == StorePage::KindColumn::Shown) {
+        columns.insert(columns.begin() + 2, {{.name = "CTV_STNOLIST_SHOP_TYPE",
+                                              .caption = "가맹점구분",
+                                              .kind = ColumnKind::Code,
+                                              .width = 76,
+                                              .alignment = Qt::AlignCenter,
+                                              .codes = ShopKinds},
+                                             &ListedStore::shopType});
+    }
+    return columns;
 }
 
 } // namespace
 
-StorePage::StorePage(QStringList shopTypes, QWidget* parent)
+StorePage::StorePage(QStringList shopTypes, KindColumn kindColumn, QWidget* parent)
     : QWidget(parent)
     , m_shopTypes(std::move(shopTypes))
     , CTE_ST_NAME_SEARCH(makeEdit("CTE_ST_NAME_SEARCH", {.placeholder = "가맹점명", .icon = "search"}))
-    , CTV_STNOLIST(makeNamed<Grid<ListedStore>>("CTV_STNOLIST", storeColumns(), SideListOptions))
+    , CTV_STNOLIST(makeNamed<Grid<ListedStore>>("CTV_STNOLIST", storeColumns(kindColumn), SideListOptions))
 {
     CTV_STNOLIST->setKey(&ListedStore::code);
     CTV_STNOLIST->setRowStyle([](const ListedStore& store) {
@@ -62,8 +76,9 @@ void StorePage::proc_InitStGrid()
     for (const TST_LIST& store : ST_LIST) {
         const QString status = QString::number(toInt(store.DATA_STAUS, 1));
         if (status != DataStatus::Deleted && m_shopTypes.contains(store.SHOP_TYPE)) {
+            const bool dependent = store.MULTI_TYPE != "N" && store.MULTI_TYPE != "M";
             stores.push_back({store.ST_CODE, store.ST_NAME, linkKindOf(store), store.ST_TEL, toInt64(store.CASH_ST),
-                              status == DataStatus::Normal});
+                              status == DataStatus::Normal, dependent, store.SHOP_TYPE});
         }
     }
     CTV_STNOLIST->setRecords(std::move(stores));
@@ -71,11 +86,19 @@ void StorePage::proc_InitStGrid()
     proc_St_Filter();
 }
 
-QString StorePage::storeToStartWith(const QString& preferred) const
+QString StorePage::storeToStartWith(const QString& preferred, FirstStore first) const
 {
-    if (CTV_STNOLIST->recordCount() == 0)
+    const int count = CTV_STNOLIST->recordCount();
+    if (count == 0)
         return {};
-    return CTV_STNOLIST->record(std::max(CTV_STNOLIST->indexOf(preferred), 0)).code;
+    if (const int index = CTV_STNOLIST->indexOf(preferred); index >= 0 || first == FirstStore::Listed)
+        return CTV_STNOLIST->record(std::max(index, 0)).code;
+    const bool takesDependents = USER_INFO.MULTI_TYPE == "S";
+    for (int record = 0; record < count; ++record) {
+        if (takesDependents || !CTV_STNOLIST->record(record).dependent)
+            return CTV_STNOLIST->record(record).code;
+    }
+    return CTV_STNOLIST->record(0).code;
 }
 
 void StorePage::markStore(const QString& code)

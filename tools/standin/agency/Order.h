@@ -84,6 +84,9 @@ struct Order {
     Address start;
     Address destination;
     QString memo;
+    /// A quick order's contacts and notes at either end, and the time for which it is booked.
+    QString startPhone, startMemo, destinationPhone, destinationMemo;
+    QDateTime reservedFor;
 
     QList<OrderLine> lines;
     int goodsRevision = 0; ///< Rises when the goods are changed after the order was taken.

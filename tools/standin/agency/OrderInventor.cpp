@@ -15,6 +15,9 @@ const QString Paths[] = {TelephonePath, TelephonePath, "1002", "1003"};
 const QString Memos[] = {
     "", "", "", "문 앞에 놓아주세요", "도착하면 전화주세요", "벨 누르지 마세요", "경비실에 맡겨주세요"};
 
+/// What a quick, call-van or cargo order carries, as the sender describes it.
+const QString Loads[] = {"", "서류 봉투", "박스 2개", "파손 주의", "소형 가구", "이삿짐 일부", "냉장 식품"};
+
 const std::map<StoreKind, OrderKind> OrderKinds{
     {StoreKind::Restaurant, OrderKind::Delivery}, {StoreKind::Convenience, OrderKind::Errand},
     {StoreKind::Errand, OrderKind::Errand},       {StoreKind::Quick, OrderKind::Quick},
@@ -54,7 +57,21 @@ Order OrderInventor::draft(const Store& store)
                 .lockSeconds = store.lockSeconds};
     addGoods(order, store);
     choosePayment(order);
+    if (order.kind == OrderKind::Quick || order.kind == OrderKind::CallVan || order.kind == OrderKind::Cargo)
+        sendFromNeighbour(order, customer);
     return order;
+}
+
+/// A trip starts at another customer of the district, who is the sender. Chosen without the dice, so that the
+/// orders of other stores stay as they were.
+void OrderInventor::sendFromNeighbour(Order& order, const Customer& receiver)
+{
+    const QList<const Customer*>& neighbours = m_customersByDistrict[receiver.address.district];
+    const Customer& sender = *neighbours[(neighbours.indexOf(&receiver) + 1) % neighbours.size()];
+    order.start = sender.address;
+    order.startPhone = sender.phone;
+    order.startMemo = Loads[sender.phone.right(1).toInt() % std::size(Loads)];
+    order.destinationPhone = receiver.phone;
 }
 
 Order OrderInventor::draft()

@@ -26,6 +26,7 @@ public:
 private:
     void addGoods(Order& order, const Store& store);
     void choosePayment(Order& order);
+    void sendFromNeighbour(Order& order, const Customer& receiver);
 
     Agency& m_agency;
     Dice m_dice;

@@ -40,6 +40,22 @@ Reply detail(Agency& agency, const Request& request)
     return reply;
 }
 
+/// The quick window's form of the detail: the same header, with the start and the contacts where a delivery order
+/// has the customer's name.
+Reply quickDetail(Agency& agency, const Request& request)
+{
+    const Order order = orderOfAnyDay(agency, request.text(0));
+    const Address& start = order.start;
+    Row row = orderDetailRow(agency, order).mid(0, 73);
+    row << start.province << start.district << start.dong << start.detail << start.administrativeDong << start.road
+        << start.building << start.lotNumber << start.buildingNumber << order.startPhone << order.startMemo
+        << order.destinationPhone << order.destinationMemo;
+    row[33] = order.discount;
+    if (order.reservedFor.isValid())
+        row[11] = order.reservedFor;
+    return {.rows1 = {row}};
+}
+
 Reply discounts(Agency& agency, const Request& request)
 {
     const int discount = orderOfAnyDay(agency, request.text(0)).discount;
@@ -110,7 +126,8 @@ Row orderDetailRow(Agency& agency, const Order& order)
 }
 
 static const AreaRegistration registration({
-    .requests = {{"CS01_13_V01", detail}, {"CS01_44_V01", detail}, {"CS01_15_V01", discounts}},
+    .requests =
+        {{"CS01_13_V01", detail}, {"CS01_13_V02", quickDetail}, {"CS01_44_V01", detail}, {"CS01_15_V01", discounts}},
 });
 
 } // namespace standin

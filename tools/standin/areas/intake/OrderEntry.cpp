@@ -1,4 +1,4 @@
-// New and changed orders of the delivery entry window, with their goods lines.
+// New and changed orders of the entry windows, with their goods lines. A quick order adds its time and its start.
 
 #include "standin/agency/Agency.h"
 #include "standin/frame/Area.h"
@@ -84,6 +84,44 @@ void linkCustomer(Agency& agency, Order& order)
         order.customerName = customer.name;
 }
 
+/// The fields that follow those of a delivery order in the requests of the quick window.
+constexpr int QuickTime = 41;
+constexpr int QuickStart = 42;
+
+bool isQuick(const Request& request)
+{
+    return request.params.size() > QuickStart;
+}
+
+void readQuickParts(const Request& request, Order& order)
+{
+    if (!isQuick(request))
+        return;
+    const auto at = [&](int offset) { return request.text(QuickStart + offset); };
+    order.reservedFor = QDateTime::fromString(request.text(QuickTime), "yyyyMMddHHmmss");
+    Address& start = order.start;
+    start.province = at(0);
+    start.district = at(1);
+    start.dong = at(2);
+    start.administrativeDong = at(3);
+    start.road = at(4);
+    start.building = at(5);
+    start.lotNumber = at(6);
+    start.buildingNumber = at(7);
+    start.detail = at(8);
+    start.lotAddress = start.dong.isEmpty()
+                           ? QString()
+                           : QStringList{start.province, start.district, start.dong, start.lotNumber}.join(' ');
+    start.roadAddress = start.road.isEmpty()
+                            ? QString()
+                            : QStringList{start.province, start.district, start.road, start.buildingNumber}.join(' ');
+    start.position = {at(13).toDouble(), at(14).toDouble()};
+    order.startPhone = at(9);
+    order.startMemo = at(10);
+    order.destinationPhone = at(11);
+    order.destinationMemo = at(12);
+}
+
 void readOrder(Agency& agency, const Request& request, const Layout& at, Order& order)
 {
     order.group = agency.groups.at(request.text(at.group)).code;
@@ -107,6 +145,7 @@ void readOrder(Agency& agency, const Request& request, const Layout& at, Order& 
     order.cookingMinutes = request.number(at.cooking);
     order.kitchenMinutes = request.number(at.kitchen);
     order.cookAfterDispatch = request.text(at.afterDispatch) == "Y";
+    readQuickParts(request, order);
     linkCustomer(agency, order);
 }
 
@@ -183,6 +222,7 @@ const AreaRegistration registration({
     .requests = {{"CS01_05_V06", newOrder},
                  {"CS01_33_V01", newSameDayOrder},
                  {"CS01_22_V07", changeOrder(ChangedOrder)},
+                 {"CS01_22_V08", changeOrder(ChangedOrder)},
                  {"CS01_38_V01", changeOrder(ChangedSameDayOrder)},
                  {"CS01_06_V04", addLine},
                  {"CS01_39_V01", addLine},
