@@ -4,6 +4,10 @@
 #include "backoffice/settlement/CALCULATEU.h"
 #include "backoffice/statistics/STATISTICSU.h"
 #include "backoffice/storeinfo/STOREINFOU.h"
+#include "callerid_messages_printing/callerid/CallerIdDevices.h"
+#include "callerid_messages_printing/callerid/CidHistory.h"
+#include "callerid_messages_printing/callerid/CidServer.h"
+#include "callerid_messages_printing/callerid/TelecomCallerId.h"
 #include "callerid_messages_printing/printing/SameDayLabel.h"
 #include "core/Guard.h"
 #include "core/request/Connection.h"
@@ -20,6 +24,8 @@
 #include "session/Events.h"
 #include "session/Login.h"
 #include "staff/PEOPLEU_NEW.h"
+
+#include <QToolButton>
 
 namespace shell {
 namespace {
@@ -51,6 +57,7 @@ Wiring::Wiring(Program& program, TFRM_MAIN& window)
     wireIntake();
     wireBackOffice();
     wirePrinting();
+    wireCallerId();
 }
 
 Wiring::~Wiring()
@@ -157,6 +164,75 @@ void Wiring::wirePrinting()
     connectGuarded(m_entries, &intake::EntryPool::sameDayLabelRequested, this, "procSameDayPrint",
                    printing::procSameDayPrint);
     m_window.onTopButton(TopButton::Print, [this] { btnMainTopPrintClick(); });
+}
+
+void Wiring::wireCallerId()
+{
+    using board::ConnectionView;
+    using callerid::CallRouter;
+    m_callerIdDevices =
+        std::make_unique<callerid::CallerIdDevices>(platform::makeCallerIdLibrary(), platform::makeMultiLineControl());
+    m_cidServer = std::make_unique<callerid::CidServerPoller>();
+    m_telecom = std::make_unique<callerid::TelecomCallerId>(platform::makeTelecomControl());
+
+    const auto route = [this](const HEADER& call) { m_calls.proc_New_Cid(call); };
+    connectGuarded(m_callerIdDevices.get(), &callerid::CallerIdDevices::callArrived, this, "proc_New_Cid", route);
+    connectGuarded(m_cidServer.get(), &callerid::CidServerPoller::callArrived, this, "proc_New_Cid", route);
+    connectGuarded(m_telecom.get(), &callerid::TelecomCallerId::callArrived, this, "proc_New_Cid", route);
+
+    connectGuarded(&m_calls, &CallRouter::entryWanted, this, "proc_New_Cid", [this](const callerid::CallOpening& call) {
+        const bool opened = m_entries->openForCall({.storeCode = call.storeCode,
+                                                    .customerPhone = call.customerPhone,
+                                                    .tabCaption = call.tabCaption,
+                                                    .storeIsKnown = call.storeIsKnown});
+        if (opened && call.storeIsKnown)
+            FRM_ORD->search({board::SearchField::Store, call.storeName});
+    });
+    connect(&m_calls, &CallRouter::riderSearchWanted, this, [this](const QString& phone) {
+        FRM_ORD->search({board::SearchField::Rider, phone});
+    });
+
+    auto* history = new callerid::CidHistoryPanel();
+    m_window.addSideTab(history, "  CID내역  ", "telephone", 300, [history] { history->proc_Load_CidHistory(); });
+    connectGuarded(history, &callerid::CidHistoryPanel::callReplayed, this, "CTV_CID_VIEWCellDblClick", route);
+
+    StatusBar& statusBar = m_window.statusBar();
+    connect(m_callerIdDevices.get(), &callerid::CallerIdDevices::statusChanged, this,
+            [&statusBar](const QString& text, bool failed) {
+                statusBar.showCallerId(text);
+                if (failed)
+                    statusBar.markCallerIdFailed();
+            });
+    connect(m_telecom.get(), &callerid::TelecomCallerId::connectionChanged, this, [&statusBar](bool connected) {
+        if (connected)
+            statusBar.markCallerIdOnService("CID:KTPC");
+        else
+            statusBar.markCallerIdFailed();
+    });
+    connect(m_cidServer.get(), &callerid::CidServerPoller::linkChanged, this, [this](bool up) {
+        FRM_ORD->connections().showCallerId(up ? ConnectionView::Link::Up : ConnectionView::Link::Down);
+    });
+    connectGuarded(&FRM_ORD->connections(), &ConnectionView::callerIdReconnectRequested, this, "fnc_cid_conf", [this] {
+        if (!m_cidServer->isConnected())
+            m_cidServer->fnc_cid_conf();
+    });
+    connect(m_cidServer.get(), &callerid::CidServerPoller::settingsWanted, this,
+            [this] { m_window.topBar().button(TopButton::Settings)->click(); });
+
+    if (CID_KT_INFO.Use_yn == "1")
+        m_telecom->func_Kt_Login();
+    m_callerIdDevices->openDevices();
+    connectGuarded(&m_program, &Program::referenceLoaded, this, "fnc_cid_conf", [this] {
+        if (CID_INFO.Use_yn != "1")
+            return;
+        FRM_ORD->connections().showCallerId(ConnectionView::Link::Down);
+        m_cidServer->fnc_cid_conf();
+    });
+    connect(&m_program, &Program::stopped, this, [this] {
+        m_cidServer->stop();
+        m_callerIdDevices->closeDevices();
+        m_telecom->logout();
+    });
 }
 
 void Wiring::btnMainTopPrintClick()

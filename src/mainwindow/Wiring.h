@@ -1,5 +1,6 @@
 #pragma once
 
+#include "callerid_messages_printing/callerid/CallRouter.h"
 #include "callerid_messages_printing/printing/ReceiptPrinters.h"
 #include "mainwindow/services/AdminPage.h"
 #include "mainwindow/services/DeliveryAppReceiver.h"
@@ -10,6 +11,13 @@
 #include <memory>
 
 class TFRM_ACP;
+class AlertStack;
+
+namespace callerid {
+class CallerIdDevices;
+class CidServerPoller;
+class TelecomCallerId;
+} // namespace callerid
 class TFRM_MAIN;
 class TFRM_ORD;
 
@@ -34,6 +42,7 @@ private:
     void wireIntake();
     void wireBackOffice();
     void wirePrinting();
+    void wireCallerId();
     void btnMainTopPrintClick();
 
     Program& m_program;
@@ -45,6 +54,10 @@ private:
     std::unique_ptr<TFRM_ORD> FRM_ORD;
     std::unique_ptr<TFRM_ACP> FRM_ACP;
     intake::EntryPool* m_entries;
+    callerid::CallRouter m_calls;
+    std::unique_ptr<callerid::CallerIdDevices> m_callerIdDevices;
+    std::unique_ptr<callerid::CidServerPoller> m_cidServer;
+    std::unique_ptr<callerid::TelecomCallerId> m_telecom;
 };
 
 } // namespace shell
