@@ -29,9 +29,42 @@ QJsonValue answerPolls(Agency& agency, const QJsonObject& arguments)
     return {};
 }
 
+/// {"down": true} drops the clients and refuses new ones; false lets them in again.
+QJsonValue setCallerIdServerDown(Agency& agency, const QJsonObject& arguments)
+{
+    Listener* listener = agency.state<Switchboard>().listener;
+    if (arguments["down"].toBool())
+        listener->stop();
+    else
+        listener->resume();
+    return {};
+}
+
 QJsonValue callerIdPort(Agency& agency, const QJsonObject&)
 {
     return agency.state<Switchboard>().port;
+}
+
+/// A rider who calls: [code, name, branch, phone], and [code, dispatched, departed, completed] of the day.
+Reply riderOnThePhone(Agency& agency, const Request& request)
+{
+    const Rider* rider = agency.riders.find(request.text(1));
+    if (!rider)
+        return {};
+    const Branch* branch = agency.branches.find(rider->branch);
+    int dispatched = 0;
+    int departed = 0;
+    int completed = 0;
+    for (const Order& order : agency.orders) {
+        if (order.rider != rider->code)
+            continue;
+        dispatched += order.status == OrderStatus::Dispatched;
+        departed += order.status == OrderStatus::Departed;
+        completed += order.status == OrderStatus::Completed;
+    }
+    return {.rows1 = {Row{rider->code, rider->name, branch ? branch->name : QString(), rider->phone}},
+            .rows2 = {
+                Row{rider->code, QString::number(dispatched), QString::number(departed), QString::number(completed)}}};
 }
 
 /// For the demo: /cid/ring?caller=01012345678 and optionally &called= and &line=.
@@ -42,8 +75,12 @@ HttpResponse ringByLink(Agency& agency, const HttpRequest& request)
 }
 
 const AreaRegistration registration({
+    .requests = {{"CS07_38_V01", riderOnThePhone}},
     .routes = {{"/cid/ring", ringByLink}},
-    .commands = {{"ringPhone", ringPhone}, {"answerCallerIdPolls", answerPolls}, {"callerIdPort", callerIdPort}},
+    .commands = {{"ringPhone", ringPhone},
+                 {"answerCallerIdPolls", answerPolls},
+                 {"callerIdPort", callerIdPort},
+                 {"setCallerIdServerDown", setCallerIdServerDown}},
 });
 
 } // namespace

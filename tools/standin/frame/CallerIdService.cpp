@@ -40,6 +40,7 @@ CallerIdService::CallerIdService(Agency& agency)
     : listener([&agency](QByteArray& received) { return answerFrame(agency, received); })
 {
     agency.state<Switchboard>().port = listener.port();
+    agency.state<Switchboard>().listener = &listener;
 }
 
 } // namespace standin

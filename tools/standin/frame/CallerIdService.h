@@ -12,6 +12,7 @@ struct Switchboard {
     quint16 port = 0;
     /// What a test may make the server answer to every poll instead, such as "@" or "!".
     QString forcedReply;
+    Listener* listener = nullptr;
 };
 
 class Agency;
