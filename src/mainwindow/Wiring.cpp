@@ -8,6 +8,13 @@
 #include "callerid_messages_printing/callerid/CidHistory.h"
 #include "callerid_messages_printing/callerid/CidServer.h"
 #include "callerid_messages_printing/callerid/TelecomCallerId.h"
+#include "callerid_messages_printing/messages/ARTICLEU.h"
+#include "callerid_messages_printing/messages/MSGLISTU.h"
+#include "callerid_messages_printing/messages/MessageCenter.h"
+#include "callerid_messages_printing/messages/MessageRequests.h"
+#include "callerid_messages_printing/messages/MessageSendMultiUser.h"
+#include "callerid_messages_printing/messages/NoticeCenter.h"
+#include "callerid_messages_printing/messages/SEND_MSGU.h"
 #include "callerid_messages_printing/printing/SameDayLabel.h"
 #include "core/Guard.h"
 #include "core/request/Connection.h"
@@ -18,12 +25,15 @@
 #include "mainwindow/storestatus/StoreStatusPanel.h"
 #include "mainwindow/window/StatusBar.h"
 #include "orderboard/ORDU.h"
+#include "orderboard/actions/RowMenu.h"
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/ConnectionView.h"
+#include "orderboard/panels/NoticeTicker.h"
 #include "orderboard/past/ORD_OLDU.h"
 #include "session/Events.h"
 #include "session/Login.h"
 #include "staff/PEOPLEU_NEW.h"
+#include "widgets/AlertStack.h"
 
 #include <QToolButton>
 
@@ -58,6 +68,7 @@ Wiring::Wiring(Program& program, TFRM_MAIN& window)
     wireBackOffice();
     wirePrinting();
     wireCallerId();
+    wireMessages();
 }
 
 Wiring::~Wiring()
@@ -232,6 +243,79 @@ void Wiring::wireCallerId()
         m_cidServer->stop();
         m_callerIdDevices->closeDevices();
         m_telecom->logout();
+    });
+}
+
+void Wiring::wireMessages()
+{
+    using messages::MessageCenter;
+    using notices::NoticeCenter;
+    DAW_MNG = std::make_unique<AlertStack>(std::chrono::seconds(20));
+    m_messages = std::make_unique<MessageCenter>(*DAW_MNG);
+    m_notices = std::make_unique<NoticeCenter>(*DAW_MNG);
+    FRM_SEND_MSG = std::make_unique<messages::TFRM_SEND_MSG>();
+
+    connectGuarded(&m_program, &Program::noticesDue, m_notices.get(), "proc_Notice_Info",
+                   &NoticeCenter::proc_Notice_Info);
+    connectGuarded(&m_program, &Program::savedMessagesDue, m_messages.get(), "proc_Load_Message",
+                   &MessageCenter::proc_Load_Message);
+    FRM_ORD->polling().steps.messages = [this] { m_messages->proc_CHECK_Message(); };
+    connectGuarded(&m_program.housekeeping(), &Housekeeping::noticeReminderDue, m_notices.get(), "TMR_CHK_PROCESSTimer",
+                   &NoticeCenter::remind);
+    connect(m_messages.get(), &MessageCenter::shutdownRequested, this,
+            [this](const QString& text) { m_program.proc_ShutDown(text); });
+    connect(m_messages.get(), &MessageCenter::mainWindowWanted, this, [this] {
+        m_window.showMaximized();
+        m_window.raise();
+    });
+
+    messages::TFRM_MSGLIST& list = m_messages->list();
+    list.openOrder = [this](const messages::OrderLink& link) {
+        const board::Order* order = FRM_ORD->feed().orders().find(link.orderNo);
+        if (!order)
+            return false;
+        if (std::optional<board::OrderOpening> opening = board::openingOf(*order)) {
+            opening->status = link.status;
+            opening->dailySerial = link.todayNumber;
+            opening->orderType.clear();
+            openForModify(*m_entries, *opening, intake::OrderSource::Board);
+        }
+        return true;
+    };
+    connectGuarded(&list, &messages::TFRM_MSGLIST::noticeLinkOpened, m_notices.get(), "proc_Notice_Info_seq",
+                   &NoticeCenter::proc_Notice_Info_seq);
+
+    board::NoticeTicker& ticker = FRM_ORD->ticker();
+    connect(m_notices.get(), &NoticeCenter::tickerChanged, &ticker, [this, &ticker] {
+        QList<board::TickerNotice> entries;
+        for (const notices::TickerEntry& entry : m_notices->ticker())
+            entries.append({entry.title, static_cast<int>(entries.size())});
+        ticker.setNotices(entries);
+    });
+    connectGuarded(&ticker, &board::NoticeTicker::noticeClicked, m_notices.get(), "CLB_DVRY_INFOClick",
+                   &NoticeCenter::openFromTicker);
+    connect(m_notices.get(), &NoticeCenter::viewerClosed, &ticker, &board::NoticeTicker::viewerClosed);
+
+    m_window.addSideTab(&m_messages->panel(), "  메세지  ", "chat-dots", 520);
+    connect(m_messages.get(), &MessageCenter::multiSendRequested, this, [this] {
+        if (!MessageSendMultiUserFrm)
+            MessageSendMultiUserFrm = std::make_unique<messages::TMessageSendMultiUserFrm>(&m_window);
+        MessageSendMultiUserFrm->popUp();
+    });
+
+    connectGuarded(&FRM_ORD->rowMenu(), &board::RowMenu::messagePrepared, this, "proc_Send_Msg",
+                   messages::proc_Send_Message);
+    connectGuarded(&FRM_ORD->rowMenu(), &board::RowMenu::composeRequested, this, "proc_Send_Msg",
+                   [this](const board::MessageDraft& draft) {
+                       FRM_SEND_MSG->compose({draft.gMsg, draft.gsOrdNo, draft.FPOP_GRP_NAME});
+                   });
+    connect(&m_program, &Program::stopped, this, [this] {
+        m_messages->list().hide();
+        FRM_SEND_MSG->hide();
+        if (MessageSendMultiUserFrm)
+            MessageSendMultiUserFrm->hide();
+        if (m_notices->viewer())
+            m_notices->viewer()->hide();
     });
 }
 

@@ -13,6 +13,16 @@
 class TFRM_ACP;
 class AlertStack;
 
+namespace messages {
+class MessageCenter;
+class TFRM_SEND_MSG;
+class TMessageSendMultiUserFrm;
+} // namespace messages
+
+namespace notices {
+class NoticeCenter;
+}
+
 namespace callerid {
 class CallerIdDevices;
 class CidServerPoller;
@@ -43,6 +53,7 @@ private:
     void wireBackOffice();
     void wirePrinting();
     void wireCallerId();
+    void wireMessages();
     void btnMainTopPrintClick();
 
     Program& m_program;
@@ -58,6 +69,11 @@ private:
     std::unique_ptr<callerid::CallerIdDevices> m_callerIdDevices;
     std::unique_ptr<callerid::CidServerPoller> m_cidServer;
     std::unique_ptr<callerid::TelecomCallerId> m_telecom;
+    std::unique_ptr<AlertStack> DAW_MNG;
+    std::unique_ptr<messages::MessageCenter> m_messages;
+    std::unique_ptr<notices::NoticeCenter> m_notices;
+    std::unique_ptr<messages::TFRM_SEND_MSG> FRM_SEND_MSG;
+    std::unique_ptr<messages::TMessageSendMultiUserFrm> MessageSendMultiUserFrm;
 };
 
 } // namespace shell
