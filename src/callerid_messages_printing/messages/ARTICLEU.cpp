@@ -2,6 +2,7 @@
 
 #include "core/Guard.h"
 #include "core/Log.h"
+#include "core/text/Times.h"
 #include "widgets/Layouts.h"
 
 namespace notices {
@@ -16,7 +17,7 @@ Grid<ArticleRow>::Columns articleColumns()
          [](const ArticleRow& row) { return CellValue(row.notice.PUT_GRP_TYPE.trimmed()); }},
         {{.name = "ARTICLE_TYPE", .caption = "구분", .width = 150}, &ArticleRow::kind},
         {{.name = "PUT_DATE", .caption = "일시", .width = 140},
-         [](const ArticleRow& row) { return CellValue(row.notice.PUT_DATE.trimmed()); }},
+         [](const ArticleRow& row) { return CellValue(FormatDateTimeStr(row.notice.PUT_DATE.trimmed())); }},
         {{.name = "ARTICLE_TITLE", .caption = "제목", .stretch = true},
          [](const ArticleRow& row) { return CellValue(row.notice.ARTICLE_TITLE); }},
         {{.name = "ARTICLE_BODY", .caption = "내용", .visibility = Hidden},

@@ -141,8 +141,8 @@ void TFRM_MSGLIST::proc_Select_Msg(const TMSG_LIST& message)
         m_buttons[index]->setFixedWidth(width);
         m_buttons[index]->setVisible(!kind.trimmed().isEmpty() && kind.trimmed() != ButtonKind::AwaitsConfirmation);
     }
-    m_separators[0]->setVisible(m_buttons[1]->isVisibleTo(this));
-    m_separators[1]->setVisible(m_buttons[2]->isVisibleTo(this));
+    m_separators[0]->setVisible(!m_buttons[1]->isHidden());
+    m_separators[1]->setVisible(!m_buttons[2]->isHidden());
     cxGroupBox4->show();
     cgbMessageReplyBox->setVisible(message.VIEW_TYPE == ViewType::Reply);
     if (message.VIEW_TYPE == ViewType::Reply && isVisible())

@@ -1,7 +1,5 @@
 #include "callerid_messages_printing/messages/MessageRecord.h"
 
-#include "core/text/Times.h"
-
 #include <array>
 #include <stdexcept>
 
@@ -81,11 +79,10 @@ QString senderWord(const QString& kind)
 
 QString timeOfStamp(const QString& stamp)
 {
-    try {
-        return FormatTimeStr(stamp.trimmed(), TimeFormat::Time);
-    } catch (const std::exception&) {
-        return stamp;
-    }
+    const QString digits = stamp.trimmed();
+    if (digits.size() < 14)
+        return digits;
+    return digits.mid(8, 2) + ":" + digits.mid(10, 2) + ":" + digits.mid(12, 2);
 }
 
 QString contentOnOneLine(const QString& content)

@@ -52,8 +52,10 @@ Grid<MessageRow>::Columns messageColumns(const QList<MessageField>& shown, int l
             column.codes = viewTypes();
             break;
         case MessageField::TypeCode:
-            column.kind = ColumnKind::Code;
-            column.codes = session::CCB_MT;
+            read = [](const MessageRow& row) {
+                const QString code = row.message.MSG_TYPE_CD.trimmed();
+                return CellValue(session::CCB_MT.contains(code) ? session::CCB_MT.name(code) : code);
+            };
             break;
         case MessageField::SenderType:
         case MessageField::ReceiverType:

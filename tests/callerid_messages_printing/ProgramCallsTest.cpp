@@ -1,0 +1,90 @@
+#include "callerid_messages_printing/callerid/CidHistory.h"
+#include "callerid_messages_printing/messages/MSGLISTU.h"
+#include "core/SessionState.h"
+#include "platform/IniFile.h"
+#include "support/GridDriver.h"
+#include "support/ProgramTest.h"
+
+#include <QJsonArray>
+#include <QTabWidget>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// The whole client, with the stand-in's caller-ID server configured.
+class ProgramCallsTest : public ProgramTest {
+protected:
+    ProgramCallsTest()
+    {
+        GB_FIRST_INSTANCE = true;
+        platform::IniFile settings(installation.path("HULPLOR_env.ini"));
+        settings.writeString("CID", "USE", "1");
+        settings.writeString("CID", "SERVER_IP", "127.0.0.1");
+        settings.writeInt("CID", "Port", server.command("callerIdPort").toInt());
+    }
+
+    QStringList openTabs() const
+    {
+        auto& sheets = *child(window(), "FRM_ACP")->findChild<QTabWidget*>("cxPageControl1");
+        QStringList captions;
+        for (int sheet = 0; sheet < sheets.count(); ++sheet) {
+            if (sheets.isTabVisible(sheet))
+                captions << sheets.tabText(sheet);
+        }
+        return captions;
+    }
+};
+
+TEST_F(ProgramCallsTest, ACallOnAStoresLineOpensItsTabAndCanBeTakenAgainFromTheHistory)
+{
+    start();
+    server.command("ringPhone", {{"caller", "01090000001"}, {"called", "027000004"}});
+    pass(1s);
+    EXPECT_THAT(openTabs(), ElementsAre("027000004"));
+    EXPECT_EQ(pageInFront(), "FRM_ACP");
+    saveScreenshot(window(), "call-opened");
+
+    auto* history = window().findChild<callerid::CidHistoryPanel*>("CidHistoryPanel");
+    ASSERT_TRUE(history);
+    history->proc_Load_CidHistory();
+    GridDriver calls(*history, "CTV_CID_VIEW");
+    ASSERT_EQ(calls.rowCount(), 1);
+    EXPECT_EQ(calls.text(0, "CTV_CID_VIEW_CALLER"), "010-9000-0001");
+    calls.doubleClick(0, "CTV_CID_VIEW_CALLER");
+    EXPECT_THAT(openTabs(), ElementsAre("027000004", "027000004"));
+    history->proc_Load_CidHistory();
+    EXPECT_EQ(calls.rowCount(), 2);
+}
+
+TEST_F(ProgramCallsTest, AWaitingMessageIsListedAtTheStartAndAnEndingOneEndsTheProgram)
+{
+    QStringList fields(31);
+    fields[3] = "2";
+    fields[4] = "2003";
+    fields[5] = "페이 송금 요청";
+    fields[7] = "Y";
+    fields[8] = "동의";
+    server.command("postMessage", {{"fields", QJsonArray::fromStringList(fields)}});
+    start();
+    auto* list = qApp->findChild<messages::TFRM_MSGLIST*>();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<messages::TFRM_MSGLIST*>(widget))
+            list = found;
+    }
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->rowCount(), 1);
+
+    QStringList ending(31);
+    ending[3] = "2";
+    ending[4] = "7001";
+    ending[6] = "서버 점검";
+    server.command("postMessage", {{"fields", QJsonArray::fromStringList(ending)}});
+    pass(6s);
+    EXPECT_TRUE(stopped);
+    finish();
+    EXPECT_THAT(boxes.take(), testing::Contains("서버 점검\r\n프로그램을 종료합니다."));
+}
+
+} // namespace
