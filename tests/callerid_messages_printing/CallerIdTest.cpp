@@ -1,3 +1,4 @@
+#include "callerid_messages_printing/callerid/CID_SETU.h"
 #include "callerid_messages_printing/callerid/CallRouter.h"
 #include "callerid_messages_printing/callerid/CallerIdDevices.h"
 #include "callerid_messages_printing/callerid/CallerRecord.h"
@@ -9,10 +10,13 @@
 #include "core/Installation.h"
 #include "core/Log.h"
 #include "core/ugnl.h"
+#include "support/GridDriver.h"
 #include "support/Screenshot.h"
 #include "support/SessionTest.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 #include <fcntl.h>
@@ -393,6 +397,7 @@ TEST_F(CidServerTest, ALostServerIsTriedThreeTimesAndAnUnusableAddressOpensTheSe
     EXPECT_EQ(installation.read("LOG/CIDLOG.log").count("INDY_CID_ERR"), 3);
     EXPECT_FALSE(links.last()[0].toBool());
 
+    EXPECT_FALSE(poller.fnc_cid_conf());
     server.command("setCallerIdServerDown", {{"down", false}});
     ASSERT_TRUE(poller.fnc_cid_conf());
     EXPECT_TRUE(poller.isPolling());
@@ -413,6 +418,41 @@ TEST_F(CidServerTest, ASecondInstanceMakesTheFirstExchangeButNeverPolls)
     advance(3s);
     EXPECT_THAT(calls, IsEmpty());
     EXPECT_FALSE(poller.isPolling());
+}
+
+} // namespace
+
+namespace {
+
+using DeviceFrameTest = RoutingTest;
+
+TEST_F(DeviceFrameTest, AModelPresetsItsRateAndTheSaveStoresTheLines)
+{
+    COM_CID_INFO[1] = {.Use_yn = "0", .iType = 0, .COMNAME = "/dev/ttyS9"};
+    COM_CID_INFO[1].Rate = "9600";
+    TFRM_CID_SET frame(1);
+    frame.resize(760, 520);
+    EXPECT_TRUE(child<QRadioButton>(frame, "CRB_SUNPO")->isHidden());
+    EXPECT_TRUE(child<QRadioButton>(frame, "CRB_BURMI")->isChecked());
+
+    click(frame, "CRB_CALLSTAR");
+    EXPECT_EQ(child<QComboBox>(frame, "CCB_COM_RATE")->currentText(), "19200");
+    EXPECT_EQ(ENV_INI->readString("COMCID2", "iType"), "1");
+    EXPECT_NE(ENV_INI->readString("COMCID2", "RATE"), "19200");
+
+    GridDriver lines(frame, "CTV_CID_SET");
+    ASSERT_EQ(lines.rowCount(), 8);
+    EXPECT_EQ(lines.text(7, "CTV_CID_SET_CH"), "채널8");
+    frame.findChild<Grid<TFRM_CID_SET::Channel>*>("CTV_CID_SET")->modify(2, [](TFRM_CID_SET::Channel& line) {
+        line.storeCode = "S000004";
+        line.description = "본점 대표번호";
+    });
+    saveScreenshot(frame, "device-frame");
+    click(frame, "CBT_SAVE");
+    EXPECT_THAT(boxes.take(), ElementsAre("저장했습니다."));
+    EXPECT_EQ(ENV_INI->readString("COMCID2", "CH2"), "S000004");
+    EXPECT_EQ(ENV_INI->readString("COMCID2", "MSG2"), "본점 대표번호");
+    EXPECT_EQ(ENV_INI->readString("COMCID2", "RATE"), "19200");
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "callerid_messages_printing/callerid/CidHistory.h"
 #include "callerid_messages_printing/messages/MSGLISTU.h"
 #include "core/SessionState.h"
+#include "core/ugnl.h"
 #include "platform/IniFile.h"
 #include "support/GridDriver.h"
 #include "support/ProgramTest.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QTabWidget>
 
 using testing::ElementsAre;
@@ -43,18 +45,33 @@ TEST_F(ProgramCallsTest, ACallOnAStoresLineOpensItsTabAndCanBeTakenAgainFromTheH
     pass(1s);
     EXPECT_THAT(openTabs(), ElementsAre("027000004"));
     EXPECT_EQ(pageInFront(), "FRM_ACP");
+    EXPECT_EQ(child<QLineEdit>(window(), "CTE_CU_NAME")->text(), ST_LIST.find("S000004")->ST_NAME);
     saveScreenshot(window(), "call-opened");
+
+    server.command("ringPhone", {{"caller", "010-7000-0001"}, {"called", "0299990000"}});
+    pass(1s);
+    EXPECT_EQ(child<QLineEdit>(window(), "CTE_WK_NAME")->text(), "01070000001");
+    EXPECT_THAT(openTabs(), ElementsAre("027000004"));
+    QWidget* riderPopup = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "FRM_WK_CALL_POP")
+            riderPopup = widget;
+    }
+    ASSERT_TRUE(riderPopup);
+    EXPECT_TRUE(riderPopup->isVisible());
+    riderPopup->close();
 
     auto* history = window().findChild<callerid::CidHistoryPanel*>("CidHistoryPanel");
     ASSERT_TRUE(history);
-    history->proc_Load_CidHistory();
+    click(window(), "CidHistoryPanelTab");
     GridDriver calls(*history, "CTV_CID_VIEW");
-    ASSERT_EQ(calls.rowCount(), 1);
+    saveScreenshot(window(), "call-history");
+    ASSERT_EQ(calls.rowCount(), 2);
     EXPECT_EQ(calls.text(0, "CTV_CID_VIEW_CALLER"), "010-9000-0001");
     calls.doubleClick(0, "CTV_CID_VIEW_CALLER");
     EXPECT_THAT(openTabs(), ElementsAre("027000004", "027000004"));
     history->proc_Load_CidHistory();
-    EXPECT_EQ(calls.rowCount(), 2);
+    EXPECT_EQ(calls.rowCount(), 3);
 }
 
 TEST_F(ProgramCallsTest, AWaitingMessageIsListedAtTheStartAndAnEndingOneEndsTheProgram)
@@ -75,6 +92,9 @@ TEST_F(ProgramCallsTest, AWaitingMessageIsListedAtTheStartAndAnEndingOneEndsTheP
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->rowCount(), 1);
+    list->hide();
+    click(window(), "AdvToolPanel2Tab");
+    saveScreenshot(window(), "message-panel");
 
     QStringList ending(31);
     ending[3] = "2";

@@ -50,6 +50,7 @@ Grid<TFRM_CID_SET::Channel>::Columns channelColumns()
           .kind = ColumnKind::Code,
           .width = 200,
           .editable = true,
+          .alignment = Qt::AlignLeft | Qt::AlignVCenter,
           .codes = storeChoices()},
          &Channel::storeCode},
         {{.name = "CTV_CID_SET_MSG", .caption = "대표번호설명", .stretch = true, .editable = true},
