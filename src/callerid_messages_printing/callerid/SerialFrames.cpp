@@ -27,7 +27,7 @@ QStringList FrameAssembler::feed(const QByteArray& block)
     QStringList frames;
     for (const char byte : block) {
         if (m_model == DeviceModel::Burmi) {
-            const QString hex = ByteToHex2(static_cast<uchar>(byte));
+            const QString hex = ByteToHex2(static_cast<uchar>(byte)).toUpper();
             GSRead += hex;
             if (endsBurmiFrame(hex))
                 frames << std::exchange(GSRead, {});

@@ -73,10 +73,7 @@ TFRM_ARTICLE::TFRM_ARTICLE(QWidget* parent)
     connectGuarded(CGTV_NOTICE, &GridView::cellClicked, this, "TFRM_ARTICLE.CGTV_NOTICECellClick",
                    [this] { CGTV_NOTICECellClick(); });
     onClick(cxButton1, this, &TFRM_ARTICLE::proc_Delete);
-    onClick(close, this, [this] {
-        emit closedByButton();
-        hide();
-    });
+    onClick(close, this, [this] { hide(); });
 }
 
 void TFRM_ARTICLE::showEvent(QShowEvent* event)
@@ -84,6 +81,12 @@ void TFRM_ARTICLE::showEvent(QShowEvent* event)
     Popup::showEvent(event);
     if (!std::exchange(m_viewingOne, false))
         proc_Load();
+}
+
+void TFRM_ARTICLE::hideEvent(QHideEvent* event)
+{
+    Popup::hideEvent(event);
+    emit hiddenAgain();
 }
 
 void TFRM_ARTICLE::proc_Load()

@@ -30,10 +30,12 @@ public:
 signals:
     /// The operator read the notice: its reminder stops.
     void noticeRead(const QString& sequenceNumber);
-    void closedByButton();
+    /// However it was closed: the ticker may turn again.
+    void hiddenAgain();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void fill(const std::function<bool(const TNotice&)>& pinnedFilter, bool normals);

@@ -242,7 +242,7 @@ void NoticeCenter::openFromTicker(int entry)
         FRM_ARTICLE = std::make_unique<TFRM_ARTICLE>();
         connect(FRM_ARTICLE.get(), &TFRM_ARTICLE::noticeRead, this,
                 [this](const QString& sequence) { gsl_Notice_No.removeAll(sequence); });
-        connect(FRM_ARTICLE.get(), &TFRM_ARTICLE::closedByButton, this, &NoticeCenter::viewerClosed);
+        connect(FRM_ARTICLE.get(), &TFRM_ARTICLE::hiddenAgain, this, &NoticeCenter::viewerClosed);
     }
     FRM_ARTICLE->popUp();
     FRM_ARTICLE->proc_View_Notice(gsl_Notice3[entry].sequenceNumber);
