@@ -186,6 +186,7 @@ void Wiring::wireCallerId()
     m_cidServer = std::make_unique<callerid::CidServerPoller>();
     m_telecom = std::make_unique<callerid::TelecomCallerId>(platform::makeTelecomControl());
 
+    m_calls.setPopupHost(&m_window);
     const auto route = [this](const HEADER& call) { m_calls.proc_New_Cid(call); };
     connectGuarded(m_callerIdDevices.get(), &callerid::CallerIdDevices::callArrived, this, "proc_New_Cid", route);
     connectGuarded(m_cidServer.get(), &callerid::CidServerPoller::callArrived, this, "proc_New_Cid", route);

@@ -8,6 +8,8 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 using testing::ElementsAre;
@@ -105,6 +107,41 @@ TEST_F(ProgramCallsTest, AWaitingMessageIsListedAtTheStartAndAnEndingOneEndsTheP
     EXPECT_TRUE(stopped);
     finish();
     EXPECT_THAT(boxes.take(), testing::Contains("서버 점검\r\n프로그램을 종료합니다."));
+}
+
+TEST_F(ProgramCallsTest, TheBoardSendsAPreparedMessageAndComposesAFreeOne)
+{
+    start();
+    click(window(), "cxButton5");
+    const QString order = server.command("addOrder", {{"status", 3001}, {"rider", "W00001"}}).toString();
+    server.command("dispatch", {{"order", order}, {"rider", "W00001"}});
+    pass(3s);
+    QWidget& page = *child(window(), "FRM_ORD");
+    GridDriver orders(page, "CTV_MAIN");
+    const auto pick = [&](const QString& caption) {
+        orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
+        auto* menu = child<QMenu>(page, "PPM_LIST");
+        menu->close();
+        trigger(*child<QMenu>(*menu, "NEtcDvryMsg"), caption);
+    };
+    pick("발주가맹점으로 전화주세요.");
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+    EXPECT_EQ(server.lastRequest("MG00_03_V01").text(16), "W00001");
+
+    pick("직접입력");
+    QWidget* compose = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "FRM_SEND_MSG")
+            compose = widget;
+    }
+    ASSERT_TRUE(compose);
+    ASSERT_TRUE(compose->isVisible());
+    child<QPlainTextEdit>(*compose, "CMM_BODY")->setPlainText("도착하면 전화주세요");
+    saveScreenshot(*compose, "compose");
+    click(*compose, "cxButton1");
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+    EXPECT_EQ(server.lastRequest("MG00_03_V01").text(4), "도착하면 전화주세요");
+    EXPECT_FALSE(compose->isVisible());
 }
 
 } // namespace

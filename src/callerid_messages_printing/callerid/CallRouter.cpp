@@ -73,7 +73,7 @@ void CallRouter::proc_New_Cid(const HEADER& call)
 void CallRouter::openRiderPopup(const QString& riderCode, const QString& riderPhone)
 {
     if (!FRM_WK_CALL_POP)
-        FRM_WK_CALL_POP = new TFRM_WK_CALL_POP();
+        FRM_WK_CALL_POP = new TFRM_WK_CALL_POP(m_popupHost);
     FRM_WK_CALL_POP->proc_ClearEdit();
     FRM_WK_CALL_POP->proc_GetWkCallInfo(riderCode);
     FRM_WK_CALL_POP->popUp();

@@ -3,6 +3,7 @@
 #include "core/CidLib.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace callerid {
 
@@ -29,6 +30,9 @@ public:
     /// tab.
     void proc_New_Cid(const HEADER& call);
 
+    /// The window on which the rider popup is centred.
+    void setPopupHost(QWidget* host) { m_popupHost = host; }
+
     /// Null before the first rider has called.
     TFRM_WK_CALL_POP* riderPopup() const { return FRM_WK_CALL_POP; }
 
@@ -40,7 +44,8 @@ signals:
 private:
     void openRiderPopup(const QString& riderCode, const QString& riderPhone);
 
-    TFRM_WK_CALL_POP* FRM_WK_CALL_POP = nullptr;
+    QPointer<TFRM_WK_CALL_POP> FRM_WK_CALL_POP;
+    QWidget* m_popupHost = nullptr;
 };
 
 } // namespace callerid

@@ -19,7 +19,7 @@ TextEdit* makeField(const QString& name)
 } // namespace
 
 TFRM_WK_CALL_POP::TFRM_WK_CALL_POP(QWidget* parent)
-    : Popup("배  송  원", parent, Centre::OnScreen)
+    : Popup("배  송  원", parent)
     , edtWkName(makeField("edtWkName"))
     , edtBrName(makeField("edtBrName"))
     , edtWkTel(makeField("edtWkTel"))
