@@ -1,13 +1,12 @@
 #pragma once
 
+#include "callerid_messages_printing/callerid/WK_CALL_POPU.h"
 #include "core/CidLib.h"
 
 #include <QObject>
 #include <QPointer>
 
 namespace callerid {
-
-class TFRM_WK_CALL_POP;
 
 /// An entry tab to open for a call.
 struct CallOpening {
