@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 using namespace messages;
 using testing::ElementsAre;
@@ -194,6 +195,39 @@ TEST_F(MessagesTest, TheStoreFileKeepsLineFeedsAndABrokenOneStartsOver)
     again.proc_Load_Message();
     EXPECT_EQ(server.lastRequest("MG00_01_V01").text(7), "");
     EXPECT_EQ(MSG_LIST.size(), 1);
+}
+
+TEST_F(MessagesTest, TheLogUploadGetsEachValueAsAnArgumentOfItsOwn)
+{
+    const QString program = GS_EXE_PATH + "GULDAR.exe";
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        "#!/bin/sh\nfor argument in \"$@\"; do echo \"[$argument]\"; done > \"$(dirname \"$0\")/arguments\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    GS_CALOG = "logs.example";
+
+    TMSG_LIST upload;
+    upload.MSG_NO = "M7";
+    upload.MSG_TYPE_CD = "7011";
+    upload.MSG_CONTENT = "20260301;20260302";
+    center.proc_Process_Message(upload, false, 1);
+    upload.MSG_CONTENT = "2026030;x~20260302 ";
+    center.proc_Process_Message(upload, true, 1);
+    EXPECT_FALSE(QFile::exists(GS_EXE_PATH + "arguments"));
+
+    upload.MSG_CONTENT = "20260301;20260302";
+    center.proc_Process_Message(upload, true, 1);
+    QFile arguments(GS_EXE_PATH + "arguments");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arguments.exists() && arguments.size() > 0; }, 5000));
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(arguments.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[3], "[logs.example]");
+    EXPECT_EQ(lines[4], "[20260301]");
+    EXPECT_EQ(lines[5], "[20260302]");
+    EXPECT_EQ(lines[6], "[M7]");
 }
 
 TEST(MessageRules, LogUploadsTakeOnlyDatesOfEightDigits)
