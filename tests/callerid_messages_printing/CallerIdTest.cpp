@@ -344,6 +344,38 @@ TEST_F(SerialDeviceTest, ABoxOfTheLibraryThatIsNotThereIsTurnedOff)
     EXPECT_EQ(ENV_INI->readString("COMCID1", "USE"), "0");
 }
 
+class FakeLibrary : public platform::CallerIdLibrary {
+public:
+    bool load() override { return true; }
+    bool open(int) override { return true; }
+};
+
+TEST_F(RoutingTest, ALibraryMessageGoesToTheFirstDeviceOfItsPort)
+{
+    auto fake = std::make_unique<FakeLibrary>();
+    FakeLibrary* library = fake.get();
+    CallerIdDevices devices(std::move(fake), platform::makeMultiLineControl());
+    QSignalSpy calls(&devices, &CallerIdDevices::callArrived);
+    COM_CID_INFO[0] = {.Use_yn = "0", .iType = int(DeviceModel::SeeId4), .COMNAME = "COM5"};
+    COM_CID_INFO[0].CH[0] = "S000004";
+    COM_CID_INFO[1] = {.Use_yn = "1", .iType = int(DeviceModel::SeeId4), .COMNAME = "COM5"};
+    COM_CID_INFO[1].CH[0] = "S000019";
+
+    emit library->messageArrived(5, "1C\x02"
+                                    "01011112222");
+    emit library->messageArrived(6, "1C\x02"
+                                    "01033334444");
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0][0].value<HEADER>().sMainLn.trimmed(), "027000004");
+
+    // A store that is not loaded is the first of the list.
+    COM_CID_INFO[0].CH[0] = "S999999";
+    emit library->messageArrived(5, "1C\x02"
+                                    "01011112222");
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[1][0].value<HEADER>().sMainLn.trimmed(), QString(ST_LIST[0].ST_TEL).remove(u'-').trimmed());
+}
+
 /// The client's poller against the stand-in's caller-ID server.
 class CidServerTest : public RoutingTest {
 protected:

@@ -131,6 +131,39 @@ TEST_F(MessagesTest, AYesToAPaymentAnswersTheMessageItWasAskedFor)
     EXPECT_EQ(list().rowCount(), 1);
 }
 
+TEST_F(MessagesTest, AnOrderThatIsNotOnTheBoardKeepsItsMessage)
+{
+    QList<OrderLink> opened;
+    list().openOrder = [&](const OrderLink& link) {
+        opened << link;
+        return link.orderNo == "260302000042";
+    };
+    post({{MessageField::TypeCode, "1010"},
+          {MessageField::Button1Type, "2"},
+          {MessageField::Button1Text, "주문보기"},
+          {MessageField::LinkType, "1"},
+          {MessageField::LinkSequence, "260302000041"},
+          {MessageField::AddValue1, "3001"}});
+    center.proc_CHECK_Message();
+    click(button(1));
+    EXPECT_EQ(list().rowCount(), 1);
+    EXPECT_TRUE(button(1)->parentWidget()->isEnabled());
+
+    post({{MessageField::TypeCode, "1010"},
+          {MessageField::Button1Type, "2"},
+          {MessageField::Button1Text, "주문보기"},
+          {MessageField::LinkType, "1"},
+          {MessageField::LinkSequence, "260302000042"},
+          {MessageField::AddValue1, "3001"}});
+    center.proc_CHECK_Message();
+    click(button(1));
+    EXPECT_EQ(list().rowCount(), 1);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1].status, "3001");
+    EXPECT_EQ(opened[1].todayNumber, "42");
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
 TEST_F(MessagesTest, AnAnswerAtOnceIsSentOnceAndStaysWithoutAReply)
 {
     center.proc_CHECK_Message(); // the key, so that buttons list a message

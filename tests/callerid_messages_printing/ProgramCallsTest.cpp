@@ -1,6 +1,7 @@
 #include "callerid_messages_printing/callerid/CidHistory.h"
 #include "callerid_messages_printing/messages/MSGLISTU.h"
 #include "core/SessionState.h"
+#include "core/records/User.h"
 #include "core/ugnl.h"
 #include "platform/IniFile.h"
 #include "support/GridDriver.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 using testing::ElementsAre;
@@ -76,6 +78,21 @@ TEST_F(ProgramCallsTest, ACallOnAStoresLineOpensItsTabAndCanBeTakenAgainFromTheH
     EXPECT_EQ(calls.rowCount(), 3);
 }
 
+TEST_F(ProgramCallsTest, AStoppedStoreIsToldOfAndAFullPoolOpensNoSixthTab)
+{
+    start();
+    server.command("ringPhone", {{"caller", "027000019"}, {"called", ""}});
+    pass(1s);
+    EXPECT_THAT(boxes.take(), ElementsAre("정지된 가맹점입니다.\r\n다른 가맹점을 선택하세요"));
+    EXPECT_THAT(openTabs(), ElementsAre("027000019"));
+
+    for (int customer = 1; customer <= 5; ++customer)
+        server.command("ringPhone", {{"caller", QString("0109000000%1").arg(customer)}, {"called", "027000004"}});
+    pass(1s);
+    EXPECT_EQ(openTabs().size(), 5);
+    EXPECT_EQ(pageInFront(), "FRM_ACP");
+}
+
 TEST_F(ProgramCallsTest, AWaitingMessageIsListedAtTheStartAndAnEndingOneEndsTheProgram)
 {
     QStringList fields(31);
@@ -85,8 +102,16 @@ TEST_F(ProgramCallsTest, AWaitingMessageIsListedAtTheStartAndAnEndingOneEndsTheP
     fields[7] = "Y";
     fields[8] = "동의";
     server.command("postMessage", {{"fields", QJsonArray::fromStringList(fields)}});
+    server.command("postNotice",
+                   {{"fields", QJsonArray::fromStringList({"배송그룹공지", "우천 안전 운행", "천천히", "2", "B000001",
+                                                           "강남총판", "20260302100000", "2001", "1"})},
+                    {"pinned", true}});
+    server.command("postNotice",
+                   {{"fields", QJsonArray::fromStringList({"플랫폼공지", "점검 안내", "새벽 점검", "9", "SYSTEM",
+                                                           "시스템", "20260302100000", "1001", "1"})}});
+    USER_SET.NOTICE_ALAM = "1";
     start();
-    auto* list = qApp->findChild<messages::TFRM_MSGLIST*>();
+    messages::TFRM_MSGLIST* list = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* found = qobject_cast<messages::TFRM_MSGLIST*>(widget))
             list = found;
@@ -94,9 +119,27 @@ TEST_F(ProgramCallsTest, AWaitingMessageIsListedAtTheStartAndAnEndingOneEndsTheP
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->rowCount(), 1);
-    list->hide();
     click(window(), "AdvToolPanel2Tab");
     saveScreenshot(window(), "message-panel");
+    click(window(), "AdvToolPanel2Tab");
+    list->hide();
+
+    // The notice reminds every third second until it is confirmed; the pinned one runs in the ticker.
+    pass(3s);
+    EXPECT_THAT(takeSounds(), testing::Contains("WAVE0"));
+    click(window(), "cxButton5");
+    EXPECT_EQ(child<QPushButton>(window(), "dxWheelPicker1")->text(), "우천 안전 운행");
+    saveScreenshot(window(), "board-ticker");
+    // It blinks, so it may be hidden for the moment.
+    child<QPushButton>(window(), "dxWheelPicker1")->click();
+    QWidget* viewer = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "FRM_ARTICLE")
+            viewer = widget;
+    }
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->isVisible());
+    viewer->close();
 
     QStringList ending(31);
     ending[3] = "2";
