@@ -333,6 +333,22 @@ TEST_F(SerialDeviceTest, TwoFramesInOneReadAreTwoCalls)
     EXPECT_EQ(calls[1][0].value<HEADER>().sMainLn.trimmed(), "027000004");
 }
 
+TEST_F(SerialDeviceTest, ABurmiFrameOnThePortIsACallOnItsLine)
+{
+    COM_CID_INFO[0].iType = int(DeviceModel::Burmi);
+    COM_CID_INFO[0].CH[0] = "S000004";
+    QSignalSpy calls(&devices, &CallerIdDevices::callArrived);
+    devices.openDevices();
+    terminal.write("\x13\x10\x12");
+    terminal.write("\x11\x19\x1F");
+    ASSERT_TRUE(calls.wait(2000));
+    const auto call = calls[0][0].value<HEADER>();
+    EXPECT_EQ(call.sTelNum.trimmed(), "0219");
+    EXPECT_EQ(call.sLine.trimmed(), "1");
+    EXPECT_EQ(call.sMainLn.trimmed(), "027000004");
+    EXPECT_EQ(call.sType, "917");
+}
+
 TEST_F(SerialDeviceTest, ABoxOfTheLibraryThatIsNotThereIsTurnedOff)
 {
     COM_CID_INFO[0].iType = int(DeviceModel::SeeId4);
@@ -368,12 +384,27 @@ TEST_F(RoutingTest, ALibraryMessageGoesToTheFirstDeviceOfItsPort)
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0][0].value<HEADER>().sMainLn.trimmed(), "027000004");
 
+    // The multi-line control serves the lines of the first device while either is in use.
+    emit devices.multiLine().callReceived("0\x02"
+                                          "010-5555-6666",
+                                          1);
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[1][0].value<HEADER>().sTelNum.trimmed(), "01055556666");
+    EXPECT_EQ(calls[1][0].value<HEADER>().sMainLn.trimmed(), "027000004");
+    COM_CID_INFO[1].Use_yn = "0";
+    emit devices.multiLine().callReceived("0\x02"
+                                          "01055556666",
+                                          1);
+    EXPECT_EQ(calls.size(), 2);
+    COM_CID_INFO[1].Use_yn = "1";
+    calls.clear();
+
     // A store that is not loaded is the first of the list.
     COM_CID_INFO[0].CH[0] = "S999999";
     emit library->messageArrived(5, "1C\x02"
                                     "01011112222");
-    ASSERT_EQ(calls.size(), 2);
-    EXPECT_EQ(calls[1][0].value<HEADER>().sMainLn.trimmed(), QString(ST_LIST[0].ST_TEL).remove(u'-').trimmed());
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0][0].value<HEADER>().sMainLn.trimmed(), QString(ST_LIST[0].ST_TEL).remove(u'-').trimmed());
 }
 
 /// The client's poller against the stand-in's caller-ID server.
