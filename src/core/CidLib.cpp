@@ -59,5 +59,5 @@ QString PadRightW(const QString& text, qsizetype length, QChar pad)
 
 QString ByteToHex2(uint value)
 {
-    return QString::asprintf("%02X", value > 0xFF ? 0 : value);
+    return QString::asprintf("%02x", value > 0xFF ? 0 : value);
 }

@@ -28,5 +28,5 @@ HEADER ParseCidFrame(const QString& frame);
 /// Trims the text and pads it to a number of characters; a longer text is not cut.
 QString PadRightW(const QString& text, qsizetype length, QChar pad = u' ');
 
-/// Two upper-case hexadecimal digits; "00" for a value above 255.
+/// Two lower-case hexadecimal digits; "00" for a value above 255.
 QString ByteToHex2(uint value);

@@ -4,6 +4,18 @@
 #include "backoffice/settlement/CALCULATEU.h"
 #include "backoffice/statistics/STATISTICSU.h"
 #include "backoffice/storeinfo/STOREINFOU.h"
+#include "callerid_messages_printing/callerid/CID_SETU.h"
+#include "callerid_messages_printing/callerid/CallerIdDevices.h"
+#include "callerid_messages_printing/callerid/CidHistory.h"
+#include "callerid_messages_printing/callerid/CidServer.h"
+#include "callerid_messages_printing/callerid/TelecomCallerId.h"
+#include "callerid_messages_printing/messages/ARTICLEU.h"
+#include "callerid_messages_printing/messages/MSGLISTU.h"
+#include "callerid_messages_printing/messages/MessageCenter.h"
+#include "callerid_messages_printing/messages/MessageRequests.h"
+#include "callerid_messages_printing/messages/MessageSendMultiUser.h"
+#include "callerid_messages_printing/messages/NoticeCenter.h"
+#include "callerid_messages_printing/messages/SEND_MSGU.h"
 #include "callerid_messages_printing/printing/SameDayLabel.h"
 #include "callerid_messages_printing/settings/CONFIGU.h"
 #include "core/Guard.h"
@@ -16,15 +28,20 @@
 #include "mainwindow/storestatus/StoreStatusPanel.h"
 #include "mainwindow/window/StatusBar.h"
 #include "orderboard/ORDU.h"
+#include "orderboard/actions/RowMenu.h"
 #include "orderboard/grid/OrderGrid.h"
 #include "orderboard/grid/SavedLayout.h"
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/ConnectionView.h"
+#include "orderboard/panels/NoticeTicker.h"
 #include "orderboard/past/ORD_OLDU.h"
 #include "quickintake/ACCEPT_QUICKU.h"
 #include "session/Events.h"
 #include "session/Login.h"
 #include "staff/PEOPLEU_NEW.h"
+#include "widgets/AlertStack.h"
+
+#include <QToolButton>
 
 namespace shell {
 namespace {
@@ -58,6 +75,8 @@ Wiring::Wiring(Program& program, TFRM_MAIN& window)
     wireBackOffice();
     wirePrinting();
     wireSettings();
+    wireCallerId();
+    wireMessages();
 }
 
 Wiring::~Wiring()
@@ -173,6 +192,149 @@ void Wiring::wirePrinting()
     m_window.onTopButton(TopButton::Print, [this] { btnMainTopPrintClick(); });
 }
 
+void Wiring::wireCallerId()
+{
+    using board::ConnectionView;
+    using callerid::CallRouter;
+    m_callerIdDevices =
+        std::make_unique<callerid::CallerIdDevices>(platform::makeCallerIdLibrary(), platform::makeMultiLineControl());
+    m_cidServer = std::make_unique<callerid::CidServerPoller>();
+    m_telecom = std::make_unique<callerid::TelecomCallerId>(platform::makeTelecomControl());
+
+    m_calls.setPopupHost(&m_window);
+    const auto route = [this](const HEADER& call) { m_calls.proc_New_Cid(call); };
+    connectGuarded(m_callerIdDevices.get(), &callerid::CallerIdDevices::callArrived, this, "proc_New_Cid", route);
+    connectGuarded(m_cidServer.get(), &callerid::CidServerPoller::callArrived, this, "proc_New_Cid", route);
+    connectGuarded(m_telecom.get(), &callerid::TelecomCallerId::callArrived, this, "proc_New_Cid", route);
+
+    connectGuarded(&m_calls, &CallRouter::entryWanted, this, "proc_New_Cid", [this](const callerid::CallOpening& call) {
+        const bool opened = m_entries->openForCall({.storeCode = call.storeCode,
+                                                    .customerPhone = call.customerPhone,
+                                                    .tabCaption = call.tabCaption,
+                                                    .storeIsKnown = call.storeIsKnown});
+        if (opened && call.storeIsKnown)
+            FRM_ORD->search({board::SearchField::Store, call.storeName});
+    });
+    connect(&m_calls, &CallRouter::riderSearchWanted, this, [this](const QString& phone) {
+        FRM_ORD->search({board::SearchField::Rider, phone});
+    });
+
+    auto* history = new callerid::CidHistoryPanel();
+    m_window.addSideTab(history, "  CID내역  ", "telephone", 300, [history] { history->proc_Load_CidHistory(); });
+    connectGuarded(history, &callerid::CidHistoryPanel::callReplayed, this, "CTV_CID_VIEWCellDblClick", route);
+
+    StatusBar& statusBar = m_window.statusBar();
+    connect(m_callerIdDevices.get(), &callerid::CallerIdDevices::statusChanged, this,
+            [&statusBar](const QString& text, bool failed) {
+                statusBar.showCallerId(text);
+                if (failed)
+                    statusBar.markCallerIdFailed();
+            });
+    connect(m_telecom.get(), &callerid::TelecomCallerId::connectionChanged, this, [&statusBar](bool connected) {
+        if (connected)
+            statusBar.markCallerIdOnService("CID:KTPC");
+        else
+            statusBar.markCallerIdFailed();
+    });
+    connect(m_cidServer.get(), &callerid::CidServerPoller::linkChanged, this, [this](bool up) {
+        FRM_ORD->connections().showCallerId(up ? ConnectionView::Link::Up : ConnectionView::Link::Down);
+    });
+    connectGuarded(&FRM_ORD->connections(), &ConnectionView::callerIdReconnectRequested, this, "fnc_cid_conf", [this] {
+        if (!m_cidServer->isConnected())
+            m_cidServer->fnc_cid_conf();
+    });
+    connect(m_cidServer.get(), &callerid::CidServerPoller::settingsWanted, this,
+            [this] { m_window.pages().bringToFront(Page::Settings); });
+
+    if (CID_KT_INFO.Use_yn == "1")
+        m_telecom->func_Kt_Login();
+    m_callerIdDevices->openDevices();
+    connectGuarded(&m_program, &Program::referenceLoaded, this, "fnc_cid_conf", [this] {
+        if (CID_INFO.Use_yn != "1")
+            return;
+        FRM_ORD->connections().showCallerId(ConnectionView::Link::Down);
+        m_cidServer->fnc_cid_conf();
+    });
+    connect(&m_program, &Program::stopped, this, [this] {
+        m_cidServer->stop();
+        m_callerIdDevices->closeDevices();
+        m_telecom->logout();
+    });
+}
+
+void Wiring::wireMessages()
+{
+    using messages::MessageCenter;
+    using notices::NoticeCenter;
+    DAW_MNG = std::make_unique<AlertStack>(std::chrono::seconds(20));
+    m_messages = std::make_unique<MessageCenter>(*DAW_MNG);
+    m_notices = std::make_unique<NoticeCenter>(*DAW_MNG);
+    FRM_SEND_MSG = std::make_unique<messages::TFRM_SEND_MSG>();
+
+    connectGuarded(&m_program, &Program::noticesDue, m_notices.get(), "proc_Notice_Info",
+                   &NoticeCenter::proc_Notice_Info);
+    connectGuarded(&m_program, &Program::savedMessagesDue, m_messages.get(), "proc_Load_Message",
+                   &MessageCenter::proc_Load_Message);
+    FRM_ORD->polling().steps.messages = [this] { m_messages->proc_CHECK_Message(); };
+    connectGuarded(&m_program.housekeeping(), &Housekeeping::noticeReminderDue, m_notices.get(), "TMR_CHK_PROCESSTimer",
+                   &NoticeCenter::remind);
+    connect(m_messages.get(), &MessageCenter::shutdownRequested, this,
+            [this](const QString& text) { m_program.proc_ShutDown(text); });
+    connect(m_messages.get(), &MessageCenter::mainWindowWanted, this, [this] {
+        m_window.showMaximized();
+        m_window.raise();
+    });
+
+    messages::TFRM_MSGLIST& list = m_messages->list();
+    list.openOrder = [this](const messages::OrderLink& link) {
+        const board::Order* order = FRM_ORD->feed().orders().find(link.orderNo);
+        if (!order)
+            return false;
+        if (std::optional<board::OrderOpening> opening = board::openingOf(*order)) {
+            opening->status = link.status;
+            opening->dailySerial = link.todayNumber;
+            opening->orderType.clear();
+            openForModify(*m_entries, *opening, intake::OrderSource::Board);
+        }
+        return true;
+    };
+    connectGuarded(&list, &messages::TFRM_MSGLIST::noticeLinkOpened, m_notices.get(), "proc_Notice_Info_seq",
+                   &NoticeCenter::proc_Notice_Info_seq);
+
+    board::NoticeTicker& ticker = FRM_ORD->ticker();
+    connect(m_notices.get(), &NoticeCenter::tickerChanged, &ticker, [this, &ticker] {
+        QList<board::TickerNotice> entries;
+        for (const notices::TickerEntry& entry : m_notices->ticker())
+            entries.append({entry.title, static_cast<int>(entries.size())});
+        ticker.setNotices(entries);
+    });
+    connectGuarded(&ticker, &board::NoticeTicker::noticeClicked, m_notices.get(), "CLB_DVRY_INFOClick",
+                   &NoticeCenter::openFromTicker);
+    connect(m_notices.get(), &NoticeCenter::viewerClosed, &ticker, &board::NoticeTicker::viewerClosed);
+
+    m_window.addSideTab(&m_messages->panel(), "  메세지  ", "chat-dots", 520);
+    connect(m_messages.get(), &MessageCenter::multiSendRequested, this, [this] {
+        if (!MessageSendMultiUserFrm)
+            MessageSendMultiUserFrm = std::make_unique<messages::TMessageSendMultiUserFrm>(&m_window);
+        MessageSendMultiUserFrm->popUp();
+    });
+
+    connectGuarded(&FRM_ORD->rowMenu(), &board::RowMenu::messagePrepared, this, "proc_Send_Msg",
+                   messages::proc_Send_Message);
+    connectGuarded(&FRM_ORD->rowMenu(), &board::RowMenu::composeRequested, this, "proc_Send_Msg",
+                   [this](const board::MessageDraft& draft) {
+                       FRM_SEND_MSG->compose({draft.gMsg, draft.gsOrdNo, draft.FPOP_GRP_NAME});
+                   });
+    connect(&m_program, &Program::stopped, this, [this] {
+        m_messages->list().hide();
+        FRM_SEND_MSG->hide();
+        if (MessageSendMultiUserFrm)
+            MessageSendMultiUserFrm->hide();
+        if (m_notices->viewer())
+            m_notices->viewer()->hide();
+    });
+}
+
 void Wiring::btnMainTopPrintClick()
 {
     const auto print = [this](const std::optional<board::Order>& order, printing::OrderList list) {
@@ -209,6 +371,12 @@ void Wiring::wireSettings()
             for (board::OrderGrid* grid : orderGrids())
                 SetGridFontSize(grid);
         });
+        page->addCidDeviceFrame(new TFRM_CID_SET(0));
+        page->addCidDeviceFrame(new TFRM_CID_SET(1));
+        connectGuarded(page, &TFRM_CONFIG::cidServerConnectRequested, this, "fnc_cid_conf",
+                       [this] { m_cidServer->fnc_cid_conf(); });
+        connectGuarded(page, &TFRM_CONFIG::telecomLoginRequested, this, "func_Kt_Login",
+                       [this] { m_telecom->func_Kt_Login(); });
         page->proc_init();
         return settings;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "callerid_messages_printing/callerid/CallRouter.h"
 #include "callerid_messages_printing/printing/ReceiptPrinters.h"
 #include "mainwindow/services/AdminPage.h"
 #include "mainwindow/services/DeliveryAppReceiver.h"
@@ -11,6 +12,23 @@
 #include <vector>
 
 class TFRM_ACP;
+class AlertStack;
+
+namespace messages {
+class MessageCenter;
+class TFRM_SEND_MSG;
+class TMessageSendMultiUserFrm;
+} // namespace messages
+
+namespace notices {
+class NoticeCenter;
+}
+
+namespace callerid {
+class CallerIdDevices;
+class CidServerPoller;
+class TelecomCallerId;
+} // namespace callerid
 class TFRM_MAIN;
 class TFRM_ORD;
 
@@ -40,6 +58,8 @@ private:
     void wireQuick();
     void wireBackOffice();
     void wirePrinting();
+    void wireCallerId();
+    void wireMessages();
     void btnMainTopPrintClick();
     void wireSettings();
     /// The settings window's list of columns follows a column that the user moved.
@@ -56,6 +76,15 @@ private:
     std::unique_ptr<TFRM_ORD> FRM_ORD;
     std::unique_ptr<TFRM_ACP> FRM_ACP;
     intake::EntryPool* m_entries;
+    callerid::CallRouter m_calls;
+    std::unique_ptr<callerid::CallerIdDevices> m_callerIdDevices;
+    std::unique_ptr<callerid::CidServerPoller> m_cidServer;
+    std::unique_ptr<callerid::TelecomCallerId> m_telecom;
+    std::unique_ptr<AlertStack> DAW_MNG;
+    std::unique_ptr<messages::MessageCenter> m_messages;
+    std::unique_ptr<notices::NoticeCenter> m_notices;
+    std::unique_ptr<messages::TFRM_SEND_MSG> FRM_SEND_MSG;
+    std::unique_ptr<messages::TMessageSendMultiUserFrm> MessageSendMultiUserFrm;
 };
 
 } // namespace shell

@@ -187,7 +187,8 @@ TEST_F(SettingsWindowTest, PasswordsAreUnreadableInTheFileAndComeBackAfterAResta
     type(window(), "CTE_BT_ID", "btuser");
     type(window(), "CTE_BT_PW", "bt-Secret-88");
     click(*child(window(), "tabAppLink"), "cxButton5");
-    EXPECT_THAT(boxes.take(), ElementsAre("저장했습니다.", "저장했습니다."));
+    // The telecom login is really tried, and this machine has no telecom caller-ID service.
+    EXPECT_THAT(boxes.take(), ElementsAre("API 환경 정보 얻지 못함(실행되는 경로)", "저장했습니다.", "저장했습니다."));
 
     const QString file = fileText();
     EXPECT_THAT(file.toStdString(), Not(testing::HasSubstr("Secret")));

@@ -125,7 +125,7 @@ TEST(CidFrames, AreBuiltAndSplitByColumns)
     EXPECT_EQ(call.sTelNum, "01012345678");
     EXPECT_EQ(call.sSndTime, "12:3");
     EXPECT_EQ(call.sPostStr, "");
-    EXPECT_EQ(ByteToHex2(0x0A) + ByteToHex2(256), "0A00");
+    EXPECT_EQ(ByteToHex2(0x0A) + ByteToHex2(256), "0a00");
 }
 
 TEST(KeyedList, FindsTheFirstOfEqualKeysAndStaysInStepAfterARemoval)

@@ -3,6 +3,7 @@
 #include "standin/agency/CommonCodes.h"
 #include "standin/agency/Seed.h"
 #include "standin/frame/Area.h"
+#include "standin/frame/CallerIdService.h"
 #include "standin/frame/ControlChannel.h"
 #include "standin/frame/DispatchService.h"
 #include "standin/frame/WebService.h"
@@ -24,6 +25,7 @@ void announce(Agency& agency)
 {
     QTextStream out(stdout);
     out << "dispatch_port " << agency.dispatchPort << "\nhttp_host 127.0.0.1:" << agency.httpPort << '\n';
+    out << "cid_port " << agency.state<Switchboard>().port << '\n';
     for (const User& user : agency.users)
         out << "login " << user.code << ' ' << user.password << ' ' << codeName("UT", user.typeCode()) << '\n';
     out << "ready\n";
@@ -45,6 +47,7 @@ int main(int argc, char** argv)
     WebService web(agency, recording);
     agency.dispatchPort = dispatch.listener.port();
     agency.httpPort = web.listener.port();
+    const CallerIdService callerId(agency);
 
     QTimer heartbeat;
     heartbeat.callOnTimeout([&] { passSecond(agency); });

@@ -63,6 +63,7 @@ void StatusBar::showExtension()
 void StatusBar::showCallerId(const QString& text)
 {
     m_callerId->setText(text);
+    setLook(m_callerId, Look::Normal);
 }
 
 void StatusBar::markCallerIdFailed()
@@ -70,6 +71,12 @@ void StatusBar::markCallerIdFailed()
     if (m_callerId->text().isEmpty())
         showCallerId("CID:실패");
     setLook(m_callerId, Look::Danger);
+}
+
+void StatusBar::markCallerIdOnService(const QString& text)
+{
+    showCallerId(text);
+    setLook(m_callerId, Look::Notice);
 }
 
 void StatusBar::showOrganisation()

@@ -23,6 +23,8 @@ public:
 
     /// Turns the caller-ID panel red.
     void markCallerIdFailed();
+    /// Shows the text on the yellow of a caller-ID service that is connected.
+    void markCallerIdOnService(const QString& text);
 
 private:
     void showOrganisation();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/CidLib.h"
+#include "widgets/grid/Grid.h"
+
+#include <QWidget>
+
+namespace callerid {
+
+/// A call as the day's history holds it.
+struct HistoryCall {
+    QString time;
+    QString caller;
+    QString called;
+    QString line;
+};
+
+/// The lines of a history file, "(stamp) time,called,caller,line" each.
+std::vector<HistoryCall> readHistory(const QByteArray& file);
+
+/// The day's calls on the main window's side panel; a double-click routes a call again.
+class CidHistoryPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CidHistoryPanel(QWidget* parent = nullptr);
+
+    /// Reads today's history again; without a file the grid keeps what it shows.
+    void proc_Load_CidHistory();
+
+    Grid<HistoryCall>& grid() const { return *CTV_CID_VIEW; }
+
+signals:
+    void callReplayed(const HEADER& call);
+
+private:
+    void CTV_CID_VIEWCellDblClick();
+
+    Grid<HistoryCall>* CTV_CID_VIEW;
+};
+
+} // namespace callerid

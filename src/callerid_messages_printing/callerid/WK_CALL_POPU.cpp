@@ -1,0 +1,67 @@
+#include "callerid_messages_printing/callerid/WK_CALL_POPU.h"
+
+#include "core/Guard.h"
+#include "core/Log.h"
+#include "core/records/User.h"
+#include "core/request/ListLoad.h"
+#include "core/text/Formats.h"
+
+namespace callerid {
+namespace {
+
+constexpr int LongestText = 32;
+
+TextEdit* makeField(const QString& name)
+{
+    return makeEdit(name, {.maxLength = LongestText, .readOnly = true});
+}
+
+} // namespace
+
+TFRM_WK_CALL_POP::TFRM_WK_CALL_POP(QWidget* parent)
+    : Popup("배  송  원", parent)
+    , edtWkName(makeField("edtWkName"))
+    , edtBrName(makeField("edtBrName"))
+    , edtWkTel(makeField("edtWkTel"))
+    , edtWkStatusCnt(makeField("edtWkStatusCnt"))
+{
+    setObjectName("FRM_WK_CALL_POP");
+    titleBar()->setObjectName("CGB_GROUP_POPUP_TITLE");
+    QPushButton* btnClose = makeButton("btnClose", "닫기");
+    setContent(
+        makeForm(
+            {{"배송원명", edtWkName}, {"총 판 명", edtBrName}, {"연 락 처", edtWkTel}, {"운행실적", edtWkStatusCnt}}),
+        {btnClose});
+    resize(465, 259);
+    onClick(btnClose, this, [this] { close(); });
+}
+
+void TFRM_WK_CALL_POP::proc_ClearEdit()
+{
+    for (TextEdit* field : {edtWkName, edtBrName, edtWkTel, edtWkStatusCnt})
+        field->clear();
+}
+
+void TFRM_WK_CALL_POP::proc_GetWkCallInfo(const QString& riderCode)
+{
+    const Request request{.id = "CS07_38_V01",
+                          .callType = "ADM3",
+                          .params = {USER_INFO.USER_TYPE_CD, riderCode, USER_INFO.HD, USER_INFO.BR, USER_INFO.ST}};
+    guarded("CS07_38_V01", [&] {
+        loadPackets(request, [this](const Reply& packet) {
+            if (packet.rows.size() == 1 && packet.rows[0].size() > 1) {
+                const Row& rider = packet.rows[0];
+                edtWkName->setText(rider.value(1));
+                edtBrName->setText(rider.value(2));
+                edtWkTel->setText(FormatTelNo(rider.value(3)));
+            }
+            if (packet.rows2.size() == 1 && packet.rows2[0].size() > 1) {
+                const Row& counts = packet.rows2[0];
+                edtWkStatusCnt->setText("배차:" + counts.value(1) + "/출발:" + counts.value(2)
+                                        + "/완료:" + counts.value(3));
+            }
+        });
+    });
+}
+
+} // namespace callerid

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/records/Message.h"
+#include "core/request/Request.h"
+
+namespace messages {
+
+/// The messages since the sync key; each row holds a message's 31 fields.
+Request messagePollRequest(const QString& syncKey);
+
+/// An answer to a message; its fields as the message list builds them.
+Request answerRequest(const TMSG_LIST& answer);
+
+/// A message to its receiver.
+Request sendRequest(const TMSG_LIST& message);
+
+enum class SendOutcome { Sent, Refused, NoReply, Failed };
+
+/// Sends a message and tells nothing; a missing reply or an exception is logged.
+SendOutcome sendQuietly(const TMSG_LIST& message, QString* serverMessage = nullptr);
+
+/// Sends a message and tells the operator how it went; a message without a receiver is not sent.
+void proc_Send_Message(const TMSG_LIST& message);
+
+} // namespace messages

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "widgets/CodeCombo.h"
+#include "widgets/Controls.h"
+#include "widgets/Popup.h"
+#include "widgets/grid/Grid.h"
+
+struct TMSG_LIST;
+
+namespace messages {
+
+/// One store or rider who may receive the message.
+struct MessageTarget {
+    QString MTL_CHK = "N";
+    QString MTL_GRP_NM;
+    QString MTL_TARGET_NM;
+    QString MTL_TARGET_CD;
+    QString MTL_TARGET_BR_CD;
+};
+
+/// Sends one text to every ticked store or rider, one request each. Those that fail stay ticked, to be sent again.
+class TMessageSendMultiUserFrm : public Popup {
+    Q_OBJECT
+
+public:
+    explicit TMessageSendMultiUserFrm(QWidget* parent = nullptr);
+
+    Grid<MessageTarget>& targets() const { return *cgMessageTargetList; }
+
+private:
+    void loadTargets();
+    void proc_Filter_Target();
+    void ccbMessageTargetAllClick();
+    void MTL_CHKPropertiesEditValueChanged();
+    void cbtnMessageSendClick();
+    bool func_Send_Target(TMSG_LIST& message, const QString& targetCode);
+
+    Grid<MessageTarget>* cgMessageTargetList;
+    QCheckBox* ccbMessageTargetAll;
+    QRadioButton* crbMsgTargetStore;
+    QRadioButton* crbMsgTargetWork;
+    CodeCombo* ccbMessageListBr;
+    TextEdit* cteMessageTargetFilter;
+    MemoEdit* cmMessageInput;
+    bool m_settingAll = false;
+};
+
+} // namespace messages

@@ -1,0 +1,350 @@
+#include "callerid_messages_printing/messages/MSGLISTU.h"
+#include "callerid_messages_printing/messages/MessageCenter.h"
+#include "callerid_messages_printing/messages/MessageRecord.h"
+#include "callerid_messages_printing/messages/MessageSendMultiUser.h"
+#include "callerid_messages_printing/messages/MessageStore.h"
+#include "callerid_messages_printing/messages/SEND_MSGU.h"
+#include "core/Installation.h"
+#include "core/text/Language.h"
+#include "core/ugnl.h"
+#include "support/GridDriver.h"
+#include "support/Screenshot.h"
+#include "support/SessionTest.h"
+#include "widgets/AlertStack.h"
+
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace messages;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// A message of the server, by the fields that a test names.
+QJsonArray messageFields(std::initializer_list<std::pair<MessageField, QString>> fields)
+{
+    QStringList texts(MessageFieldCount);
+    texts[int(MessageField::ViewType)] = "2";
+    texts[int(MessageField::SenderType)] = "5";
+    texts[int(MessageField::SenderCode)] = "B000001";
+    for (const auto& [field, text] : fields)
+        texts[int(field)] = text;
+    return QJsonArray::fromStringList(texts);
+}
+
+class MessagesTest : public SessionTest {
+protected:
+    MessagesTest()
+    {
+        logIn();
+        GS_MSG_FILE = installation.path("CID/messages.Dat");
+    }
+
+    QString post(std::initializer_list<std::pair<MessageField, QString>> fields)
+    {
+        return server.command("postMessage", {{"fields", messageFields(fields)}}).toString();
+    }
+
+    TFRM_MSGLIST& list() { return center.list(); }
+    QPushButton* button(int number) { return child<QPushButton>(list(), "cxButton" + QString::number(number)); }
+
+    AlertStack alerts{std::chrono::seconds(20)};
+    MessageCenter center{alerts};
+};
+
+TEST_F(MessagesTest, AMessageWithButtonsIsListedAlertsIsAnsweredAndLeaves)
+{
+    const QString question = post({{MessageField::TypeCode, "1008"},
+                                   {MessageField::Title, "배차 확인"},
+                                   {MessageField::Content, "배차를 확인하세요\n지금"},
+                                   {MessageField::Button1Type, "Y"},
+                                   {MessageField::Button1Text, "확인"},
+                                   {MessageField::Button2Type, "1"},
+                                   {MessageField::Button2Text, "나중에"},
+                                   {MessageField::LinkSequence, "C1"}});
+    // Without a key, buttons alone list nothing and nothing alerts.
+    post({{MessageField::TypeCode, "5000"}, {MessageField::Button1Type, "Y"}, {MessageField::Button1Text, "예"}});
+    center.proc_CHECK_Message();
+    EXPECT_EQ(list().rowCount(), 1);
+    EXPECT_TRUE(list().isVisible());
+    EXPECT_EQ(button(1)->text(), "확인");
+    EXPECT_EQ(button(1)->width(), 103);
+    EXPECT_FALSE(button(2)->isHidden());
+    EXPECT_FALSE(child<QLabel>(list(), "cxLabel1")->isHidden());
+    EXPECT_TRUE(button(3)->isHidden());
+    EXPECT_EQ(child<QPlainTextEdit>(list(), "CMM_BODY")->toPlainText(), "배차를 확인하세요\n지금");
+    EXPECT_EQ(center.grid().recordCount(), 2);
+    EXPECT_EQ(ENV_INI->readString("Msg", USER_INFO.ID), center.syncKey());
+    saveScreenshot(list(), "message-list");
+
+    USER_SET.Alarm_Message = "1";
+    post({{MessageField::ViewType, "1"}, {MessageField::Title, "안내"}, {MessageField::Content, "비가 옵니다"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(alerts.shownAlerts().size(), 1);
+    EXPECT_EQ(alerts.shownAlerts()[0].caption, "총판[B000001]:안내");
+    EXPECT_THAT(takeSounds(), ElementsAre("WAVE0"));
+
+    click(button(1));
+    const standin::Request answer = server.lastRequest("MG00_02_V01");
+    EXPECT_EQ(answer.text(0), question);
+    EXPECT_EQ(answer.text(1), "Y");
+    EXPECT_EQ(answer.text(11), "5");
+    EXPECT_EQ(answer.text(12), "B000001");
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+    EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_FALSE(list().isVisible());
+}
+
+TEST_F(MessagesTest, AYesToAPaymentAnswersTheMessageItWasAskedFor)
+{
+    const QString pay = post({{MessageField::TypeCode, "2003"},
+                              {MessageField::Button1Type, "Y"},
+                              {MessageField::Button1Text, "동의"},
+                              {MessageField::LinkSequence, "P1"}});
+    post({{MessageField::TypeCode, "1009"},
+          {MessageField::Button1Type, "Y"},
+          {MessageField::Button1Text, "확인"},
+          {MessageField::LinkSequence, "O1"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 2);
+
+    // While the question is open, a poll confirms the other message and its row goes.
+    GridDriver(list(), "CTV_MESSAGE").click(0, "MSG_5");
+    boxes.answer("예");
+    boxes.duringNext([this](QDialog&) { list().removeConfirmed("O1"); });
+    click(button(1));
+    EXPECT_EQ(server.lastRequest("MG00_02_V01").text(0), pay);
+    EXPECT_THAT(boxes.take(), ElementsAre("페이 송금에 동의하십니까?", "성공했습니다."));
+    EXPECT_EQ(list().rowCount(), 0);
+
+    // A confirmed copy without a link takes nothing with it.
+    post({{MessageField::TypeCode, "1009"}, {MessageField::Button1Type, "Y"}, {MessageField::Button1Text, "확인"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 1);
+    post({{MessageField::TypeCode, "1111"}, {MessageField::Confirmed, "Y"}});
+    center.proc_CHECK_Message();
+    EXPECT_EQ(list().rowCount(), 1);
+}
+
+TEST_F(MessagesTest, AnOrderThatIsNotOnTheBoardKeepsItsMessage)
+{
+    QList<OrderLink> opened;
+    list().openOrder = [&](const OrderLink& link) {
+        opened << link;
+        return link.orderNo == "260302000042";
+    };
+    post({{MessageField::TypeCode, "1010"},
+          {MessageField::Button1Type, "2"},
+          {MessageField::Button1Text, "주문보기"},
+          {MessageField::LinkType, "1"},
+          {MessageField::LinkSequence, "260302000041"},
+          {MessageField::AddValue1, "3001"}});
+    center.proc_CHECK_Message();
+    click(button(1));
+    EXPECT_EQ(list().rowCount(), 1);
+    EXPECT_TRUE(button(1)->parentWidget()->isEnabled());
+
+    post({{MessageField::TypeCode, "1010"},
+          {MessageField::Button1Type, "2"},
+          {MessageField::Button1Text, "주문보기"},
+          {MessageField::LinkType, "1"},
+          {MessageField::LinkSequence, "260302000042"},
+          {MessageField::AddValue1, "3001"}});
+    center.proc_CHECK_Message();
+    click(button(1));
+    EXPECT_EQ(list().rowCount(), 1);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1].status, "3001");
+    EXPECT_EQ(opened[1].todayNumber, "42");
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(MessagesTest, AnAnswerAtOnceIsSentOnceAndStaysWithoutAReply)
+{
+    center.proc_CHECK_Message(); // the key, so that buttons list a message
+    server.fault("MG00_02_V01", {.requestLost = true});
+    post({{MessageField::TypeCode, "3001"}, {MessageField::Button1Type, "Y"}, {MessageField::Button1Text, "확인"}});
+    center.proc_CHECK_Message();
+    EXPECT_EQ(server.requests("MG00_02_V01").size(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL));
+    EXPECT_EQ(list().rowCount(), 1);
+}
+
+TEST_F(MessagesTest, ProgramEndingMessagesActOnlyFromAPollAfterTheStart)
+{
+    QSignalSpy ends(&center, &MessageCenter::shutdownRequested);
+    TMSG_LIST end;
+    end.MSG_TYPE_CD = "7001";
+    end.MSG_CONTENT = "점검합니다.";
+    GB_MSG_READY = false;
+    center.proc_Process_Message(end, true, 1);
+    GB_MSG_READY = true;
+    center.proc_Process_Message(end, false, 0);
+    EXPECT_THAT(ends, IsEmpty());
+    center.proc_Process_Message(end, true, 1);
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(ends[0][0].toString(), "점검합니다.\r\n프로그램을 종료합니다.");
+}
+
+TEST_F(MessagesTest, UserWithoutTheRightSeesOnlyProgramEndingMessages)
+{
+    USER_INFO.UserAuthGrade = 5;
+    post({{MessageField::TypeCode, "1008"}, {MessageField::Button1Type, "Y"}});
+    post({{MessageField::TypeCode, "7002"}, {MessageField::Content, "종료"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_TYPE_CD, "7002");
+    EXPECT_FALSE(center.syncKey().isEmpty());
+}
+
+TEST_F(MessagesTest, TheStoreFileKeepsLineFeedsAndABrokenOneStartsOver)
+{
+    post({{MessageField::TypeCode, "1008"},
+          {MessageField::Content, "첫줄\r\n둘째줄"},
+          {MessageField::Button1Type, "Y"},
+          {MessageField::Button1Text, "확인"}});
+    center.proc_CHECK_Message();
+    const QString key = center.syncKey();
+
+    MessageCenter replay(alerts);
+    replay.proc_Load_Message();
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_CONTENT, "첫줄\n둘째줄");
+    EXPECT_EQ(server.lastRequest("MG00_01_V01").text(7), key);
+    EXPECT_EQ(replay.list().rowCount(), 1);
+
+    QFile broken(GS_MSG_FILE);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("M1\x03"
+                 "20260302\x03"
+                 "\r\n");
+    broken.close();
+    MessageCenter again(alerts);
+    again.proc_Load_Message();
+    EXPECT_EQ(server.lastRequest("MG00_01_V01").text(7), "");
+    EXPECT_EQ(MSG_LIST.size(), 1);
+}
+
+TEST_F(MessagesTest, TheLogUploadGetsEachValueAsAnArgumentOfItsOwn)
+{
+    const QString program = GS_EXE_PATH + "GULDAR.exe";
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        "#!/bin/sh\nfor argument in \"$@\"; do echo \"[$argument]\"; done > \"$(dirname \"$0\")/arguments\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    GS_CALOG = "logs.example";
+
+    TMSG_LIST upload;
+    upload.MSG_NO = "M7";
+    upload.MSG_TYPE_CD = "7011";
+    upload.MSG_CONTENT = "20260301;20260302";
+    center.proc_Process_Message(upload, false, 1);
+    upload.MSG_CONTENT = "2026030;x~20260302 ";
+    center.proc_Process_Message(upload, true, 1);
+    EXPECT_FALSE(QFile::exists(GS_EXE_PATH + "arguments"));
+
+    upload.MSG_CONTENT = "20260301;20260302";
+    center.proc_Process_Message(upload, true, 1);
+    QFile arguments(GS_EXE_PATH + "arguments");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arguments.exists() && arguments.size() > 0; }, 5000));
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(arguments.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[3], "[logs.example]");
+    EXPECT_EQ(lines[4], "[20260301]");
+    EXPECT_EQ(lines[5], "[20260302]");
+    EXPECT_EQ(lines[6], "[M7]");
+}
+
+TEST(MessageRules, LogUploadsTakeOnlyDatesOfEightDigits)
+{
+    EXPECT_EQ(logUploadDates("20260301~20260302"), (std::pair<QString, QString>{"20260301", "20260302"}));
+    EXPECT_FALSE(logUploadDates("2026030;reboot~20260302"));
+    EXPECT_FALSE(logUploadDates("20260301~2026 & x"));
+}
+
+TEST_F(MessagesTest, TheComposeWindowSendsUpTo500Bytes)
+{
+    TFRM_SEND_MSG compose;
+    MessageDraft draft;
+    draft.gMsg.RCV_GRP_TYPE = "W";
+    draft.gMsg.RCV_GRP_CODE = "W00001";
+    compose.compose(draft);
+    auto* body = child<QPlainTextEdit>(compose, "CMM_BODY");
+    body->setPlainText(QString(166, u'가') + "ab!");
+    click(compose, "cxButton1");
+    EXPECT_THAT(boxes.take(), ElementsAre("내용을 줄이세요"));
+    EXPECT_TRUE(compose.isVisible());
+
+    body->setPlainText(QString(166, u'가') + "ab");
+    click(compose, "cxButton1");
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+    EXPECT_FALSE(compose.isVisible());
+    EXPECT_EQ(server.lastRequest("MG00_03_V01").text(16), "W00001");
+
+    draft.gMsg.RCV_GRP_CODE = "";
+    compose.compose(draft);
+    click(compose, "cxButton1");
+    EXPECT_THAT(boxes.take(), ElementsAre("받는 대상이 정확하지 않습니다.\r\n다시 시도해주시기 바랍니다."));
+}
+
+TEST_F(MessagesTest, ASendToManyLeavesTheRefusedTargetChecked)
+{
+    TMessageSendMultiUserFrm window;
+    click(window, "crbMsgTargetWork");
+    GridDriver grid(window, "cgMessageTargetList");
+    ASSERT_GE(grid.rowCount(), 3);
+    click(window, "cbtnMessageSend");
+    EXPECT_THAT(boxes.take(), ElementsAre("입력된 내용이 없습니다."));
+
+    auto* input = child<QPlainTextEdit>(window, "cmMessageInput");
+    input->setPlainText("내일 회의가 있습니다.");
+    click(window, "cbtnMessageSend");
+    EXPECT_THAT(boxes.take(), ElementsAre("메세지를 보낼 대상을 선택하세요."));
+
+    for (int row = 0; row < 3; ++row)
+        grid.click(row, "MTL_CHK");
+    server.script("MG00_03_V01", {});
+    server.script("MG00_03_V01", {.code = "0", .message = "수신 거부"});
+    server.script("MG00_03_V01", {});
+    saveScreenshot(window, "send-to-many");
+    click(window, "cbtnMessageSend");
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("메세지 전송에 실패한 대상이 있습니다.\r\n목록체크가 해제되지 않은 대상자입니다."));
+    const auto& targets = window.targets().records();
+    EXPECT_EQ(targets[0].MTL_CHK, "N");
+    EXPECT_EQ(targets[1].MTL_CHK, "Y");
+    EXPECT_EQ(targets[2].MTL_CHK, "N");
+    EXPECT_EQ(input->toPlainText(), "내일 회의가 있습니다.");
+    const QList<standin::Request> sent = server.requests("MG00_03_V01");
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[1].text(15), "W");
+    EXPECT_EQ(sent[1].text(16), targets[1].MTL_TARGET_CD);
+
+    click(window, "cbtnMessageSend");
+    EXPECT_THAT(boxes.take(), ElementsAre("메세지를 모두 정상적으로 보냈습니다."));
+    EXPECT_EQ(server.requests("MG00_03_V01").size(), 4);
+    EXPECT_EQ(input->toPlainText(), "");
+}
+
+TEST_F(MessagesTest, CheckAllAlsoTicksWhatTheFilterHides)
+{
+    TMessageSendMultiUserFrm window;
+    GridDriver grid(window, "cgMessageTargetList");
+    const int all = window.targets().recordCount();
+    type(window, "cteMessageTargetFilter", window.targets().record(0).MTL_TARGET_NM);
+    press(window, "cteMessageTargetFilter", Qt::Key_Return);
+    EXPECT_LT(grid.rowCount(), all);
+    click(window, "ccbMessageTargetAll");
+    EXPECT_TRUE(
+        std::ranges::all_of(window.targets().records(), [](const MessageTarget& t) { return t.MTL_CHK == "Y"; }));
+}
+
+} // namespace
