@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <ranges>
 
 using namespace testing;
 
@@ -54,6 +57,11 @@ protected:
     }
 
     QStringList requestIds() { return server.requestIds(); }
+
+    void showTab(const QString& sheet) const
+    {
+        child<QTabWidget>(editor(), "cxPageControl1")->setCurrentWidget(child(editor(), sheet));
+    }
 };
 
 } // namespace
@@ -107,4 +115,127 @@ TEST_F(StaffEditor, ARiderIsRegisteredAfterBothChecks)
                                        + "│1│S000001│pass1│나새봄│R777│01077771234│01088881234│260302│F│"
                                          "20260302││││9901011234567│나새봄│");
     EXPECT_THAT(installation.log(), Each(AllOf(Not(HasText("pass1")), Not(HasText("1234567")))));
+}
+
+TEST_F(StaffEditor, ARidersTabsLoadAndSave)
+{
+    openRider();
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_15_V01", "CS07_28_V01", "CS07_30_V01", "CS07_16_V01", "CS07_14_V02",
+                                          "CS07_17_V01", "CS07_30_V01"));
+    EXPECT_EQ(sent("CS07_15_V01"), "W00001│");
+    EXPECT_EQ(text("CTE_PA_WORK_CD"), "W00001");
+    EXPECT_FALSE(isEnabled("CTE_PA_ID") || isEnabled("CTE_PA_PASS") || isEnabled("CBT_AUTH_ENO"));
+    EXPECT_NE(child<QLineEdit>(editor(), "CTE_JUMINNUM2")->displayText(), text("CTE_JUMINNUM2"));
+    saveScreenshot(editor(), "staff-editor-rider");
+
+    press("CBT_PEOPLE_SAVE");
+    const QStringList basic = sent("CS07_19_V03").split(u'│');
+    EXPECT_THAT(basic.mid(0, 4), ElementsAre("branch", "W00001", "1", "S000001"));
+    EXPECT_EQ(basic.size(), 18);
+
+    showTab("cxTabSheet2");
+    press("cxButton9");
+    EXPECT_THAT(sent("CS07_20_V01").toStdString(), StartsWith("branch│W00001│"));
+    GridDriver charges(editor(), "CTV_WK_CHARGE");
+    ASSERT_EQ(charges.rowCount(), 1);
+    press("cxButton1");
+    charges.edit(1, "CHARGE_AMT", "15000");
+    saveScreenshot(editor(), "staff-editor-detail");
+    press("cxButton3");
+    EXPECT_EQ(sent("CS07_11_V01"), "branch│W00001│1001│15000│20260302│20260401│");
+    EXPECT_THAT(charges.texts("CHARGE_NO"), Not(Contains(QString())));
+    server.clearRequests();
+    press("cxButton3");
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_10_V01", "CS07_10_V01", "CS07_16_V01"));
+    press("cxButton2");
+    charges.click(1, "CHARGE_AMT");
+    press("cxButton2");
+    EXPECT_EQ(charges.rowCount(), 1);
+    EXPECT_EQ(sent("CS07_10_V01"), "branch│1001│15000│20260302│20260401│0│2│");
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("저장했습니다.", "저장했습니다.", "저장했습니다.", "저장했습니다.", "삭제했습니다."));
+
+    showTab("cxTabSheet3");
+    press("cxButton12");
+    saveScreenshot(editor(), "staff-editor-delivery");
+    showTab("cxTabSheet4");
+    saveScreenshot(editor(), "staff-editor-documents");
+}
+
+TEST_F(StaffEditor, AContractIsUploadedShownAndDeleted)
+{
+    openRider();
+    showTab("cxTabSheet4");
+    const QTemporaryDir folder;
+    const QString picture = folder.filePath("계약서 사본.png");
+    QImage page(60, 80, QImage::Format_RGB32);
+    page.fill(Qt::darkCyan);
+    ASSERT_TRUE(page.save(picture));
+
+    server.scriptHttp("/linkage/fileUpload.asp", {.body = "N│너무 큽니다"});
+    dialogs.answer(picture);
+    dialogs.answer(picture);
+    press("CBT_WORKIMG_UPLOAD");
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("근로 계약서  이미지가 정상적으로 등록되지 않았습니다 이미지 사이즈를 확인하여 주세요",
+                            "배송원 근로 계약서 이미지가 정상적으로 등록되었습니다"));
+    EXPECT_EQ(sent("CS07_09_V01"), "1│1│W00001│4│wk_contract_W00001_4.png│││");
+
+    const QList<standin::HttpRequest> posts = server.httpRequests();
+    const auto upload =
+        std::ranges::find(posts | std::views::reverse, QString("/linkage/fileUpload.asp"), &standin::HttpRequest::path);
+    ASSERT_NE(upload, (posts | std::views::reverse).end());
+    EXPECT_EQ(upload->headers.value("connection"), "Keep_Alive");
+    EXPECT_EQ(upload->headers.value("cache-control"), "no-cache");
+    EXPECT_EQ(upload->headers.value("content-encoding"), "utf-8");
+    EXPECT_EQ(upload->headers.value("accept-encoding"), "gzip, deflate");
+    const QByteArray type = upload->headers.value("content-type");
+    ASSERT_TRUE(type.startsWith("multipart/form-data; boundary="));
+    QByteArray body = upload->body;
+    body.replace(type.mid(type.indexOf('=') + 1), "B");
+    const qsizetype picturePart = body.indexOf("\r\n\r\n") + 4;
+    EXPECT_EQ(body.left(picturePart),
+              "--B\r\nContent-Disposition: form-data; name=\"FileImg\"; filename=\"12345.png\"\r\n"
+              "Content-Type: image/png\r\n\r\n");
+    EXPECT_EQ(body.mid(body.indexOf("\r\n--B\r\n", picturePart)),
+              "\r\n--B\r\nContent-Disposition: form-data; name=\"UploadType\"; filename=\"wk_contract\"\r\n"
+              "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+              "wk_contract\r\n"
+              "--B\r\nContent-Disposition: form-data; name=\"Code\"; filename=\"S000001\"\r\n"
+              "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+              "S000001\r\n"
+              "--B\r\nContent-Disposition: form-data; name=\"wk_code\"; filename=\"W00001\"\r\n"
+              "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+              "W00001\r\n--B--\r\n");
+    EXPECT_THAT(QDir(GS_IMG_PATH).entryList(QDir::Files), IsEmpty());
+
+    const auto* contracts = child(editor(), "CGB_WORKPAPER");
+    QList<TFRM_IMG*> tiles = contracts->findChildren<TFRM_IMG*>();
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_TRUE(tiles[0]->isVisibleTo(&editor()) && tiles[1]->isVisibleTo(&editor()));
+    EXPECT_EQ(tiles[1]->picture().toImage().pixelColor(30, 40), QColor(Qt::darkCyan));
+    saveScreenshot(editor(), "staff-editor-documents-uploaded");
+
+    QTest::mouseDClick(child(*tiles[1], "Image1"), Qt::LeftButton);
+    auto* viewer = child<TFRM_CONTRACT>(editor(), "FRM_CONTRACT");
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), "계약서");
+    EXPECT_EQ(viewer->picture().size(), QSize(60, 80));
+    viewer->close();
+
+    click(child<QPushButton>(*tiles[0], "CBT_DEL"));
+    EXPECT_EQ(sent("CS07_09_V01"), "0│1│W00001│4│doc1.bmp││1│");
+    const QList<standin::HttpRequest> afterDeletion = server.httpRequests();
+    const auto deletion =
+        std::ranges::find(afterDeletion, QString("/linkage/fileDelete.asp"), &standin::HttpRequest::path);
+    ASSERT_NE(deletion, afterDeletion.end());
+    EXPECT_EQ(deletion->fields.value("FileImg"), "doc1.bmp");
+    EXPECT_THAT(boxes.take(), ElementsAre("배송원 근로 계약서 이미지가 정상적으로 삭제되었습니다"));
+    EXPECT_EQ(tiles[0]->FILENM, "wk_contract_W00001_4.png");
+    EXPECT_FALSE(tiles[1]->isVisibleTo(&editor()));
+
+    server.clearRequests();
+    dialogs.cancel();
+    press("CBT_PARENTIMG_UPLOAD");
+    EXPECT_THAT(server.httpRequests(), IsEmpty());
 }

@@ -10,6 +10,7 @@
 #include "widgets/Layouts.h"
 
 #include <QPointer>
+#include <QScrollArea>
 
 namespace staff {
 namespace {
@@ -60,9 +61,10 @@ DocumentsTab::DocumentsTab(const EditedPerson& person, std::function<QString()> 
         const int index = static_cast<int>(kind);
         m_uploadButtons[index] = makeButton(group.buttonName, group.button, Look::Secondary, "upload");
         m_areas[index] = makeRow({Stretch{}});
-        QWidget* area = makePanel(group.areaName, m_areas[index]);
-        QFrame* card = makeCard(group.caption, grow(makeScrollArea(area)), {m_uploadButtons[index]});
-        card->setMinimumHeight(280);
+        QScrollArea* area = makeScrollArea(makePanel(group.areaName, m_areas[index]));
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setMinimumHeight(TFRM_IMG::Height + 3 * Spacing);
+        QFrame* card = makeCard(group.caption, grow(area), {m_uploadButtons[index]});
         groups << grow(card);
         if (kind == DocumentKind::IdCard)
             m_idCardGroup = card;

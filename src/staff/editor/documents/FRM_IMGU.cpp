@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr QSize PictureSize(150, 190);
+constexpr QSize PictureSize(120, 150);
 
 } // namespace
 

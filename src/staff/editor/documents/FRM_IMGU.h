@@ -13,6 +13,9 @@ class TFRM_IMG : public QFrame {
     Q_OBJECT
 
 public:
+    /// The height that a tile needs.
+    static constexpr int Height = 190;
+
     TFRM_IMG(staff::DocumentKind kind, int index);
 
     /// Takes the document; a null picture leaves the tile without one.
