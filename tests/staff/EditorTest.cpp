@@ -6,6 +6,7 @@
 #include "staff/history/PPL_CONTRACTU.h"
 #include "widgets/CodeCombo.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -238,4 +239,167 @@ TEST_F(StaffEditor, AContractIsUploadedShownAndDeleted)
     dialogs.cancel();
     press("CBT_PARENTIMG_UPLOAD");
     EXPECT_THAT(server.httpRequests(), IsEmpty());
+}
+
+TEST_F(StaffEditor, HistoriesArePagedByFifty)
+{
+    openRider();
+    press("CBT_PEOPLE_POINT");
+    auto& points = *child<QWidget>(editor(), "FRM_PPL_POINT");
+    const GridDriver evaluations(points, "CGTV_POINT_VIEW");
+    const auto next = [&points] { return child<QPushButton>(points, "CBT_NEXT1"); };
+    EXPECT_EQ(sent("CS07_23_V01"), "1│50│20260223│20260302│W00001│");
+    EXPECT_EQ(evaluations.rowCount(), 50);
+    saveScreenshot(points, "staff-evaluations");
+
+    loseNext("CS07_23_V01");
+    click(next());
+    EXPECT_EQ(evaluations.rowCount(), 50);
+    EXPECT_TRUE(next()->isEnabled());
+    click(next());
+    EXPECT_EQ(sent("CS07_23_V01"), "2│50│20260223│20260302│W00001│");
+    click(next());
+    EXPECT_EQ(sent("CS07_23_V01"), "3│50│20260223│20260302│W00001│");
+    EXPECT_EQ(evaluations.rowCount(), 120);
+    EXPECT_FALSE(next()->isEnabled());
+    click(points, "CBT_GRADE_LIST");
+    EXPECT_EQ(sent("CS07_23_V01"), "1│50│20260223│20260302│W00001│");
+    EXPECT_EQ(evaluations.rowCount(), 50);
+
+    child<QDateEdit>(points, "CDE_GRADE_SD")->setDate(QDate(2026, 3, 1));
+    EXPECT_FALSE(next()->isEnabled());
+    click(points, "CBT_GRADE_LIST");
+    EXPECT_EQ(sent("CS07_23_V01"), "1│50│20260301│20260302│W00001│");
+    EXPECT_LT(evaluations.rowCount(), 50);
+    EXPECT_THAT(boxes.take(), ElementsAre(NoReplyText));
+
+    press("CBT_VESOPAY_LIST");
+    auto& cash = *child<QWidget>(editor(), "FRM_PPL_PAYLIST");
+    const GridDriver entries(cash, "CGTV_PAY_VIEW");
+    EXPECT_EQ(sent("CS07_22_V01"), "0│50│20260223│20260302│W00001│");
+    EXPECT_EQ(entries.rowCount(), 50);
+    EXPECT_EQ(entries.text(1, "CASH_ADDED"), "-3,300");
+    saveScreenshot(cash, "staff-cash-history");
+    click(cash, "CBT_NEXT1");
+    EXPECT_EQ(sent("CS07_22_V01"), "50│50│20260223│20260302│W00001│");
+    EXPECT_EQ(entries.rowCount(), 50);
+    EXPECT_FALSE(child(cash, "CBT_NEXT1")->isEnabled());
+}
+
+TEST_F(StaffEditor, AnEmployeeIsRegisteredWithoutARidersRows)
+{
+    registerNew("E");
+    EXPECT_EQ(editor().windowTitle(), "종업원 관리");
+    EXPECT_EQ(child<QLabel>(editor(), "CLB_PA_STATUS")->text(), "*종업원 상태");
+    EXPECT_EQ(child<QLabel>(editor(), "CLB_MOVE_TYPE")->text(), "근무장소");
+    EXPECT_FALSE(isShown("pnlResident") || isShown("pnlRealName") || isShown("pnlGrade") || isShown("CGB_WK_CHARGE")
+                 || isShown("CGB_CHARGE_ACCOUNT"));
+    const auto* pages = child<QTabWidget>(editor(), "cxPageControl1");
+    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(child(editor(), "cxTabSheet3"))));
+
+    EXPECT_FALSE(isEnabled("cxButton9"));
+    typeIn("CTE_PA_ID", "hall01");
+    press("CBT_AUTH_ID");
+    typeIn("CTE_PA_ENO", "E100");
+    press("CBT_AUTH_ENO");
+    fillRequiredFields();
+    press("CBT_PEOPLE_SAVE");
+    EXPECT_EQ(sent("CS06_51_V01"), "hall01│");
+    EXPECT_EQ(sent("CS06_50_V01"), "S000001│E100│");
+    EXPECT_EQ(sent("CS06_52_V01"),
+              "branch│S000001│hall01│pass1│나새봄│E100│01077771234│01088881234│260302│M│20260302│││");
+    EXPECT_EQ(text("CTE_PA_WORK_CD"), "E00001");
+
+    showTab("cxTabSheet2");
+    press("cxButton9");
+    EXPECT_THAT(sent("CS06_57_V01").toStdString(), AllOf(StartsWith("branch│E00001│"), EndsWith("│││││0│09002350│1│")));
+    EXPECT_THAT(boxes.take(), ElementsAre("사용 가능합니다.", "사용 가능합니다.", "저장했습니다.", "저장했습니다."));
+    saveScreenshot(editor(), "staff-editor-employee");
+}
+
+TEST_F(StaffEditor, EachOpeningStartsEmpty)
+{
+    openRider();
+    loseNext("CS07_15_V01");
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_EQ(text("CTE_PA_NAME"), "");
+    EXPECT_EQ(GridDriver(editor(), "CTV_WK_CHARGE").rowCount(), 0);
+    press("CBT_PEOPLE_SAVE");
+    showTab("cxTabSheet2");
+    press("cxButton9");
+    EXPECT_THAT(server.requestIds(), Not(Contains(AnyOf("CS07_19_V03", "CS07_20_V01"))));
+    EXPECT_THAT(boxes.take(), ElementsAre(NoReplyText, "정보를 불러오지 못해 저장할 수 없습니다.",
+                                          "정보를 불러오지 못해 저장할 수 없습니다."));
+
+    window->proc_Worker_Open(staff::EditMode::Register, "W");
+    EXPECT_EQ(GridDriver(editor(), "CTV_WK_CHARGE").rowCount(), 0);
+    EXPECT_EQ(child<CodeCombo>(editor(), "CCB_WK_GRP_NO")->count(), 1);
+    EXPECT_EQ(text("CTE_PA_NAME"), "");
+}
+
+TEST_F(StaffEditor, LoadedValuesThatTheControlsLackAreKept)
+{
+    openRider();
+    QStringList stored = row(25, {{0, "S000001"},
+                                  {2, "W00001"},
+                                  {4, "pw12"},
+                                  {5, "한결"},
+                                  {6, "R1"},
+                                  {7, "01011112222"},
+                                  {8, "01011112222"},
+                                  {9, "200315"},
+                                  {10, "F"},
+                                  {11, "20240105"},
+                                  {12, "2025"},
+                                  {20, "9"},
+                                  {21, "0"},
+                                  {22, "4"},
+                                  {23, ""},
+                                  {24, "한결"}});
+    server.script("CS07_15_V01", {.rows1 = {stored}});
+    server.script("CS07_17_V01",
+                  {.rows1 = {row(13, {{2, "N"}, {6, "2"}, {7, "150"}, {8, "1"}, {9, "700"}, {12, "99"}})}});
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_EQ(text("CTE_JUMINNUM"), "200315");
+    EXPECT_EQ(text("CTE_PA_GRADE_CNT"), "0.0");
+    EXPECT_FALSE(isEnabled("CRB_PA_STATUS1"));
+    EXPECT_TRUE(child<QRadioButton>(editor(), "CRB_PA_STATUS9")->isChecked());
+    typeIn("CTE_JUMINNUM2", "2345678");
+    press("CBT_PEOPLE_SAVE");
+    EXPECT_EQ(sent("CS07_19_V03"), "branch│W00001│9│S000001│pw12│한결│R1│01011112222│01011112222│200315│F│20240105││││"
+                                   "2003152345678│한결│");
+
+    showTab("cxTabSheet3");
+    press("cxButton12");
+    EXPECT_EQ(sent("CS07_21_V02"), "branch│W00001│N││0│0│2│150│1│700│N│N│0│");
+}
+
+TEST_F(StaffEditor, ABadPictureLeavesAnEmptyTile)
+{
+    server.scriptHttp("/images/doc1.bmp", {.body = "<html>not here</html>"});
+    server.faultHttp("/images/photo3.bmp", {.requestLost = true});
+    openRider();
+    const QList<TFRM_IMG*> contracts = child(editor(), "CGB_WORKPAPER")->findChildren<TFRM_IMG*>();
+    ASSERT_EQ(contracts.size(), 1);
+    EXPECT_FALSE(contracts[0]->isHidden());
+    EXPECT_TRUE(contracts[0]->picture().isNull());
+    EXPECT_FALSE(child(editor(), "CGB_PARENTAPPLY")->findChildren<TFRM_IMG*>().at(0)->picture().isNull());
+    EXPECT_THAT(server.requestIds(), Contains("CS07_17_V01"));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(StaffEditor, DeductionDatesGoAsEightDigits)
+{
+    openRider();
+    showTab("cxTabSheet2");
+    GridDriver charges(editor(), "CTV_WK_CHARGE");
+    charges.edit(0, "CHARGE_SDATE", "2026/02/20");
+    charges.edit(0, "CHARGE_EDATE", "2026-3");
+    press("cxButton3");
+    EXPECT_EQ(charges.text(0, "CHARGE_EDATE"), "");
+    EXPECT_EQ(charges.text(0, "CHARGE_SDATE"), "2026/02/20");
+    charges.edit(0, "CHARGE_EDATE", "2026-03-31");
+    press("cxButton3");
+    EXPECT_EQ(sent("CS07_10_V01"), "branch│1001│30000│20260220│20260331│1│1│");
+    EXPECT_THAT(boxes.take(), ElementsAre("1번째에 날짜형식이 안맞는게 있습니다.", "저장했습니다."));
 }
