@@ -302,12 +302,16 @@ TEST_F(StaffEditor, AnEmployeeIsRegisteredWithoutARidersRows)
     press("CBT_AUTH_ID");
     typeIn("CTE_PA_ENO", "E100");
     press("CBT_AUTH_ENO");
-    fillRequiredFields();
+    typeIn("CTE_PA_PASS", "pass1");
+    typeIn("CTE_PA_NAME", "나새봄");
+    typeIn("CTE_PA_AUTH_PHONE", "01077771234");
+    ::press(editor(), "CTE_PA_AUTH_PHONE", Qt::Key_Return);
+    EXPECT_EQ(text("CTE_PA_PHONE"), "010-7777-1234");
     press("CBT_PEOPLE_SAVE");
     EXPECT_EQ(sent("CS06_51_V01"), "hall01│");
     EXPECT_EQ(sent("CS06_50_V01"), "S000001│E100│");
     EXPECT_EQ(sent("CS06_52_V01"),
-              "branch│S000001│hall01│pass1│나새봄│E100│01077771234│01088881234│260302│M│20260302│││");
+              "branch│S000001│hall01│pass1│나새봄│E100│01077771234│01077771234│260302│M│20260302│││");
     EXPECT_EQ(text("CTE_PA_WORK_CD"), "E00001");
 
     showTab("cxTabSheet2");

@@ -13,6 +13,7 @@
 #include "widgets/PeriodPicker.h"
 
 #include <QPointer>
+#include <QToolButton>
 
 namespace staff {
 namespace {
@@ -81,6 +82,7 @@ HistoryPopup::HistoryPopup(const QString& name, const QString& title, const QStr
 {
     setObjectName(name);
     closeButton()->setText("닫기 X");
+    closeButton()->setToolButtonStyle(Qt::ToolButtonTextOnly);
     setContent(makeColumn({makeRow({"기간", m_period, CBT_GRADE_LIST, Stretch{}, CBT_NEXT1}), grow(m_grid)}), {},
                Spacing);
     resize(760, 520);

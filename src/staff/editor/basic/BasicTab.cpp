@@ -146,11 +146,7 @@ BasicTab::BasicTab(EditedPerson& person, QWidget* photo)
     connect(CTE_PA_ENO, &QLineEdit::returnPressed, CBT_AUTH_ENO, &QPushButton::click);
     for (TextEdit* edit : {CTE_PA_PASS, CTE_PA_NAME, edtRealNM, CTE_JUMINNUM, CTE_PA_PHONE})
         connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    connect(CTE_PA_AUTH_PHONE, &QLineEdit::returnPressed, this, [this] {
-        if (CTE_PA_PHONE->text().isEmpty())
-            CTE_PA_PHONE->setText(CTE_PA_AUTH_PHONE->text());
-        focusNextChild();
-    });
+    connect(CTE_PA_AUTH_PHONE, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     for (TextEdit* phone : {CTE_PA_AUTH_PHONE, CTE_PA_PHONE})
         connect(phone, &QLineEdit::editingFinished, this, [this, phone] { CTE_PA_AUTH_PHONEExit(phone); });
     connectGuarded(CICB_PA_DAY, &CodeCombo::valueEdited, this, "CICB_PA_DAYPropertiesChange",
@@ -360,6 +356,9 @@ void BasicTab::CICB_PA_DAYPropertiesChange()
 void BasicTab::CTE_PA_AUTH_PHONEExit(TextEdit* phone)
 {
     phone->setText(FormatTelNo(phone->text()));
+    // The device is as a rule the mobile phone itself.
+    if (phone == CTE_PA_AUTH_PHONE && CTE_PA_PHONE->text().isEmpty())
+        CTE_PA_PHONE->setText(phone->text());
 }
 
 std::optional<std::pair<QString, QWidget*>> BasicTab::objection()

@@ -250,7 +250,7 @@ bool DetailTab::loadCharges(bool withTerms)
             using Field = ChargeField;
             charges.push_back({.number = row.value(Field::Number),
                                .name = row.value(Field::Name),
-                               .amount = row.toInt64(Field::Amount),
+                               .amount = qRound64(row.toDouble(Field::Amount)),
                                .firstDay = shownDay(row.value(Field::FirstDay)),
                                .lastDay = shownDay(row.value(Field::LastDay))});
         }
@@ -270,7 +270,7 @@ void DetailTab::fillTerms(const Row& row)
     setChoice(m_payBases, row.value(Field::PayBasis));
     setChoice(m_incomeKinds, row.value(Field::IncomeKind));
     setChoice(m_payTimes, row.value(Field::PayTime));
-    CCE_PA_PAYAMT->setValue(row.toInt64(Field::Amount));
+    CCE_PA_PAYAMT->setValue(qRound64(row.toDouble(Field::Amount)));
     setTimeWindow(row.value(Field::WorkHours), {CICB_PA_SWORK_H, CICB_PA_SWORK_M, CICB_PA_EWORK_H, CICB_PA_EWORK_M});
     CICB_MOVE_TYPE->setValue(row.value(Field::Transport));
 }
@@ -350,7 +350,8 @@ void DetailTab::proc_Save_Charge(bool remove)
             CTV_WK_CHARGE->remove(index);
             ShowMsgBox("삭제했습니다.");
         } else {
-            ShowMsgBox(result);
+            // Without a reply there is no message of the server's to show.
+            ShowMsgBox(result.isEmpty() ? LAN_NET_FAIL : result);
         }
         return;
     }
