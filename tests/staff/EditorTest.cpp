@@ -1,6 +1,7 @@
 #include "StaffTest.h"
 
 #include "core/Installation.h"
+#include "core/request/RequestLog.h"
 #include "staff/editor/PPL_MNGU.h"
 #include "staff/editor/documents/FRM_IMGU.h"
 #include "staff/history/PPL_CONTRACTU.h"
@@ -406,4 +407,33 @@ TEST_F(StaffEditor, DeductionDatesGoAsEightDigits)
     press("cxButton3");
     EXPECT_EQ(sent("CS07_10_V01"), "branch│1001│30000│20260220│20260331│1│1│");
     EXPECT_THAT(boxes.take(), ElementsAre("1번째에 날짜형식이 안맞는게 있습니다.", "저장했습니다."));
+}
+
+TEST_F(StaffEditor, TracesHoldNoPasswordOrResidentNumber)
+{
+    const QTemporaryDir traces;
+    open("branch");
+    GS_REQ_LOG_DIR = traces.path() + "/";
+    GB_REQ_LOG = true;
+    search("CBT_SEARCH0", "CTV_PEOPLE_VIEW").click(0, "NAME");
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    ASSERT_EQ(text("CTE_PA_PASS"), "pw0001");
+    press("CBT_PEOPLE_SAVE");
+    window->proc_Worker_Open(staff::EditMode::Register, "E");
+    typeIn("CTE_PA_ID", "hall02");
+    press("CBT_AUTH_ID");
+    typeIn("CTE_PA_ENO", "E200");
+    press("CBT_AUTH_ENO");
+    fillRequiredFields();
+    press("CBT_PEOPLE_SAVE");
+    GB_REQ_LOG = false;
+
+    QStringList written = installation.log();
+    for (const QString& name : QDir(traces.path()).entryList(QDir::Files)) {
+        QFile file(traces.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        written << QString::fromUtf8(file.readAll());
+    }
+    EXPECT_THAT(written.join(u'\n').toStdString(), AllOf(HasSubstr("CS07_15_V01"), HasSubstr("CS06_52_V01")));
+    EXPECT_THAT(written, Each(AllOf(Not(HasText("pw0001")), Not(HasText("pass1")), Not(HasText("1234567")))));
 }
