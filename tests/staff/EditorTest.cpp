@@ -377,6 +377,10 @@ TEST_F(StaffEditor, LoadedValuesThatTheControlsLackAreKept)
     showTab("cxTabSheet3");
     press("cxButton12");
     EXPECT_EQ(sent("CS07_21_V02"), "branch│W00001│N││0│0│2│150│1│700│N│N│0│");
+    typeIn("CCE_PA_MYST_CALAMT", "250");
+    typeIn("CCE_PA_OTST_CALAMT", "12000");
+    press("cxButton12");
+    EXPECT_EQ(sent("CS07_21_V02"), "branch│W00001│N││0│0│2│100│1│10000│N│N│0│");
 }
 
 TEST_F(StaffEditor, ABadPictureLeavesAnEmptyTile)
