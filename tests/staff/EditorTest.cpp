@@ -441,3 +441,33 @@ TEST_F(StaffEditor, TracesHoldNoPasswordOrResidentNumber)
     EXPECT_THAT(written.join(u'\n').toStdString(), AllOf(HasSubstr("CS07_15_V01"), HasSubstr("CS06_52_V01")));
     EXPECT_THAT(written, Each(AllOf(Not(HasText("pw0001")), Not(HasText("pass1")), Not(HasText("1234567")))));
 }
+
+TEST_F(StaffEditor, APhotoIsSentAgainWithoutAskingAgain)
+{
+    openRider(1);
+    const QTemporaryDir folder;
+    const QString photo = folder.filePath("me.jpg");
+    QImage face(40, 50, QImage::Format_RGB32);
+    face.fill(Qt::darkRed);
+    ASSERT_TRUE(face.save(photo, "JPG"));
+
+    dialogs.answer(photo);
+    press("CBT_PA_PEOPLE_PICTURE");
+    EXPECT_EQ(sent("CS07_08_V01"), "W00002│worker_W00002_4.jpg│");
+    press("CBT_PA_PEOPLE_PICTURE");
+    EXPECT_EQ(sent("CS07_08_V01"), "W00002│worker_W00002_5.jpg│");
+
+    server.script("CS07_08_V01", {.code = "0", .message = "용량 초과"});
+    dialogs.cancel();
+    press("CBT_PA_PEOPLE_PICTURE");
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("배송원 이미지가 정상적으로 등록되었습니다", "배송원 이미지가 정상적으로 등록되었습니다",
+                            "배송원 이미지 작업중 장애가 발생하였습니다!\n용량 초과",
+                            "이미지가 정상적으로 등록되지 않았습니다 이미지 사이즈를 확인하여 주세요"));
+    EXPECT_THAT(installation.log(), Contains("CS07_08_V01 W00002│worker_W00002_6.jpg│용량 초과"));
+
+    QTest::mouseClick(child(editor(), "CIME_PA_PEOPLE"), Qt::LeftButton);
+    const auto* viewer = child<TFRM_CONTRACT>(editor(), "FRM_CONTRACT");
+    EXPECT_EQ(viewer->windowTitle(), "이미지보기");
+    EXPECT_EQ(viewer->picture().size(), QSize(40, 50));
+}
