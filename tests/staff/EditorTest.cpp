@@ -297,6 +297,7 @@ TEST_F(StaffEditor, AnEmployeeIsRegisteredWithoutARidersRows)
                  || isShown("CGB_CHARGE_ACCOUNT"));
     const auto* pages = child<QTabWidget>(editor(), "cxPageControl1");
     EXPECT_FALSE(pages->isTabVisible(pages->indexOf(child(editor(), "cxTabSheet3"))));
+    saveScreenshot(editor(), "staff-editor-new-employee");
 
     EXPECT_FALSE(isEnabled("cxButton9"));
     typeIn("CTE_PA_ID", "hall01");

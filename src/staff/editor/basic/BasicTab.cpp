@@ -109,7 +109,7 @@ BasicTab::BasicTab(EditedPerson& person, QWidget* photo)
         statusRow->addWidget(button);
     statusRow->addStretch();
     QBoxLayout* birthRow = makeRow({grow(CICB_PA_YEAR), grow(CICB_PA_MONTH), grow(CICB_PA_DAY)}, Spacing / 2);
-    QGridLayout* form = makeForm({
+    QGridLayout* form = m_form = makeForm({
         {"*소속가맹점", CICB_PA_ST},
         {"*코드", CTE_PA_WORK_CD},
         {"*아이디", makeRow({grow(CTE_PA_ID), CBT_AUTH_ID})},
@@ -128,11 +128,11 @@ BasicTab::BasicTab(EditedPerson& person, QWidget* photo)
         {"평점", m_gradeRow},
         {CLB_PA_STATUS, statusRow},
     });
-    ::fill(
-        this,
-        makeColumn({grow(makeRow({grow(makeCard(form), 3), grow(makeColumn({photo, m_chargeAccount, Stretch{}}), 2)})),
-                    makeButtonRow({Stretch{}, CBT_PEOPLE_SAVE})}),
-        Spacing);
+    ::fill(this,
+           makeColumn({grow(makeRow({grow(makeCard(makeColumn({form, Stretch{}})), 3),
+                                     grow(makeColumn({photo, m_chargeAccount, Stretch{}}), 2)})),
+                       makeButtonRow({Stretch{}, CBT_PEOPLE_SAVE})}),
+           Spacing);
 
     onClick(CBT_AUTH_ID, this, [this] { CBT_AUTH_IDClick(LoginIdCheck); });
     onClick(CBT_AUTH_ENO, this, [this] { CBT_AUTH_IDClick(EmployeeNumberCheck); });
@@ -156,7 +156,7 @@ BasicTab::BasicTab(EditedPerson& person, QWidget* photo)
 void BasicTab::proc_Gubun()
 {
     const bool rider = m_person.isRider();
-    m_gradeRow->setVisible(rider);
+    showRow(m_gradeRow, rider);
     m_chargeAccount->setVisible(rider);
     CLB_PA_STATUS->setText("*" + m_person.kindName() + " 상태");
     arrangeResidentRows();
@@ -165,18 +165,24 @@ void BasicTab::proc_Gubun()
 void BasicTab::arrangeResidentRows()
 {
     const bool rider = m_person.isRider();
-    auto* form = qobject_cast<QGridLayout*>(m_residentRow->parentWidget()->layout());
     for (QWidget* row : {m_residentRow, m_legalNameRow}) {
-        row->setVisible(rider);
+        showRow(row, rider);
         row->setEnabled(rider);
-        if (!form)
-            continue;
-        // Its caption stands in the same line, one cell before it.
-        int line = 0, column = 0, lines = 0, columns = 0;
-        form->getItemPosition(form->indexOf(row), &line, &column, &lines, &columns);
-        if (QLayoutItem* caption = form->itemAtPosition(line, column - 1); caption && caption->widget())
-            caption->widget()->setVisible(rider);
     }
+}
+
+void BasicTab::showRow(QWidget* row, bool shown)
+{
+    row->setVisible(shown);
+    QGridLayout* form = m_form;
+    const int index = form->indexOf(row);
+    if (index < 0)
+        return;
+    // Its caption stands in the same line, one cell before it.
+    int line = 0, column = 0, lines = 0, columns = 0;
+    form->getItemPosition(index, &line, &column, &lines, &columns);
+    if (QLayoutItem* caption = form->itemAtPosition(line, column - 1); caption && caption->widget())
+        caption->widget()->setVisible(shown);
 }
 
 void BasicTab::proc_init()

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QGridLayout;
 
 namespace staff {
 
@@ -48,6 +49,8 @@ signals:
 
 private:
     void arrangeResidentRows();
+    /// Shows or hides a line of the form with its caption.
+    void showRow(QWidget* row, bool shown);
     void fill(const Row& row);
     void CBT_AUTH_IDClick(int tag);
     QString func_GET_AUTH_KEY(const Request& request);
@@ -97,6 +100,7 @@ private:
     QPushButton* CBT_VESOPAY_LIST = makeButton("CBT_VESOPAY_LIST", "내역");
     QLabel* CCE_PA_DEPOSIT = makeLabel("CCE_PA_DEPOSIT");
     QPushButton* CBT_PEOPLE_SAVE;
+    QGridLayout* m_form = nullptr;
     QWidget* m_residentRow;
     QWidget* m_legalNameRow;
     QWidget* m_gradeRow;
