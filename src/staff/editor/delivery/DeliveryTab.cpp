@@ -32,14 +32,18 @@ void pair(QWidget* owner, QRadioButton* first, QRadioButton* second)
 
 } // namespace
 
-StoreFee::StoreFee(const QString& fixedName, const QString& rateName, const QString& valueName)
-    : m_fixed(makeRadio(fixedName, "정액", Qt::Checked))
+StoreFee::StoreFee(QObject* owner, const QString& fixedName, const QString& rateName, const QString& valueName)
+    : QObject(owner)
+    , m_fixed(makeRadio(fixedName, "정액", Qt::Checked))
     , m_rate(makeRadio(rateName, "정률"))
     , m_value(makeMoneyEdit(valueName, {.maxDigits = 5}))
     , m_unit(makeLabel(valueName + "Unit", "원"))
+    , m_kindLine(makePanel(fixedName + "Line", makeRow({m_fixed, m_rate, Stretch{}})))
+    , m_valueLine(makePanel(valueName + "Line", makeRow({withWidth(m_value, 110), m_unit, Stretch{}})))
 {
-    pair(this, m_fixed, m_rate);
-    ::fill(this, makeRow({m_fixed, m_rate, Gap{}, withWidth(m_value, 110), m_unit, Stretch{}}));
+    auto* group = new QButtonGroup(this);
+    group->addButton(m_fixed);
+    group->addButton(m_rate);
     // A pressed button also sets the bound of the figure; a load sets only the unit.
     connect(m_fixed, &QRadioButton::clicked, this, [this] {
         showAs(true);
@@ -82,8 +86,8 @@ void StoreFee::showAs(bool fixed)
 
 DeliveryTab::DeliveryTab(const EditedPerson& person)
     : m_person(person)
-    , m_ownStore(new StoreFee("CRBT_PA_MYST_FIXAMT", "CRBT_PA_MYST_FIXRATE", "CCE_PA_MYST_CALAMT"))
-    , m_otherStore(new StoreFee("CRBT_PA_OTST_FIXAMT", "CRBT_PA_OTST_FIXRATE", "CCE_PA_OTST_CALAMT"))
+    , m_ownStore(new StoreFee(this, "CRBT_PA_MYST_FIXAMT", "CRBT_PA_MYST_FIXRATE", "CCE_PA_MYST_CALAMT"))
+    , m_otherStore(new StoreFee(this, "CRBT_PA_OTST_FIXAMT", "CRBT_PA_OTST_FIXRATE", "CCE_PA_OTST_CALAMT"))
     , m_groups(new GroupChooser("CCB_WK_GRP_NO", "cxGridPeopleWkGrpRule", "0"))
     , cxButton12(makeSaveButton("cxButton12", "저장하기"))
 {
@@ -100,8 +104,10 @@ DeliveryTab::DeliveryTab(const EditedPerson& person)
     for (int minutes = 3; minutes <= 30; ++minutes)
         CICB_PA_AFTER_M->addCode(QString::number(minutes), QString::number(minutes).rightJustified(2, u'0') + " 분");
 
-    QFrame* fees =
-        makeCard("기본배송 수수료", makeForm({{"내가게 정산구분", m_ownStore}, {"타가게 정산구분", m_otherStore}}));
+    QFrame* fees = makeCard("기본배송 수수료", makeForm({{"내가게 정산구분", m_ownStore->kindLine()},
+                                                         {"내가게 정산가격", m_ownStore->valueLine()},
+                                                         {"타가게 정산구분", m_otherStore->kindLine()},
+                                                         {"타가게 정산가격", m_otherStore->valueLine()}}));
     QFrame* dispatch =
         makeCard("배차설정", makeForm({{"공유설정", makeRow({CRBT_PA_SHARE, CRBT_PA_NOSHARE, Stretch{}})},
                                        {"동시배차건수", makeRow({withWidth(CICB_PA_SAME_CARCNT, 100), Stretch{}})},

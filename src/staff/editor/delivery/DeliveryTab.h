@@ -11,9 +11,13 @@ namespace staff {
 class GroupChooser;
 
 /// How a delivery of one kind of store is paid to the rider: a fixed amount or a rate, and its figure.
-class StoreFee : public QWidget {
+class StoreFee : public QObject {
 public:
-    StoreFee(const QString& fixedName, const QString& rateName, const QString& valueName);
+    StoreFee(QObject* owner, const QString& fixedName, const QString& rateName, const QString& valueName);
+
+    /// The lines of the form: the two buttons, and the figure with its unit.
+    QWidget* kindLine() const { return m_kindLine; }
+    QWidget* valueLine() const { return m_valueLine; }
 
     /// "1" a fixed amount, "2" a rate.
     QString kind() const;
@@ -31,6 +35,8 @@ private:
     QRadioButton* m_rate;
     MoneyEdit* m_value;
     QLabel* m_unit;
+    QWidget* m_kindLine;
+    QWidget* m_valueLine;
     qint64 m_maximum = 10'000;
 };
 
