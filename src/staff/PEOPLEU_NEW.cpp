@@ -3,6 +3,7 @@
 #include "core/Rights.h"
 #include "staff/attendance/AttendancePage.h"
 #include "staff/deductions/DeductionsPage.h"
+#include "staff/editor/PPL_MNGU.h"
 #include "staff/limits/LimitsPage.h"
 #include "staff/performance/PerformancePage.h"
 #include "staff/riders/RidersPage.h"
@@ -45,7 +46,14 @@ TFRM_PEOPLE_NEW::TFRM_PEOPLE_NEW(QWidget* parent)
 void TFRM_PEOPLE_NEW::proc_Worker_Open(EditMode mode, const QString& kind)
 {
     if (mode == EditMode::Register)
-        emit workerEditorRequested({.kind = kind, .storeCode = m_riders->storeCode()});
+        openEditor({.kind = kind, .storeCode = m_riders->storeCode()});
     else if (const auto rider = m_riders->focusedPerson())
-        emit workerEditorRequested(*rider);
+        openEditor(*rider);
+}
+
+void TFRM_PEOPLE_NEW::openEditor(const Person& person)
+{
+    if (!FRM_PPL_MNG)
+        FRM_PPL_MNG = new TFRM_PPL_MNG(this);
+    FRM_PPL_MNG->openFor(person);
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class TFRM_PPL_MNG;
+
 namespace staff {
 class RidersPage;
 }
@@ -19,9 +21,9 @@ public:
     /// Opens the editor for a new person of the kind or, ignoring the kind, for the focused rider.
     void proc_Worker_Open(staff::EditMode mode, const QString& kind = {});
 
-signals:
-    void workerEditorRequested(const staff::Person& person);
-
 private:
+    void openEditor(const staff::Person& person);
+
     staff::RidersPage* m_riders;
+    TFRM_PPL_MNG* FRM_PPL_MNG = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "core/records/Store.h"
 #include "core/records/User.h"
 #include "platform/Xlsx.h"
+#include "staff/editor/PPL_MNGU.h"
 
 using namespace testing;
 
@@ -157,19 +158,20 @@ TEST_F(StaffRiders, TickAllIncludesFilteredRows)
     EXPECT_FALSE(all->isChecked() || riders.grid().value(5, "GPV_CHK").toBool());
 }
 
-TEST_F(StaffRiders, HiddenButtonsAskForTheEditor)
+TEST_F(StaffRiders, HiddenButtonsOpenTheEditor)
 {
     open("branch");
-    QStringList asked;
-    QObject::connect(window.get(), &TFRM_PEOPLE_NEW::workerEditorRequested,
-                     [&](const staff::Person& person) { asked << person.kind + person.storeCode + person.code; });
     window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_EQ(window->findChild<QWidget*>("FRM_PPL_MNG"), nullptr);
     searchRiders().click(1, "NAME");
+    QStringList opened;
     for (const char* name : {"cxButton5", "CBT_PEOPLE_ADD0", "cxButton6", "cxButton9"}) {
         EXPECT_TRUE(child(*window, name)->isHidden()) << name;
         child<QPushButton>(*window, name)->click();
+        const staff::EditedPerson& person = child<TFRM_PPL_MNG>(*window, "FRM_PPL_MNG")->person();
+        opened << person.kind + person.storeCode + person.code;
     }
-    EXPECT_THAT(asked, ElementsAre("WS000001", "ES000001", "WS000001W00002", "ES000001"));
+    EXPECT_THAT(opened, ElementsAre("WS000001", "ES000001", "WS000001W00002", "ES000001"));
 }
 
 TEST_F(StaffRiders, LimitsAreShownForTheClickedRider)

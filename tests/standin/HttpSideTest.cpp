@@ -31,7 +31,10 @@ TEST_F(HttpSide, DecodesFormsAndUploads)
     RawClient::post(server, "/upload", "multipart/form-data; boundary=B",
                     "--B\r\nContent-Disposition: form-data; name=\"kind\"\r\n\r\n사진\r\n"
                     "--B\r\nContent-Disposition: form-data; name=\"file\"; filename=\"a.png\"\r\n"
-                    "Content-Type: image/png\r\n\r\nx\r\n\r\ny\r\n--B--\r\n");
+                    "Content-Type: image/png\r\n\r\nx\r\n\r\ny\r\n"
+                    "--B\r\nContent-Disposition: form-data; name=\"Code\"; filename=\"S1\"\r\n"
+                    "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+                    "=EA=B0=80=3D=\r\n1\r\n--B--\r\n");
 
     const auto requests = server.httpRequests();
     ASSERT_EQ(requests.size(), 2);
@@ -39,6 +42,7 @@ TEST_F(HttpSide, DecodesFormsAndUploads)
     EXPECT_EQ(requests[1].fields["kind"], "사진");
     EXPECT_EQ(requests[1].uploads["file"].fileName, "a.png");
     EXPECT_EQ(requests[1].uploads["file"].content, "x\r\n\r\ny");
+    EXPECT_EQ(requests[1].fields["Code"], "가=1");
 }
 
 TEST_F(HttpSide, StreamsAFileWholeOrCutShort)

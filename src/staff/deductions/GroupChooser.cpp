@@ -8,8 +8,9 @@
 
 namespace staff {
 
-GroupChooser::GroupChooser(const QString& comboName, const QString& gridName)
-    : m_groups(withWidth(makeCodeCombo(comboName), 240))
+GroupChooser::GroupChooser(const QString& comboName, const QString& gridName, const QString& noGroupValue)
+    : m_noGroupValue(noGroupValue)
+    , m_groups(withWidth(makeCodeCombo(comboName), 240))
     , m_rules(new RuleGrid(gridName, {{"1", "내가게"}, {"2", "타가게"}, {"3", "세무처리"}}))
 {
     fill(this, makeColumn({makeRow({"구간배송 수수료 그룹", m_groups, Stretch{}}), grow(m_rules)}));
@@ -20,9 +21,7 @@ void GroupChooser::proc_GetComboWkGrpInfo(const QString& storeCode)
 {
     if (storeCode.isEmpty())
         return;
-    m_groups->clear();
-    m_groups->addCode("00", "선택안함");
-    m_rules->clear();
+    clear();
 
     const LoadedRows loaded = loadRows(groupsRequest(storeCode), OnNoReply::Tell);
     if (!loaded.answered())
@@ -33,6 +32,31 @@ void GroupChooser::proc_GetComboWkGrpInfo(const QString& storeCode)
                               group.value(GroupField::Name));
     }
     showRules();
+}
+
+QString GroupChooser::groupNumber() const
+{
+    const QString number = m_groups->value().mid(1).trimmed();
+    return number.isEmpty() ? "0" : number;
+}
+
+void GroupChooser::chooseGroup(const QString& groupNumber)
+{
+    m_groups->setCurrentIndex(0);
+    for (const QString kind : {"1", "2", "3"}) {
+        if (m_groups->hasValue(kind + groupNumber)) {
+            m_groups->setValue(kind + groupNumber);
+            break;
+        }
+    }
+    showRules();
+}
+
+void GroupChooser::clear()
+{
+    m_groups->clear();
+    m_groups->addCode(m_noGroupValue, "선택안함");
+    m_rules->clear();
 }
 
 void GroupChooser::showRules()

@@ -46,16 +46,36 @@ void readForm(HttpRequest& request, QByteArray form)
     }
 }
 
+QByteArray fromQuotedPrintable(const QByteArray& text)
+{
+    QByteArray decoded;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] != '=') {
+            decoded += text[index];
+        } else if (text.mid(index + 1, 2) == "\r\n") {
+            index += 2; // a soft line break
+        } else {
+            decoded += QByteArray::fromHex(text.mid(index + 1, 2));
+            index += 2;
+        }
+    }
+    return decoded;
+}
+
 void readPart(HttpRequest& request, const QByteArray& part)
 {
     const auto [head, content] = splitAt(part, HeadEnd);
     const auto headers = parseHeaders(head);
     const QByteArray disposition = headers["content-disposition"];
     const QString name = attribute(disposition, "name");
-    if (const QString fileName = attribute(disposition, "filename"); fileName.isNull())
-        request.fields[name] = QString::fromUtf8(content);
-    else
-        request.uploads[name] = {fileName, headers["content-type"], content};
+    const QByteArray value =
+        headers["content-transfer-encoding"].toLower() == "quoted-printable" ? fromQuotedPrintable(content) : content;
+    const QString fileName = attribute(disposition, "filename");
+    // A text part counts as a field even when it carries a file name too.
+    if (fileName.isNull() || headers["content-type"].startsWith("text/plain"))
+        request.fields[name] = QString::fromUtf8(value);
+    if (!fileName.isNull())
+        request.uploads[name] = {fileName, headers["content-type"], value};
 }
 
 void readBody(HttpRequest& request)

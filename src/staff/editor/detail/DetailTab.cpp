@@ -1,0 +1,393 @@
+#include "staff/editor/detail/DetailTab.h"
+
+#include "core/Guard.h"
+#include "core/Log.h"
+#include "core/MessageBox.h"
+#include "core/records/CommonCode.h"
+#include "core/request/Actions.h"
+#include "core/request/ListLoad.h"
+#include "core/request/RequestLog.h"
+#include "core/text/Language.h"
+#include "core/text/Strings.h"
+#include "core/text/Times.h"
+#include "core/uTcpClient.h"
+#include "platform/Clock.h"
+#include "staff/common/Controls.h"
+#include "widgets/Layouts.h"
+
+#include <QButtonGroup>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+
+namespace staff {
+namespace {
+
+using enum ColumnKind;
+
+struct Choice {
+    QString code;
+    QString caption;
+};
+
+QButtonGroup* makeChoices(QWidget* owner, const QString& prefix, const QList<Choice>& choices, QBoxLayout*& row)
+{
+    auto* group = new QButtonGroup(owner);
+    row = makeRow({}, Spacing);
+    for (int index = 0; const Choice& choice : choices) {
+        QRadioButton* button = makeRadio(prefix + QString::number(index++), choice.caption);
+        group->addButton(button, choice.code.toInt());
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return group;
+}
+
+void clearChoice(QButtonGroup* group)
+{
+    group->setExclusive(false);
+    for (QAbstractButton* button : group->buttons())
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+/// A code that is no number counts as 1; one that no button has leaves them all up.
+void setChoice(QButtonGroup* group, const QString& code)
+{
+    clearChoice(group);
+    if (QAbstractButton* button = group->button(toInt(code, 1)))
+        button->setChecked(true);
+}
+
+QString choiceOf(const QButtonGroup* group)
+{
+    return group->checkedId() < 0 ? QString() : QString::number(group->checkedId());
+}
+
+QString dayText(QDate day)
+{
+    return formatDate(day, TimeFormat::Date);
+}
+
+Grid<DailyCharge>::Columns chargeColumns()
+{
+    const auto limited = [](QString DailyCharge::*day) {
+        return [day](DailyCharge& charge, const CellValue& value) { charge.*day = value.toText().left(10); };
+    };
+    return {
+        {{.name = "CHARGE_NO", .caption = "CHARGE_NO", .visibility = ColumnVisibility::Hidden}, &DailyCharge::number},
+        {{.name = "CHARGE_NAME", .caption = "차감명", .kind = Code, .width = 120, .stretch = true, .editable = true},
+         &DailyCharge::name},
+        {{.name = "CHARGE_AMT", .caption = "금액", .kind = Amount, .width = 90, .editable = true},
+         &DailyCharge::amount},
+        {{.name = "CHARGE_SDATE", .caption = "시작일", .width = 96, .editable = true, .alignment = Qt::AlignHCenter},
+         &DailyCharge::firstDay,
+         limited(&DailyCharge::firstDay)},
+        {{.name = "CHARGE_EDATE", .caption = "종료일", .width = 96, .editable = true, .alignment = Qt::AlignHCenter},
+         &DailyCharge::lastDay,
+         limited(&DailyCharge::lastDay)},
+    };
+}
+
+CodeTable codesOf(const QString& group)
+{
+    CodeTable codes;
+    for (const TCOM_CODE_LIST& code : COM_CODE_LIST) {
+        if (code.SY_CODE == group)
+            codes.add(code.DT_CODE, code.DT_NAME);
+    }
+    return codes;
+}
+
+const CodeTable PlacesOfWork{{"1", "주방"}, {"2", "홀"}, {"9", "기타"}};
+
+void fillWith(CodeCombo* combo, const CodeTable& codes)
+{
+    combo->clear();
+    for (const CodeTable::Entry& entry : codes.entries())
+        combo->addCode(entry.code, entry.name);
+    if (combo->count() > 0)
+        combo->setCurrentIndex(0);
+}
+
+} // namespace
+
+void fillWithCodes(CodeCombo* combo, const QString& group)
+{
+    fillWith(combo, codesOf(group));
+}
+
+void fillWithClock(CodeCombo* combo, int count, const QString& unit)
+{
+    for (int value = 0; value < count; ++value) {
+        const QString digits = QString::number(value).rightJustified(2, u'0');
+        combo->addCode(digits, digits + " " + unit);
+    }
+}
+
+QString timeWindow(std::initializer_list<const CodeCombo*> combos)
+{
+    QString window;
+    for (const CodeCombo* combo : combos)
+        window += combo->currentText().left(2);
+    return window;
+}
+
+void setTimeWindow(const QString& window, std::initializer_list<CodeCombo*> combos)
+{
+    for (int index = 0; CodeCombo * combo : combos)
+        combo->setValue(window.mid(2 * index++, 2));
+}
+
+DetailTab::DetailTab(const EditedPerson& person)
+    : m_person(person)
+    , cxButton9(makeSaveButton("cxButton9", "저장하기"))
+    , CTV_WK_CHARGE(makeNamed<Grid<DailyCharge>>("CTV_WK_CHARGE", chargeColumns(), FixedGrid))
+    , cxButton3(makeSaveButton("cxButton3"))
+{
+    setObjectName("tsDetail");
+    QBoxLayout* incomeRow = nullptr;
+    QBoxLayout* basisRow = nullptr;
+    QBoxLayout* timeRow = nullptr;
+    m_incomeKinds =
+        makeChoices(this, "CRBT_PA_PAYTYPE",
+                    {{"1", "근로소득자"}, {"2", "사업소득자"}, {"3", "아르바이트"}, {"9", "기타"}}, incomeRow);
+    m_payBases =
+        makeChoices(this, "CRBT_PA_PAYCALTYPE", {{"1", "월급"}, {"2", "주급"}, {"3", "일급"}, {"4", "시급"}}, basisRow);
+    m_payTimes = makeChoices(this, "CRBT_PA_PAYMENT", {{"1", "월"}, {"2", "주"}, {"3", "일"}, {"9", "기타"}}, timeRow);
+    for (CodeCombo* hour : {CICB_PA_SWORK_H, CICB_PA_EWORK_H})
+        fillWithClock(hour, 24, "시");
+    for (CodeCombo* minute : {CICB_PA_SWORK_M, CICB_PA_EWORK_M})
+        fillWithClock(minute, 60, "분");
+    fillWithCodes(CICB_PA_MYBANK, "BT");
+    CTE_PA_MYACCOUNT->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9.\\-]*"), CTE_PA_MYACCOUNT));
+    CTV_WK_CHARGE->setCodes("CHARGE_NAME", codesOf("WC"));
+
+    QFrame* terms =
+        makeCard("고용형태", makeForm({{"급여조건", incomeRow},
+                                       {"계산방식", basisRow},
+                                       {"지급시기", timeRow},
+                                       {"금액", makeRow({withWidth(CCE_PA_PAYAMT, 160), "원", Stretch{}})},
+                                       {"근무시간", makeRow({CICB_PA_SWORK_H, CICB_PA_SWORK_M, "~", CICB_PA_EWORK_H,
+                                                             CICB_PA_EWORK_M, Stretch{}})},
+                                       {CLB_MOVE_TYPE, makeRow({withWidth(CICB_MOVE_TYPE, 160), Stretch{}})}}));
+    QFrame* account = makeCard(
+        "내계좌",
+        makeForm({{"은행명", CICB_PA_MYBANK}, {"계좌번호", CTE_PA_MYACCOUNT}, {"예금주", CTE_PA_ACCOUNT_OWNER}}));
+    m_chargeGroup = makeCard("일비차감", CTV_WK_CHARGE, {cxButton1, cxButton2, cxButton3});
+    m_chargeGroup->setObjectName("CGB_WK_CHARGE");
+    ::fill(this,
+           makeColumn({grow(makeRow({grow(makeColumn({terms, account, Stretch{}}), 1), grow(m_chargeGroup, 1)})),
+                       makeButtonRow({Stretch{}, cxButton9})}),
+           Spacing);
+
+    onClick(cxButton9, this, &DetailTab::proc_Save_Detail);
+    onClick(cxButton1, this, &DetailTab::addCharge);
+    onClick(cxButton2, this, [this] {
+        if (CTV_WK_CHARGE->focusedRecord())
+            proc_Save_Charge(true);
+    });
+    onClick(cxButton3, this, [this] { proc_Save_Charge(false); });
+    for (TextEdit* edit : {CTE_PA_MYACCOUNT, CTE_PA_ACCOUNT_OWNER})
+        connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+}
+
+void DetailTab::proc_Gubun()
+{
+    const bool rider = m_person.isRider();
+    CLB_MOVE_TYPE->setText(rider ? "배송수단" : "근무장소");
+    if (rider)
+        fillWithCodes(CICB_MOVE_TYPE, "WV");
+    else
+        fillWith(CICB_MOVE_TYPE, PlacesOfWork);
+    m_chargeGroup->setVisible(rider);
+}
+
+void DetailTab::proc_init()
+{
+    m_loaded = m_person.isNew();
+    setTimeWindow("09002350", {CICB_PA_SWORK_H, CICB_PA_SWORK_M, CICB_PA_EWORK_H, CICB_PA_EWORK_M});
+    if (CICB_MOVE_TYPE->count() > 0)
+        CICB_MOVE_TYPE->setCurrentIndex(0);
+    for (QButtonGroup* group : {m_incomeKinds, m_payBases, m_payTimes})
+        clearChoice(group);
+    CCE_PA_PAYAMT->setValue(0);
+    if (CICB_PA_MYBANK->count() > 0)
+        CICB_PA_MYBANK->setCurrentIndex(0);
+    CTE_PA_MYACCOUNT->setText({});
+    CTE_PA_ACCOUNT_OWNER->setText({});
+    // The last person's deductions must not be shown, nor saved, under this one.
+    CTV_WK_CHARGE->clear();
+    CTV_WK_CHARGE->setCodes("CHARGE_NAME", codesOf("WC"));
+}
+
+void DetailTab::setSavable(bool savable)
+{
+    for (QPushButton* button : {cxButton9, cxButton1, cxButton2, cxButton3})
+        button->setEnabled(savable);
+}
+
+void DetailTab::proc_Load_Detail()
+{
+    m_loaded = loadCharges(true);
+}
+
+bool DetailTab::loadCharges(bool withTerms)
+{
+    const Request request = detailLoadRequest(m_person);
+    const Replies replies = SendRequestList(request);
+    if (replies.empty()) {
+        logNoReply(request.id);
+        ShowMsgBox(LAN_NET_FAIL);
+        return false;
+    }
+    std::vector<DailyCharge> charges;
+    const ListOutcome outcome = readPackets(request.id, replies, [&](const Reply& reply) {
+        if (withTerms && !reply.rows.empty())
+            fillTerms(reply.rows.front());
+        if (!m_person.isRider())
+            return;
+        for (const Row& row : reply.rows2) {
+            using Field = ChargeField;
+            charges.push_back({.number = row.value(Field::Number),
+                               .name = row.value(Field::Name),
+                               .amount = qRound64(row.toDouble(Field::Amount)),
+                               .firstDay = shownDay(row.value(Field::FirstDay)),
+                               .lastDay = shownDay(row.value(Field::LastDay))});
+        }
+    });
+    CTV_WK_CHARGE->setRecords(std::move(charges));
+    if (outcome.kind == ListOutcome::Kind::Refused)
+        ShowMsgBox(LAN_FAILED + "\r\n" + outcome.message);
+    return outcome.complete();
+}
+
+void DetailTab::fillTerms(const Row& row)
+{
+    using Field = DetailField;
+    CICB_PA_MYBANK->setValue(row.value(Field::OwnBank));
+    CTE_PA_MYACCOUNT->setText(row.value(Field::OwnAccount));
+    CTE_PA_ACCOUNT_OWNER->setText(row.value(Field::AccountHolder));
+    setChoice(m_payBases, row.value(Field::PayBasis));
+    setChoice(m_incomeKinds, row.value(Field::IncomeKind));
+    setChoice(m_payTimes, row.value(Field::PayTime));
+    CCE_PA_PAYAMT->setValue(qRound64(row.toDouble(Field::Amount)));
+    setTimeWindow(row.value(Field::WorkHours), {CICB_PA_SWORK_H, CICB_PA_SWORK_M, CICB_PA_EWORK_H, CICB_PA_EWORK_M});
+    CICB_MOVE_TYPE->setValue(row.value(Field::Transport));
+}
+
+PayTerms DetailTab::terms() const
+{
+    return {.ownBank = CICB_PA_MYBANK->value(),
+            .ownAccount = RemoveDash(CTE_PA_MYACCOUNT->committedText()),
+            .accountHolder = CTE_PA_ACCOUNT_OWNER->committedText().trimmed(),
+            .payBasis = choiceOf(m_payBases),
+            .incomeKind = choiceOf(m_incomeKinds),
+            .payTime = choiceOf(m_payTimes),
+            .amount = CCE_PA_PAYAMT->value(),
+            .workHours = timeWindow({CICB_PA_SWORK_H, CICB_PA_SWORK_M, CICB_PA_EWORK_H, CICB_PA_EWORK_M}),
+            .transport = CICB_MOVE_TYPE->value()};
+}
+
+void DetailTab::proc_Save_Detail()
+{
+    if (m_person.isNew()) {
+        ShowMsgBox(registerFirstText(m_person));
+        return;
+    }
+    if (!m_loaded) {
+        ShowMsgBox("정보를 불러오지 못해 저장할 수 없습니다.");
+        return;
+    }
+    logErrorAs("proc_Save_Detail Err:", [this] {
+        if (sendOrExplain(payTermsSaveRequest(m_person, terms()), LAN_FAILED + "\r\n").ok())
+            ShowMsgBox(LAN_SAVED);
+    });
+}
+
+void DetailTab::addCharge()
+{
+    const QDate today = platform::now().date();
+    const CodeTable& names = CTV_WK_CHARGE->column("CHARGE_NAME").codes;
+    const QString first = names.entries().isEmpty() ? QString() : names.entries().first().code;
+    const int index = CTV_WK_CHARGE->append(
+        {.name = first, .amount = 0, .firstDay = dayText(today), .lastDay = dayText(today.addDays(30))});
+    CTV_WK_CHARGE->focusRecord(index);
+}
+
+QString DetailTab::func_Send_Rtn(const Request& request)
+{
+    QString result;
+    logErrorAs("func_Send_Rtn Err:", [&] {
+        const Reply reply = SendRequest(request);
+        if (!reply.received) {
+            logNoReply(request.id);
+        } else if (reply.ok()) {
+            result = "1";
+        } else {
+            result = reply.message;
+            logRefusal(request.id, reply);
+        }
+    });
+    return result;
+}
+
+void DetailTab::proc_Save_Charge(bool remove)
+{
+    if (m_person.isNew()) {
+        ShowMsgBox(registerFirstText(m_person));
+        return;
+    }
+    const QPointer alive(this);
+    if (remove) {
+        const DailyCharge* focused = CTV_WK_CHARGE->focusedRecord();
+        if (!focused)
+            return;
+        const int index = CTV_WK_CHARGE->focusedRecordIndex();
+        const QString result = focused->number.isEmpty() ? "1" : func_Send_Rtn(chargeChangeRequest(*focused, false));
+        if (!alive)
+            return;
+        if (result == u"1") {
+            CTV_WK_CHARGE->remove(index);
+            ShowMsgBox("삭제했습니다.");
+        } else {
+            // Without a reply there is no message of the server's to show.
+            ShowMsgBox(result.isEmpty() ? LAN_NET_FAIL : result);
+        }
+        return;
+    }
+
+    const std::vector<DailyCharge>& rows = CTV_WK_CHARGE->records();
+    if (rows.empty())
+        return;
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        const bool firstFits = OnlyDigits(rows[index].firstDay).size() == 8;
+        const bool lastFits = OnlyDigits(rows[index].lastDay).size() == 8;
+        if (firstFits && lastFits)
+            continue;
+        CTV_WK_CHARGE->modify(index, [&](DailyCharge& charge) {
+            if (!firstFits)
+                charge.firstDay.clear();
+            if (!lastFits)
+                charge.lastDay.clear();
+        });
+        ShowMsgBox(QString::number(index + 1) + "번째에 날짜형식이 안맞는게 있습니다.");
+        return;
+    }
+    QStringList errors;
+    const std::vector<DailyCharge> sent = rows;
+    for (int index = 0; const DailyCharge& charge : sent) {
+        ++index;
+        const QString result = func_Send_Rtn(charge.number.isEmpty() ? chargeAddRequest(m_person, charge)
+                                                                     : chargeChangeRequest(charge, true));
+        if (result != u"1")
+            errors << QString::number(index) + "번째 Err:" + result;
+    }
+    if (!alive)
+        return;
+    // The new deductions get their numbers from the server, so that the next save changes them instead of adding
+    // them again.
+    loadCharges(false);
+    ShowMsgBox(errors.isEmpty() ? LAN_SAVED : errors.join("\r\n"));
+}
+
+} // namespace staff
