@@ -101,6 +101,7 @@ TFRM_PRINT_SET::TFRM_PRINT_SET(int tag, printing::PrinterPort& port, QWidget* pa
     , CBT_CU_TEL(makeButton("CBT_CU_TEL", "테스트", Look::Secondary, "printer"))
 {
     setObjectName(QString("FRM_PRINT_SET%1").arg(tag + 1));
+    CCB_COM_RATE->setCurrentText("9600");
     CTE_IP->setText("192.168.0.100");
     CCE_PORT->setValue(NetworkPrinterPort);
     CCE_PORT->setGroupSeparatorShown(false);
