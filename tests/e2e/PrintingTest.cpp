@@ -231,8 +231,14 @@ TEST_F(PrintingTest, PrinterThatWasOffPrintsWhenItIsBack)
     EXPECT_THAT(installation.log(), Not(Contains(HasText("PRT_ERR[CNT:1]:"))));
     EXPECT_LT(before.msecsTo(platform::now()), 500);
     ASSERT_TRUE(network.listen(QHostAddress::LocalHost, port));
+    const QDateTime back = platform::now();
     printScripted("1000");
     EXPECT_THAT(received(), HasText("VesTo 고객용 (17-2)"));
+    EXPECT_EQ(back.msecsTo(platform::now()), 100) << "A new connection is given a moment before it is written.";
+    const QDateTime connected = platform::now();
+    printScripted("1000");
+    EXPECT_THAT(received(), HasText("VesTo 고객용 (17-2)"));
+    EXPECT_EQ(connected.msecsTo(platform::now()), 0) << "A printer that is connected is written at once.";
 }
 
 TEST_F(PrintingTest, SerialPrinterGetsTheDocument)
