@@ -6,6 +6,7 @@
 #include "support/GridDriver.h"
 #include "support/Screenshot.h"
 
+#include <QComboBox>
 #include <QTabWidget>
 
 using testing::ElementsAre;
@@ -90,6 +91,17 @@ TEST_F(AppLinkTest, ARefusalIsShownAndTheRunGoesOnButNoReplyEndsIt)
     EXPECT_EQ(sentLinks().size(), 1);
     EXPECT_THAT(installation.log(), testing::Contains(HasText("CS05_02_V01 " + USER_INFO.ID + "│1│")));
     EXPECT_EQ(matching().text(0, "BM_NAME"), "하나") << "Without a reply the grid is not reloaded.";
+}
+
+TEST_F(AppLinkTest, APortThatIsAwayStaysChosenAndIsKeptBySaving)
+{
+    COM_CID_INFO_B.back().COMNAME = "COM7";
+    QWidget& page = openPage();
+    EXPECT_EQ(child<QComboBox>(page, "CCB_COM_PORT")->currentText(), "COM7");
+    click(page, "cxButton4");
+    EXPECT_THAT(boxes.take(), ElementsAre("모두 전송했습니다"));
+    EXPECT_EQ(stored("DELIVERY_SET", "COMNAME"), "COM7");
+    EXPECT_EQ(COM_CID_INFO_B.back().COMNAME, "COM7");
 }
 
 TEST_F(AppLinkTest, TheLinkAndTheAccountNeedThePlatformAndAnEmptyAccountIsNotInUse)

@@ -192,8 +192,9 @@ TEST_F(PrinterSetupTest, APrinterSetUpHerePrintsTheNextNewOrderByItself)
 TEST_F(PrinterSetupTest, TestOnAPortThatCannotOpenIsLoggedAndPrintsNothing)
 {
     printer.USE_YN = true;
-    printer.ITYPE = 0;
+    printer.ITYPE = 1;
     QWidget& frame = openFirstPrinter();
+    click(frame, "CRB_SERIAL");
     auto* ports = child<QComboBox>(frame, "CCB_COM_PORT");
     ports->addItem("/dev/nonexistent-printer");
     choose(ports, "/dev/nonexistent-printer");
@@ -201,6 +202,7 @@ TEST_F(PrinterSetupTest, TestOnAPortThatCannotOpenIsLoggedAndPrintsNothing)
     pass(1s);
     EXPECT_THAT(installation.log(), Contains(HasText("PRT1_COM_ERR : ")));
     EXPECT_EQ(stored("Print1", "NAME"), "/dev/nonexistent-printer");
+    EXPECT_EQ(stored("Print1", "RAGE"), "9600") << "The rate that the list shows before a serial printer is loaded.";
 }
 
 TEST_F(PrinterSetupTest, TestOnASystemPrinterGoesToTheChosenPrinterWithoutCodes)

@@ -172,6 +172,36 @@ TEST_F(PrintingTest, KitchenCopyAndTicketOnWidePaper)
     EXPECT_EQ(received(), expected.join(u'\n'));
 }
 
+TEST_F(PrintingTest, StoreCopyOfATakeoutOrderInLargeTypeOnWidePaper)
+{
+    printer.IGUBUN = 1;
+    printer.MEMO_BIG = "1";
+    printer.GOODS_BIG = "1";
+    ScriptedReply takeout = receiptReply();
+    takeout.rows1[0][7] = "Y";
+    takeout.rows1[0][8] = "2026-03-02 13:00:00";
+    printScripted("0100", takeout);
+    const QString rule(48, u'-');
+    const QStringList expected{"^a1~!11VesTo 배달용 (17-2)",
+                               "^a0~!0" + QString(48, u'='),
+                               "주문시간: 03-02 12:05",
+                               "주문유형: 테이크아웃 (전화)",
+                               "완료횟수: 3 회",
+                               "~!1주문메모: 빨리요~!0",
+                               "~!1고객번호: ~!11010-1234-5678",
+                               "~!0" + rule,
+                               "~!1픽업시간: 03-02 13:00~!0",
+                               rule,
+                               "~!1상품명" + QString(22, u' ') + "   단가 수량    금액",
+                               "~!0" + rule + "~!1",
+                               "가나다라마바사아자차카타     15,000    2  30,000",
+                               "+무" + QString(25, u' ') + "    500    2   1,000",
+                               rule + "~!10"};
+    const QStringList lines = received().split(u'\n');
+    EXPECT_EQ(lines.mid(0, expected.size()), expected);
+    EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({"^d5^i1", ""}));
+}
+
 TEST_F(PrintingTest, NewOrderPrintsByItselfAndAgainByTheTopButton)
 {
     printer.PRT_ST_2001 = "1";
@@ -201,8 +231,14 @@ TEST_F(PrintingTest, PrinterThatWasOffPrintsWhenItIsBack)
     EXPECT_THAT(installation.log(), Not(Contains(HasText("PRT_ERR[CNT:1]:"))));
     EXPECT_LT(before.msecsTo(platform::now()), 500);
     ASSERT_TRUE(network.listen(QHostAddress::LocalHost, port));
+    const QDateTime back = platform::now();
     printScripted("1000");
     EXPECT_THAT(received(), HasText("VesTo 고객용 (17-2)"));
+    EXPECT_EQ(back.msecsTo(platform::now()), 100) << "A new connection is given a moment before it is written.";
+    const QDateTime connected = platform::now();
+    printScripted("1000");
+    EXPECT_THAT(received(), HasText("VesTo 고객용 (17-2)"));
+    EXPECT_EQ(connected.msecsTo(platform::now()), 0) << "A printer that is connected is written at once.";
 }
 
 TEST_F(PrintingTest, SerialPrinterGetsTheDocument)

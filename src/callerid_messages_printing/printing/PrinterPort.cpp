@@ -35,12 +35,6 @@ bool openPatiently(const QString& job, const std::function<void()>& open)
     return false;
 }
 
-int baudRate(const TPRINT_SET& printer)
-{
-    const int rate = toInt(printer.RATE, 9600);
-    return BaudRates.contains(rate) ? rate : 9600;
-}
-
 QString errorPrefix(const TPRINT_SET& printer, int number)
 {
     static const char* const kinds[] = {"_COM_ERR : ", "_CLT_ERR : ", "_USB_ERR : ", "_LPT_ERR : "};
@@ -60,10 +54,19 @@ QString testTimeLine()
     return "인쇄일시 : " + platform::now().toString("yyyy-MM-dd HH:mm:ss");
 }
 
+int PrinterPort::baudRate(const TPRINT_SET& printer)
+{
+    // A rate that no serial printer speaks leaves the port at the rate it had.
+    if (const int rate = toInt(printer.RATE); BaudRates.contains(rate))
+        m_baudRate = rate;
+    return m_baudRate;
+}
+
 void PrinterPort::sendSerial(const TPRINT_SET& printer, const QByteArray& document, const QString& job)
 {
     const QString where = job + ",COM:" + printer.PRTNAME;
-    const auto open = [&] { PRT_COM.open(printer.PRTNAME, toInt(printer.RATE, 9600)); };
+    const int rate = baudRate(printer);
+    const auto open = [&] { PRT_COM.open(printer.PRTNAME, rate); };
     const auto write = [&] { PRT_COM.write(document); };
 
     if (!openPatiently(where, open))
@@ -89,6 +92,7 @@ void PrinterPort::sendNetwork(const TPRINT_SET& printer, const QByteArray& docum
             return;
         m_peer = peer;
         PRT_CLT.connectTo(peer.first, peer.second, ConnectTimeout);
+        platform::sleepFor(100ms); // gives a printer that has just taken the line time to listen
     };
     if (attempt("PRT_ERR[CNT:0]:", where, open) && attempt("PRT_ERR:", where, [&] { PRT_CLT.write(document); }))
         WriteLog("PRT" + where);
@@ -98,8 +102,9 @@ void PrinterPort::reopen(const TPRINT_SET& printer, int number)
 {
     logErrorAs(errorPrefix(printer, number), [&] {
         if (printer.ITYPE == Serial) {
+            const int rate = baudRate(printer);
             PRT_COM.close();
-            PRT_COM.open(printer.PRTNAME, baudRate(printer));
+            PRT_COM.open(printer.PRTNAME, rate);
         } else if (printer.ITYPE == Network) {
             m_peer = {printer.PRTNAME, toInt(printer.RATE, NetworkPrinterPort)};
             PRT_CLT.close();

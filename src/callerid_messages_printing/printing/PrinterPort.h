@@ -24,7 +24,10 @@ public:
     void printTest(const TPRINT_SET& printer, int number);
 
 private:
+    int baudRate(const TPRINT_SET& printer);
+
     platform::SerialPort PRT_COM;
+    int m_baudRate = 9600;
     platform::TcpClient PRT_CLT;
     std::pair<QString, int> m_peer;
 };

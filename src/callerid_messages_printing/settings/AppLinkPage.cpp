@@ -125,12 +125,7 @@ void AppLinkPage::proc_App_Load()
     CCB_OTHER_APP_USE->setChecked(DELIVERY_SET.USE_YN);
     (DELIVERY_SET.ITYPE != 0 ? CRB_DLVY_TYPE_AUTO : CRB_DLVY_TYPE_PRT)->setChecked(true);
     showPortRow();
-    const QStringList ports = linkDevicePorts();
-    CCB_COM_PORT->clear();
-    if (!ports.isEmpty()) {
-        CCB_COM_PORT->addItems(ports);
-        CCB_COM_PORT->setCurrentIndex(CCB_COM_PORT->findText(linkDevice().COMNAME));
-    }
+    showPorts(linkDevicePorts(), linkDevice().COMNAME);
     CKB_BT_USE->setChecked(USER_SET.BT_USE != 0);
     m_account->setVisible(CKB_BT_USE->isChecked());
     CTE_BT_ID->setText(USER_SET.BT_ID);
@@ -166,16 +161,23 @@ void AppLinkPage::CRB_DLVY_TYPE_PRTClick(int kind)
     showPortRow();
 }
 
+void AppLinkPage::showPorts(const QStringList& ports, const QString& chosen)
+{
+    CCB_COM_PORT->clear();
+    CCB_COM_PORT->addItems(ports);
+    // A port that is away just now (a device unplugged) stays chosen, so that saving the page keeps it.
+    if (!chosen.isEmpty() && CCB_COM_PORT->findText(chosen) < 0)
+        CCB_COM_PORT->addItem(chosen);
+    CCB_COM_PORT->setCurrentIndex(CCB_COM_PORT->findText(chosen));
+}
+
 void AppLinkPage::refreshPorts()
 {
     if (linkDevice().Use_yn != u"1" || DELIVERY_SET.ITYPE != 0)
         return;
     for (int check = 0; check < PortChecks; ++check) {
         if (const QStringList ports = linkDevicePorts(); !ports.isEmpty()) {
-            const QString chosen = CCB_COM_PORT->currentText();
-            CCB_COM_PORT->clear();
-            CCB_COM_PORT->addItems(ports);
-            CCB_COM_PORT->setCurrentIndex(CCB_COM_PORT->findText(chosen));
+            showPorts(ports, CCB_COM_PORT->currentText());
             return;
         }
         platform::sleepFor(100ms);

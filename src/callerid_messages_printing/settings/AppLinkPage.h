@@ -2,6 +2,7 @@
 
 #include "callerid_messages_printing/settings/StoreNameMatch.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
@@ -31,6 +32,7 @@ private:
     void cxButton5Click();
     void cxButton4Click();
     void showPortRow();
+    void showPorts(const QStringList& ports, const QString& chosen);
     /// The link device's ports, when it has any within about a second.
     void refreshPorts();
 

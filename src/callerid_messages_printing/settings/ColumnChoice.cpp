@@ -47,7 +47,7 @@ void ColumnChoice::proc_Ord_Grid_Load()
     }
 }
 
-void ColumnChoice::CHK_ORD_GRIDClickCheck(QListWidgetItem* changed)
+void ColumnChoice::CHK_ORD_GRIDClickCheck()
 {
     platform::IniFile::Batch batch(*ENV_INI);
     ENV_INI->eraseSection(ColumnSection);
@@ -60,7 +60,12 @@ void ColumnChoice::CHK_ORD_GRIDClickCheck(QListWidgetItem* changed)
         WriteLog("CHK_ORD_GRIDClickCheck Err " + ENV_INI->path());
         ShowMsgBox("저장에 실패하였습니다.\r\n" + ENV_INI->path(), MsgKind::Error);
     }
-    emit columnShown(changed->text(), changed->checkState() != Qt::Checked);
+    // The grids follow the whole list, so a column that a layout showed against the list is hidden again.
+    for (int row = 0; row < CHK_ORD_GRID->count(); ++row) {
+        const QListWidgetItem* item = CHK_ORD_GRID->item(row);
+        if (!item->text().isEmpty())
+            emit columnShown(item->text(), item->checkState() != Qt::Checked);
+    }
 }
 
 bool ColumnChoice::eventFilter(QObject* watched, QEvent* event)

@@ -32,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void CHK_ORD_GRIDClickCheck(QListWidgetItem* item);
+    void CHK_ORD_GRIDClickCheck();
 
     Captions m_captions;
     QListWidget* CHK_ORD_GRID;

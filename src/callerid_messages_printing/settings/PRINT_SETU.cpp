@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int NetworkPrinterPort = 9100;
+constexpr int MaxGroupCode = 15;
 const QString StandardCopies = "0110";
 const QStringList BaudRates{"4800", "9600", "19200", "38400", "57600", "115200"};
 
@@ -100,6 +101,7 @@ TFRM_PRINT_SET::TFRM_PRINT_SET(int tag, printing::PrinterPort& port, QWidget* pa
     , CBT_CU_TEL(makeButton("CBT_CU_TEL", "테스트", Look::Secondary, "printer"))
 {
     setObjectName(QString("FRM_PRINT_SET%1").arg(tag + 1));
+    CCB_COM_RATE->setCurrentText("9600");
     CTE_IP->setText("192.168.0.100");
     CCE_PORT->setValue(NetworkPrinterPort);
     CCE_PORT->setGroupSeparatorShown(false);
@@ -212,7 +214,7 @@ void TFRM_PRINT_SET::connectControls()
     for (QCheckBox* box : {CCB_CUST, CCB_STORE, CCB_KITCHEN, CCB_KITCHEN_GOOD})
         onClick(box, this, &TFRM_PRINT_SET::proc_Prt_Out_Save);
     connectGuarded(cbGoodsGroup, &QComboBox::activated, this, "cbGoodsGroupClick",
-                   [this] { session::setOption(printer().PRT_GRP, cbGoodsGroup->value()); });
+                   [this] { session::setOption(printer().PRT_GRP, cbGoodsGroup->value().left(MaxGroupCode)); });
 
     onClick(CBT_CU_TEL, this, &TFRM_PRINT_SET::CBT_CU_TELClick);
     connectGuarded(&Timer1, &platform::Timer::timeout, this, "Timer1Timer", &TFRM_PRINT_SET::Timer1Timer);
