@@ -7,6 +7,7 @@
 #include "callerid_messages_printing/printing/SameDayLabel.h"
 #include "core/Guard.h"
 #include "core/request/Connection.h"
+#include "dispatchmap/WORK_CONTROLU.h"
 #include "intake/pool/EntryPool.h"
 #include "mainwindow/MainU.h"
 #include "mainwindow/Program.h"
@@ -51,11 +52,13 @@ Wiring::Wiring(Program& program, TFRM_MAIN& window)
     wireIntake();
     wireBackOffice();
     wirePrinting();
+    wireMaps();
 }
 
 Wiring::~Wiring()
 {
     m_entries->closeAll();
+    FRM_WORK_CONTROL.reset();
 }
 
 void Wiring::wireShell()
@@ -173,6 +176,28 @@ void Wiring::btnMainTopPrintClick()
         print(FRM_ORD->selectedOrder(), printing::OrderList::Board);
     else if (const auto* pastOrders = qobject_cast<TFRM_ORD_OLD*>(page))
         print(pastOrders->selectedOrder(), printing::OrderList::PastOrders);
+}
+
+void Wiring::wireMaps()
+{
+    m_window.onTopButton(TopButton::ControlMap, [this] { btnMainTopWorkControlClick(); });
+}
+
+void Wiring::btnMainTopWorkControlClick()
+{
+    if (!FRM_WORK_CONTROL) {
+        FRM_WORK_CONTROL = std::make_unique<TFRM_WORK_CONTROL>(FRM_ORD->feed(), &m_window);
+        connectGuarded(FRM_WORK_CONTROL.get(), &TFRM_WORK_CONTROL::modifyRequested, this, "proc_Ord_Modify",
+                       [this](const board::OrderOpening& opening) {
+                           openForModify(*m_entries, opening, intake::OrderSource::Board);
+                       });
+        FRM_WORK_CONTROL->SetWorkControlFirstReadyData();
+        FRM_WORK_CONTROL->proc_AllWorkFirstRead();
+    }
+    FRM_ORD->setPickingForMap(false);
+    FRM_WORK_CONTROL->show();
+    FRM_WORK_CONTROL->raise();
+    FRM_WORK_CONTROL->branchesChanged();
 }
 
 } // namespace shell

@@ -12,6 +12,7 @@
 class TFRM_ACP;
 class TFRM_MAIN;
 class TFRM_ORD;
+class TFRM_WORK_CONTROL;
 
 namespace intake {
 class EntryPool;
@@ -34,6 +35,8 @@ private:
     void wireIntake();
     void wireBackOffice();
     void wirePrinting();
+    void wireMaps();
+    void btnMainTopWorkControlClick();
     void btnMainTopPrintClick();
 
     Program& m_program;
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<TFRM_ORD> FRM_ORD;
     std::unique_ptr<TFRM_ACP> FRM_ACP;
     intake::EntryPool* m_entries;
+    std::unique_ptr<TFRM_WORK_CONTROL> FRM_WORK_CONTROL;
 };
 
 } // namespace shell

@@ -1,0 +1,147 @@
+#include "support/Browsers.h"
+#include "support/ProgramTest.h"
+
+#include "core/records/Worker.h"
+#include "widgets/BrowserView.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int PatienceMs = 20'000;
+
+/// The rider control window of the running client, on the stand-in's map page.
+class RiderMapTest : public ProgramTest {
+protected:
+    void open()
+    {
+        start();
+        click(window(), "cxButton5");
+        click(window(), "btnMainTopWorkControl");
+        map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
+        ASSERT_NE(map, nullptr);
+        awaitLoad(browser("Chromium1"));
+    }
+
+    BrowserView* browser(const QString& name) const { return child<BrowserView>(*map, name); }
+    GridDriver riders() const { return {*map, "CTV_DVRY"}; }
+    GridDriver requests() const { return {*map, "cxGridDvryMultiOrder"}; }
+    GridDriver held() const { return {*map, "CTV_WK_ORD"}; }
+
+    static void awaitLoad(BrowserView* page) { ::awaitLoad(page, PatienceMs); }
+    static QString evaluate(BrowserView* page, const QString& expression)
+    {
+        return ::evaluate(page, expression, PatienceMs);
+    }
+
+    /// A rider of the user's branches who is on duty.
+    QString riderOnDuty()
+    {
+        for (const QJsonValue& rider : server.command("riders").toArray()) {
+            if (rider["attendance"] == "0001" && rider["branch"] == "B0001")
+                return rider["rider"].toString();
+        }
+        return {};
+    }
+
+    void selectRider(const QString& code)
+    {
+        riders().click(riders().rowOf("CTV_DVRY_WK_CODE", code), "CTV_DVRY_WK_NAME");
+        awaitLoad(browser("Chromium2"));
+    }
+
+    /// Saves the window once the page has painted what it was told.
+    void shoot(const QString& name)
+    {
+        for (const char* page : {"Chromium1", "Chromium2"}) {
+            if (browser(page)->isVisible())
+                evaluate(browser(page),
+                         "new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))");
+        }
+        QTest::qWait(300);
+        saveScreenshot(*map, name);
+    }
+
+    QWidget* map = nullptr;
+};
+
+TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
+{
+    open();
+    const QString rider = riderOnDuty();
+    ASSERT_FALSE(rider.isEmpty());
+    EXPECT_EQ(evaluate(browser("Chromium1"), QString("markers.has('%1')").arg(rider)), "true");
+    shoot("dispatchmap-all-riders");
+
+    server.command("moveRider", {{"rider", rider}, {"latitude", 37.5012}, {"longitude", 127.0391}});
+    pass(3s);
+    EXPECT_EQ(evaluate(browser("Chromium1"), QString("markers.get('%1').lat").arg(rider)), "37.5012")
+        << "A rider who moved is moved on the map without a reload.";
+
+    selectRider(rider);
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    const int row = requests().rowOf("DMO_ORD_NO", order);
+    ASSERT_GE(row, 0);
+    const QString sequence = requests().text(row, "DMO_ORD_TODAY_ALL_NO");
+    BrowserView* riderMap = browser("Chromium2");
+    EXPECT_THAT(evaluate(riderMap, QString("markers.get('%1').picture").arg(sequence)).toStdString(),
+                HasSubstr("READY/"));
+    riderMap->runScript("window.sameDocument = true");
+    shoot("dispatchmap-rider");
+
+    evaluate(riderMap,
+             QString("document.querySelector('.pin[data-id=\"%1\"]').dispatchEvent(new MouseEvent('dblclick'))")
+                 .arg(sequence));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests("CS01_18_V03").isEmpty(); }, PatienceMs));
+    EXPECT_EQ(server.lastRequest("CS01_18_V03").val, order + "│head│7│" + rider + "││1│");
+    EXPECT_THAT(boxes.take(), ElementsAre("배차되었습니다."));
+
+    pass(3s);
+    EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), 0);
+    EXPECT_EQ(requests().rowOf("DMO_ORD_NO", order), -1);
+    EXPECT_THAT(evaluate(riderMap, QString("markers.get('%1').picture").arg(sequence)).toStdString(),
+                HasSubstr("ACTION/"));
+    EXPECT_EQ(evaluate(riderMap, QString("lines.get('%1').hidden").arg(sequence)), "false");
+    EXPECT_EQ(evaluate(riderMap, "window.sameDocument"), "true") << "The page must not be loaded again.";
+    const TMyWorker& holder = *MY_WORKER.find(rider);
+    EXPECT_EQ(evaluate(riderMap, QString("markers.get('%1').info").arg(rider)),
+              QString("%1 %2/%3").arg(holder.WkName).arg(holder.Wk3001Cnt).arg(holder.Wk3003Cnt));
+    shoot("dispatchmap-dispatched");
+}
+
+TEST_F(RiderMapTest, ANameArrivesInThePageAsItsText)
+{
+    const QString name = R"(김"철\수</script>)";
+    open();
+    const QString rider = riderOnDuty();
+    server.command("renameRider", {{"rider", rider}, {"name", name}});
+    pass(3s);
+    click(*map, "btnWorkAllView");
+    selectRider(rider);
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').info").arg(rider)), name + " 0/0");
+    EXPECT_EQ(evaluate(browser("Chromium2"), "loadError"), "");
+}
+
+TEST_F(RiderMapTest, ARiderWhoIsNotConnectedIsSentOffDuty)
+{
+    open();
+    const QString rider = riderOnDuty();
+    MY_WORKER.find(rider)->ConnectYN = "N"; // as when the rider's phone has lost its connection
+    selectRider(rider);
+    click(*map, "btnLeave");
+    const TMyWorker& record = *MY_WORKER.find(rider);
+    EXPECT_EQ(server.lastRequest("CS07_39_V01").val, rider + "│0002│" + record.WkLatY + "│" + record.WkLanX + "│");
+    EXPECT_FALSE(child(*map, "btnLeave")->isVisible());
+    pass(3s);
+    EXPECT_EQ(riders().rowOf("CTV_DVRY_WK_CODE", rider), -1) << "Riders off duty are not listed at first.";
+    click(*map, "btnWkStatusOut");
+    EXPECT_EQ(riders().text(riders().rowOf("CTV_DVRY_WK_CODE", rider), "CTV_DVRY_ATTEND_VIEW"), "퇴근");
+}
+
+} // namespace
