@@ -6,8 +6,10 @@
 #include "backoffice/storeinfo/STOREINFOU.h"
 #include "callerid_messages_printing/printing/SameDayLabel.h"
 #include "core/Guard.h"
+#include "core/records/User.h"
 #include "core/request/Connection.h"
 #include "dispatchmap/WORK_CONTROLU.h"
+#include "dispatchmap/WORK_CONTROL_OU.h"
 #include "intake/pool/EntryPool.h"
 #include "mainwindow/MainU.h"
 #include "mainwindow/Program.h"
@@ -15,6 +17,8 @@
 #include "mainwindow/storestatus/StoreStatusPanel.h"
 #include "mainwindow/window/StatusBar.h"
 #include "orderboard/ORDU.h"
+#include "orderboard/actions/RowMenu.h"
+#include "orderboard/grid/OrderGrid.h"
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/ConnectionView.h"
 #include "orderboard/past/ORD_OLDU.h"
@@ -59,6 +63,7 @@ Wiring::~Wiring()
 {
     m_entries->closeAll();
     FRM_WORK_CONTROL.reset();
+    FRM_WORK_CONTROL_O.reset();
 }
 
 void Wiring::wireShell()
@@ -181,23 +186,58 @@ void Wiring::btnMainTopPrintClick()
 void Wiring::wireMaps()
 {
     m_window.onTopButton(TopButton::ControlMap, [this] { btnMainTopWorkControlClick(); });
+    TFRM_ORD* board = FRM_ORD.get();
+    connectGuarded(board, &TFRM_ORD::mapToggleRequested, this, "CTV_MAINCellClick",
+                   [this](const QString& order) { orderControlMap().proc_OrderAddDelInMap(order, 1); });
+    connectGuarded(board, &TFRM_ORD::orderTicked, this, "CTV_MAIN_CHKPropertiesEditValueChanged",
+                   [this](const QString& order, bool ticked) {
+                       if (FRM_WORK_CONTROL_O && FRM_WORK_CONTROL_O->isPicked(order) != ticked)
+                           FRM_WORK_CONTROL_O->proc_OrderAddDelInMap(order, 1);
+                   });
+    connectGuarded(&board->rowMenu(), &board::RowMenu::controlMapRequested, this, "NEtcDvryClick",
+                   [this] { orderControlMap(); });
 }
 
 void Wiring::btnMainTopWorkControlClick()
 {
-    if (!FRM_WORK_CONTROL) {
-        FRM_WORK_CONTROL = std::make_unique<TFRM_WORK_CONTROL>(FRM_ORD->feed(), &m_window);
-        connectGuarded(FRM_WORK_CONTROL.get(), &TFRM_WORK_CONTROL::modifyRequested, this, "proc_Ord_Modify",
-                       [this](const board::OrderOpening& opening) {
-                           openForModify(*m_entries, opening, intake::OrderSource::Board);
-                       });
-        FRM_WORK_CONTROL->SetWorkControlFirstReadyData();
-        FRM_WORK_CONTROL->proc_AllWorkFirstRead();
+    if (USER_SET.ViewWorkControlType == u"2") {
+        FRM_WORK_CONTROL_O.reset();
+        if (!FRM_WORK_CONTROL) {
+            FRM_WORK_CONTROL = std::make_unique<TFRM_WORK_CONTROL>(FRM_ORD->feed(), &m_window);
+            connectGuarded(FRM_WORK_CONTROL.get(), &TFRM_WORK_CONTROL::modifyRequested, this, "proc_Ord_Modify",
+                           [this](const board::OrderOpening& opening) {
+                               openForModify(*m_entries, opening, intake::OrderSource::Board);
+                           });
+            FRM_WORK_CONTROL->SetWorkControlFirstReadyData();
+            FRM_WORK_CONTROL->proc_AllWorkFirstRead();
+        }
+        FRM_ORD->setPickingForMap(false);
+        FRM_WORK_CONTROL->show();
+        FRM_WORK_CONTROL->raise();
+        FRM_WORK_CONTROL->branchesChanged();
+        return;
     }
-    FRM_ORD->setPickingForMap(false);
-    FRM_WORK_CONTROL->show();
-    FRM_WORK_CONTROL->raise();
-    FRM_WORK_CONTROL->branchesChanged();
+    const bool made = FRM_WORK_CONTROL_O != nullptr;
+    TFRM_WORK_CONTROL_O& map = orderControlMap();
+    if (made)
+        map.branchesChanged();
+}
+
+TFRM_WORK_CONTROL_O& Wiring::orderControlMap()
+{
+    FRM_WORK_CONTROL.reset();
+    if (!FRM_WORK_CONTROL_O) {
+        FRM_WORK_CONTROL_O = std::make_unique<TFRM_WORK_CONTROL_O>(FRM_ORD->feed(), &m_window);
+        connect(FRM_WORK_CONTROL_O.get(), &TFRM_WORK_CONTROL_O::dispatched, this,
+                [this](const QString& order) { FRM_ORD->liveGrid().setTicked(order, false); });
+        FRM_WORK_CONTROL_O->proc_AllWorkFirstRead();
+        FRM_WORK_CONTROL_O->show();
+        FRM_WORK_CONTROL_O->branchesChanged();
+    }
+    FRM_ORD->setPickingForMap(true);
+    FRM_WORK_CONTROL_O->show();
+    FRM_WORK_CONTROL_O->raise();
+    return *FRM_WORK_CONTROL_O;
 }
 
 } // namespace shell

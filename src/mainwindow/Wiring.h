@@ -13,6 +13,7 @@ class TFRM_ACP;
 class TFRM_MAIN;
 class TFRM_ORD;
 class TFRM_WORK_CONTROL;
+class TFRM_WORK_CONTROL_O;
 
 namespace intake {
 class EntryPool;
@@ -37,6 +38,7 @@ private:
     void wirePrinting();
     void wireMaps();
     void btnMainTopWorkControlClick();
+    TFRM_WORK_CONTROL_O& orderControlMap();
     void btnMainTopPrintClick();
 
     Program& m_program;
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<TFRM_ACP> FRM_ACP;
     intake::EntryPool* m_entries;
     std::unique_ptr<TFRM_WORK_CONTROL> FRM_WORK_CONTROL;
+    std::unique_ptr<TFRM_WORK_CONTROL_O> FRM_WORK_CONTROL_O;
 };
 
 } // namespace shell

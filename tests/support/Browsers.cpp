@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -21,4 +22,10 @@ QString evaluate(BrowserView* browser, const QString& expression, int patienceMs
             throw std::runtime_error("The page did not answer.");
     }
     return alerts.last()[0].toString().mid(1);
+}
+
+void settle(BrowserView* browser)
+{
+    evaluate(browser, "new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))");
+    QTest::qWait(300);
 }

@@ -8,3 +8,6 @@ void awaitLoad(BrowserView* browser, int patienceMs = 60'000);
 /// The value of a script's expression, or of the promise that it gives, once the calls that wait have reached the page.
 /// Throws when the page does not answer.
 QString evaluate(BrowserView* browser, const QString& expression, int patienceMs = 60'000);
+
+/// Returns once the page has painted what it was told, as a screenshot needs.
+void settle(BrowserView* browser);

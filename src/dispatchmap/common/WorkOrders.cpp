@@ -28,6 +28,26 @@ void fillWorkOrder(WorkOrder& record, const board::Order& order)
     record.store = storeOf(order);
 }
 
+QStringList addHeldOrders(DocumentParts& parts, const std::vector<WorkOrder>& orders, const QString& infoYn)
+{
+    QStringList stores;
+    for (const WorkOrder& order : orders) {
+        if (!stores.contains(order.CTV_WK_ORD_ORD_ST_CODE))
+            stores << order.CTV_WK_ORD_ORD_ST_CODE;
+        if (!isHeld(order.CTV_WK_ORD_STATUS_CD))
+            continue;
+        const OrderPin pin = orderPin(picturePrefix(order.CTV_WK_ORD_STATUS_CD), order.customer, order.store,
+                                      order.CTV_WK_ORD_READY_CHANGE_DATE);
+        if (!pin.at.known())
+            continue;
+        parts.addPin({pin.at.longitude, pin.at.latitude, pin.picture, order.CTV_WK_ORD_ADDR4,
+                      order.CTV_WK_ORD_TODAY_ALL_NO, infoYn});
+        if (order.store.known())
+            parts.addLine(order.CTV_WK_ORD_TODAY_ALL_NO, lineColour(order.CTV_WK_ORD_STATUS_CD), pin.at, order.store);
+    }
+    return stores;
+}
+
 OrderPin orderPin(const QString& prefix, const MapPoint& customer, const MapPoint& store, QStringView since)
 {
     if (customer.known())

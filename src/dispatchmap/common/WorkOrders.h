@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dispatchmap/map/MapDocument.h"
+#include "dispatchmap/map/MapPage.h"
 #include "orderboard/order/Order.h"
 
 #include <QString>
@@ -29,6 +29,12 @@ struct WorkOrder {
     bool isTicked() const { return CTV_WK_ORD_CHK == u"Y"; }
 };
 
+/// Dispatched or departed: in a rider's hands.
+inline bool isHeld(QStringView status)
+{
+    return status == u"3001" || status == u"3003";
+}
+
 /// Writes the order's fields into the record; the tick stays.
 void fillWorkOrder(WorkOrder& record, const board::Order& order);
 
@@ -45,6 +51,9 @@ MapPoint storeOf(const board::Order& order);
 
 /// The colour of the route line of an order in this status.
 QString lineColour(QStringView status);
+
+/// Puts the pins and route lines of the rider's orders into the document, and gives their stores, each once.
+QStringList addHeldOrders(DocumentParts& parts, const std::vector<WorkOrder>& orders, const QString& infoYn);
 
 /// An order that waits for a rider, or one that was picked for dispatch, as the list cxGridDvryMultiOrder shows it.
 struct RequestedOrder {

@@ -22,11 +22,6 @@ using enum board::OrderField;
 
 namespace {
 
-bool isHeld(QStringView status)
-{
-    return status == OrderStatus::Dispatched || status == OrderStatus::Departed;
-}
-
 Pin riderPin(const TMyWorker& rider, const QString& infoYn)
 {
     return {rider.WkLanX,          rider.WkLatY, riderPicture(rider.WkAttendWorkWait),
@@ -116,24 +111,11 @@ QString TFRM_WORK_CONTROL::orderViewDocument(const WorkOrder& order, DocumentPar
 
 void TFRM_WORK_CONTROL::proc_MakeWkOrderPins(DocumentParts& parts)
 {
-    QStringList stores;
+    QStringList stores = addHeldOrders(parts, CTV_WK_ORD->records(), FS_WININFO_CU);
     const auto collect = [&](const QString& code) {
         if (!stores.contains(code))
             stores << code;
     };
-    for (const WorkOrder& order : CTV_WK_ORD->records()) {
-        collect(order.CTV_WK_ORD_ORD_ST_CODE);
-        if (!isHeld(order.CTV_WK_ORD_STATUS_CD))
-            continue;
-        const OrderPin pin = orderPin(picturePrefix(order.CTV_WK_ORD_STATUS_CD), order.customer, order.store,
-                                      order.CTV_WK_ORD_READY_CHANGE_DATE);
-        if (!pin.at.known())
-            continue;
-        parts.addPin({pin.at.longitude, pin.at.latitude, pin.picture, order.CTV_WK_ORD_ADDR4,
-                      order.CTV_WK_ORD_TODAY_ALL_NO, FS_WININFO_CU});
-        if (order.store.known())
-            parts.addLine(order.CTV_WK_ORD_TODAY_ALL_NO, lineColour(order.CTV_WK_ORD_STATUS_CD), pin.at, order.store);
-    }
     for (int record = 0; record < cxGridDvryMultiOrder->recordCount(); ++record) {
         if (!cxGridDvryMultiOrder->isRecordShown(record))
             continue;

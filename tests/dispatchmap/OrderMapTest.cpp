@@ -1,0 +1,86 @@
+#include "support/Browsers.h"
+#include "support/ProgramTest.h"
+
+#include "core/records/User.h"
+#include "dispatchmap/order/CardBoard.h"
+#include "session/Settings.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int PatienceMs = 20'000;
+
+/// The order control window of the running client, fed by the board's Ctrl+clicks.
+class OrderMapTest : public ProgramTest {
+protected:
+    void open()
+    {
+        start();
+        session::setOption(USER_SET.ViewWorkControlType, "1");
+        click(window(), "cxButton5");
+        click(window(), "btnMainTopWorkControl");
+        map = window().findChild<QWidget*>("FRM_WORK_CONTROL_O");
+        ASSERT_NE(map, nullptr);
+        awaitLoad(child<BrowserView>(*map, "Chromium1"), PatienceMs);
+    }
+
+    GridDriver board() const { return {*child(window(), "FRM_ORD"), "CTV_MAIN"}; }
+    GridDriver picked() const { return {*map, "cxGridDvryMultiOrder"}; }
+    dispatchmap::CardBoard& cards() const { return *child<dispatchmap::CardBoard>(*map, "CTV_DVRY_CARD"); }
+
+    /// Ctrl+clicks the order's row on the board.
+    void pick(const QString& order) const
+    {
+        board().click(board().rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD", Qt::ControlModifier);
+    }
+
+    QWidget* map = nullptr;
+};
+
+TEST_F(OrderMapTest, PickedOrdersGoToTheRiderOfACardAndARefusedOneStaysTicked)
+{
+    open();
+    QStringList orders;
+    for (int count = 0; count < 3; ++count)
+        orders << server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    for (const QString& order : orders)
+        pick(order);
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(orders[0], orders[1], orders[2]));
+    EXPECT_THAT(picked().texts("DMO_ORD_CHK"), ElementsAre("Y", "Y", "Y"));
+    pick(orders[1]);
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(orders[0], orders[2])) << "A second click lets it go.";
+    pick(orders[1]);
+
+    server.script("CS01_18_V03", {.code = "9", .message = "배차할 수 없는 주문입니다."});
+    const QString sequence = picked().text(2, "DMO_ORD_TODAY_ALL_NO");
+    const int first = cards().shown().front();
+    QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().buttonRect(first).center());
+
+    EXPECT_THAT(boxes.take(), ElementsAre("순번:" + sequence + " 9│배차할 수 없는 주문입니다.\r\n"));
+    EXPECT_EQ(server.requests("CS01_18_V03").size(), 3);
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(orders[1])) << "The refused order stays, ticked.";
+    EXPECT_THAT(picked().texts("DMO_ORD_CHK"), ElementsAre("Y"));
+    settle(child<BrowserView>(*map, "Chromium1"));
+    saveScreenshot(*map, "dispatchmap-order-window");
+}
+
+TEST_F(OrderMapTest, APickedOrderLeavesWhenCancelledButStaysWhenDispatched)
+{
+    open();
+    const QString waiting = server.command("addOrder", {{"status", 2001}}).toString();
+    const QString taken = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(waiting);
+    pick(taken);
+    server.command("dispatch", {{"order", taken}, {"rider", "W00001"}});
+    server.command("setStatus", {{"order", waiting}, {"status", 4002}});
+    pass(3s);
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(taken));
+}
+
+} // namespace
