@@ -10,6 +10,7 @@
 #include "core/request/Connection.h"
 #include "dispatchmap/WORK_CONTROLU.h"
 #include "dispatchmap/WORK_CONTROL_OU.h"
+#include "dispatchmap/WORK_DVRY_SETU.h"
 #include "intake/pool/EntryPool.h"
 #include "mainwindow/MainU.h"
 #include "mainwindow/Program.h"
@@ -196,6 +197,12 @@ void Wiring::wireMaps()
                    });
     connectGuarded(&board->rowMenu(), &board::RowMenu::controlMapRequested, this, "NEtcDvryClick",
                    [this] { orderControlMap(); });
+    connectGuarded(board, &TFRM_ORD::groupSettingsRequested, this, "btnDvryGrpSetClick",
+                   [board](const std::vector<BranchChoice>& branches) {
+                       auto* FRM_DVRY_SET = new TFRM_DVRY_SET(board);
+                       FRM_DVRY_SET->setAttribute(Qt::WA_DeleteOnClose);
+                       FRM_DVRY_SET->open(branches);
+                   });
 }
 
 void Wiring::btnMainTopWorkControlClick()
