@@ -83,4 +83,37 @@ TEST_F(OrderMapTest, APickedOrderLeavesWhenCancelledButStaysWhenDispatched)
     EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(taken));
 }
 
+TEST_F(OrderMapTest, ADispatchThatNeedsConfirmingCountsOnlyWhenItIsConfirmedAndSent)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    server.script("CS01_18_V03", {.code = "5", .message = "이미 배차가 많은 기사입니다. 배차할까요?"});
+    boxes.answer("아니오");
+    const int first = cards().shown().front();
+    QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().buttonRect(first).center());
+    const QStringList shown = boxes.take();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "이미 배차가 많은 기사입니다. 배차할까요?");
+    EXPECT_NE(shown[1], "성공했습니다.");
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(order)) << "A declined dispatch keeps its order.";
+}
+
+TEST_F(OrderMapTest, AnOrderThatTheRiderHoldsByNowIsNotSentAgain)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    const int first = cards().shown().front();
+    const QString rider = child<GridView>(*map, "CTV_DVRY")->displayText(first, "CTV_DVRY_WK_CODE");
+    server.command("dispatch", {{"order", order}, {"rider", rider}});
+    pass(3s);
+    server.clearRequests();
+    QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().buttonRect(first).center());
+    EXPECT_TRUE(server.requests("CS01_18_V03").isEmpty());
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/ProgramTest.h"
 
 #include "core/records/Worker.h"
+#include "orderboard/ORDU.h"
 #include "widgets/BrowserView.h"
 
 #include <QJsonArray>
@@ -66,6 +67,8 @@ protected:
         QTest::qWait(300);
         saveScreenshot(*map, name);
     }
+
+    board::BoardFeed& feedOf() const { return child<TFRM_ORD>(window(), "FRM_ORD")->feed(); }
 
     QWidget* map = nullptr;
 };
@@ -142,6 +145,43 @@ TEST_F(RiderMapTest, ARiderWhoIsNotConnectedIsSentOffDuty)
     EXPECT_EQ(riders().rowOf("CTV_DVRY_WK_CODE", rider), -1) << "Riders off duty are not listed at first.";
     click(*map, "btnWkStatusOut");
     EXPECT_EQ(riders().text(riders().rowOf("CTV_DVRY_WK_CODE", rider), "CTV_DVRY_ATTEND_VIEW"), "퇴근");
+}
+
+TEST_F(RiderMapTest, AnOrderGivenToAnotherRiderLeavesTheListWithItsPinAndLine)
+{
+    open();
+    const QString rider = riderOnDuty();
+    selectRider(rider);
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    server.command("dispatch", {{"order", order}, {"rider", rider}});
+    pass(3s);
+    ASSERT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), 0);
+    const QString sequence = held().text(0, "CTV_WK_ORD_TODAY_ALL_NO");
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.has('%1')").arg(sequence)), "true");
+
+    const QString other = rider == "W00001" ? "W00002" : "W00001";
+    server.command("dispatch", {{"order", order}, {"rider", other}});
+    pass(3s);
+    EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), -1);
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').hidden").arg(sequence)), "true");
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.get('%1').hidden").arg(sequence)), "true");
+}
+
+TEST_F(RiderMapTest, RidersOfBranchesThatAreNotTickedStayOffTheMap)
+{
+    open();
+    QString outside;
+    for (const QJsonValue& rider : server.command("riders").toArray()) {
+        if (rider["attendance"] == "0001" && rider["branch"] == "B0002")
+            outside = rider["rider"].toString();
+    }
+    ASSERT_FALSE(outside.isEmpty());
+    feedOf().selectBranches({"B0001"});
+    awaitLoad(browser("Chromium1"));
+    EXPECT_EQ(evaluate(browser("Chromium1"), QString("markers.has('%1')").arg(outside)), "false");
+    server.command("moveRider", {{"rider", outside}, {"latitude", 37.49}, {"longitude", 127.03}});
+    pass(3s);
+    EXPECT_EQ(evaluate(browser("Chromium1"), QString("calls.some(call => call.includes('%1'))").arg(outside)), "false");
 }
 
 } // namespace

@@ -151,7 +151,10 @@ void TFRM_WORK_CONTROL_O::proc_DispatchChecked(const QString& riderCode)
     // The polls go on under the boxes, so the orders are taken by number first; hidden ones count too.
     std::vector<RequestedOrder> chosen;
     for (const RequestedOrder& order : cxGridDvryMultiOrder->records()) {
-        if (order.isTicked() && order.DMO_CTH_WK_CODE != riderCode)
+        // The rider noted when the order was picked may have changed since.
+        const Order* latest = m_feed.orders().find(order.DMO_ORD_NO);
+        const QString holder = latest ? latest->text(RiderCode) : order.DMO_CTH_WK_CODE;
+        if (order.isTicked() && holder != riderCode)
             chosen.insert(chosen.begin(), order);
     }
     if (chosen.empty())
