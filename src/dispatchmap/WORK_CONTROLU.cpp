@@ -220,7 +220,7 @@ void TFRM_WORK_CONTROL::layOut()
                     makeRow({grow(edtWorkControlWkName), btnWkNameSearch, btnWkNameReset}), m_status, grow(CTV_DVRY),
                     makeRow({CBT_DVRY_WA1, CBT_DVRY_WA3, CBT_DVRY_WA2, Stretch{}, btnLeave}), m_counters}),
         Look::Normal);
-    riderSide->setMinimumWidth(440);
+    riderSide->setMinimumWidth(400);
 
     pnlWorkBaecha = makePanel("pnlWorkBaecha", makeCard("배차/출발 현황", CTV_WK_ORD));
     pnlReadyOrderTop = makePanel("pnlReadyOrderTop", makeRow({grow(edtWorkControlEaAddr), grow(edtWorkControlStName),
@@ -235,11 +235,9 @@ void TFRM_WORK_CONTROL::layOut()
     if (m_layout == 2) {
         pnlReadyOrder->setFixedWidth(420);
         btnWorkMultiBaecha->hide();
-        right =
-            makePanel("pnlMapSide",
-                      makeSplitter(Qt::Horizontal,
-                                   {pnlReadyOrder,
-                                    grow(makePanel("pnlMapArea", makeColumn({tools, pnlWorkBaecha, grow(m_maps)})))}));
+        QWidget* mapArea = makePanel("pnlMapArea", makeColumn({pnlWorkBaecha, grow(m_maps)}));
+        right = makePanel("pnlMapSide",
+                          makeColumn({tools, grow(makeSplitter(Qt::Horizontal, {pnlReadyOrder, grow(mapArea)}))}));
     } else {
         pnlReadyOrderTop->hide();
         cxGridDvryMultiOrder->setHeaderHeight(0);
@@ -473,7 +471,7 @@ void TFRM_WORK_CONTROL::proc_GetWorkOrder(const QString& riderCode, bool keep)
             numbers << order.CTV_WK_ORD_ORD_NO;
         for (const QString& number : numbers) {
             const Order* order = m_feed.orders().find(number);
-            if (!order || order->text(RiderCode) != riderCode)
+            if (!order || order->text(RiderCode) != riderCode || !isHeld(order->status()))
                 removeWorkOrder(number);
         }
         if (!rider)
@@ -545,8 +543,6 @@ void TFRM_WORK_CONTROL::proc_wk_filter()
 {
     RiderFilter filter{
         .states = m_status->chosen(), .name = searchText(edtWorkControlWkName, NameHint), .restByAttendance = true};
-    if (filter.states.size() == 4)
-        filter.states.clear();
     CTV_DVRY->setRecordFilter([filter](const RiderRow& row) {
         return filter.accepts(row.CTV_DVRY_ATTEND_VIEW, row.CTV_DVRY_ATTEND, row.CTV_DVRY_WK_NAME,
                               row.CTV_DVRY_BR_CODE);

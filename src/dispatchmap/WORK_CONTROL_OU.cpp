@@ -395,8 +395,6 @@ void TFRM_WORK_CONTROL_O::showCounters()
 void TFRM_WORK_CONTROL_O::proc_wk_filter()
 {
     RiderFilter filter{.states = m_status->chosen(), .name = searchText(edtWorkControlWkName, NameHint)};
-    if (filter.states.size() == 4)
-        filter.states.clear();
     const auto accepts = [filter](const CardRider& row) {
         return filter.accepts(row.CTV_DVRY_ATTEND_VIEW, row.CTV_DVRY_ATTEND, row.CTV_DVRY_WK_NAME,
                               row.CTV_DVRY_BR_CODE);

@@ -3,7 +3,9 @@
 
 #include "core/records/User.h"
 #include "dispatchmap/order/CardBoard.h"
+#include "orderboard/ORDU.h"
 #include "session/Settings.h"
+#include "widgets/CheckCombo.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -114,6 +116,46 @@ TEST_F(OrderMapTest, AnOrderThatTheRiderHoldsByNowIsNotSentAgain)
     QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().buttonRect(first).center());
     EXPECT_TRUE(server.requests("CS01_18_V03").isEmpty());
     EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(OrderMapTest, TwoPickedOrdersOfAStoreShareItsPin)
+{
+    open();
+    const QString first = server.command("addOrder", {{"status", 2001}, {"store", "S000005"}}).toString();
+    const QString second = server.command("addOrder", {{"status", 2001}, {"store", "S000005"}}).toString();
+    pass(3s);
+    pick(first);
+    pick(second);
+    BrowserView* page = child<BrowserView>(*map, "Chromium1");
+    EXPECT_EQ(evaluate(page, "markers.get('S000005').picture"), "ST_02.png");
+    EXPECT_EQ(evaluate(page, "calls.filter(call => call[0] == 'addmapMarkers_V02' && call[5] == 'S000005').length"),
+              "1");
+    pick(first);
+    EXPECT_EQ(evaluate(page, "markers.get('S000005').picture + markers.get('S000005').hidden"), "ST_02.pngfalse");
+    pick(second);
+    EXPECT_EQ(evaluate(page, "markers.get('S000005').hidden"), "true");
+}
+
+TEST_F(OrderMapTest, TheListViewDispatchesAndTheBranchChoiceGoesBothWays)
+{
+    open();
+    click(*map, "radList");
+    EXPECT_FALSE(child(*map, "chk3001")->isVisible());
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    GridDriver riders(*map, "CTV_DVRY");
+    const QString rider = riders.text(0, "CTV_DVRY_WK_CODE");
+    riders.click(0, "CTV_DVRY_WK_BAECHA");
+    EXPECT_EQ(server.lastRequest("CS01_18_V03").val.section(u'│', 3, 3), rider);
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+
+    auto* mapBranches = child<CheckCombo>(*map, "cccbBrName");
+    auto* boardBranches = child<CheckCombo>(*child(window(), "FRM_ORD"), "cccbBrName");
+    child<TFRM_ORD>(window(), "FRM_ORD")->feed().selectBranches({"B0001"});
+    EXPECT_EQ(mapBranches->summary(), boardBranches->summary());
+    EXPECT_EQ(mapBranches->summary(), "강남총판");
+    EXPECT_THAT(riders.texts("CTV_DVRY_BR_CODE"), testing::Each(QString("B0001")));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "support/Browsers.h"
 #include "support/ProgramTest.h"
 
+#include "core/records/Store.h"
+#include "core/records/User.h"
 #include "core/records/Worker.h"
 #include "orderboard/ORDU.h"
+#include "session/Settings.h"
 #include "widgets/BrowserView.h"
 
 #include <QJsonArray>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,9 +23,9 @@ constexpr int PatienceMs = 20'000;
 /// The rider control window of the running client, on the stand-in's map page.
 class RiderMapTest : public ProgramTest {
 protected:
-    void open()
+    void open(const QString& user = "head")
     {
-        start();
+        start(user);
         click(window(), "cxButton5");
         click(window(), "btnMainTopWorkControl");
         map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
@@ -182,6 +186,78 @@ TEST_F(RiderMapTest, RidersOfBranchesThatAreNotTickedStayOffTheMap)
     server.command("moveRider", {{"rider", outside}, {"latitude", 37.49}, {"longitude", 127.03}});
     pass(3s);
     EXPECT_EQ(evaluate(browser("Chromium1"), QString("calls.some(call => call.includes('%1'))").arg(outside)), "false");
+}
+
+TEST_F(RiderMapTest, TheRiderOfAnOrderIsChangedAndAnotherIsCancelledWithAReason)
+{
+    open("branch");
+    const QString rider = riderOnDuty();
+    QString other;
+    for (const QJsonValue& candidate : server.command("riders").toArray()) {
+        if (candidate["attendance"] == "0001" && candidate["branch"] == "B0001" && candidate["rider"] != rider)
+            other = candidate["rider"].toString();
+    }
+    ASSERT_FALSE(other.isEmpty());
+    selectRider(rider);
+    QStringList orders;
+    for (int count = 0; count < 2; ++count) {
+        orders << server.command("addOrder", {{"status", 2001}}).toString();
+        server.command("dispatch", {{"order", orders.last()}, {"rider", rider}});
+    }
+    pass(3s);
+    auto* menu = child<QMenu>(*map, "PPM_LIST");
+
+    held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", orders[0]), "CTV_WK_ORD_ADDR4");
+    EXPECT_THAT(itemTexts(menu), ElementsAre("---- 관제업무 -----------", "배송원변경", "배차취소", "주문취소",
+                                             "주문수정", "배송원메세지"));
+    menu->close();
+    trigger(*menu, "NChgDvry" + other);
+    EXPECT_EQ(server.lastRequest("CS01_18_V03").val, orders[0] + "│branch│5│" + other + "││2│");
+    EXPECT_THAT(boxes.take(), ElementsAre("배차되었습니다."));
+    EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", orders[0]), -1);
+
+    held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", orders[1]), "CTV_WK_ORD_ADDR4");
+    menu->close();
+    boxes.answer("예");
+    trigger(*map, "배차 지연");
+    EXPECT_EQ(server.lastRequest("CS01_11_V02").val, orders[1] + "│branch│5│3001│4002│1003│││");
+    EXPECT_THAT(boxes.take(), ElementsAre("상태를 변경하시겠습니까?", "성공했습니다."));
+    pass(3s);
+    EXPECT_EQ(held().rowCount(), 0);
+}
+
+TEST_F(RiderMapTest, AnOrderWithoutAPositionIsPinnedBesideItsStore)
+{
+    open();
+    const QString rider = riderOnDuty();
+    selectRider(rider);
+    const QString order = server.command("addOrder", {{"status", 2001}, {"located", false}}).toString();
+    server.command("dispatch", {{"order", order}, {"rider", rider}});
+    pass(3s);
+    ASSERT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), 0);
+    const QString sequence = held().text(0, "CTV_WK_ORD_TODAY_ALL_NO");
+    const TST_LIST& store = *ST_LIST.find("S000004");
+    BrowserView* page = browser("Chromium2");
+    EXPECT_EQ(evaluate(page, QString("markers.get('%1').picture").arg(sequence)), "ACTION/loop.png");
+    EXPECT_NEAR(evaluate(page, QString("markers.get('%1').lng").arg(sequence)).toDouble(),
+                store.ST_LNG_X.toDouble() + 0.001128, 1e-9);
+    EXPECT_EQ(evaluate(page, QString("lines.get('%1').points.length").arg(sequence)), "2")
+        << "The line runs from the pin to the store.";
+}
+
+TEST_F(RiderMapTest, TheRequestsStandLeftOfTheMapInTheSecondLayout)
+{
+    start();
+    session::setOption(USER_SET.WorkWkControlView, 2);
+    click(window(), "cxButton5");
+    click(window(), "btnMainTopWorkControl");
+    map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
+    awaitLoad(browser("Chromium1"));
+    EXPECT_TRUE(child(*map, "pnlReadyOrderTop")->isVisible());
+    EXPECT_FALSE(child(*map, "btnWorkMultiBaecha")->isVisible());
+    EXPECT_TRUE(child(*map, "btnWorkMultiBaecha2")->isVisible());
+    map->resize(1200, 768);
+    shoot("dispatchmap-second-layout");
 }
 
 } // namespace

@@ -158,9 +158,11 @@ RiderCounters::RiderCounters()
     for (QLineEdit* edit :
          {edtWork3001, edtWork3003, edtWork4001, edtWkCnt, edtWkWorkCnt, edtWkWaitCnt, edtWkRestCnt, edtWkWorkOutCnt})
         edit->setAlignment(Qt::AlignRight);
-    fill(this, makeRow({"배차", edtWork3001, "출발", edtWork3003, "완료", edtWork4001, Gap{}, "전체", edtWkCnt, "운행",
-                        edtWkWorkCnt, "대기", edtWkWaitCnt, "휴식", edtWkRestCnt, "퇴근", edtWkWorkOutCnt, Stretch{}},
-                       4));
+    fill(this, makeColumn({makeRow({"배차", edtWork3001, "출발", edtWork3003, "완료", edtWork4001, Stretch{}}, 4),
+                           makeRow({"전체", edtWkCnt, "운행", edtWkWorkCnt, "대기", edtWkWaitCnt, "휴식", edtWkRestCnt,
+                                    "퇴근", edtWkWorkOutCnt, Stretch{}},
+                                   4)},
+                          4));
 }
 
 void RiderCounters::showRiders(const board::RiderCounts& counts)
