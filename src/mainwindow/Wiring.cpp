@@ -188,8 +188,11 @@ void Wiring::wireMaps()
 {
     m_window.onTopButton(TopButton::ControlMap, [this] { btnMainTopWorkControlClick(); });
     TFRM_ORD* board = FRM_ORD.get();
-    connectGuarded(board, &TFRM_ORD::mapToggleRequested, this, "CTV_MAINCellClick",
-                   [this](const QString& order) { orderControlMap().proc_OrderAddDelInMap(order, 1); });
+    connectGuarded(board, &TFRM_ORD::mapToggleRequested, this, "CTV_MAINCellClick", [this](const QString& order) {
+        // Orders are picked only for the order control map; the rider control map stays as it is.
+        if (USER_SET.ViewWorkControlType != u"2" || FRM_WORK_CONTROL_O)
+            orderControlMap().proc_OrderAddDelInMap(order, 1);
+    });
     connectGuarded(board, &TFRM_ORD::orderTicked, this, "CTV_MAIN_CHKPropertiesEditValueChanged",
                    [this](const QString& order, bool ticked) {
                        if (FRM_WORK_CONTROL_O && FRM_WORK_CONTROL_O->isPicked(order) != ticked)

@@ -123,7 +123,8 @@ QString riderPicture(int workWait)
 MapPoint loopPoint(const MapPoint& store)
 {
     const double longitude = store.longitude.trimmed().toDouble() + 0.001128;
-    return {QString::number(longitude, 'g', QLocale::FloatingPointShortest), store.latitude.trimmed()};
+    // Fifteen significant digits drop the noise of the binary sum.
+    return {QString::number(longitude, 'g', 15), store.latitude.trimmed()};
 }
 
 QString linePoints(const MapPoint& from, const MapPoint& to)
