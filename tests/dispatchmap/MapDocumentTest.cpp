@@ -1,4 +1,5 @@
 #include "dispatchmap/map/MapDocument.h"
+#include "dispatchmap/common/WorkOrders.h"
 
 #include "core/text/Times.h"
 #include "platform/Clock.h"
@@ -58,6 +59,18 @@ TEST(MapDocumentTest, OnlyTheTwoFormsOfAlertAreRead)
     }
     EXPECT_EQ(parseRiderAlert("W|W00003"), "W00003");
     EXPECT_FALSE(parseRiderAlert("L|7"));
+}
+
+TEST(MapDocumentTest, WaitingMinutesWrapEveryDay)
+{
+    const auto ago = [](int minutes) {
+        return platform::now().addSecs(-60 * minutes).toString("yyyy-MM-dd HH:mm:ss.zzz");
+    };
+    EXPECT_EQ(minutesSince(ago(25 * 60 + 5)), 65);
+    EXPECT_EQ(minutesSince(ago(12)), 12);
+    EXPECT_EQ(minutesSince(u""), 0);
+    EXPECT_EQ(amountText(u"12500"), "12,500");
+    EXPECT_EQ(amountText(u"x"), "0");
 }
 
 } // namespace

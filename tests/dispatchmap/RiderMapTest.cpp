@@ -100,6 +100,12 @@ TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
     EXPECT_THAT(evaluate(riderMap, QString("markers.get('%1').picture").arg(sequence)).toStdString(),
                 HasSubstr("READY/"));
     riderMap->runScript("window.sameDocument = true");
+    evaluate(
+        riderMap,
+        QString("document.querySelector('.pin[data-id=\"%1\"]').dispatchEvent(new MouseEvent('click'))").arg(sequence));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests().text(0, "DMO_ORD_NO") == order; }, PatienceMs))
+        << "A click on its pin ticks the request and moves it to the top.";
+    EXPECT_EQ(requests().text(0, "DMO_ORD_CHK"), "Y");
     shoot("dispatchmap-rider");
 
     evaluate(riderMap,
