@@ -7,7 +7,6 @@
 #include "core/MessageBox.h"
 #include "core/Rights.h"
 #include "core/SessionState.h"
-#include "core/domain/OrderTimes.h"
 #include "core/records/Organisation.h"
 #include "core/records/User.h"
 #include "core/request/Actions.h"
@@ -621,17 +620,9 @@ void TFRM_WORK_CONTROL::SetReadyCallUpdate(int record, const Order& order)
         row.DMO_DVRY_TYPE_CD = order.text(Group);
         row.DMO_ORD_BR_CODE = order.text(Branch);
         row.DMO_ADD_TIME = row.DMO_ORD_DATE.isEmpty() ? 0 : minutesSince(since);
-        row.DMO_READY_CHANGE_DATE_VIEW = since.isEmpty() ? QString() : FormatTimeStr(since, TimeFormat::HourMinute);
-        const QString cooking = order.text(CookingMinutes);
-        if (USER_SET.COOK_VIEW_TYPE == u"2") {
-            // A cooking time that is no number leaves the cell empty.
-            bool isNumber = false;
-            const int minutes = cooking.toInt(&isNumber);
-            row.DMO_READY_TIME = isNumber ? QString::number(minutes) : QString();
-        } else {
-            const auto minutes = GetOrderTimeMin(order.status(), since, cooking, {}, MinuteMode::ReadyTime).value();
-            row.DMO_READY_TIME = minutes ? QString::number(*minutes) : QString();
-        }
+        const std::optional<LocalTime> requested = parseServerTime(since);
+        row.DMO_READY_CHANGE_DATE_VIEW = requested ? formatTime(*requested, TimeFormat::HourMinute) : QString();
+        row.DMO_READY_TIME = readyTimeText(order, USER_SET.COOK_VIEW_TYPE);
     });
 }
 

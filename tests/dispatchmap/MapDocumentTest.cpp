@@ -73,4 +73,26 @@ TEST(MapDocumentTest, WaitingMinutesWrapEveryDay)
     EXPECT_EQ(amountText(u"x"), "0");
 }
 
+board::Order requestWith(const QString& cookingMinutes, int requestedMinutesAgo)
+{
+    QStringList fields(static_cast<int>(board::OrderField::FieldCount));
+    using enum board::OrderField;
+    fields[static_cast<int>(Number)] = "26032800001";
+    fields[static_cast<int>(Status)] = "2001";
+    fields[static_cast<int>(IsTakeout)] = "N";
+    fields[static_cast<int>(CookingMinutes)] = cookingMinutes;
+    fields[static_cast<int>(RequestedAt)] =
+        platform::now().addSecs(-60 * requestedMinutesAgo).toString("yyyy-MM-dd HH:mm:ss.zzz");
+    return board::Order(Row::fromFields(fields));
+}
+
+TEST(MapDocumentTest, ACookingTimeThatIsNoNumberLeavesItsCellEmpty)
+{
+    EXPECT_EQ(readyTimeText(requestWith("15", 10), u"2"), "15");
+    EXPECT_EQ(readyTimeText(requestWith("약 15분", 10), u"2"), "");
+    EXPECT_EQ(readyTimeText(requestWith("15", 10), u"1"), "-5");
+    EXPECT_EQ(readyTimeText(requestWith("15", 20), u"1"), "5");
+    EXPECT_EQ(readyTimeText(requestWith("약 15분", 10), u"1"), "");
+}
+
 } // namespace

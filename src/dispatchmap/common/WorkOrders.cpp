@@ -1,5 +1,6 @@
 #include "dispatchmap/common/WorkOrders.h"
 
+#include "core/domain/OrderTimes.h"
 #include "core/text/Times.h"
 #include "orderboard/grid/StatusColors.h"
 
@@ -72,6 +73,20 @@ QString lineColour(QStringView status)
     if (status == u"3003")
         return GS_COLOR_3003;
     return GS_COLOR_2001;
+}
+
+QString readyTimeText(const board::Order& order, QStringView cookViewType)
+{
+    const QString cooking = order.text(CookingMinutes);
+    bool isNumber = false;
+    const int minutes = cooking.toInt(&isNumber);
+    if (cookViewType == u"2")
+        return isNumber ? QString::number(minutes) : QString();
+    if (!isNumber && !cooking.isEmpty())
+        return {};
+    const auto late =
+        GetOrderTimeMin(order.status(), order.view(RequestedAt), cooking, {}, MinuteMode::ReadyTime).value();
+    return late ? QString::number(*late) : QString();
 }
 
 QString amountText(QStringView amount)

@@ -86,6 +86,10 @@ struct RequestedOrder {
     MapPoint store() const { return {DMO_ST_LNG_X, DMO_ST_LAT_Y}; }
 };
 
+/// What "조리시간" shows of a request: with the option "2" the cooking minutes entered, else the minutes past the
+/// time by which it should be ready, negative before it. A cooking time that is no number leaves the cell empty.
+QString readyTimeText(const board::Order& order, QStringView cookViewType);
+
 /// An amount text as "#,##0"; 0 when it is no number.
 QString amountText(QStringView amount);
 
