@@ -149,7 +149,7 @@ TFRM_WORK_CONTROL_O::TFRM_WORK_CONTROL_O(board::BoardFeed& feed, QWidget* parent
     followBoard(m_feed, this, *this);
     showViews();
     m_status->release(m_status->btnWkStatusOut);
-    proc_SetReadyPanelHeight();
+    pnlReadyOrder->hide(); // until an order is picked
     setWorkPanelHeight();
     GB_WORK_CONTROL_O_OPEN = true;
     resize(1400, 860);

@@ -129,6 +129,7 @@ void TFRM_WORK_CONTROL_O::proc_SetReadyPanelHeight()
 {
     const int records = std::clamp(cxGridDvryMultiOrder->recordCount(), 2, 7);
     cxGridDvryMultiOrder->setFixedHeight(records * 25 + 2);
+    pnlReadyOrder->show();
 }
 
 void TFRM_WORK_CONTROL_O::btnSelectOrdDelClick()
