@@ -20,7 +20,11 @@
 #include "callerid_messages_printing/settings/CONFIGU.h"
 #include "core/Guard.h"
 #include "core/fillers/GridHelpers.h"
+#include "core/records/User.h"
 #include "core/request/Connection.h"
+#include "dispatchmap/WORK_CONTROLU.h"
+#include "dispatchmap/WORK_CONTROL_OU.h"
+#include "dispatchmap/WORK_DVRY_SETU.h"
 #include "intake/pool/EntryPool.h"
 #include "mainwindow/MainU.h"
 #include "mainwindow/Program.h"
@@ -77,11 +81,14 @@ Wiring::Wiring(Program& program, TFRM_MAIN& window)
     wireSettings();
     wireCallerId();
     wireMessages();
+    wireMaps();
 }
 
 Wiring::~Wiring()
 {
     m_entries->closeAll();
+    FRM_WORK_CONTROL.reset();
+    FRM_WORK_CONTROL_O.reset();
 }
 
 void Wiring::wireShell()
@@ -322,9 +329,7 @@ void Wiring::wireMessages()
     connectGuarded(&FRM_ORD->rowMenu(), &board::RowMenu::messagePrepared, this, "proc_Send_Msg",
                    messages::proc_Send_Message);
     connectGuarded(&FRM_ORD->rowMenu(), &board::RowMenu::composeRequested, this, "proc_Send_Msg",
-                   [this](const board::MessageDraft& draft) {
-                       FRM_SEND_MSG->compose({draft.gMsg, draft.gsOrdNo, draft.FPOP_GRP_NAME});
-                   });
+                   [this](const board::MessageDraft& draft) { composeMessage(draft); });
     connect(&m_program, &Program::stopped, this, [this] {
         m_messages->list().hide();
         FRM_SEND_MSG->hide();
@@ -395,6 +400,81 @@ std::vector<board::OrderGrid*> Wiring::orderGrids() const
     if (auto* pastOrders = qobject_cast<TFRM_ORD_OLD*>(m_window.pages().find(Page::PastOrders)))
         grids.push_back(&pastOrders->grid());
     return grids;
+}
+
+void Wiring::composeMessage(const board::MessageDraft& draft)
+{
+    FRM_SEND_MSG->compose({draft.gMsg, draft.gsOrdNo, draft.FPOP_GRP_NAME});
+}
+
+void Wiring::wireMaps()
+{
+    m_window.onTopButton(TopButton::ControlMap, [this] { btnMainTopWorkControlClick(); });
+    TFRM_ORD* board = FRM_ORD.get();
+    connectGuarded(board, &TFRM_ORD::mapToggleRequested, this, "CTV_MAINCellClick", [this](const QString& order) {
+        // Orders are picked only for the order control map; the rider control map stays as it is.
+        if (USER_SET.ViewWorkControlType != u"2" || FRM_WORK_CONTROL_O)
+            orderControlMap().proc_OrderAddDelInMap(order, 1);
+    });
+    connectGuarded(board, &TFRM_ORD::orderTicked, this, "CTV_MAIN_CHKPropertiesEditValueChanged",
+                   [this](const QString& order, bool ticked) {
+                       if (FRM_WORK_CONTROL_O && FRM_WORK_CONTROL_O->isPicked(order) != ticked)
+                           FRM_WORK_CONTROL_O->proc_OrderAddDelInMap(order, 1);
+                   });
+    connectGuarded(&board->rowMenu(), &board::RowMenu::controlMapRequested, this, "NEtcDvryClick",
+                   [this] { orderControlMap(); });
+    connectGuarded(board, &TFRM_ORD::groupSettingsRequested, this, "btnDvryGrpSetClick",
+                   [board](const std::vector<BranchChoice>& branches) {
+                       auto* FRM_DVRY_SET = new TFRM_DVRY_SET(board);
+                       FRM_DVRY_SET->setAttribute(Qt::WA_DeleteOnClose);
+                       FRM_DVRY_SET->open(branches);
+                   });
+}
+
+void Wiring::btnMainTopWorkControlClick()
+{
+    if (USER_SET.ViewWorkControlType == u"2") {
+        FRM_WORK_CONTROL_O.reset();
+        if (!FRM_WORK_CONTROL) {
+            FRM_WORK_CONTROL = std::make_unique<TFRM_WORK_CONTROL>(FRM_ORD->feed(), &m_window);
+            connectGuarded(FRM_WORK_CONTROL.get(), &TFRM_WORK_CONTROL::modifyRequested, this, "proc_Ord_Modify",
+                           [this](const board::OrderOpening& opening) {
+                               openForModify(*m_entries, opening, intake::OrderSource::Board);
+                           });
+            connectGuarded(FRM_WORK_CONTROL.get(), &TFRM_WORK_CONTROL::messagePrepared, this, "proc_Send_Msg",
+                           messages::proc_Send_Message);
+            connectGuarded(FRM_WORK_CONTROL.get(), &TFRM_WORK_CONTROL::composeRequested, this, "proc_Send_Msg",
+                           [this](const board::MessageDraft& draft) { composeMessage(draft); });
+            FRM_WORK_CONTROL->SetWorkControlFirstReadyData();
+            FRM_WORK_CONTROL->proc_AllWorkFirstRead();
+        }
+        FRM_ORD->setPickingForMap(false);
+        FRM_WORK_CONTROL->show();
+        FRM_WORK_CONTROL->raise();
+        FRM_WORK_CONTROL->branchesChanged();
+        return;
+    }
+    const bool made = FRM_WORK_CONTROL_O != nullptr;
+    TFRM_WORK_CONTROL_O& map = orderControlMap();
+    if (made)
+        map.branchesChanged();
+}
+
+TFRM_WORK_CONTROL_O& Wiring::orderControlMap()
+{
+    FRM_WORK_CONTROL.reset();
+    if (!FRM_WORK_CONTROL_O) {
+        FRM_WORK_CONTROL_O = std::make_unique<TFRM_WORK_CONTROL_O>(FRM_ORD->feed(), &m_window);
+        connect(FRM_WORK_CONTROL_O.get(), &TFRM_WORK_CONTROL_O::dispatched, this,
+                [this](const QString& order) { FRM_ORD->liveGrid().setTicked(order, false); });
+        FRM_WORK_CONTROL_O->proc_AllWorkFirstRead();
+        FRM_WORK_CONTROL_O->show();
+        FRM_WORK_CONTROL_O->branchesChanged();
+    }
+    FRM_ORD->setPickingForMap(true);
+    FRM_WORK_CONTROL_O->show();
+    FRM_WORK_CONTROL_O->raise();
+    return *FRM_WORK_CONTROL_O;
 }
 
 } // namespace shell

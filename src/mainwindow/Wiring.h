@@ -31,6 +31,8 @@ class TelecomCallerId;
 } // namespace callerid
 class TFRM_MAIN;
 class TFRM_ORD;
+class TFRM_WORK_CONTROL;
+class TFRM_WORK_CONTROL_O;
 
 namespace intake {
 class EntryPool;
@@ -38,7 +40,8 @@ class EntryPool;
 
 namespace board {
 class OrderGrid;
-}
+struct MessageDraft;
+} // namespace board
 
 namespace shell {
 
@@ -60,6 +63,10 @@ private:
     void wirePrinting();
     void wireCallerId();
     void wireMessages();
+    void composeMessage(const board::MessageDraft& draft);
+    void wireMaps();
+    void btnMainTopWorkControlClick();
+    TFRM_WORK_CONTROL_O& orderControlMap();
     void btnMainTopPrintClick();
     void wireSettings();
     /// The settings window's list of columns follows a column that the user moved.
@@ -85,6 +92,8 @@ private:
     std::unique_ptr<notices::NoticeCenter> m_notices;
     std::unique_ptr<messages::TFRM_SEND_MSG> FRM_SEND_MSG;
     std::unique_ptr<messages::TMessageSendMultiUserFrm> MessageSendMultiUserFrm;
+    std::unique_ptr<TFRM_WORK_CONTROL> FRM_WORK_CONTROL;
+    std::unique_ptr<TFRM_WORK_CONTROL_O> FRM_WORK_CONTROL_O;
 };
 
 } // namespace shell

@@ -132,6 +132,8 @@ void BrowserView::startEngine()
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_view, &QWebEngineView::loadStarted, this, &BrowserView::loadStarted);
     connect(m_view, &QWebEngineView::loadFinished, this, &BrowserView::loadFinished);
+    connect(m_view->page(), &QWebEnginePage::windowCloseRequested, this, &BrowserView::closeRequested,
+            Qt::QueuedConnection);
     fill(this, m_view);
     m_view->show();
 }

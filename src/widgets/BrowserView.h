@@ -50,6 +50,9 @@ signals:
     /// message boxes.
     void alertReceived(const QString& text);
 
+    /// The page asked to close its window.
+    void closeRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

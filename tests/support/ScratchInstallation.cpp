@@ -17,6 +17,7 @@ ScratchInstallation::ScratchInstallation(const StandIn& server)
     file.writeString("Server", "UpdateBaseUrl", server.url("/update/"));
     for (const char* key : {"AdminHost", "AttendanceHost", "MapHost", "HomeHost", "CoordinateHost", "ImageHost"})
         file.writeString("Web", key, server.httpHost());
+    file.writeString("Web", "MultiMapUrl", server.url("/map/multi.html"));
     file.writeString("System", "SetClock", "N");
     file.writeString("System", "TraceFolder", "trace");
 }

@@ -123,6 +123,7 @@ void BoardFeed::proc_Dvry_List()
     if (MY_WORKER.size() != knownRiders)
         m_book.refillRiderOrders();
     WK_STATE_CNT = proc_Chk_WkCnt();
+    emit ridersLoaded();
 }
 
 void BoardFeed::proc_Load_Cash()

@@ -53,6 +53,9 @@ signals:
 
     void branchesChanged();
 
+    /// A poll of the riders is over: the time to read their change lists.
+    void ridersLoaded();
+
     /// The balances in USER_INFO and in the offices' and stores' records may have changed.
     void cashLoaded();
 

@@ -4,6 +4,7 @@
 #include "core/ugnl.h"
 #include "widgets/BrowserView.h"
 
+#include "support/Browsers.h"
 #include "support/GridDriver.h"
 #include "support/Screenshot.h"
 #include "support/SessionTest.h"
@@ -46,22 +47,10 @@ protected:
     GridDriver grid(const QString& name) const { return {*page, name}; }
     QString textOf(const QString& name) const { return child(*page, name)->property("text").toString(); }
 
-    static void awaitLoad(BrowserView* browser)
-    {
-        ASSERT_TRUE(QSignalSpy(browser, &BrowserView::loadFinished).wait(PatienceMs));
-    }
-
-    /// The value of a script's expression, or of the promise that it gives.
+    static void awaitLoad(BrowserView* browser) { ::awaitLoad(browser, PatienceMs); }
     static QString evaluate(BrowserView* browser, const QString& expression)
     {
-        QSignalSpy alerts(browser, &BrowserView::alertReceived);
-        browser->runScript("Promise.resolve(" + expression + ").then(value => alert('=' + value))");
-        const auto answered = [&] { return !alerts.isEmpty() && alerts.last()[0].toString().startsWith('='); };
-        while (!answered()) {
-            if (!alerts.wait(PatienceMs))
-                throw std::runtime_error("The page did not answer.");
-        }
-        return alerts.last()[0].toString().mid(1);
+        return ::evaluate(browser, expression, PatienceMs);
     }
 
     std::unique_ptr<TFRM_STOREINFO> page;

@@ -9,8 +9,8 @@
 namespace standin {
 namespace {
 
-/// {"store": "S000004", "status": 2001, "group": "8002", "path": "1003", "memo": ""}, all optional. Gives the order
-/// number.
+/// {"store": "S000004", "status": 2001, "group": "8002", "path": "1003", "memo": "", "located": true}, all optional.
+/// Gives the order number.
 QJsonValue addOrder(Agency& agency, const QJsonObject& arguments)
 {
     Order draft = agency.state<OrderInventor>().draft(agency.stores.at(arguments["store"].toString("S000004")));
@@ -18,6 +18,8 @@ QJsonValue addOrder(Agency& agency, const QJsonObject& arguments)
     draft.group = arguments["group"].toString(draft.group);
     draft.path = arguments["path"].toString(draft.path);
     draft.memo = arguments["memo"].toString(draft.memo);
+    if (!arguments["located"].toBool(true))
+        draft.destination.position = {};
     return placeOrder(agency, draft).code;
 }
 

@@ -41,8 +41,10 @@ void addAddresses(Row& row, const Order& order)
     row[45] = to.roadAddress;
     row[66] = to.lotAddress.isEmpty() ? 0 : 1;
     row[70] = to.building;
-    row[73] = to.position.latitude;
-    row[74] = to.position.longitude;
+    if (located) { // an address without a position has empty coordinates
+        row[73] = to.position.latitude;
+        row[74] = to.position.longitude;
+    }
     row[76] = from.position.latitude;
     row[77] = from.position.longitude;
     row[93] = from.dong;

@@ -1,0 +1,161 @@
+#include "support/Browsers.h"
+#include "support/ProgramTest.h"
+
+#include "core/records/User.h"
+#include "dispatchmap/order/CardBoard.h"
+#include "orderboard/ORDU.h"
+#include "session/Settings.h"
+#include "widgets/CheckCombo.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int PatienceMs = 20'000;
+
+/// The order control window of the running client, fed by the board's Ctrl+clicks.
+class OrderMapTest : public ProgramTest {
+protected:
+    void open()
+    {
+        start();
+        session::setOption(USER_SET.ViewWorkControlType, "1");
+        click(window(), "cxButton5");
+        click(window(), "btnMainTopWorkControl");
+        map = window().findChild<QWidget*>("FRM_WORK_CONTROL_O");
+        ASSERT_NE(map, nullptr);
+        awaitLoad(child<BrowserView>(*map, "Chromium1"), PatienceMs);
+    }
+
+    GridDriver board() const { return {*child(window(), "FRM_ORD"), "CTV_MAIN"}; }
+    GridDriver picked() const { return {*map, "cxGridDvryMultiOrder"}; }
+    dispatchmap::CardBoard& cards() const { return *child<dispatchmap::CardBoard>(*map, "CTV_DVRY_CARD"); }
+
+    /// Ctrl+clicks the order's row on the board.
+    void pick(const QString& order) const
+    {
+        board().click(board().rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD", Qt::ControlModifier);
+    }
+
+    QWidget* map = nullptr;
+};
+
+TEST_F(OrderMapTest, PickedOrdersGoToTheRiderOfACardAndARefusedOneStaysTicked)
+{
+    open();
+    QStringList orders;
+    for (int count = 0; count < 3; ++count)
+        orders << server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    for (const QString& order : orders)
+        pick(order);
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(orders[0], orders[1], orders[2]));
+    EXPECT_THAT(picked().texts("DMO_ORD_CHK"), ElementsAre("Y", "Y", "Y"));
+    pick(orders[1]);
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(orders[0], orders[2])) << "A second click lets it go.";
+    pick(orders[1]);
+
+    server.script("CS01_18_V03", {.code = "9", .message = "배차할 수 없는 주문입니다."});
+    const QString sequence = picked().text(2, "DMO_ORD_TODAY_ALL_NO");
+    const int first = cards().shown().front();
+    QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().buttonRect(first).center());
+
+    EXPECT_THAT(boxes.take(), ElementsAre("순번:" + sequence + " 9│배차할 수 없는 주문입니다.\r\n"));
+    EXPECT_EQ(server.requests("CS01_18_V03").size(), 3);
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(orders[1])) << "The refused order stays, ticked.";
+    EXPECT_THAT(picked().texts("DMO_ORD_CHK"), ElementsAre("Y"));
+    settle(child<BrowserView>(*map, "Chromium1"));
+    saveScreenshot(*map, "dispatchmap-order-window");
+}
+
+TEST_F(OrderMapTest, APickedOrderLeavesWhenCancelledButStaysWhenDispatched)
+{
+    open();
+    const QString waiting = server.command("addOrder", {{"status", 2001}}).toString();
+    const QString taken = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(waiting);
+    pick(taken);
+    server.command("dispatch", {{"order", taken}, {"rider", "W00001"}});
+    server.command("setStatus", {{"order", waiting}, {"status", 4002}});
+    pass(3s);
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(taken));
+}
+
+TEST_F(OrderMapTest, ADispatchThatNeedsConfirmingCountsOnlyWhenItIsConfirmedAndSent)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    server.script("CS01_18_V03", {.code = "5", .message = "이미 배차가 많은 기사입니다. 배차할까요?"});
+    boxes.answer("아니오");
+    const int first = cards().shown().front();
+    QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().buttonRect(first).center());
+    const QStringList shown = boxes.take();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "이미 배차가 많은 기사입니다. 배차할까요?");
+    EXPECT_NE(shown[1], "성공했습니다.");
+    EXPECT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(order)) << "A declined dispatch keeps its order.";
+}
+
+TEST_F(OrderMapTest, AnOrderThatTheRiderHoldsByNowIsNotSentAgain)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    const int first = cards().shown().front();
+    const QString rider = child<GridView>(*map, "CTV_DVRY")->displayText(first, "CTV_DVRY_WK_CODE");
+    server.command("dispatch", {{"order", order}, {"rider", rider}});
+    pass(3s);
+    server.clearRequests();
+    QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().buttonRect(first).center());
+    EXPECT_TRUE(server.requests("CS01_18_V03").isEmpty());
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(OrderMapTest, TwoPickedOrdersOfAStoreShareItsPin)
+{
+    open();
+    const QString first = server.command("addOrder", {{"status", 2001}, {"store", "S000005"}}).toString();
+    const QString second = server.command("addOrder", {{"status", 2001}, {"store", "S000005"}}).toString();
+    pass(3s);
+    pick(first);
+    pick(second);
+    BrowserView* page = child<BrowserView>(*map, "Chromium1");
+    EXPECT_EQ(evaluate(page, "markers.get('S000005').picture"), "ST_02.png");
+    EXPECT_EQ(evaluate(page, "calls.filter(call => call[0] == 'addmapMarkers_V02' && call[5] == 'S000005').length"),
+              "1");
+    pick(first);
+    EXPECT_EQ(evaluate(page, "markers.get('S000005').picture + markers.get('S000005').hidden"), "ST_02.pngfalse");
+    pick(second);
+    EXPECT_EQ(evaluate(page, "markers.get('S000005').hidden"), "true");
+}
+
+TEST_F(OrderMapTest, TheListViewDispatchesAndTheBranchChoiceGoesBothWays)
+{
+    open();
+    click(*map, "radList");
+    EXPECT_FALSE(child(*map, "chk3001")->isVisible());
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    GridDriver riders(*map, "CTV_DVRY");
+    const QString rider = riders.text(0, "CTV_DVRY_WK_CODE");
+    riders.click(0, "CTV_DVRY_WK_BAECHA");
+    EXPECT_EQ(server.lastRequest("CS01_18_V03").val.section(u'│', 3, 3), rider);
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+
+    auto* mapBranches = child<CheckCombo>(*map, "cccbBrName");
+    auto* boardBranches = child<CheckCombo>(*child(window(), "FRM_ORD"), "cccbBrName");
+    child<TFRM_ORD>(window(), "FRM_ORD")->feed().selectBranches({"B0001"});
+    EXPECT_EQ(mapBranches->summary(), boardBranches->summary());
+    EXPECT_EQ(mapBranches->summary(), "강남총판");
+    EXPECT_THAT(riders.texts("CTV_DVRY_BR_CODE"), testing::Each(QString("B0001")));
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+#include "support/Browsers.h"
+#include "support/ProgramTest.h"
+
+#include "core/records/Store.h"
+#include "core/records/User.h"
+#include "core/records/Worker.h"
+#include "orderboard/ORDU.h"
+#include "session/Settings.h"
+#include "widgets/BrowserView.h"
+
+#include <QJsonArray>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int PatienceMs = 20'000;
+
+/// The rider control window of the running client, on the stand-in's map page.
+class RiderMapTest : public ProgramTest {
+protected:
+    void open(const QString& user = "head")
+    {
+        start(user);
+        click(window(), "cxButton5");
+        click(window(), "btnMainTopWorkControl");
+        map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
+        ASSERT_NE(map, nullptr);
+        awaitLoad(browser("Chromium1"));
+    }
+
+    BrowserView* browser(const QString& name) const { return child<BrowserView>(*map, name); }
+    GridDriver riders() const { return {*map, "CTV_DVRY"}; }
+    GridDriver requests() const { return {*map, "cxGridDvryMultiOrder"}; }
+    GridDriver held() const { return {*map, "CTV_WK_ORD"}; }
+
+    static void awaitLoad(BrowserView* page) { ::awaitLoad(page, PatienceMs); }
+    static QString evaluate(BrowserView* page, const QString& expression)
+    {
+        return ::evaluate(page, expression, PatienceMs);
+    }
+
+    /// A rider of the user's branches who is on duty.
+    QString riderOnDuty()
+    {
+        for (const QJsonValue& rider : server.command("riders").toArray()) {
+            if (rider["attendance"] == "0001" && rider["branch"] == "B0001")
+                return rider["rider"].toString();
+        }
+        return {};
+    }
+
+    void selectRider(const QString& code)
+    {
+        riders().click(riders().rowOf("CTV_DVRY_WK_CODE", code), "CTV_DVRY_WK_NAME");
+        awaitLoad(browser("Chromium2"));
+    }
+
+    /// Saves the window once the page has painted what it was told.
+    void shoot(const QString& name)
+    {
+        for (const char* page : {"Chromium1", "Chromium2"}) {
+            if (browser(page)->isVisible())
+                evaluate(browser(page),
+                         "new Promise(done => requestAnimationFrame(() => requestAnimationFrame(done)))");
+        }
+        QTest::qWait(300);
+        saveScreenshot(*map, name);
+    }
+
+    board::BoardFeed& feedOf() const { return child<TFRM_ORD>(window(), "FRM_ORD")->feed(); }
+
+    QWidget* map = nullptr;
+};
+
+TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
+{
+    open();
+    const QString rider = riderOnDuty();
+    ASSERT_FALSE(rider.isEmpty());
+    EXPECT_EQ(evaluate(browser("Chromium1"), QString("markers.has('%1')").arg(rider)), "true");
+    shoot("dispatchmap-all-riders");
+
+    server.command("moveRider", {{"rider", rider}, {"latitude", 37.5012}, {"longitude", 127.0391}});
+    pass(3s);
+    EXPECT_EQ(evaluate(browser("Chromium1"), QString("markers.get('%1').lat").arg(rider)), "37.5012")
+        << "A rider who moved is moved on the map without a reload.";
+
+    selectRider(rider);
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    const int row = requests().rowOf("DMO_ORD_NO", order);
+    ASSERT_GE(row, 0);
+    const QString sequence = requests().text(row, "DMO_ORD_TODAY_ALL_NO");
+    BrowserView* riderMap = browser("Chromium2");
+    EXPECT_THAT(evaluate(riderMap, QString("markers.get('%1').picture").arg(sequence)).toStdString(),
+                HasSubstr("READY/"));
+    riderMap->runScript("window.sameDocument = true");
+    evaluate(
+        riderMap,
+        QString("document.querySelector('.pin[data-id=\"%1\"]').dispatchEvent(new MouseEvent('click'))").arg(sequence));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return requests().text(0, "DMO_ORD_NO") == order; }, PatienceMs))
+        << "A click on its pin ticks the request and moves it to the top.";
+    EXPECT_EQ(requests().text(0, "DMO_ORD_CHK"), "Y");
+    shoot("dispatchmap-rider");
+
+    evaluate(riderMap,
+             QString("document.querySelector('.pin[data-id=\"%1\"]').dispatchEvent(new MouseEvent('dblclick'))")
+                 .arg(sequence));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests("CS01_18_V03").isEmpty(); }, PatienceMs));
+    EXPECT_EQ(server.lastRequest("CS01_18_V03").val, order + "│head│7│" + rider + "││1│");
+    EXPECT_THAT(boxes.take(), ElementsAre("배차되었습니다."));
+
+    pass(3s);
+    EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), 0);
+    EXPECT_EQ(requests().rowOf("DMO_ORD_NO", order), -1);
+    EXPECT_THAT(evaluate(riderMap, QString("markers.get('%1').picture").arg(sequence)).toStdString(),
+                HasSubstr("ACTION/"));
+    EXPECT_EQ(evaluate(riderMap, QString("lines.get('%1').hidden").arg(sequence)), "false");
+    EXPECT_EQ(evaluate(riderMap, "window.sameDocument"), "true") << "The page must not be loaded again.";
+    const TMyWorker& holder = *MY_WORKER.find(rider);
+    EXPECT_EQ(evaluate(riderMap, QString("markers.get('%1').info").arg(rider)),
+              QString("%1 %2/%3").arg(holder.WkName).arg(holder.Wk3001Cnt).arg(holder.Wk3003Cnt));
+    shoot("dispatchmap-dispatched");
+}
+
+TEST_F(RiderMapTest, ANameArrivesInThePageAsItsText)
+{
+    const QString name = R"(김"철\수</script>)";
+    open();
+    const QString rider = riderOnDuty();
+    server.command("renameRider", {{"rider", rider}, {"name", name}});
+    pass(3s);
+    click(*map, "btnWorkAllView");
+    selectRider(rider);
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').info").arg(rider)), name + " 0/0");
+    EXPECT_EQ(evaluate(browser("Chromium2"), "loadError"), "");
+}
+
+TEST_F(RiderMapTest, ARiderWhoIsNotConnectedIsSentOffDuty)
+{
+    open();
+    const QString rider = riderOnDuty();
+    MY_WORKER.find(rider)->ConnectYN = "N"; // as when the rider's phone has lost its connection
+    selectRider(rider);
+    click(*map, "btnLeave");
+    const TMyWorker& record = *MY_WORKER.find(rider);
+    EXPECT_EQ(server.lastRequest("CS07_39_V01").val, rider + "│0002│" + record.WkLatY + "│" + record.WkLanX + "│");
+    EXPECT_FALSE(child(*map, "btnLeave")->isVisible());
+    pass(3s);
+    EXPECT_EQ(riders().rowOf("CTV_DVRY_WK_CODE", rider), -1) << "Riders off duty are not listed at first.";
+    click(*map, "btnWkStatusOut");
+    EXPECT_EQ(riders().text(riders().rowOf("CTV_DVRY_WK_CODE", rider), "CTV_DVRY_ATTEND_VIEW"), "퇴근");
+}
+
+TEST_F(RiderMapTest, AnOrderGivenToAnotherRiderLeavesTheListWithItsPinAndLine)
+{
+    open();
+    const QString rider = riderOnDuty();
+    selectRider(rider);
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    server.command("dispatch", {{"order", order}, {"rider", rider}});
+    pass(3s);
+    ASSERT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), 0);
+    const QString sequence = held().text(0, "CTV_WK_ORD_TODAY_ALL_NO");
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.has('%1')").arg(sequence)), "true");
+
+    const QString other = rider == "W00001" ? "W00002" : "W00001";
+    server.command("dispatch", {{"order", order}, {"rider", other}});
+    pass(3s);
+    EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), -1);
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').hidden").arg(sequence)), "true");
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.get('%1').hidden").arg(sequence)), "true");
+}
+
+TEST_F(RiderMapTest, RidersOfBranchesThatAreNotTickedStayOffTheMap)
+{
+    open();
+    QString outside;
+    for (const QJsonValue& rider : server.command("riders").toArray()) {
+        if (rider["attendance"] == "0001" && rider["branch"] == "B0002")
+            outside = rider["rider"].toString();
+    }
+    ASSERT_FALSE(outside.isEmpty());
+    feedOf().selectBranches({"B0001"});
+    awaitLoad(browser("Chromium1"));
+    EXPECT_EQ(evaluate(browser("Chromium1"), QString("markers.has('%1')").arg(outside)), "false");
+    server.command("moveRider", {{"rider", outside}, {"latitude", 37.49}, {"longitude", 127.03}});
+    pass(3s);
+    EXPECT_EQ(evaluate(browser("Chromium1"), QString("calls.some(call => call.includes('%1'))").arg(outside)), "false");
+}
+
+TEST_F(RiderMapTest, TheRiderOfAnOrderIsChangedAndAnotherIsCancelledWithAReason)
+{
+    open("branch");
+    const QString rider = riderOnDuty();
+    QString other;
+    for (const QJsonValue& candidate : server.command("riders").toArray()) {
+        if (candidate["attendance"] == "0001" && candidate["branch"] == "B0001" && candidate["rider"] != rider)
+            other = candidate["rider"].toString();
+    }
+    ASSERT_FALSE(other.isEmpty());
+    selectRider(rider);
+    QStringList orders;
+    for (int count = 0; count < 2; ++count) {
+        orders << server.command("addOrder", {{"status", 2001}}).toString();
+        server.command("dispatch", {{"order", orders.last()}, {"rider", rider}});
+    }
+    pass(3s);
+    auto* menu = child<QMenu>(*map, "PPM_LIST");
+
+    held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", orders[0]), "CTV_WK_ORD_ADDR4");
+    EXPECT_THAT(itemTexts(menu), ElementsAre("---- 관제업무 -----------", "배송원변경", "배차취소", "주문취소",
+                                             "주문수정", "배송원메세지"));
+    menu->close();
+    trigger(*menu, "NChgDvry" + other);
+    EXPECT_EQ(server.lastRequest("CS01_18_V03").val, orders[0] + "│branch│5│" + other + "││2│");
+    EXPECT_THAT(boxes.take(), ElementsAre("배차되었습니다."));
+    EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", orders[0]), -1);
+
+    held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", orders[1]), "CTV_WK_ORD_ADDR4");
+    menu->close();
+    boxes.answer("예");
+    trigger(*map, "배차 지연");
+    EXPECT_EQ(server.lastRequest("CS01_11_V02").val, orders[1] + "│branch│5│3001│4002│1003│││");
+    EXPECT_THAT(boxes.take(), ElementsAre("상태를 변경하시겠습니까?", "성공했습니다."));
+    pass(3s);
+    EXPECT_EQ(held().rowCount(), 0);
+}
+
+TEST_F(RiderMapTest, TheRiderOfAnOrderGetsAFixedMessageAndAWrittenOne)
+{
+    open("branch");
+    const QString rider = riderOnDuty();
+    selectRider(rider);
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    server.command("dispatch", {{"order", order}, {"rider", rider}});
+    pass(3s);
+    auto* menu = child<QMenu>(*map, "PPM_LIST");
+    const auto pick = [&](const QString& caption) {
+        held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_ADDR4");
+        menu->close();
+        trigger(*child<QMenu>(*menu, "NEtcDvryMsg"), caption);
+    };
+
+    pick("안전운행해주세요.");
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+    EXPECT_EQ(server.lastRequest("MG00_03_V01").text(16), rider);
+
+    pick("직접입력");
+    QWidget* compose = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "FRM_SEND_MSG")
+            compose = widget;
+    }
+    ASSERT_TRUE(compose);
+    ASSERT_TRUE(compose->isVisible());
+    child<QPlainTextEdit>(*compose, "CMM_BODY")->setPlainText("도착하면 전화주세요");
+    click(*compose, "cxButton1");
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+    EXPECT_EQ(server.lastRequest("MG00_03_V01").text(4), "도착하면 전화주세요");
+    EXPECT_EQ(server.lastRequest("MG00_03_V01").text(16), rider);
+}
+
+TEST_F(RiderMapTest, AnOrderWithoutAPositionIsPinnedBesideItsStore)
+{
+    open();
+    const QString rider = riderOnDuty();
+    selectRider(rider);
+    const QString order = server.command("addOrder", {{"status", 2001}, {"located", false}}).toString();
+    server.command("dispatch", {{"order", order}, {"rider", rider}});
+    pass(3s);
+    ASSERT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), 0);
+    const QString sequence = held().text(0, "CTV_WK_ORD_TODAY_ALL_NO");
+    const TST_LIST& store = *ST_LIST.find("S000004");
+    BrowserView* page = browser("Chromium2");
+    EXPECT_EQ(evaluate(page, QString("markers.get('%1').picture").arg(sequence)), "ACTION/loop.png");
+    EXPECT_NEAR(evaluate(page, QString("markers.get('%1').lng").arg(sequence)).toDouble(),
+                store.ST_LNG_X.toDouble() + 0.001128, 1e-9);
+    EXPECT_EQ(evaluate(page, QString("lines.get('%1').points.length").arg(sequence)), "2")
+        << "The line runs from the pin to the store.";
+}
+
+TEST_F(RiderMapTest, TheRequestsStandLeftOfTheMapInTheSecondLayout)
+{
+    start();
+    session::setOption(USER_SET.WorkWkControlView, 2);
+    click(window(), "cxButton5");
+    click(window(), "btnMainTopWorkControl");
+    map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
+    awaitLoad(browser("Chromium1"));
+    EXPECT_TRUE(child(*map, "pnlReadyOrderTop")->isVisible());
+    EXPECT_FALSE(child(*map, "btnWorkMultiBaecha")->isVisible());
+    EXPECT_TRUE(child(*map, "btnWorkMultiBaecha2")->isVisible());
+    map->resize(1200, 768);
+    shoot("dispatchmap-second-layout");
+}
+
+} // namespace
