@@ -212,7 +212,9 @@ void TFRM_ACCEPT_QUICK::proc_Cust_Search()
 
 void TFRM_ACCEPT_QUICK::proc_Delivery_Charge()
 {
-    if (!GB_CAL_CHARGE || m_form->path() == PathWithoutFee)
+    // Without a destination nothing is asked, not even whether the count is a number.
+    const OrderAddress destination = m_destination->address()->address();
+    if (!GB_CAL_CHARGE || !hasCoordinates(destination.position()) || m_form->path() == PathWithoutFee)
         return;
     const std::optional<QString> count = m_form->checkedCount();
     if (!count)
@@ -220,7 +222,7 @@ void TFRM_ACCEPT_QUICK::proc_Delivery_Charge()
     const FeeAsker::Outcome outcome = m_feeAsker.ask({.storeCode = m_storeCode,
                                                       .group = m_groupPage->group(),
                                                       .start = m_start->address()->address().position(),
-                                                      .destination = m_destination->address()->address(),
+                                                      .destination = destination,
                                                       .countClass = *count});
     if (outcome == FeeAsker::Outcome::NotAsked)
         return;

@@ -509,6 +509,20 @@ TEST_F(QuickOrderStatesTest, AGroupDelayStopsTheModifyAndSaysSo)
     EXPECT_EQ(openTabs().size(), 1);
 }
 
+TEST_F(QuickOrderStatesTest, ACountThatIsNoNumberIsReportedOnlyWhereAFeeCouldBeAsked)
+{
+    openRow({{30, ""}, {31, ""}, {40, "x"}});
+    press(window(), "CM_ADDR_DETAIL", Qt::Key_Return);
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    pool.closeAll();
+
+    openRow({{40, "x"}});
+    press(window(), "CM_ADDR_DETAIL", Qt::Key_Return);
+    EXPECT_THAT(boxes.take(), ElementsAre("배달갯수란은 숫자만 입력 가능합니다."));
+    EXPECT_EQ(text("CCB_DEL_CNT"), "1");
+    EXPECT_TRUE(server.requests("CS01_09_V03").isEmpty());
+}
+
 TEST_F(QuickOrderStatesTest, RidersShowTheirDistanceAndTheirPlaceOnTheMap)
 {
     const auto rider = [](const QString& code, const QString& metres) {
