@@ -50,7 +50,7 @@ void TFRM_ACCEPT_QUICK::reset()
     m_remarks->reset();
     pnl_Cu_Old_Addr->reset();
     CGB_DVRY_CHARGE->showText({});
-    for (QWidget* entry : std::initializer_list<QWidget*>{m_form, m_start, m_destination})
+    for (QWidget* entry : std::initializer_list<QWidget*>{m_form, m_start, m_destination, m_remarks})
         entry->setEnabled(true);
     m_groupPage->reset();
     m_customerPage->reset();
@@ -134,17 +134,15 @@ void TFRM_ACCEPT_QUICK::loadSidePages(const LoadedQuickOrder& order)
     m_riderPage->proc_Rider_List({.orderNo = orderNo});
     m_historyPage->proc_Load_Ord_Hist({orderNo, QString::number(static_cast<int>(order.source)), order.draft.service});
     m_payPage->proc_Load_Pay_Recv(orderNo);
-    offerPage(Page::Riders, !order.carriedByStore);
 
-    // An order of another's store shows the number that its store gives out, and can only be dispatched.
+    // An order of another's store shows the number that its store gives out, and is worked from the rider page.
     const bool own = ST_LIST.contains(m_storeCode);
-    m_form->setEnabled(own);
-    m_start->setEnabled(own);
-    m_destination->setEnabled(own);
-    m_phone->setEnabled(own);
+    for (QWidget* entry : std::initializer_list<QWidget*>{m_form, m_start, m_destination, m_phone, m_remarks})
+        entry->setEnabled(own);
     m_phone->setCovered(!own);
     offerPage(Page::Pay, own);
-    showPageQuietly(!own && !order.carriedByStore ? Page::Riders : Page::History);
+    offerPage(Page::Riders, !own || !order.carriedByStore);
+    showPageQuietly(own ? Page::History : Page::Riders);
 }
 
 void TFRM_ACCEPT_QUICK::changeStore(const QString& storeCode)

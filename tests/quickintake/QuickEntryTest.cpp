@@ -464,6 +464,7 @@ TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatch
     openRow({{1, "1007"}, {2, "2001"}, {4, "S999999"}, {71, "  "}, {72, "0215881234"}});
     EXPECT_EQ(pageInFront(), "배송원배차");
     EXPECT_FALSE(child(window(), "cxGroupBox23")->isEnabled());
+    EXPECT_FALSE(child(window(), "CM_ETC")->isEnabled());
     EXPECT_EQ(text("edtCuTel"), "02-1588-1234");
     EXPECT_TRUE(isShown("edtCuTel"));
     EXPECT_EQ(text("cbOrdType"), "화물");
@@ -479,7 +480,13 @@ TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatch
     openRow({});
     EXPECT_TRUE(child(window(), "cxGroupBox23")->isEnabled());
     EXPECT_TRUE(child(window(), "pnlStart")->isEnabled());
+    EXPECT_TRUE(child(window(), "CM_ETC")->isEnabled());
     EXPECT_FALSE(isShown("edtCuTel"));
+    pool.closeAll();
+
+    // Even one that its store carries comes up on the rider page.
+    openRow({{2, "2001"}, {4, "S999999"}, {13, "Y"}});
+    EXPECT_EQ(pageInFront(), "배송원배차");
 }
 
 TEST_F(QuickOrderStatesTest, AnOrderWithoutCoordinatesIsSavedOnlyWhenTheOperatorAgrees)
