@@ -65,8 +65,11 @@ private:
     void showOnMap();
     quick::TripEndBlock* blockOf(intake::AddressSide side) const;
 
+    /// A new order fetches the store's goods too, as every entry window does, though it sells none.
+    enum class StoreFetch { Addresses, AddressesAndGoods };
+
     void reset();
-    void applyStore();
+    void applyStore(StoreFetch fetch = StoreFetch::Addresses);
     void changeStore(const QString& storeCode);
     void startAtStore();
     void proc_Cust_Search();

@@ -67,7 +67,7 @@ void TFRM_ACCEPT_QUICK::proc_Init()
     m_form->reset();
     m_storePage->proc_InitStGrid();
     m_storeCode = m_storePage->storeToStartWith(m_storeCode, FirstStore::OwnOrMain);
-    applyStore();
+    applyStore(StoreFetch::AddressesAndGoods);
     GB_CAL_CHARGE = true;
     proc_Delivery_Charge();
     proc_Addr_Panel();
@@ -80,7 +80,7 @@ void TFRM_ACCEPT_QUICK::proc_Acc_init(const IncomingCall& call)
     m_form->resetForCall();
     m_storePage->proc_InitStGrid();
     m_storeCode = call.storeCode;
-    applyStore();
+    applyStore(StoreFetch::AddressesAndGoods);
     m_phone->setPhone(call.customerPhone);
     proc_Cust_Search();
     const TST_LIST* store = ST_LIST.find(call.storeCode);
@@ -161,9 +161,11 @@ void TFRM_ACCEPT_QUICK::changeStore(const QString& storeCode)
     proc_Delivery_Charge();
 }
 
-void TFRM_ACCEPT_QUICK::applyStore()
+void TFRM_ACCEPT_QUICK::applyStore(StoreFetch fetch)
 {
     session::proc_St_Favarity3(m_storeCode);
+    if (fetch == StoreFetch::AddressesAndGoods)
+        session::proc_Goods2(m_storeCode);
     const TST_LIST* store = ST_LIST.find(m_storeCode);
     if (!store) {
         m_form->setStoreName({});

@@ -582,6 +582,15 @@ TEST_F(QuickCallTest, ACallOpensOnTheGroupsWithTheCustomersLastAddress)
     EXPECT_EQ(pageInFront(), "고객정보");
 }
 
+TEST_F(QuickCallTest, ANewOrderFetchesTheStoresGoodsAndAStoreChangeDoesNot)
+{
+    takeCall();
+    EXPECT_EQ(sentFields("CS00_06_V04").value(0), CallVan);
+    const qsizetype fetched = server.requests("CS00_06_V04").size();
+    chooseStore(Cargo);
+    EXPECT_EQ(server.requests("CS00_06_V04").size(), fetched);
+}
+
 TEST_F(QuickCallTest, AnUnknownNumberShowsNoCustomer)
 {
     knowCustomer();
