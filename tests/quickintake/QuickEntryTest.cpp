@@ -185,6 +185,18 @@ TEST_F(QuickEntryTest, AFailedSaveKeepsTheWindowWithItsEntry)
     EXPECT_THAT(server.requests("CS01_19_V01"), IsEmpty());
 }
 
+TEST_F(QuickEntryTest, TheTopButtonPutsBackTheCardButKeepsTheChargeSide)
+{
+    pool.openNewOrder();
+    click("btnPayType1");
+    click("btnChargeType1");
+    click("CBT_CLOSE");
+
+    pool.openNewOrder();
+    EXPECT_TRUE(child<QPushButton>(window(), "btnPayType2")->isChecked());
+    EXPECT_TRUE(child<QPushButton>(window(), "btnChargeType1")->isChecked());
+}
+
 TEST_F(QuickEntryTest, InputIsCheckedBeforeAnythingIsSent)
 {
     pool.openNewOrder();
