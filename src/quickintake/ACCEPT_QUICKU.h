@@ -5,6 +5,8 @@
 #include "intake/pool/EntryWindow.h"
 #include "quickintake/QuickLoad.h"
 
+#include <array>
+
 class QPushButton;
 class QTabWidget;
 
@@ -79,6 +81,7 @@ private:
     void forgetFee();
     void showOrder(const quick::LoadedQuickOrder& order);
     void loadSidePages(const quick::LoadedQuickOrder& order);
+    std::array<QWidget*, 7> entryFields() const;
 
     void act(const intake::OrderAction& action);
     bool runAction(const intake::OrderAction& action);

@@ -44,13 +44,12 @@ void TFRM_ACCEPT_QUICK::reset()
     m_addressesToOffer = false;
     forgetFee();
     m_phone->reset();
-    m_phone->setEnabled(true);
     m_start->reset();
     m_destination->reset();
     m_remarks->reset();
     pnl_Cu_Old_Addr->reset();
     CGB_DVRY_CHARGE->showText({});
-    for (QWidget* entry : std::initializer_list<QWidget*>{m_form, m_start, m_destination, m_remarks})
+    for (QWidget* entry : entryFields())
         entry->setEnabled(true);
     m_groupPage->reset();
     m_customerPage->reset();
@@ -137,12 +136,18 @@ void TFRM_ACCEPT_QUICK::loadSidePages(const LoadedQuickOrder& order)
 
     // An order of another's store shows the number that its store gives out, and is worked from the rider page.
     const bool own = ST_LIST.contains(m_storeCode);
-    for (QWidget* entry : std::initializer_list<QWidget*>{m_form, m_start, m_destination, m_phone, m_remarks})
+    for (QWidget* entry : entryFields())
         entry->setEnabled(own);
     m_phone->setCovered(!own);
     offerPage(Page::Pay, own);
     offerPage(Page::Riders, !own || !order.carriedByStore);
     showPageQuietly(own ? Page::History : Page::Riders);
+}
+
+/// The whole entry beside the pages: what a foreign store's order does not let the operator change.
+std::array<QWidget*, 7> TFRM_ACCEPT_QUICK::entryFields() const
+{
+    return {m_form, m_phone, CLB_DIS, m_start, btnStartEndAddrChg, m_destination, m_remarks};
 }
 
 void TFRM_ACCEPT_QUICK::changeStore(const QString& storeCode)

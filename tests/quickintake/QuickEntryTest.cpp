@@ -477,6 +477,8 @@ TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatch
     EXPECT_EQ(pageInFront(), "배송원배차");
     EXPECT_FALSE(child(window(), "cxGroupBox23")->isEnabled());
     EXPECT_FALSE(child(window(), "CM_ETC")->isEnabled());
+    EXPECT_FALSE(child(window(), "btnStartEndAddrChg")->isEnabled());
+    saveScreenshot(host, "quick-foreign");
     EXPECT_EQ(text("edtCuTel"), "02-1588-1234");
     EXPECT_TRUE(isShown("edtCuTel"));
     EXPECT_EQ(text("cbOrdType"), "화물");
