@@ -283,7 +283,7 @@ TEST_F(QuickEntryTest, AnOrderGoesFromRequestToPayAndIsCancelledWithItsSettlemen
     EXPECT_EQ(sentFields("CS01_11_V02"), (QStringList{orderNo, "head", "7", "1001", "2001", "", "", ""}));
 
     openOrder(orderNo);
-    EXPECT_EQ(buttons(), "수정 배차 출발 대기 취소 닫기");
+    EXPECT_EQ(buttons(), "수정 배차 대기 출발 취소 닫기");
     click("CBT_22001");
     grid("CTV_DVRY").click(0, "CTV_DVRYColumn1");
     for (const char* button : {"CBT_33003", "CBT_44001"}) {
@@ -293,7 +293,7 @@ TEST_F(QuickEntryTest, AnOrderGoesFromRequestToPayAndIsCancelledWithItsSettlemen
     EXPECT_EQ(server.command("orders").toArray().last()["status"].toInt(), 4001);
 
     openOrder(orderNo);
-    EXPECT_EQ(buttons(), "수정 수정정산 취소 취소+정산취소 닫기");
+    EXPECT_EQ(buttons(), "수정정산 수정 취소 취소+정산취소 닫기");
     turnTo("페이송금");
     grid("CTV_SEND_CASH").click(0, "NAME");
     type("cxCurrencyEdit1", "5000");
@@ -385,16 +385,16 @@ TEST_F(QuickOrderStatesTest, EachStatusOffersItsActions)
     };
     const Case cases[] = {
         {{{2, "1001"}}, "수정 배달요청 대기 취소 닫기"},
-        {{{2, "2002"}}, "수정 배차 출발 대기 취소 닫기"},
+        {{{2, "2002"}}, "수정 배차 대기 출발 취소 닫기"},
         // Its store carries it: it can only be completed, and no rider is offered.
         {{{2, "2002"}, {13, "Y"}}, "수정 완료 취소 닫기"},
         {{{2, "1003"}}, "수정 접수 준비 (정산취소) 닫기"},
         {{{2, "4002"}, {69, "A"}}, "수정 취소건신규접수 (준비) 정산취소 닫기"},
         {{{2, "4002"}, {69, "A"}, {70, "260302000001"}}, "수정 취소건신규접수 (준비) (정산취소) 닫기"},
-        {{{2, "4001"}, {69, "A"}}, "수정 수정정산 취소 취소+정산취소 닫기"},
-        {{{2, "4001"}, {69, "A"}, {70, "260302000001"}}, "수정 (수정정산) 취소 (취소+정산취소) 닫기"},
+        {{{2, "4001"}, {69, "A"}}, "수정정산 수정 취소 취소+정산취소 닫기"},
+        {{{2, "4001"}, {69, "A"}, {70, "260302000001"}}, "(수정정산) 수정 취소 (취소+정산취소) 닫기"},
         // Not settled: only the recalculation is withheld.
-        {{{2, "4001"}}, "수정 (수정정산) 취소 취소+정산취소 닫기"},
+        {{{2, "4001"}}, "(수정정산) 수정 취소 취소+정산취소 닫기"},
         {{{2, "9999"}}, "닫기"},
     };
     for (const auto& [fields, expected] : cases) {
