@@ -5,6 +5,8 @@
 #include "intake/pool/EntryWindow.h"
 #include "quickintake/QuickLoad.h"
 
+#include <array>
+
 class QPushButton;
 class QTabWidget;
 
@@ -65,8 +67,11 @@ private:
     void showOnMap();
     quick::TripEndBlock* blockOf(intake::AddressSide side) const;
 
+    /// A new order fetches the store's goods too, as every entry window does, though it sells none.
+    enum class StoreFetch { Addresses, AddressesAndGoods };
+
     void reset();
-    void applyStore();
+    void applyStore(StoreFetch fetch = StoreFetch::Addresses);
     void changeStore(const QString& storeCode);
     void startAtStore();
     void proc_Cust_Search();
@@ -76,6 +81,7 @@ private:
     void forgetFee();
     void showOrder(const quick::LoadedQuickOrder& order);
     void loadSidePages(const quick::LoadedQuickOrder& order);
+    std::array<QWidget*, 7> entryFields() const;
 
     void act(const intake::OrderAction& action);
     bool runAction(const intake::OrderAction& action);

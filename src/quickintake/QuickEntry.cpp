@@ -44,13 +44,12 @@ void TFRM_ACCEPT_QUICK::reset()
     m_addressesToOffer = false;
     forgetFee();
     m_phone->reset();
-    m_phone->setEnabled(true);
     m_start->reset();
     m_destination->reset();
     m_remarks->reset();
     pnl_Cu_Old_Addr->reset();
     CGB_DVRY_CHARGE->showText({});
-    for (QWidget* entry : std::initializer_list<QWidget*>{m_form, m_start, m_destination})
+    for (QWidget* entry : entryFields())
         entry->setEnabled(true);
     m_groupPage->reset();
     m_customerPage->reset();
@@ -67,7 +66,7 @@ void TFRM_ACCEPT_QUICK::proc_Init()
     m_form->reset();
     m_storePage->proc_InitStGrid();
     m_storeCode = m_storePage->storeToStartWith(m_storeCode, FirstStore::OwnOrMain);
-    applyStore();
+    applyStore(StoreFetch::AddressesAndGoods);
     GB_CAL_CHARGE = true;
     proc_Delivery_Charge();
     proc_Addr_Panel();
@@ -80,7 +79,7 @@ void TFRM_ACCEPT_QUICK::proc_Acc_init(const IncomingCall& call)
     m_form->resetForCall();
     m_storePage->proc_InitStGrid();
     m_storeCode = call.storeCode;
-    applyStore();
+    applyStore(StoreFetch::AddressesAndGoods);
     m_phone->setPhone(call.customerPhone);
     proc_Cust_Search();
     const TST_LIST* store = ST_LIST.find(call.storeCode);
@@ -134,17 +133,21 @@ void TFRM_ACCEPT_QUICK::loadSidePages(const LoadedQuickOrder& order)
     m_riderPage->proc_Rider_List({.orderNo = orderNo});
     m_historyPage->proc_Load_Ord_Hist({orderNo, QString::number(static_cast<int>(order.source)), order.draft.service});
     m_payPage->proc_Load_Pay_Recv(orderNo);
-    offerPage(Page::Riders, !order.carriedByStore);
 
-    // An order of another's store shows the number that its store gives out, and can only be dispatched.
+    // An order of another's store shows the number that its store gives out, and is worked from the rider page.
     const bool own = ST_LIST.contains(m_storeCode);
-    m_form->setEnabled(own);
-    m_start->setEnabled(own);
-    m_destination->setEnabled(own);
-    m_phone->setEnabled(own);
+    for (QWidget* entry : entryFields())
+        entry->setEnabled(own);
     m_phone->setCovered(!own);
     offerPage(Page::Pay, own);
-    showPageQuietly(!own && !order.carriedByStore ? Page::Riders : Page::History);
+    offerPage(Page::Riders, !own || !order.carriedByStore);
+    showPageQuietly(own ? Page::History : Page::Riders);
+}
+
+/// The whole entry beside the pages: what a foreign store's order does not let the operator change.
+std::array<QWidget*, 7> TFRM_ACCEPT_QUICK::entryFields() const
+{
+    return {m_form, m_phone, CLB_DIS, m_start, btnStartEndAddrChg, m_destination, m_remarks};
 }
 
 void TFRM_ACCEPT_QUICK::changeStore(const QString& storeCode)
@@ -163,9 +166,11 @@ void TFRM_ACCEPT_QUICK::changeStore(const QString& storeCode)
     proc_Delivery_Charge();
 }
 
-void TFRM_ACCEPT_QUICK::applyStore()
+void TFRM_ACCEPT_QUICK::applyStore(StoreFetch fetch)
 {
     session::proc_St_Favarity3(m_storeCode);
+    if (fetch == StoreFetch::AddressesAndGoods)
+        session::proc_Goods2(m_storeCode);
     const TST_LIST* store = ST_LIST.find(m_storeCode);
     if (!store) {
         m_form->setStoreName({});
@@ -212,7 +217,9 @@ void TFRM_ACCEPT_QUICK::proc_Cust_Search()
 
 void TFRM_ACCEPT_QUICK::proc_Delivery_Charge()
 {
-    if (!GB_CAL_CHARGE || m_form->path() == PathWithoutFee)
+    // Without a destination nothing is asked, not even whether the count is a number.
+    const OrderAddress destination = m_destination->address()->address();
+    if (!GB_CAL_CHARGE || !hasCoordinates(destination.position()) || m_form->path() == PathWithoutFee)
         return;
     const std::optional<QString> count = m_form->checkedCount();
     if (!count)
@@ -220,7 +227,7 @@ void TFRM_ACCEPT_QUICK::proc_Delivery_Charge()
     const FeeAsker::Outcome outcome = m_feeAsker.ask({.storeCode = m_storeCode,
                                                       .group = m_groupPage->group(),
                                                       .start = m_start->address()->address().position(),
-                                                      .destination = m_destination->address()->address(),
+                                                      .destination = destination,
                                                       .countClass = *count});
     if (outcome == FeeAsker::Outcome::NotAsked)
         return;

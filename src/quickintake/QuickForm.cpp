@@ -51,6 +51,8 @@ QuickForm::QuickForm(bool modifies, QWidget* parent)
     cbOrdType->setValue(OrderType::CallVan);
     CCB_DEL_CNT->setEditable(true);
     CCB_DEL_CNT->lineEdit()->setMaxLength(2);
+    // The side that pays is chosen once; later orders keep the last choice.
+    btnChargeType3->setChecked(true);
     reset();
 }
 
@@ -108,7 +110,6 @@ void QuickForm::presetReservedTime()
 
 void QuickForm::reset()
 {
-    btnChargeType3->setChecked(true);
     btnPayType2->setChecked(true);
     for (QPushButton* button : {btnPayType1, btnPayType2, btnPayType4})
         button->setEnabled(true);

@@ -20,7 +20,7 @@ class QuickForm : public QFrame {
 public:
     explicit QuickForm(bool modifies, QWidget* parent = nullptr);
 
-    /// A fresh order: "즉시", paid by card at the start, a reserved time nine minutes ahead.
+    /// A fresh order: "즉시", paid by card, a reserved time nine minutes ahead. The charge side stays.
     void reset();
     /// Empties the time, the fee and the amounts, but keeps the pay and charge buttons.
     void resetForCall();

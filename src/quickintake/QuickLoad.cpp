@@ -178,6 +178,22 @@ LoadedQuickOrder readOrder(const OrderToModify& listed, const Row& row)
     return order;
 }
 
+void swapButtons(ButtonGroup& group, const QString& first, const QString& second)
+{
+    auto& buttons = group.buttons;
+    const auto one = std::ranges::find(buttons, first, &ActionButton::name);
+    const auto other = std::ranges::find(buttons, second, &ActionButton::name);
+    if (one != buttons.end() && other != buttons.end())
+        std::iter_swap(one, other);
+}
+
+/// This window puts waiting before departing, and the recalculation before the save.
+void arrange(ButtonGroup& group)
+{
+    swapButtons(group, "CBT_23003", "CBT_21002");
+    swapButtons(group, "CBT_50009", "CBT_AJ_RECALC");
+}
+
 } // namespace
 
 std::optional<LoadedQuickOrder> loadQuickOrder(const OrderToModify& listed)
@@ -222,6 +238,7 @@ ButtonGroup quickButtonsFor(const LoadedQuickOrder& order)
         if (status == Cancelled && order.carriedByStore && button.action.kind == ActionKind::Save)
             button.enabled = false;
     }
+    arrange(group);
     if (order.source != OrderSource::Board) {
         for (ActionButton& button : group.buttons) {
             const ActionKind kind = button.action.kind;

@@ -185,6 +185,18 @@ TEST_F(QuickEntryTest, AFailedSaveKeepsTheWindowWithItsEntry)
     EXPECT_THAT(server.requests("CS01_19_V01"), IsEmpty());
 }
 
+TEST_F(QuickEntryTest, TheTopButtonPutsBackTheCardButKeepsTheChargeSide)
+{
+    pool.openNewOrder();
+    click("btnPayType1");
+    click("btnChargeType1");
+    click("CBT_CLOSE");
+
+    pool.openNewOrder();
+    EXPECT_TRUE(child<QPushButton>(window(), "btnPayType2")->isChecked());
+    EXPECT_TRUE(child<QPushButton>(window(), "btnChargeType1")->isChecked());
+}
+
 TEST_F(QuickEntryTest, InputIsCheckedBeforeAnythingIsSent)
 {
     pool.openNewOrder();
@@ -271,7 +283,7 @@ TEST_F(QuickEntryTest, AnOrderGoesFromRequestToPayAndIsCancelledWithItsSettlemen
     EXPECT_EQ(sentFields("CS01_11_V02"), (QStringList{orderNo, "head", "7", "1001", "2001", "", "", ""}));
 
     openOrder(orderNo);
-    EXPECT_EQ(buttons(), "수정 배차 출발 대기 취소 닫기");
+    EXPECT_EQ(buttons(), "수정 배차 대기 출발 취소 닫기");
     click("CBT_22001");
     grid("CTV_DVRY").click(0, "CTV_DVRYColumn1");
     for (const char* button : {"CBT_33003", "CBT_44001"}) {
@@ -281,7 +293,7 @@ TEST_F(QuickEntryTest, AnOrderGoesFromRequestToPayAndIsCancelledWithItsSettlemen
     EXPECT_EQ(server.command("orders").toArray().last()["status"].toInt(), 4001);
 
     openOrder(orderNo);
-    EXPECT_EQ(buttons(), "수정 수정정산 취소 취소+정산취소 닫기");
+    EXPECT_EQ(buttons(), "수정정산 수정 취소 취소+정산취소 닫기");
     turnTo("페이송금");
     grid("CTV_SEND_CASH").click(0, "NAME");
     type("cxCurrencyEdit1", "5000");
@@ -373,16 +385,16 @@ TEST_F(QuickOrderStatesTest, EachStatusOffersItsActions)
     };
     const Case cases[] = {
         {{{2, "1001"}}, "수정 배달요청 대기 취소 닫기"},
-        {{{2, "2002"}}, "수정 배차 출발 대기 취소 닫기"},
+        {{{2, "2002"}}, "수정 배차 대기 출발 취소 닫기"},
         // Its store carries it: it can only be completed, and no rider is offered.
         {{{2, "2002"}, {13, "Y"}}, "수정 완료 취소 닫기"},
         {{{2, "1003"}}, "수정 접수 준비 (정산취소) 닫기"},
         {{{2, "4002"}, {69, "A"}}, "수정 취소건신규접수 (준비) 정산취소 닫기"},
         {{{2, "4002"}, {69, "A"}, {70, "260302000001"}}, "수정 취소건신규접수 (준비) (정산취소) 닫기"},
-        {{{2, "4001"}, {69, "A"}}, "수정 수정정산 취소 취소+정산취소 닫기"},
-        {{{2, "4001"}, {69, "A"}, {70, "260302000001"}}, "수정 (수정정산) 취소 (취소+정산취소) 닫기"},
+        {{{2, "4001"}, {69, "A"}}, "수정정산 수정 취소 취소+정산취소 닫기"},
+        {{{2, "4001"}, {69, "A"}, {70, "260302000001"}}, "(수정정산) 수정 취소 (취소+정산취소) 닫기"},
         // Not settled: only the recalculation is withheld.
-        {{{2, "4001"}}, "수정 (수정정산) 취소 취소+정산취소 닫기"},
+        {{{2, "4001"}}, "(수정정산) 수정 취소 취소+정산취소 닫기"},
         {{{2, "9999"}}, "닫기"},
     };
     for (const auto& [fields, expected] : cases) {
@@ -464,6 +476,9 @@ TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatch
     openRow({{1, "1007"}, {2, "2001"}, {4, "S999999"}, {71, "  "}, {72, "0215881234"}});
     EXPECT_EQ(pageInFront(), "배송원배차");
     EXPECT_FALSE(child(window(), "cxGroupBox23")->isEnabled());
+    EXPECT_FALSE(child(window(), "CM_ETC")->isEnabled());
+    EXPECT_FALSE(child(window(), "btnStartEndAddrChg")->isEnabled());
+    saveScreenshot(host, "quick-foreign");
     EXPECT_EQ(text("edtCuTel"), "02-1588-1234");
     EXPECT_TRUE(isShown("edtCuTel"));
     EXPECT_EQ(text("cbOrdType"), "화물");
@@ -479,7 +494,13 @@ TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatch
     openRow({});
     EXPECT_TRUE(child(window(), "cxGroupBox23")->isEnabled());
     EXPECT_TRUE(child(window(), "pnlStart")->isEnabled());
+    EXPECT_TRUE(child(window(), "CM_ETC")->isEnabled());
     EXPECT_FALSE(isShown("edtCuTel"));
+    pool.closeAll();
+
+    // Even one that its store carries comes up on the rider page.
+    openRow({{2, "2001"}, {4, "S999999"}, {13, "Y"}});
+    EXPECT_EQ(pageInFront(), "배송원배차");
 }
 
 TEST_F(QuickOrderStatesTest, AnOrderWithoutCoordinatesIsSavedOnlyWhenTheOperatorAgrees)
@@ -507,6 +528,20 @@ TEST_F(QuickOrderStatesTest, AGroupDelayStopsTheModifyAndSaysSo)
     EXPECT_THAT(boxes.take(), ElementsAre("배송그룹에 10분 지연이 걸려 있어 수정할 수 없습니다."));
     EXPECT_TRUE(server.requests("CS01_22_V08").isEmpty());
     EXPECT_EQ(openTabs().size(), 1);
+}
+
+TEST_F(QuickOrderStatesTest, ACountThatIsNoNumberIsReportedOnlyWhereAFeeCouldBeAsked)
+{
+    openRow({{30, ""}, {31, ""}, {40, "x"}});
+    press(window(), "CM_ADDR_DETAIL", Qt::Key_Return);
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    pool.closeAll();
+
+    openRow({{40, "x"}});
+    press(window(), "CM_ADDR_DETAIL", Qt::Key_Return);
+    EXPECT_THAT(boxes.take(), ElementsAre("배달갯수란은 숫자만 입력 가능합니다."));
+    EXPECT_EQ(text("CCB_DEL_CNT"), "1");
+    EXPECT_TRUE(server.requests("CS01_09_V03").isEmpty());
 }
 
 TEST_F(QuickOrderStatesTest, RidersShowTheirDistanceAndTheirPlaceOnTheMap)
@@ -559,6 +594,15 @@ TEST_F(QuickCallTest, ACallOpensOnTheGroupsWithTheCustomersLastAddress)
     press(window(), "edtMileageAmt", Qt::Key_Return);
     EXPECT_THAT(boxes.take(), ElementsAre("보유하신 페이보다 입력값이 큽니다.\r\n보유하신 페이는 12,000 입니다."));
     EXPECT_EQ(pageInFront(), "고객정보");
+}
+
+TEST_F(QuickCallTest, ANewOrderFetchesTheStoresGoodsAndAStoreChangeDoesNot)
+{
+    takeCall();
+    EXPECT_EQ(sentFields("CS00_06_V04").value(0), CallVan);
+    const qsizetype fetched = server.requests("CS00_06_V04").size();
+    chooseStore(Cargo);
+    EXPECT_EQ(server.requests("CS00_06_V04").size(), fetched);
 }
 
 TEST_F(QuickCallTest, AnUnknownNumberShowsNoCustomer)

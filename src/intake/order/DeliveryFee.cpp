@@ -12,11 +12,6 @@ namespace {
 
 enum class FeeField { Amount, BaseFee, Surcharge, Metres };
 
-bool isCoordinate(const QString& text)
-{
-    return toDouble(text, -1) != -1;
-}
-
 Request feeRequest(const FeeQuery& query)
 {
     const OrderAddress& to = query.destination;
@@ -41,6 +36,11 @@ Fee readFee(const Reply& reply)
 
 } // namespace
 
+bool hasCoordinates(const Position& position)
+{
+    return toDouble(position.longitude, -1) != -1 && toDouble(position.latitude, -1) != -1;
+}
+
 QString distanceText(std::optional<double> metres)
 {
     return metres ? QString::number(std::trunc(*metres) / 1000, 'g', 15) + "Km" : "0.000km";
@@ -48,8 +48,7 @@ QString distanceText(std::optional<double> metres)
 
 FeeAsker::Outcome FeeAsker::ask(const FeeQuery& query)
 {
-    const Position position = query.destination.position();
-    if (!isCoordinate(position.longitude) || !isCoordinate(position.latitude) || query.group.isEmpty())
+    if (!hasCoordinates(query.destination.position()) || query.group.isEmpty())
         return Outcome::NotAsked;
     const Request request = feeRequest(query);
     if (request.params.text() == GS_DELIVERY_CHARGE)

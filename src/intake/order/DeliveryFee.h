@@ -23,6 +23,9 @@ struct Fee {
     QString breakdown;
 };
 
+/// Whether both coordinates read as numbers other than -1, as a fee needs them.
+bool hasCoordinates(const Position& position);
+
 /// As "11.404Km"; "0.000km" while there is none.
 QString distanceText(std::optional<double> metres);
 
