@@ -79,6 +79,20 @@ TEST_F(ProgramCallsTest, ACallOnAStoresLineOpensItsTabAndCanBeTakenAgainFromTheH
     EXPECT_EQ(calls.rowCount(), 3);
 }
 
+TEST_F(ProgramCallsTest, ACallOnACallVanStoresLineOpensAQuickTab)
+{
+    start();
+    server.command("ringPhone", {{"caller", "01090000001"}, {"called", "027000011"}});
+    pass(1s);
+    EXPECT_THAT(openTabs(), ElementsAre("027000011"));
+    EXPECT_EQ(pageInFront(), "FRM_ACP");
+    auto* sheets = child(window(), "FRM_ACP")->findChild<QTabWidget*>("cxPageControl1");
+    ASSERT_TRUE(sheets->currentWidget());
+    EXPECT_TRUE(sheets->currentWidget()->findChild<QWidget*>("FRM_ACCEPT_QUICK")
+                || sheets->currentWidget()->objectName() == "FRM_ACCEPT_QUICK");
+    EXPECT_EQ(server.lastRequest("CS01_03_V02").callType, "ADM3") << "The customer is looked up the quick way.";
+}
+
 TEST_F(ProgramCallsTest, AStoppedStoreIsToldOfAndAFullPoolOpensNoSixthTab)
 {
     start();
