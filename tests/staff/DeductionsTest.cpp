@@ -128,6 +128,18 @@ TEST_F(StaffDeductions, EditorsOpenOnlyOnWhatWasRead)
     EXPECT_EQ(groups.text(1, "PWG_GRP_STATUS"), "정지");
 }
 
+TEST_F(StaffDeductions, AfterAFailedChangeOfBranchTheListedGroupsKeepTheirStore)
+{
+    GridDriver groups = openAs("head");
+    loseNext("CS07_28_V01");
+    choose(*window, "cbPeopleWkGrpBR", "서초총판");
+    groups.click(0, "PWG_GRP_NM");
+    click(*window, "btnPeopleWkGrpMod");
+    EXPECT_EQ(sent("CS07_28_V01"), "S000001│1│");
+    click(*window, "btnUsrSave");
+    EXPECT_EQ(sent("CS07_29_V01"), "S000001│head│1│1│일반 배송원│1│");
+}
+
 TEST_F(StaffDeductions, EditingNeedsAChoiceAndTheRights)
 {
     open("head3", "tbPeopleWkDvryRule");

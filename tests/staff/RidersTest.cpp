@@ -142,6 +142,18 @@ TEST_F(StaffRiders, AGradeBecomesWhatTheServersAverageYields)
     EXPECT_EQ(searchRiders().text(1, "CPV_GRADE"), "D등급");
 }
 
+TEST_F(StaffRiders, AfterAFailedChangeOfBranchTheListedRidersKeepTheirStore)
+{
+    open("head");
+    GridDriver riders = searchRiders();
+    loseNext("CS07_01_V02");
+    choose(*window, "cbPeopleAdminDvryBR", "서초총판");
+    riders.click(0, "NAME");
+    click(*window, "cxButton7");
+    EXPECT_EQ(sent("CS07_01_V02") + sent("CS07_28_V01"), "S000002│M│S000001│0│");
+    EXPECT_THAT(boxes.take(), ElementsAre(NoReplyText));
+}
+
 TEST_F(StaffRiders, TickAllIncludesFilteredRows)
 {
     open("branch");
