@@ -39,6 +39,7 @@ TEST_F(StaffRiders, PagesFollowTheRightsAndCreationSendsNothing)
     EXPECT_THAT(visiblePages(),
                 ElementsAre("배송원 관리", "배송원 출근표", "배송원 실적", "배송원 차감그룹", "사용자", "배차제한"));
     EXPECT_THAT(server.requestIds(), IsEmpty());
+    EXPECT_FALSE(tabs()->isTabVisible(tabs()->indexOf(child(*window, "cxTabSheet1"))));
 
     open("branch3");
     EXPECT_THAT(visiblePages(), Not(Contains("사용자")));
