@@ -13,7 +13,7 @@
 using namespace staff;
 
 TFRM_PPL_USER::TFRM_PPL_USER(QWidget* parent)
-    : RecordEditor("FRM_PPL_USER", "사용자 등록/수정", parent)
+    : RecordEditor("FRM_PPL_USER", "사용자", parent)
 {
     edtUsrUsrID->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9_]*"), this));
     for (const auto& [code, name] : session::CCB_UT.entries()) {
