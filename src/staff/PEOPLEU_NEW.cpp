@@ -34,6 +34,7 @@ TFRM_PEOPLE_NEW::TFRM_PEOPLE_NEW(QWidget* parent)
     addPage("CTS_PEOPLE2", "배송원 출근표", new AttendancePage, hasRiders);
     addPage("CTS_PEOPLE1", "배송원 실적", new PerformancePage, hasRiders);
     addPage("tbPeopleWkDvryRule", "배송원 차감그룹", new DeductionsPage, hasRiders);
+    addPage("cxTabSheet1", "장비관리", new QWidget, false); // Equipment is not managed here.
     addPage("tbUserManager", "사용자", users, CheckAuthGrade(2));
     addPage("cxTabSheet4", "배차제한", new LimitsPage, true);
     fill(this, tabs);

@@ -125,6 +125,17 @@ TEST_F(StaffAttendance, ADaysTimeAndPayAreEditedAndTheTotalsFollow)
     EXPECT_THAT(sheet().text(1, "05"), HasText("\n00:00\n64,516"));
 }
 
+TEST_F(StaffAttendance, AMemoLongerThanTheBoxTakesIsSavedWhole)
+{
+    const QString memo = QString(160, u'메');
+    server.script("CS07_02_V01", {.rows1 = {row(15, {{0, "W"}, {3, "W00001"}, {6, "1"}})},
+                                  .rows2 = {row(10, {{0, "W"}, {1, "W00001"}, {2, "20260202"}, {9, memo}})}});
+    chooseMonth("2월");
+    sheet().doubleClick(0, "02");
+    click(*window, "CBT_DAILYFIX_SAVE");
+    EXPECT_EQ(sent("CS07_04_V01"), "head│W│W00001│20260202│0│0│" + memo + "│");
+}
+
 TEST_F(StaffAttendance, ASavedDayGoesOnlyToItsOwnRiderAndMonth)
 {
     const std::function<void()> reloads[]{[&] { chooseMonth("1월"); },

@@ -120,12 +120,27 @@ TEST_F(StaffDeductions, EditorsOpenOnlyOnWhatWasRead)
     click(*window, "btnWkGrpRuleSave");
     EXPECT_EQ(sent("CS07_31_V01"), "5│branch│1│2│1│0│0│4001│50000│2│7.5│");
 
+    // A name longer than the box takes is saved whole.
+    const QString name = "장거리 전담 " + QString(20, u'가');
+    server.script("CS07_28_V01", {.rows1 = {row(7, {{0, "2"}, {1, name}, {4, "1"}, {5, "3"}})}});
     groups.doubleClick(1, "PWG_GRP_NM");
     EXPECT_EQ(sent("CS07_28_V01"), "S000001│2│");
     choose(*window, "cbWkGrpStatus", "정지");
     click(*window, "btnUsrSave");
-    EXPECT_EQ(sent("CS07_29_V01"), "S000001│branch│2│2│장거리 전담│3│");
+    EXPECT_EQ(sent("CS07_29_V01"), "S000001│branch│2│2│" + name + "│3│");
     EXPECT_EQ(groups.text(1, "PWG_GRP_STATUS"), "정지");
+}
+
+TEST_F(StaffDeductions, AfterAFailedChangeOfBranchTheListedGroupsKeepTheirStore)
+{
+    GridDriver groups = openAs("head");
+    loseNext("CS07_28_V01");
+    choose(*window, "cbPeopleWkGrpBR", "서초총판");
+    groups.click(0, "PWG_GRP_NM");
+    click(*window, "btnPeopleWkGrpMod");
+    EXPECT_EQ(sent("CS07_28_V01"), "S000001│1│");
+    click(*window, "btnUsrSave");
+    EXPECT_EQ(sent("CS07_29_V01"), "S000001│head│1│1│일반 배송원│1│");
 }
 
 TEST_F(StaffDeductions, EditingNeedsAChoiceAndTheRights)

@@ -81,3 +81,11 @@ TEST_F(StaffPerformance, TheOpenPopupNeverKeepsAnotherRidersRows)
                 ElementsAre("..김(2)_20260228_20260301_배송원상세실적.xlsx", "배송원실적_20260228_20260301.xlsx"));
     EXPECT_THAT(documents.take(), IsEmpty());
 }
+
+TEST_F(StaffPerformance, OneRidersDetailIsExportedOnlyWithTheRights)
+{
+    open("branch3", "CTS_PEOPLE1");
+    searchRiders().doubleClick(0, "CTV_GRADEColumn2");
+    ASSERT_TRUE(isOpen("FRM_PPL_DETAIL_GRADE"));
+    EXPECT_FALSE(child(*window, "CBT_DGRADE_EXCEL")->isEnabled());
+}

@@ -39,6 +39,7 @@ TEST_F(StaffRiders, PagesFollowTheRightsAndCreationSendsNothing)
     EXPECT_THAT(visiblePages(),
                 ElementsAre("배송원 관리", "배송원 출근표", "배송원 실적", "배송원 차감그룹", "사용자", "배차제한"));
     EXPECT_THAT(server.requestIds(), IsEmpty());
+    EXPECT_FALSE(tabs()->isTabVisible(tabs()->indexOf(child(*window, "cxTabSheet1"))));
 
     open("branch3");
     EXPECT_THAT(visiblePages(), Not(Contains("사용자")));
@@ -140,6 +141,18 @@ TEST_F(StaffRiders, AGradeBecomesWhatTheServersAverageYields)
     riders.edit(1, "CPV_GRADE", "D등급");
     riders.click(1, "CPV_GRADE_CHG");
     EXPECT_EQ(searchRiders().text(1, "CPV_GRADE"), "D등급");
+}
+
+TEST_F(StaffRiders, AfterAFailedChangeOfBranchTheListedRidersKeepTheirStore)
+{
+    open("head");
+    GridDriver riders = searchRiders();
+    loseNext("CS07_01_V02");
+    choose(*window, "cbPeopleAdminDvryBR", "서초총판");
+    riders.click(0, "NAME");
+    click(*window, "cxButton7");
+    EXPECT_EQ(sent("CS07_01_V02") + sent("CS07_28_V01"), "S000002│M│S000001│0│");
+    EXPECT_THAT(boxes.take(), ElementsAre(NoReplyText));
 }
 
 TEST_F(StaffRiders, TickAllIncludesFilteredRows)

@@ -113,7 +113,7 @@ void TFRM_PPL_ATTEND::openFor(const TAttData& rider, QDate date)
     m_worked->setText(durationText(day.sMin));
     CICB_DAILYFIX_H->setValue(twoDigits(toInt(day.sFixMin) / 60));
     CICB_DAILYFIX_M->setValue(twoDigits(toInt(day.sFixMin) % 60));
-    CTE_DAILYFIXMEMO->setText(day.sMsg);
+    showWhole(CTE_DAILYFIXMEMO, day.sMsg);
     popUp();
     CICB_DAILYFIX_H->setFocus();
 }

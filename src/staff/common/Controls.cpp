@@ -34,6 +34,16 @@ QPushButton* makeCloseButton(const QString& name)
     return button;
 }
 
+void showWhole(TextEdit* edit, const QString& text)
+{
+    // A line edit would cut the text to its limit, and a save would then send the cut text.
+    static constexpr char TypingLimit[] = "typingLimit";
+    if (!edit->property(TypingLimit).isValid())
+        edit->setProperty(TypingLimit, edit->maxLength());
+    edit->setMaxLength(std::max<int>(edit->property(TypingLimit).toInt(), text.size()));
+    edit->setText(text);
+}
+
 bool tellAndStay(const QObject* window, const QString& message)
 {
     const QPointer alive(window);

@@ -22,6 +22,9 @@ QPushButton* makeSaveButton(const QString& name, const QString& caption = "저�
 /// "닫기", which closes the window that it stands in.
 QPushButton* makeCloseButton(const QString& name);
 
+/// Shows a text that was read, whole, though it may be longer than the user can type into the box.
+void showWhole(TextEdit* edit, const QString& text);
+
 /// Shows an information box. False when the window was destroyed under it and must not be touched any more.
 [[nodiscard]] bool tellAndStay(const QObject* window, const QString& message);
 

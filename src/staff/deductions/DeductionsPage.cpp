@@ -102,9 +102,11 @@ void DeductionsPage::changeBranch()
 void DeductionsPage::proc_Load_WkGrp()
 {
     const DisableGuard busy(btnPeopleWkGrpSearch);
-    LoadedRows loaded = loadRows(groupsRequest(cbPeopleWkGrpBR->storeCode()), OnNoReply::Tell);
+    const QString store = cbPeopleWkGrpBR->storeCode();
+    LoadedRows loaded = loadRows(groupsRequest(store), OnNoReply::Tell);
     if (!loaded.answered())
         return;
+    m_listedStore = store;
     cxGridPeopleWkGrp->setRecords(std::move(loaded.rows));
     if (!cxGridPeopleWkGrp->focusedRecord() && cxGridPeopleWkGrp->recordCount() > 0)
         cxGridPeopleWkGrp->focusRecord(0);
@@ -131,22 +133,23 @@ void DeductionsPage::proc_WkGrpRule_Filter()
                                          : GridFilter::equal("PWG_RULE_TYPE", cbPeopleWkGrpDvryType->value()));
 }
 
-bool DeductionsPage::mayEditGroups() const
+bool DeductionsPage::mayEditGroups(const QString& storeCode)
 {
-    return mayEdit(cbPeopleWkGrpBR->storeCode(), "선택된 가맹점이 없습니다.");
+    return mayEdit(storeCode, "선택된 가맹점이 없습니다.");
 }
 
 void DeductionsPage::addGroup()
 {
-    if (mayEditGroups())
-        openGroup({.storeCode = cbPeopleWkGrpBR->storeCode()});
+    if (const QString storeCode = cbPeopleWkGrpBR->storeCode(); mayEditGroups(storeCode))
+        openGroup({.storeCode = storeCode});
 }
 
 void DeductionsPage::modifyGroup()
 {
-    if (!mayEditGroups() || !cxGridPeopleWkGrp->focusedRecord())
+    // After a failed change of branch the groups shown are still those of the branch before.
+    const QString storeCode = m_listedStore.value_or(cbPeopleWkGrpBR->storeCode());
+    if (!mayEditGroups(storeCode) || !cxGridPeopleWkGrp->focusedRecord())
         return;
-    const QString storeCode = cbPeopleWkGrpBR->storeCode();
     const QString number = cxGridPeopleWkGrp->focusedRecord()->value(GroupField::Number);
     if (number != FPPL_WKGRP_SELECT_WK_GRP_NO) {
         // The focus was moved by key: the rules shown are another group's.

@@ -5,6 +5,8 @@
 #include "staff/common/Controls.h"
 #include "staff/deductions/RuleGrid.h"
 
+#include <optional>
+
 class TFRM_PPL_WKGRP;
 class TFRM_PPL_WKGRP_RULE;
 
@@ -21,7 +23,7 @@ private:
     void proc_WkGrp_Select();
     void proc_WkGrpRule_Filter();
 
-    bool mayEditGroups() const;
+    static bool mayEditGroups(const QString& storeCode);
     void addGroup();
     void modifyGroup();
     void openGroup(const DeductionGroup& group);
@@ -31,6 +33,7 @@ private:
     void modifyRule();
     void openRule(const DeductionRule& rule);
 
+    std::optional<QString> m_listedStore; ///< Whose groups the grid lists, once it has been loaded.
     QString FPPL_WKGRP_SELECT_WK_GRP_NO;
     QString FPPL_WKGRP_SELECT_WK_GRP_TYPE;
     BranchCombo* cbPeopleWkGrpBR = new BranchCombo("cbPeopleWkGrpBR");

@@ -17,7 +17,7 @@ void TFRM_PPL_WKGRP::openFor(const DeductionGroup& group)
 {
     FPPL_WKGRP_ST_CODE = group.storeCode;
     FPPL_WKGRP_WK_GRP_NO = group.number;
-    edtWkGrpName->setText(group.name);
+    showWhole(edtWkGrpName, group.name);
     cbWkGrpType->setValue(group.kind);
     cbWkGrpType->setEnabled(group.number.isEmpty());
     cbWkGrpStatus->setValue(group.status);

@@ -16,7 +16,7 @@ TFRM_PPL_DETAIL_GRADE::TFRM_PPL_DETAIL_GRADE(QWidget* parent)
     , CGTV_DETAIL_GRADE_VIEW(makeNamed<RowGrid>("CGTV_DETAIL_GRADE_VIEW", deliveryColumns()))
 {
     setObjectName("FRM_PPL_DETAIL_GRADE");
-    QPushButton* exportButton = makeButton("CBT_DGRADE_EXCEL", "엑셀다운", Look::Normal, "download");
+    QPushButton* exportButton = session::makeExportButton("CBT_DGRADE_EXCEL");
     setContent(makeColumn({makeRow({CLB_WK_NAME, Gap{}, "기간", m_period, CBT_DGRADE, Stretch{}, exportButton}),
                            grow(CGTV_DETAIL_GRADE_VIEW)}),
                {makeCloseButton("CBT_GRADE_CLOSE")}, Spacing);

@@ -56,9 +56,11 @@ QWidget* RidersPage::makeEditorButton(const QString& name, const QString& captio
 void RidersPage::proc_Load_Worker()
 {
     const DisableGuard busy(CBT_SEARCH0);
-    const LoadedRows loaded = loadRiders(storeCode());
+    const QString store = storeCode();
+    const LoadedRows loaded = loadRiders(store);
     if (!loaded.answered())
         return;
+    m_listedStore = store;
     chkWkAdmin->setChecked(false);
     CTV_PEOPLE_VIEW->setRecords(std::vector<ListedRider>(loaded.rows.begin(), loaded.rows.end()));
     proc_Worker_Filter();
@@ -120,7 +122,8 @@ void RidersPage::assignDeductionGroup()
         FRM_PPL_WK_WKGRP = new TFRM_PPL_WK_WKGRP(this);
         connect(FRM_PPL_WK_WKGRP, &TFRM_PPL_WK_WKGRP::saved, this, &RidersPage::proc_Load_Worker);
     }
-    FRM_PPL_WK_WKGRP->openFor(storeCode(), codes);
+    // After a failed change of branch the riders shown are still those of the branch before.
+    FRM_PPL_WK_WKGRP->openFor(m_listedStore, codes);
 }
 
 } // namespace staff

@@ -32,6 +32,7 @@ private:
     QStringList chosenRiders() const;
     void assignDeductionGroup();
 
+    QString m_listedStore; ///< Whose riders the grid lists.
     BranchCombo* cbPeopleAdminDvryBR = new BranchCombo("cbPeopleAdminDvryBR");
     QPushButton* CBT_SEARCH0 = makeSearchButton("CBT_SEARCH0");
     QCheckBox* chkWkAdmin = makeCheckBox("chkWkAdmin", {});

@@ -13,7 +13,7 @@
 using namespace staff;
 
 TFRM_PPL_USER::TFRM_PPL_USER(QWidget* parent)
-    : RecordEditor("FRM_PPL_USER", "사용자 등록/수정", parent)
+    : RecordEditor("FRM_PPL_USER", "사용자", parent)
 {
     edtUsrUsrID->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9_]*"), this));
     for (const auto& [code, name] : session::CCB_UT.entries()) {
@@ -65,7 +65,7 @@ void TFRM_PPL_USER::proc_Clear()
     FSUSR_ID_CHECK.clear();
     // Unlike clear(), this cannot be undone into the last user's data.
     for (TextEdit* edit : {edtUsrUsrID, edtUsrUsrPW, edtUsrUsrName, edtUsrUsrTel})
-        edit->setText({});
+        showWhole(edit, {});
     edtUsrMemo->clear();
     cbUsrUsrStatus->setValue(DataStatus::Normal);
     if (USER_INFO.isOfficeUser())
@@ -83,11 +83,11 @@ void TFRM_PPL_USER::proc_Load_User()
         return;
     }
     const Row& user = reply.rows.front();
-    edtUsrUsrID->setText(user.value(UserField::Id));
-    edtUsrUsrPW->setText(user.value(UserField::Password));
+    showWhole(edtUsrUsrID, user.value(UserField::Id));
+    showWhole(edtUsrUsrPW, user.value(UserField::Password));
     edtUsrUsrPW->setEnabled(true);
-    edtUsrUsrName->setText(user.value(UserField::Name));
-    edtUsrUsrTel->setText(user.value(UserField::Phone));
+    showWhole(edtUsrUsrName, user.value(UserField::Name));
+    showWhole(edtUsrUsrTel, user.value(UserField::Phone));
     edtUsrMemo->setPlainText(user.value(UserField::Memo));
     cbUsrUsrStatus->setValue(user.value(UserField::Status));
     cbUsrUsrType->setValue(user.value(UserField::Kind));
