@@ -131,6 +131,73 @@ TEST_F(MessagesTest, AYesToAPaymentAnswersTheMessageItWasAskedFor)
     EXPECT_EQ(list().rowCount(), 1);
 }
 
+TEST_F(MessagesTest, AMessageConfirmedElsewhereTakesItsButtonsAlong)
+{
+    post({{MessageField::TypeCode, "2003"},
+          {MessageField::Button1Type, "Y"},
+          {MessageField::Button1Text, "동의"},
+          {MessageField::LinkSequence, "P1"}});
+    const QString other = post({{MessageField::TypeCode, "1009"},
+                                {MessageField::Button1Type, "N"},
+                                {MessageField::Button1Text, "거절"},
+                                {MessageField::LinkSequence, "O1"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 2);
+    GridDriver(list(), "CTV_MESSAGE").click(0, "MSG_5");
+    ASSERT_EQ(button(1)->text(), "동의");
+
+    // The shown question is confirmed on another device: what is shown now is the other message, with its own button.
+    post({{MessageField::TypeCode, "1111"}, {MessageField::Confirmed, "Y"}, {MessageField::LinkSequence, "P1"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(button(1)->text(), "거절");
+    click(button(1));
+    const standin::Request answer = server.lastRequest("MG00_02_V01");
+    EXPECT_EQ(answer.text(0), other);
+    EXPECT_EQ(answer.text(1), "N");
+    EXPECT_EQ(server.requests("MG00_02_V01").size(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+
+    // Confirmed while its own question is open: "예" then answers nothing.
+    post({{MessageField::TypeCode, "2003"},
+          {MessageField::Button1Type, "Y"},
+          {MessageField::Button1Text, "동의"},
+          {MessageField::LinkSequence, "P2"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 1);
+    boxes.answer("예");
+    boxes.duringNext([this](QDialog&) { list().removeConfirmed("P2"); });
+    click(button(1));
+    EXPECT_EQ(server.requests("MG00_02_V01").size(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre("페이 송금에 동의하십니까?"));
+    EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_FALSE(list().isVisible());
+}
+
+TEST_F(MessagesTest, ABrokenRowOfAPollLosesNoOtherMessage)
+{
+    QStringList good(MessageFieldCount);
+    good[int(MessageField::MsgNo)] = "M77";
+    good[int(MessageField::ViewType)] = "2";
+    good[int(MessageField::TypeCode)] = "1008";
+    good[int(MessageField::Button1Type)] = "Y";
+    good[int(MessageField::ModDate)] = "20260302120000";
+    good[int(MessageField::Confirmed)] = "N";
+    server.script("MG00_01_V01", {.value = "K9", .rows1 = {{"M76", "20260302"}, good}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_NO, "M77");
+    EXPECT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(ENV_INI->readString("Msg", USER_INFO.ID), "K9");
+
+    // It was kept in the store file too.
+    MessageCenter replay(alerts);
+    server.script("MG00_01_V01", {.value = "K9"});
+    replay.proc_Load_Message();
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_NO, "M77");
+}
+
 TEST_F(MessagesTest, AnOrderThatIsNotOnTheBoardKeepsItsMessage)
 {
     QList<OrderLink> opened;
