@@ -198,6 +198,51 @@ TEST_F(MessagesTest, ABrokenRowOfAPollLosesNoOtherMessage)
     EXPECT_EQ(MSG_LIST[0].MSG_NO, "M77");
 }
 
+TEST_F(MessagesTest, ALaterCopyReplacesTheMessageInPlaceAndATextReplyIsKeptShort)
+{
+    const auto version = [this](const QString& title, const QString& modified) {
+        post({{MessageField::MsgNo, "M500"},
+              {MessageField::ViewType, "3"},
+              {MessageField::TypeCode, "1008"},
+              {MessageField::Title, title},
+              {MessageField::Button1Type, "4"},
+              {MessageField::Button1Text, "답장"},
+              {MessageField::ModDate, modified},
+              {MessageField::Confirmed, "N"}});
+        center.proc_CHECK_Message();
+    };
+    version("처음", "20260302120000");
+    version("같은시각", "20260302120000");
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_TITLE, "처음");
+    version("나중", "20260302120500");
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_TITLE, "나중");
+    EXPECT_EQ(center.grid().recordCount(), 1);
+    EXPECT_EQ(center.grid().record(0).message.MSG_TITLE, "나중");
+    ASSERT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(child<QLineEdit>(list(), "CTE_TITLE")->text(), "나중");
+
+    auto* reply = child<QLineEdit>(list(), "CTE_SEND_MSG");
+    EXPECT_FALSE(reply->isHidden());
+    reply->setText(QString(167, u'가')); // 501 bytes
+    click(button(1));
+    EXPECT_THAT(boxes.take(), ElementsAre("답장메세지 내용을 줄이세요"));
+    EXPECT_THAT(server.requests("MG00_02_V01"), IsEmpty());
+    EXPECT_EQ(list().rowCount(), 1);
+    EXPECT_TRUE(button(1)->parentWidget()->isEnabled());
+
+    reply->setText("네 알겠습니다");
+    click(button(1));
+    const standin::Request answer = server.lastRequest("MG00_02_V01");
+    EXPECT_EQ(answer.text(0), "M500");
+    EXPECT_EQ(answer.text(1), "4");
+    EXPECT_EQ(answer.text(4), "나중");
+    EXPECT_EQ(answer.text(5), "네 알겠습니다");
+    EXPECT_EQ(answer.text(9), USER_INFO.MC);
+    EXPECT_EQ(list().rowCount(), 0);
+}
+
 TEST_F(MessagesTest, AnOrderThatIsNotOnTheBoardKeepsItsMessage)
 {
     QList<OrderLink> opened;
