@@ -155,6 +155,7 @@ void Wiring::wireIntake()
 
     m_window.pages().dock(Page::Intake, *FRM_ACP);
     m_window.onTopButton(TopButton::Intake, [this] { m_entries->openNewOrder(); });
+    m_window.onTopButton(TopButton::Modify, [this] { cxButton2Click(); });
     m_program.maySynchronise = [this] { return m_entries->func_CheckAccepWindow(); };
 
     connect(m_entries, &EntryPool::hostWanted, this, [this] { m_window.pages().bringToFront(Page::Intake); });
@@ -338,6 +339,22 @@ void Wiring::wireMessages()
         if (m_notices->viewer())
             m_notices->viewer()->hide();
     });
+}
+
+void Wiring::cxButton2Click()
+{
+    // The order opens in the modify window of its service kind, so that a quick order keeps its kind.
+    const auto modify = [this](const std::optional<board::Order>& order, intake::OrderSource source) {
+        if (!order)
+            return;
+        if (const std::optional<board::OrderOpening> opening = board::openingOf(*order))
+            openForModify(*m_entries, *opening, source);
+    };
+    QWidget* page = m_window.pages().currentWidget();
+    if (page == FRM_ORD.get())
+        modify(FRM_ORD->selectedOrder(), intake::OrderSource::Board);
+    else if (const auto* pastOrders = qobject_cast<TFRM_ORD_OLD*>(page))
+        modify(pastOrders->selectedOrder(), intake::OrderSource::PastOrders);
 }
 
 void Wiring::btnMainTopPrintClick()

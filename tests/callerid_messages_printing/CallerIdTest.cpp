@@ -2,6 +2,7 @@
 #include "callerid_messages_printing/callerid/CallRouter.h"
 #include "callerid_messages_printing/callerid/CallerIdDevices.h"
 #include "callerid_messages_printing/callerid/CallerRecord.h"
+#include "callerid_messages_printing/callerid/CidHistory.h"
 #include "callerid_messages_printing/callerid/CidParsers.h"
 #include "callerid_messages_printing/callerid/CidServer.h"
 #include "callerid_messages_printing/callerid/SerialFrames.h"
@@ -16,6 +17,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -200,6 +203,23 @@ TEST_F(TelecomTest, OnlyARingingCallWithACalledNumberIsACall)
     EXPECT_EQ(call.sMainLn.trimmed(), "0212345678");
     EXPECT_EQ(call.sTelNum.trimmed(), "01011112222");
     EXPECT_EQ(call.sLine.trimmed(), "1");
+}
+
+TEST(CallerIdHistory, TheHiddenTriggerRingsWithItsNumber)
+{
+    CidHistoryPanel panel;
+    QSignalSpy calls(&panel, &CidHistoryPanel::callReplayed);
+    auto* ring = child<QPushButton>(panel, "Button1");
+    EXPECT_EQ(ring->text(), "전화걸려옴");
+    EXPECT_TRUE(ring->isHidden());
+    ring->click();
+    EXPECT_THAT(calls, IsEmpty());
+    child<QLineEdit>(panel, "Edit2")->setText(" 010-1234-5678 ");
+    ring->click();
+    ASSERT_EQ(calls.size(), 1);
+    const auto call = calls[0][0].value<HEADER>();
+    EXPECT_EQ(call.sTelNum.trimmed(), "01012345678");
+    EXPECT_EQ(call.sMainLn.trimmed(), "");
 }
 
 /// A logged-in session with the stand-in's stores and riders.

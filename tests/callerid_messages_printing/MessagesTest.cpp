@@ -131,6 +131,118 @@ TEST_F(MessagesTest, AYesToAPaymentAnswersTheMessageItWasAskedFor)
     EXPECT_EQ(list().rowCount(), 1);
 }
 
+TEST_F(MessagesTest, AMessageConfirmedElsewhereTakesItsButtonsAlong)
+{
+    post({{MessageField::TypeCode, "2003"},
+          {MessageField::Button1Type, "Y"},
+          {MessageField::Button1Text, "동의"},
+          {MessageField::LinkSequence, "P1"}});
+    const QString other = post({{MessageField::TypeCode, "1009"},
+                                {MessageField::Button1Type, "N"},
+                                {MessageField::Button1Text, "거절"},
+                                {MessageField::LinkSequence, "O1"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 2);
+    GridDriver(list(), "CTV_MESSAGE").click(0, "MSG_5");
+    ASSERT_EQ(button(1)->text(), "동의");
+
+    // The shown question is confirmed on another device: what is shown now is the other message, with its own button.
+    post({{MessageField::TypeCode, "1111"}, {MessageField::Confirmed, "Y"}, {MessageField::LinkSequence, "P1"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(button(1)->text(), "거절");
+    click(button(1));
+    const standin::Request answer = server.lastRequest("MG00_02_V01");
+    EXPECT_EQ(answer.text(0), other);
+    EXPECT_EQ(answer.text(1), "N");
+    EXPECT_EQ(server.requests("MG00_02_V01").size(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+
+    // Confirmed while its own question is open: "예" then answers nothing.
+    post({{MessageField::TypeCode, "2003"},
+          {MessageField::Button1Type, "Y"},
+          {MessageField::Button1Text, "동의"},
+          {MessageField::LinkSequence, "P2"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 1);
+    boxes.answer("예");
+    boxes.duringNext([this](QDialog&) { list().removeConfirmed("P2"); });
+    click(button(1));
+    EXPECT_EQ(server.requests("MG00_02_V01").size(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre("페이 송금에 동의하십니까?"));
+    EXPECT_EQ(list().rowCount(), 0);
+    EXPECT_FALSE(list().isVisible());
+}
+
+TEST_F(MessagesTest, ABrokenRowOfAPollLosesNoOtherMessage)
+{
+    QStringList good(MessageFieldCount);
+    good[int(MessageField::MsgNo)] = "M77";
+    good[int(MessageField::ViewType)] = "2";
+    good[int(MessageField::TypeCode)] = "1008";
+    good[int(MessageField::Button1Type)] = "Y";
+    good[int(MessageField::ModDate)] = "20260302120000";
+    good[int(MessageField::Confirmed)] = "N";
+    server.script("MG00_01_V01", {.value = "K9", .rows1 = {{"M76", "20260302"}, good}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_NO, "M77");
+    EXPECT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(ENV_INI->readString("Msg", USER_INFO.ID), "K9");
+
+    // It was kept in the store file too.
+    MessageCenter replay(alerts);
+    server.script("MG00_01_V01", {.value = "K9"});
+    replay.proc_Load_Message();
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_NO, "M77");
+}
+
+TEST_F(MessagesTest, ALaterCopyReplacesTheMessageInPlaceAndATextReplyIsKeptShort)
+{
+    const auto version = [this](const QString& title, const QString& modified) {
+        post({{MessageField::MsgNo, "M500"},
+              {MessageField::ViewType, "3"},
+              {MessageField::TypeCode, "1008"},
+              {MessageField::Title, title},
+              {MessageField::Button1Type, "4"},
+              {MessageField::Button1Text, "답장"},
+              {MessageField::ModDate, modified},
+              {MessageField::Confirmed, "N"}});
+        center.proc_CHECK_Message();
+    };
+    version("처음", "20260302120000");
+    version("같은시각", "20260302120000");
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_TITLE, "처음");
+    version("나중", "20260302120500");
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_TITLE, "나중");
+    EXPECT_EQ(center.grid().recordCount(), 1);
+    EXPECT_EQ(center.grid().record(0).message.MSG_TITLE, "나중");
+    ASSERT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(child<QLineEdit>(list(), "CTE_TITLE")->text(), "나중");
+
+    auto* reply = child<QLineEdit>(list(), "CTE_SEND_MSG");
+    EXPECT_FALSE(reply->isHidden());
+    reply->setText(QString(167, u'가')); // 501 bytes
+    click(button(1));
+    EXPECT_THAT(boxes.take(), ElementsAre("답장메세지 내용을 줄이세요"));
+    EXPECT_THAT(server.requests("MG00_02_V01"), IsEmpty());
+    EXPECT_EQ(list().rowCount(), 1);
+    EXPECT_TRUE(button(1)->parentWidget()->isEnabled());
+
+    reply->setText("네 알겠습니다");
+    click(button(1));
+    const standin::Request answer = server.lastRequest("MG00_02_V01");
+    EXPECT_EQ(answer.text(0), "M500");
+    EXPECT_EQ(answer.text(1), "4");
+    EXPECT_EQ(answer.text(4), "나중");
+    EXPECT_EQ(answer.text(5), "네 알겠습니다");
+    EXPECT_EQ(answer.text(9), USER_INFO.MC);
+    EXPECT_EQ(list().rowCount(), 0);
+}
+
 TEST_F(MessagesTest, AnOrderThatIsNotOnTheBoardKeepsItsMessage)
 {
     QList<OrderLink> opened;

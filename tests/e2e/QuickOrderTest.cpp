@@ -2,6 +2,7 @@
 #include "support/ProgramTest.h"
 
 #include <QLineEdit>
+#include <QToolButton>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -59,6 +60,13 @@ TEST_F(QuickOrderTest, IsEnteredShownOnTheBoardAndOpenedFromIt)
     saveScreenshot(window(), "main-quick-modify");
     click(entry(), "CBT_10010");
     EXPECT_EQ(pageInFront(), "FRM_ORD");
+
+    // The top bar's hidden "수정" opens the selected order by its kind too.
+    board().click(row, "CTV_MAIN_STATUS_CD");
+    child<QToolButton>(window().topBar(), "cxButton2")->click();
+    EXPECT_EQ(pageInFront(), "FRM_ACP");
+    EXPECT_THAT(child<QLineEdit>(entry(), "CTE_ADDR1")->text(), HasText("역삼동"));
+    click(entry(), "CBT_10010");
 }
 
 } // namespace

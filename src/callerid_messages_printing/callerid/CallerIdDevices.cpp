@@ -157,7 +157,7 @@ void CallerIdDevices::CP_CID1RxBuf(int deviceIndex, const QByteArray& block)
     const TCOM_CID_INFO& device = COM_CID_INFO[deviceIndex];
     const auto route = [this](const HEADER& call) { emit callArrived(call); };
     for (const QString& frame : m_frames[deviceIndex].feed(block)) {
-        WriteLog("READ:CNT[" + QString::number(frame.size()) + "]:" + frame);
+        WriteLog("READ:CNT[" + QString::number(block.size()) + "]:" + frame);
         if (modelOf(device) == DeviceModel::Burmi)
             proc_Burmi(deviceIndex, frame, route);
         else if (modelOf(device) == DeviceModel::CallStar)

@@ -45,10 +45,15 @@ std::vector<HistoryCall> readHistory(const QByteArray& file)
 CidHistoryPanel::CidHistoryPanel(QWidget* parent)
     : QWidget(parent)
     , CTV_CID_VIEW(makeNamed<Grid<HistoryCall>>("CTV_CID_VIEW", historyColumns(), GridOptions{.sortable = false}))
+    , Edit2(makeEdit("Edit2"))
+    , Button1(makeButton("Button1", "전화걸려옴"))
 {
     setObjectName("CidHistoryPanel");
     CTV_CID_VIEW->setRowHeight(30);
-    fill(this, CTV_CID_VIEW);
+    fill(this, makeColumn({grow(CTV_CID_VIEW), makeRow({Edit2, Button1})}));
+    Edit2->hide();
+    Button1->hide();
+    onClick(Button1, this, &CidHistoryPanel::Button1Click);
     connectGuarded(CTV_CID_VIEW, &GridView::cellDoubleClicked, this, "CTV_CID_VIEWCellDblClick",
                    [this] { CTV_CID_VIEWCellDblClick(); });
 }
@@ -59,6 +64,13 @@ void CidHistoryPanel::proc_Load_CidHistory()
     if (!file.open(QIODevice::ReadOnly))
         return;
     CTV_CID_VIEW->setRecords(readHistory(file.readAll()));
+}
+
+void CidHistoryPanel::Button1Click()
+{
+    if (Edit2->text().isEmpty())
+        return;
+    emit callReplayed(makeCallerRecord({.callerNumber = Edit2->text(), .time = receptionTime()}));
 }
 
 void CidHistoryPanel::CTV_CID_VIEWCellDblClick()

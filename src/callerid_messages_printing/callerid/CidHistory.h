@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CidLib.h"
+#include "widgets/Controls.h"
 #include "widgets/grid/Grid.h"
 
 #include <QWidget>
@@ -31,12 +32,17 @@ public:
     Grid<HistoryCall>& grid() const { return *CTV_CID_VIEW; }
 
 signals:
+    /// A call to route: one taken again from the history, or the test trigger's.
     void callReplayed(const HEADER& call);
 
 private:
     void CTV_CID_VIEWCellDblClick();
+    void Button1Click();
 
     Grid<HistoryCall>* CTV_CID_VIEW;
+    // A number and a button that make the phone ring; nothing shows them.
+    TextEdit* Edit2;
+    QPushButton* Button1;
 };
 
 } // namespace callerid

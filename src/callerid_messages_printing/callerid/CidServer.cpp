@@ -7,6 +7,7 @@
 #include "core/MessageBox.h"
 #include "core/SessionState.h"
 #include "core/records/Devices.h"
+#include "platform/IoError.h"
 
 #include <QScopedValueRollback>
 
@@ -91,11 +92,16 @@ bool CidServerPoller::fnc_cid_conf()
             route(exchange(frame, true, ConnectTimeout));
         }
         return idtCID.isConnected();
-    } catch (const std::exception& error) {
+    } catch (const platform::IoError& error) {
         WriteLogFile("INDY_CID_ERR : " + QString::fromStdString(error.what()), GS_CIDLOG_FILE);
         tmrIDTCID.stop();
         const QScopedValueRollback closing(m_closing, true);
         idtCID.close();
+        return false;
+    } catch (const std::exception& error) {
+        WriteLog("fnc_cid_conf Err : " + QString::fromStdString(error.what()));
+        if (ShowMsgBox("서버접속 중 문제가 발생했습니다\r\nCID_IP를 확인하세요") == MsgResult::Ok)
+            emit settingsWanted();
         return false;
     }
 }

@@ -92,9 +92,11 @@ void TFRM_MSGLIST::proc_Add_Msg(const TMSG_LIST& message)
             selectFirstOrHide();
             return;
         }
+        // The copy that arrived is the one shown and answered.
+        CTV_MESSAGE->replace(row, {CTV_MESSAGE->record(row).number, message});
         const QScopedValueRollback selecting(m_selecting, true);
         CTV_MESSAGE->focusRecord(row);
-        proc_Select_Msg(CTV_MESSAGE->record(row).message);
+        proc_Select_Msg(message);
         return;
     }
     if (message.CONF_YN != "N")
@@ -114,8 +116,12 @@ void TFRM_MSGLIST::removeConfirmed(const QString& linkSequence)
         if (CTV_MESSAGE->record(row).message.CON_SEQ_NO.trimmed() == linkSequence.trimmed()) {
             const QString removed = CTV_MESSAGE->record(row).message.MSG_NO.trimmed();
             removeRow(removed);
-            if (removed == m_selected)
+            // The buttons shown were that message's; they must not act on another one.
+            if (removed == m_selected) {
                 clearDetail();
+                cxGroupBox4->hide();
+                selectFirstOrHide();
+            }
             return;
         }
     }
@@ -159,12 +165,13 @@ void TFRM_MSGLIST::cxButton1Click(int button)
 {
     cxGroupBox4->setEnabled(false);
     const auto enableBar = qScopeGuard([this] { cxGroupBox4->setEnabled(true); });
-    QString msgNo = m_selected;
+    // The buttons carry the actions of the message shown; when that one has left the list, they act on nothing.
+    const QString msgNo = m_selected;
     if (rowOf(msgNo) < 0) {
-        const int focused = std::max(CTV_MESSAGE->focusedRecordIndex(), 0);
-        if (focused >= CTV_MESSAGE->recordCount())
-            return;
-        msgNo = CTV_MESSAGE->record(focused).message.MSG_NO.trimmed();
+        clearDetail();
+        cxGroupBox4->hide();
+        selectFirstOrHide();
+        return;
     }
     const TMSG_LIST message = CTV_MESSAGE->record(rowOf(msgNo)).message;
     const ButtonAction action = m_actions.at(button);
@@ -176,6 +183,9 @@ void TFRM_MSGLIST::cxButton1Click(int button)
     } else if (action.kind != ButtonKind::Dismiss && action.kind != ButtonKind::AwaitsConfirmation) {
         if (message.MSG_TYPE_CD == MessageType::PayTransfer && action.kind == "Y"
             && !askYesNo("페이 송금에 동의하십니까?"))
+            return;
+        // Polls go on under the question; a message confirmed meanwhile is answered no more.
+        if (rowOf(msgNo) < 0)
             return;
         TMSG_LIST answer;
         answer.MSG_NO = message.MSG_NO;
@@ -203,7 +213,6 @@ void TFRM_MSGLIST::cxButton1Click(int button)
             }
             answer.SND_DEVICE_ID = USER_INFO.MC;
         }
-        m_selected = msgNo;
         answered = true;
         proc_Send_Answer(answer);
     }

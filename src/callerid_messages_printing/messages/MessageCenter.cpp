@@ -9,7 +9,6 @@
 #include "core/Rights.h"
 #include "core/SessionState.h"
 #include "core/records/User.h"
-#include "core/request/ListLoad.h"
 #include "core/text/Strings.h"
 #include "core/uTcpClient.h"
 #include "platform/Files.h"
@@ -106,15 +105,26 @@ void MessageCenter::proc_CHECK_Message()
             WriteLog("MG00_01_V01 ERR[NO RESULT]");
             return;
         }
-        bool first = true;
-        const ListOutcome outcome = readPackets("MG00_01_V01", replies, [&](const Reply& packet) {
+        for (const Reply& packet : replies) {
             step.reached = 1;
-            if (std::exchange(first, false))
+            if (!packet.ok()) {
+                WriteLog("MG00_01_V01 is Fail " + packet.code + ":" + packet.message);
+                break;
+            }
+            if (&packet == &replies.front())
                 GS_MSG_KEY = packet.value;
             step.reached = 2;
             for (const Row& row : packet.rows) {
                 step.reached = 4;
-                const TMSG_LIST message = messageFromFields(row.fields());
+                // The key has moved on already, so a broken row must not take the rows after it with it.
+                std::optional<TMSG_LIST> read;
+                try {
+                    read = messageFromFields(row.fields());
+                } catch (const std::out_of_range& error) {
+                    WriteLog("ProcNum:4:MG00_01_V01 Exception Err " + QString::fromStdString(error.what()));
+                    continue;
+                }
+                const TMSG_LIST& message = *read;
                 if (!CheckAuthGrade(MessageGrade) && !endsTheProgram(message))
                     continue;
                 const QString msgNo = message.MSG_NO.trimmed();
@@ -133,10 +143,6 @@ void MessageCenter::proc_CHECK_Message()
                 step.reached = 7;
             }
             step.reached = 3;
-        });
-        if (outcome.kind == ListOutcome::Kind::Faulty) {
-            WriteLog("ProcNum:" + QString::number(step.reached) + ":MG00_01_V01 Exception Err");
-            return;
         }
         step.reached = 9;
         ENV_INI->writeString("Msg", USER_INFO.ID, GS_MSG_KEY);

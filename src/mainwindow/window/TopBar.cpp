@@ -27,6 +27,7 @@ struct Entry {
 constexpr Entry Entries[] = {
     {TopButton::Home, "cxButton3", "홈", "house", Kind::Page},
     {TopButton::Intake, "cxButton1", "접수", "pencil-square", Kind::Page, 3},
+    {TopButton::Modify, "cxButton2", "수정", "pencil", Kind::Action},
     {TopButton::Print, "btnMainTopPrint", "인쇄", "printer", Kind::Action},
     {TopButton::Board, "cxButton5", "배달&&TAKE", "bicycle", Kind::Page, 4},
     {TopButton::PastOrders, "cxButton14", "과거배송", "clock-history", Kind::Page, 3},
@@ -64,6 +65,8 @@ TopBar::TopBar(QWidget* parent)
             items << Stretch{} << m_userName << Gap{};
         items << button;
     }
+    // The bar holds it, but nothing shows it.
+    m_buttons[TopButton::Modify]->hide();
 
     QFrame* bar = makeBar(items, Look::TopBar);
     bar->layout()->setSpacing(Spacing / 2);

@@ -14,6 +14,7 @@ namespace shell {
 enum class TopButton {
     Home,
     Intake,
+    Modify,
     Print,
     Board,
     PastOrders,
