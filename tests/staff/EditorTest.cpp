@@ -414,6 +414,27 @@ TEST_F(StaffEditor, DeductionDatesGoAsEightDigits)
     EXPECT_THAT(boxes.take(), ElementsAre("1번째에 날짜형식이 안맞는게 있습니다.", "저장했습니다."));
 }
 
+TEST_F(StaffEditor, RefusedDeductionsStayAsTyped)
+{
+    openRider();
+    showTab("cxTabSheet2");
+    GridDriver charges(editor(), "CTV_WK_CHARGE");
+    charges.edit(0, "CHARGE_EDATE", "2026-13-01");
+    press("cxButton1");
+    charges.edit(1, "CHARGE_AMT", "7000");
+    charges.edit(1, "CHARGE_SDATE", "2026-02-31");
+    press("cxButton1");
+    charges.edit(2, "CHARGE_AMT", "9000");
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("1번째 Err:날짜가 올바르지 않습니다.\r\n2번째 Err:날짜가 올바르지 않습니다."));
+    ASSERT_EQ(charges.rowCount(), 3);
+    EXPECT_THAT(charges.texts("CHARGE_NO"), ElementsAre("1", Not(QString()), QString()));
+    EXPECT_THAT(charges.texts("CHARGE_EDATE"), ElementsAre("2026-13-01", "2026-04-01", "2026-04-01"));
+    EXPECT_THAT(charges.texts("CHARGE_SDATE"), ElementsAre("2026-02-20", "2026-03-02", "2026-02-31"));
+    EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("30,000", "9,000", "7,000"));
+}
+
 TEST_F(StaffEditor, TracesHoldNoPasswordOrResidentNumber)
 {
     const QTemporaryDir traces;
