@@ -435,6 +435,17 @@ TEST_F(StaffEditor, RefusedDeductionsStayAsTyped)
     EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("30,000", "9,000", "7,000"));
 }
 
+TEST_F(StaffEditor, ALoadWithoutARowSavesNoBasicData)
+{
+    openRider();
+    server.script("CS07_15_V01", {});
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_THAT(server.requestIds(), Contains("CS07_16_V01"));
+    press("CBT_PEOPLE_SAVE");
+    EXPECT_THAT(server.requestIds(), Not(Contains("CS07_19_V03")));
+    EXPECT_THAT(boxes.take(), ElementsAre("정보를 불러오지 못해 저장할 수 없습니다."));
+}
+
 TEST_F(StaffEditor, TracesHoldNoPasswordOrResidentNumber)
 {
     const QTemporaryDir traces;

@@ -236,9 +236,10 @@ BasicTab::Loaded BasicTab::proc_Load_Worker()
     const Reply reply = sendOrExplain(basicLoadRequest(m_person), LAN_FAILED + "\r\n");
     if (!reply.ok())
         return {};
-    m_loaded = true;
+    // Without a row there is no person to save: the fields are still empty.
     if (reply.rows.empty())
         return {.succeeded = true};
+    m_loaded = true;
     fill(reply.rows.front());
     return {.succeeded = true, .row = reply.rows.front()};
 }
