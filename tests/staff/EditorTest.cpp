@@ -129,6 +129,8 @@ TEST_F(StaffEditor, ARidersTabsLoadAndSave)
     EXPECT_FALSE(isEnabled("CTE_PA_ID") || isEnabled("CTE_PA_PASS") || isEnabled("CBT_AUTH_ENO"));
     EXPECT_NE(child<QLineEdit>(editor(), "CTE_JUMINNUM2")->displayText(), text("CTE_JUMINNUM2"));
     saveScreenshot(editor(), "staff-editor-rider");
+    // It fits a screen of 1200 x 768 with a task bar.
+    EXPECT_LE(editor().height(), 728);
 
     press("CBT_PEOPLE_SAVE");
     const QStringList basic = sent("CS07_19_V03").split(u'│');
