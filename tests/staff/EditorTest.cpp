@@ -345,6 +345,18 @@ TEST_F(StaffEditor, EachOpeningStartsEmpty)
     EXPECT_EQ(text("CTE_PA_NAME"), "");
 }
 
+TEST_F(StaffEditor, AnotherPersonClosesTheLastOnesPopups)
+{
+    openRider();
+    press("CBT_PEOPLE_POINT");
+    QTest::mouseClick(child(editor(), "CIME_PA_PEOPLE"), Qt::LeftButton);
+    ASSERT_TRUE(isOpen("FRM_PPL_POINT") && isOpen("FRM_CONTRACT"));
+    grid("CTV_PEOPLE_VIEW").click(1, "NAME");
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_EQ(text("CTE_PA_WORK_CD"), "W00002");
+    EXPECT_FALSE(isOpen("FRM_PPL_POINT") || isOpen("FRM_CONTRACT"));
+}
+
 TEST_F(StaffEditor, LoadedValuesThatTheControlsLackAreKept)
 {
     openRider();
