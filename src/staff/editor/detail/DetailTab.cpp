@@ -187,7 +187,7 @@ DetailTab::DetailTab(const EditedPerson& person)
             proc_Save_Charge(true);
     });
     onClick(cxButton3, this, [this] { proc_Save_Charge(false); });
-    for (TextEdit* edit : {CTE_PA_MYACCOUNT, CTE_PA_ACCOUNT_OWNER})
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{CCE_PA_PAYAMT, CTE_PA_MYACCOUNT, CTE_PA_ACCOUNT_OWNER})
         connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
 }
 
