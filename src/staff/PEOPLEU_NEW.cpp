@@ -49,7 +49,7 @@ void TFRM_PEOPLE_NEW::proc_Worker_Open(EditMode mode, const QString& kind)
     if (mode == EditMode::Register)
         openEditor({.kind = kind, .storeCode = m_riders->storeCode()});
     else if (const auto rider = m_riders->focusedPerson())
-        openEditor(*rider);
+        openEditor({.kind = rider->kind, .storeCode = m_riders->storeCode(), .code = rider->code});
 }
 
 void TFRM_PEOPLE_NEW::openEditor(const Person& person)

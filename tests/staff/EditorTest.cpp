@@ -129,6 +129,8 @@ TEST_F(StaffEditor, ARidersTabsLoadAndSave)
     EXPECT_FALSE(isEnabled("CTE_PA_ID") || isEnabled("CTE_PA_PASS") || isEnabled("CBT_AUTH_ENO"));
     EXPECT_NE(child<QLineEdit>(editor(), "CTE_JUMINNUM2")->displayText(), text("CTE_JUMINNUM2"));
     saveScreenshot(editor(), "staff-editor-rider");
+    // It fits a screen of 1200 x 768 with a task bar.
+    EXPECT_LE(editor().height(), 728);
 
     press("CBT_PEOPLE_SAVE");
     const QStringList basic = sent("CS07_19_V03").split(u'│');
@@ -343,6 +345,18 @@ TEST_F(StaffEditor, EachOpeningStartsEmpty)
     EXPECT_EQ(text("CTE_PA_NAME"), "");
 }
 
+TEST_F(StaffEditor, AnotherPersonClosesTheLastOnesPopups)
+{
+    openRider();
+    press("CBT_PEOPLE_POINT");
+    QTest::mouseClick(child(editor(), "CIME_PA_PEOPLE"), Qt::LeftButton);
+    ASSERT_TRUE(isOpen("FRM_PPL_POINT") && isOpen("FRM_CONTRACT"));
+    grid("CTV_PEOPLE_VIEW").click(1, "NAME");
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_EQ(text("CTE_PA_WORK_CD"), "W00002");
+    EXPECT_FALSE(isOpen("FRM_PPL_POINT") || isOpen("FRM_CONTRACT"));
+}
+
 TEST_F(StaffEditor, LoadedValuesThatTheControlsLackAreKept)
 {
     openRider();
@@ -412,6 +426,38 @@ TEST_F(StaffEditor, DeductionDatesGoAsEightDigits)
     press("cxButton3");
     EXPECT_EQ(sent("CS07_10_V01"), "branch│1001│30000│20260220│20260331│1│1│");
     EXPECT_THAT(boxes.take(), ElementsAre("1번째에 날짜형식이 안맞는게 있습니다.", "저장했습니다."));
+}
+
+TEST_F(StaffEditor, RefusedDeductionsStayAsTyped)
+{
+    openRider();
+    showTab("cxTabSheet2");
+    GridDriver charges(editor(), "CTV_WK_CHARGE");
+    charges.edit(0, "CHARGE_EDATE", "2026-13-01");
+    press("cxButton1");
+    charges.edit(1, "CHARGE_AMT", "7000");
+    charges.edit(1, "CHARGE_SDATE", "2026-02-31");
+    press("cxButton1");
+    charges.edit(2, "CHARGE_AMT", "9000");
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("1번째 Err:날짜가 올바르지 않습니다.\r\n2번째 Err:날짜가 올바르지 않습니다."));
+    ASSERT_EQ(charges.rowCount(), 3);
+    EXPECT_THAT(charges.texts("CHARGE_NO"), ElementsAre("1", Not(QString()), QString()));
+    EXPECT_THAT(charges.texts("CHARGE_EDATE"), ElementsAre("2026-13-01", "2026-04-01", "2026-04-01"));
+    EXPECT_THAT(charges.texts("CHARGE_SDATE"), ElementsAre("2026-02-20", "2026-03-02", "2026-02-31"));
+    EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("30,000", "9,000", "7,000"));
+}
+
+TEST_F(StaffEditor, ALoadWithoutARowSavesNoBasicData)
+{
+    openRider();
+    server.script("CS07_15_V01", {});
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_THAT(server.requestIds(), Contains("CS07_16_V01"));
+    press("CBT_PEOPLE_SAVE");
+    EXPECT_THAT(server.requestIds(), Not(Contains("CS07_19_V03")));
+    EXPECT_THAT(boxes.take(), ElementsAre("정보를 불러오지 못해 저장할 수 없습니다."));
 }
 
 TEST_F(StaffEditor, TracesHoldNoPasswordOrResidentNumber)

@@ -49,6 +49,11 @@ void TFRM_PPL_MNG::openFor(const Person& person)
     m_person = {.kind = person.kind == PersonKind::Employee ? PersonKind::Employee : PersonKind::Rider,
                 .storeCode = person.storeCode,
                 .code = person.code};
+    // What the last person's popups show is not this one's.
+    for (QWidget* popup : std::initializer_list<QWidget*>{FRM_PPL_POINT, FRM_PPL_PAYLIST, FRM_CONTRACT}) {
+        if (popup)
+            popup->hide();
+    }
     popUp();
     const QPointer alive(this);
     proc_init();

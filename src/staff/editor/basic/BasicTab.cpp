@@ -104,10 +104,9 @@ BasicTab::BasicTab(EditedPerson& person, QWidget* photo)
     for (QLabel* amount : {CCE_PA_VESOPAY, CCE_PA_DEPOSIT})
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    QBoxLayout* statusRow = makeRow({});
+    LayoutItems statusTiles;
     for (QWidget* button : statusButtons)
-        statusRow->addWidget(button);
-    statusRow->addStretch();
+        statusTiles << button;
     QBoxLayout* birthRow = makeRow({grow(CICB_PA_YEAR), grow(CICB_PA_MONTH), grow(CICB_PA_DAY)}, Spacing / 2);
     QGridLayout* form = m_form = makeForm({
         {"*소속가맹점", CICB_PA_ST},
@@ -125,12 +124,12 @@ BasicTab::BasicTab(EditedPerson& person, QWidget* photo)
         {"주소", CTE_PA_ADD},
         {"*주민등록번호", m_residentRow},
         {"*실명(소득신고용)", m_legalNameRow},
-        {"평점", m_gradeRow},
-        {CLB_PA_STATUS, statusRow},
     });
+    // The grade and the state stand beside the fields, so that the tab fits a low screen.
+    m_stateForm = makeForm({{"평점", m_gradeRow}, {CLB_PA_STATUS, makeTiles(3, statusTiles)}});
     ::fill(this,
            makeColumn({grow(makeRow({grow(makeCard(makeColumn({form, Stretch{}})), 3),
-                                     grow(makeColumn({photo, m_chargeAccount, Stretch{}}), 2)})),
+                                     grow(makeColumn({photo, makeCard(m_stateForm), m_chargeAccount, Stretch{}}), 2)})),
                        makeButtonRow({Stretch{}, CBT_PEOPLE_SAVE})}),
            Spacing);
 
@@ -174,7 +173,7 @@ void BasicTab::arrangeResidentRows()
 void BasicTab::showRow(QWidget* row, bool shown)
 {
     row->setVisible(shown);
-    QGridLayout* form = m_form;
+    QGridLayout* form = m_form->indexOf(row) >= 0 ? m_form : m_stateForm;
     const int index = form->indexOf(row);
     if (index < 0)
         return;
@@ -236,9 +235,10 @@ BasicTab::Loaded BasicTab::proc_Load_Worker()
     const Reply reply = sendOrExplain(basicLoadRequest(m_person), LAN_FAILED + "\r\n");
     if (!reply.ok())
         return {};
-    m_loaded = true;
+    // Without a row there is no person to save: the fields are still empty.
     if (reply.rows.empty())
         return {.succeeded = true};
+    m_loaded = true;
     fill(reply.rows.front());
     return {.succeeded = true, .row = reply.rows.front()};
 }

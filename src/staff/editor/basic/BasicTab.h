@@ -101,6 +101,7 @@ private:
     QLabel* CCE_PA_DEPOSIT = makeLabel("CCE_PA_DEPOSIT");
     QPushButton* CBT_PEOPLE_SAVE;
     QGridLayout* m_form = nullptr;
+    QGridLayout* m_stateForm = nullptr;
     QWidget* m_residentRow;
     QWidget* m_legalNameRow;
     QWidget* m_gradeRow;

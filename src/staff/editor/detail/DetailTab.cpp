@@ -187,7 +187,7 @@ DetailTab::DetailTab(const EditedPerson& person)
             proc_Save_Charge(true);
     });
     onClick(cxButton3, this, [this] { proc_Save_Charge(false); });
-    for (TextEdit* edit : {CTE_PA_MYACCOUNT, CTE_PA_ACCOUNT_OWNER})
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{CCE_PA_PAYAMT, CTE_PA_MYACCOUNT, CTE_PA_ACCOUNT_OWNER})
         connect(edit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
 }
 
@@ -228,17 +228,17 @@ void DetailTab::setSavable(bool savable)
 
 void DetailTab::proc_Load_Detail()
 {
-    m_loaded = loadCharges(true);
+    m_loaded = loadCharges(true).complete();
 }
 
-bool DetailTab::loadCharges(bool withTerms)
+ListOutcome DetailTab::loadCharges(bool withTerms)
 {
     const Request request = detailLoadRequest(m_person);
     const Replies replies = SendRequestList(request);
     if (replies.empty()) {
         logNoReply(request.id);
         ShowMsgBox(LAN_NET_FAIL);
-        return false;
+        return {ListOutcome::Kind::NoReply};
     }
     std::vector<DailyCharge> charges;
     const ListOutcome outcome = readPackets(request.id, replies, [&](const Reply& reply) {
@@ -258,7 +258,20 @@ bool DetailTab::loadCharges(bool withTerms)
     CTV_WK_CHARGE->setRecords(std::move(charges));
     if (outcome.kind == ListOutcome::Kind::Refused)
         ShowMsgBox(LAN_FAILED + "\r\n" + outcome.message);
-    return outcome.complete();
+    return outcome;
+}
+
+void DetailTab::keepUnsaved(const std::vector<DailyCharge>& unsaved)
+{
+    for (const DailyCharge& charge : unsaved) {
+        const std::vector<DailyCharge>& rows = CTV_WK_CHARGE->records();
+        const auto same =
+            charge.number.isEmpty() ? rows.end() : std::ranges::find(rows, charge.number, &DailyCharge::number);
+        if (same == rows.end())
+            CTV_WK_CHARGE->append(charge);
+        else
+            CTV_WK_CHARGE->modify(static_cast<int>(same - rows.begin()), [&](DailyCharge& row) { row = charge; });
+    }
 }
 
 void DetailTab::fillTerms(const Row& row)
@@ -374,19 +387,25 @@ void DetailTab::proc_Save_Charge(bool remove)
         return;
     }
     QStringList errors;
+    std::vector<DailyCharge> unsaved;
     const std::vector<DailyCharge> sent = rows;
     for (int index = 0; const DailyCharge& charge : sent) {
         ++index;
         const QString result = func_Send_Rtn(charge.number.isEmpty() ? chargeAddRequest(m_person, charge)
                                                                      : chargeChangeRequest(charge, true));
-        if (result != u"1")
+        if (result != u"1") {
             errors << QString::number(index) + "번째 Err:" + result;
+            unsaved.push_back(charge);
+        }
     }
     if (!alive)
         return;
     // The new deductions get their numbers from the server, so that the next save changes them instead of adding
-    // them again.
-    loadCharges(false);
+    // them again. What the server refused stays as it was typed, to be put right and saved again.
+    if (loadCharges(false).answered() && alive)
+        keepUnsaved(unsaved);
+    if (!alive)
+        return;
     ShowMsgBox(errors.isEmpty() ? LAN_SAVED : errors.join("\r\n"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/request/ListLoad.h"
 #include "core/request/Row.h"
 #include "staff/editor/EditedPerson.h"
 #include "staff/editor/PersonRequests.h"
@@ -34,8 +35,9 @@ public:
     Grid<DailyCharge>* charges() const { return CTV_WK_CHARGE; }
 
 private:
-    /// False when no reply came or a packet was refused.
-    bool loadCharges(bool withTerms);
+    ListOutcome loadCharges(bool withTerms);
+    /// Puts the deductions that the server refused back into the reloaded grid, as the user left them.
+    void keepUnsaved(const std::vector<DailyCharge>& unsaved);
     void fillTerms(const Row& row);
     void addCharge();
     QString func_Send_Rtn(const Request& request);
