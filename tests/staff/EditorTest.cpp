@@ -2,6 +2,7 @@
 
 #include "core/Installation.h"
 #include "core/request/RequestLog.h"
+#include "core/text/Language.h"
 #include "staff/editor/PPL_MNGU.h"
 #include "staff/editor/documents/FRM_IMGU.h"
 #include "staff/history/PPL_CONTRACTU.h"
@@ -164,6 +165,17 @@ TEST_F(StaffEditor, ARidersTabsLoadAndSave)
     saveScreenshot(editor(), "staff-editor-delivery");
     showTab("cxTabSheet4");
     saveScreenshot(editor(), "staff-editor-documents");
+}
+
+TEST_F(StaffEditor, WithoutTheListOfFeeGroupsTheStoredGroupIsSavedAgain)
+{
+    server.script("CS07_17_V01", {.rows1 = {row(13, {{2, "N"}, {6, "2"}, {7, "150"}, {12, "7"}})}});
+    loseNext("CS07_28_V01");
+    openRider();
+    EXPECT_THAT(boxes.take(), Contains(LAN_NET_FAIL));
+    showTab("cxTabSheet3");
+    press("cxButton12");
+    EXPECT_THAT(sent("CS07_21_V02").toStdString(), EndsWith("│7│"));
 }
 
 TEST_F(StaffEditor, AContractIsUploadedShownAndDeleted)

@@ -17,21 +17,22 @@ GroupChooser::GroupChooser(const QString& comboName, const QString& gridName, co
     connectGuarded(m_groups, &CodeCombo::valueEdited, this, "CCB_WK_GRP_NOPropertiesChange", &GroupChooser::showRules);
 }
 
-void GroupChooser::proc_GetComboWkGrpInfo(const QString& storeCode)
+bool GroupChooser::proc_GetComboWkGrpInfo(const QString& storeCode)
 {
     if (storeCode.isEmpty())
-        return;
+        return false;
     clear();
 
     const LoadedRows loaded = loadRows(groupsRequest(storeCode), OnNoReply::Tell);
     if (!loaded.answered())
-        return;
+        return false;
     for (const Row& group : loaded.rows) {
         if (group.view(GroupField::Status) == DataStatus::Normal)
             m_groups->addCode(group.value(GroupField::Kind) + group.value(GroupField::Number),
                               group.value(GroupField::Name));
     }
     showRules();
+    return loaded.complete();
 }
 
 QString GroupChooser::groupNumber() const

@@ -12,7 +12,8 @@ public:
     GroupChooser(const QString& comboName, const QString& gridName, const QString& noGroupValue = "00");
 
     /// Lists the store's groups behind "선택안함", which becomes the choice. Does nothing without a store.
-    void proc_GetComboWkGrpInfo(const QString& storeCode);
+    /// False when the list did not arrive whole.
+    bool proc_GetComboWkGrpInfo(const QString& storeCode);
 
     /// "0" for no group.
     QString groupNumber() const;

@@ -139,6 +139,8 @@ void DeliveryTab::proc_init()
     cxRadioButton3->setChecked(true);
     // The last rider's group must not be shown, nor saved, under this one.
     m_groups->clear();
+    m_groupsListed = false;
+    m_storedFeeGroup = "0";
 }
 
 void DeliveryTab::setSavable(bool savable)
@@ -149,7 +151,7 @@ void DeliveryTab::setSavable(bool savable)
 void DeliveryTab::proc_Load_WkGrp(const QString& storeCode)
 {
     m_groups->clear();
-    m_groups->proc_GetComboWkGrpInfo(storeCode);
+    m_groupsListed = m_groups->proc_GetComboWkGrpInfo(storeCode);
 }
 
 void DeliveryTab::proc_Load_Dvry()
@@ -182,7 +184,8 @@ void DeliveryTab::proc_Load_Dvry()
     m_otherStore->set(row.value(Field::OtherStoreKind), row.toInt64(Field::OtherStoreValue));
     (row.view(Field::FeeShown) == u"Y" ? cxRadioButton1 : cxRadioButton2)->setChecked(true);
     (row.view(Field::AutoClockIn) == u"Y" ? cxRadioButton3 : cxRadioButton4)->setChecked(true);
-    m_groups->chooseGroup(row.value(Field::FeeGroup));
+    m_storedFeeGroup = row.value(Field::FeeGroup);
+    m_groups->chooseGroup(m_storedFeeGroup);
 }
 
 DeliverySettings DeliveryTab::settings() const
@@ -197,7 +200,8 @@ DeliverySettings DeliveryTab::settings() const
             .otherStoreValue = m_otherStore->value(),
             .feeShown = cxRadioButton1->isChecked(),
             .autoClockIn = cxRadioButton3->isChecked(),
-            .feeGroup = m_groups->groupNumber()};
+            // Without the list of groups the choice says nothing, so the stored group stays.
+            .feeGroup = m_groupsListed ? m_groups->groupNumber() : m_storedFeeGroup};
 }
 
 void DeliveryTab::proc_Save_Dvry()

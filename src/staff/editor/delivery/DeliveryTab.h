@@ -61,6 +61,8 @@ private:
 
     const EditedPerson& m_person;
     bool m_loaded = false;
+    bool m_groupsListed = false;
+    QString m_storedFeeGroup = "0";
 
     StoreFee* m_ownStore;
     StoreFee* m_otherStore;
