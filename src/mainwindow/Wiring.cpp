@@ -134,7 +134,10 @@ void Wiring::wireBoard()
     polling->steps.groupStates = [this] { m_groupPoll.proc_Dvry_info(); };
     connectGuarded(&m_program, &Program::referenceLoaded, feed, "tmr_InitializationTimer",
                    &board::BoardFeed::referenceDataLoaded);
+    // The board's timer rests while the reference data is reloaded, and starts its interval anew afterwards.
+    connect(&m_program, &Program::syncStarted, polling, &board::PollingLoop::stop);
     connectGuarded(&m_program, &Program::syncFinished, feed, "proc_ReInitialization", &board::BoardFeed::refetchOrders);
+    connect(&m_program, &Program::syncFinished, polling, &board::PollingLoop::start);
     connect(&m_program, &Program::started, polling, &board::PollingLoop::start);
     connect(&m_program, &Program::stopped, polling, &board::PollingLoop::stop);
     connect(feed, &board::BoardFeed::cashLoaded, &m_window.statusBar(), &StatusBar::showCash);

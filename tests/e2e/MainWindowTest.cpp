@@ -2,6 +2,8 @@
 #include "core/ugnl.h"
 #include "mainwindow/services/DeliveryAppReceiver.h"
 #include "mainwindow/storestatus/StoreStatus.h"
+#include "orderboard/ORDU.h"
+#include "orderboard/sync/PollingLoop.h"
 #include "session/Progress.h"
 #include "support/ProgramTest.h"
 #include "widgets/BrowserView.h"
@@ -105,6 +107,20 @@ TEST_F(MainWindowTest, SynchronisingShowsANewStoreAndReloadsTheBoard)
     pass(10s);
     EXPECT_EQ(server.requests("CS00_00_V01").first().text(2), "");
     EXPECT_NE(stores().footer("CTV_STLIST_VIEW_CNTS"), "0") << "The rebuilt stores are counted again.";
+}
+
+TEST_F(MainWindowTest, TheBoardStopsPollingWhileSynchronising)
+{
+    start("branch");
+    const board::PollingLoop& polling = static_cast<TFRM_ORD*>(window().pages().find(shell::Page::Board))->polling();
+    ASSERT_TRUE(polling.isRunning());
+    std::optional<bool> runningDuringSync;
+    QObject::connect(program.get(), &shell::Program::syncStarted, program.get(),
+                     [&] { runningDuringSync = polling.isRunning(); });
+
+    click(window(), "btnMainTopRefresh");
+    EXPECT_EQ(runningDuringSync, false);
+    EXPECT_TRUE(polling.isRunning());
 }
 
 TEST_F(MainWindowTest, TheStorePanelCountsSearchesAndRemembersItsColumns)

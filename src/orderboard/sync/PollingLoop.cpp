@@ -93,7 +93,6 @@ void PollingLoop::pollServer()
     if (++GI_MSG_CHK_CNT >= GI_MSG_CHK_TICKS)
         pollMessages(log);
     log.finish();
-    emit tickedWhileConnected();
 }
 
 void PollingLoop::loadLists(StepLog& log)

@@ -43,10 +43,12 @@ public:
     /// Lets the next three-second poll come in three seconds.
     void restartCycle() { m_ticksInCycle = 0; }
 
+    /// Started, and neither held nor in the middle of a tick.
+    bool isRunning() const { return TMR_SEARCH.isActive(); }
+
     PollSteps steps;
 
 signals:
-    void tickedWhileConnected();
     void ticked();
 
 private:
