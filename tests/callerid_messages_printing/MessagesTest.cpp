@@ -243,6 +243,30 @@ TEST_F(MessagesTest, ALaterCopyReplacesTheMessageInPlaceAndATextReplyIsKeptShort
     EXPECT_EQ(list().rowCount(), 0);
 }
 
+TEST_F(MessagesTest, UnderThePaymentQuestionTheListMayGrowAndCloseAndTheAnswerKeepsToItsMessage)
+{
+    const QString pay = post({{MessageField::TypeCode, "2003"},
+                              {MessageField::Button1Type, "Y"},
+                              {MessageField::Button1Text, "동의"},
+                              {MessageField::LinkSequence, "P1"}});
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 1);
+
+    boxes.answer("예");
+    boxes.duringNext([this](QDialog&) {
+        post({{MessageField::TypeCode, "1008"},
+              {MessageField::Button1Type, "Y"},
+              {MessageField::Button1Text, "확인"},
+              {MessageField::LinkSequence, "C1"}});
+        center.proc_CHECK_Message();
+        list().close();
+    });
+    click(button(1));
+    EXPECT_EQ(server.lastRequest("MG00_02_V01").text(0), pay);
+    EXPECT_THAT(boxes.take(), ElementsAre("페이 송금에 동의하십니까?", "성공했습니다."));
+    EXPECT_EQ(list().rowCount(), 1);
+}
+
 TEST_F(MessagesTest, AnOrderThatIsNotOnTheBoardKeepsItsMessage)
 {
     QList<OrderLink> opened;

@@ -207,6 +207,39 @@ TEST_F(RowMenuTest, ThePickerStaysOpenUntilTheDispatchIsConfirmed)
     EXPECT_EQ(boxes.take().last(), "배송가능한 배차원이 없습니다.");
 }
 
+TEST_F(RowMenuTest, ThePickerDispatchesWhatWasChosenWhateverHappensUnderItsQuestion)
+{
+    const QString order = addOrder({{"status", 2001}});
+    server.command("dispatch", {{"order", order}, {"rider", "W00002"}});
+    poll();
+    pick(order, "타배송원배차");
+    QWidget& picker = window("FRM_ORD_WORK");
+    boxes.answer("예");
+    boxes.duringNext([&](QDialog&) {
+        server.command("setStatus", {{"order", order}, {"status", 4001}});
+        poll();
+        for (TMyWorker& rider : MY_WORKER)
+            rider.DataStatus = "9";
+        picker.close();
+        poll();
+    });
+    GridDriver(picker, "CTV_DVRY_VIEW").click(0, "CDV_SELECT_BAECHA");
+    EXPECT_EQ(sent("CS01_18_V03"), order + "|branch|5|W00001||2");
+    EXPECT_THAT(boxes.take(), ElementsAre("배차되어 있는 상태입니다.\r\n배송원을 변경하시겠습니까?",
+                                          HasText("이미 종료된 주문입니다.")));
+    EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(RowMenuTest, ABoardThatIsGoneWhenTheQuestionIsAnsweredSendsNothing)
+{
+    const QString order = addOrder({{"status", 2001}});
+    boxes.answer("예");
+    boxes.duringNext([&](QDialog&) { board.reset(); });
+    pick(order, "대기변경");
+    EXPECT_THAT(boxes.take(), ElementsAre(Asked));
+    EXPECT_THAT(server.requests("CS01_11_V02"), IsEmpty());
+}
+
 TEST_F(RowMenuTest, ARiderIsRestrictedStepByStep)
 {
     receive({orderRow(1, {{5, "3001"}, {71, "W00001"}})});

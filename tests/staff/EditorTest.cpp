@@ -120,6 +120,22 @@ TEST_F(StaffEditor, ARiderIsRegisteredAfterBothChecks)
     EXPECT_THAT(installation.log(), Each(AllOf(Not(HasText("pass1")), Not(HasText("1234567")))));
 }
 
+TEST_F(StaffEditor, AnEditorThatGoesUnderItsBoxIsLeftAlone)
+{
+    registerNew("W");
+    for (const auto& [id, told] : {std::pair{"abc", "4자이상 입력해야 합니다."}, {"newrider", "사용 가능합니다."}}) {
+        if (!window) {
+            create();
+            window->proc_Worker_Open(staff::EditMode::Register, "W");
+        }
+        typeIn("CTE_PA_ID", id);
+        boxes.duringNext([this](QDialog&) { window.reset(); });
+        press("CBT_AUTH_ID");
+        EXPECT_THAT(boxes.take(), ElementsAre(told));
+        EXPECT_EQ(window, nullptr);
+    }
+}
+
 TEST_F(StaffEditor, ARidersTabsLoadAndSave)
 {
     openRider();

@@ -117,7 +117,10 @@ TEST_F(UpdaterProgramTest, StreamsALargeFile)
     const qint64 peakBeforeKb = figureOf(updater, "status", "VmHWM");
     ASSERT_TRUE(isAskedFor("/update/files/after"));
     EXPECT_GT(peakBeforeKb, 0);
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed blocks back for a while, so under it the peak measures that quarantine instead.
     EXPECT_LT(figureOf(updater, "status", "VmHWM") - peakBeforeKb, 100'000);
+#endif
     EXPECT_EQ(QFileInfo(installation.path("large")).size(), Size);
     kill(updater);
 }

@@ -20,6 +20,7 @@ TFRM_SEND_MSG::TFRM_SEND_MSG(QWidget* parent)
     setObjectName("FRM_SEND_MSG");
     titleBar()->setObjectName("cxGroupBox37");
     // The title row and the choice of recipients are never shown; the caller has chosen the recipient.
+    CTE_TITLE->setParent(this);
     CTE_TITLE->hide();
     CMM_BODY->setPlaceholderText("보낼 메세지를 입력하세요");
     QPushButton* send = makeButton("cxButton1", "메세지전송", Look::Primary, "send");

@@ -219,6 +219,22 @@ TEST_F(Settlement, PayGoesToAStoreARiderAndTheHeadOffice)
     saveScreenshot(*page, "settlement-pay");
 }
 
+TEST_F(Settlement, MoneyWhosePageGoesUnderItsSuccessIsSentOnce)
+{
+    open("branch", "tsPaySend");
+    QWidget& dialog = openTransfer(2, 0);
+    boxes.duringNext([&](QDialog&) { page.reset(); });
+    transfer(dialog, "1234", "10,000");
+    EXPECT_EQ(server.requests("CS01_21_V01").size(), 1);
+
+    open("branch");
+    click(*page, "CBT_WITHDRAWAL");
+    boxes.duringNext([&](QDialog&) { page.reset(); });
+    withdraw("1234", "10000");
+    EXPECT_EQ(server.requests("CS04_03_V01").size(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre("처리되었습니다", "성공했습니다."));
+}
+
 TEST_F(Settlement, ATransferKeepsItsTargetAndItsEntriesUntilItSucceeds)
 {
     open("head", "tsPaySend");

@@ -272,6 +272,23 @@ TEST_F(ModifyOrderTest, APastOrderCanOnlyBeSettledAgain)
     EXPECT_THAT(openTabs(), IsEmpty());
 }
 
+TEST_F(ModifyOrderTest, ACallUnderAQuestionOpensItsOwnTabAndTheAnswerStaysWithItsOrder)
+{
+    const QString orderNo = completedOrder();
+    server.command("setStatus", {{"order", orderNo}, {"status", 4002}});
+    openOrder(orderNo);
+    knowCustomer();
+    boxes.answer("예");
+    boxes.duringNext([&](QDialog&) {
+        server.command("setStatus", {{"order", orderNo}, {"status", 4001}});
+        takeCall(Chicken);
+    });
+    click("CBT_AJ_CANCEL");
+    EXPECT_EQ(sent("CS01_27_V01"), orderNo + "|head|7|4002|");
+    EXPECT_THAT(boxes.take(), ElementsAre("해당 주문의 정산을 취소하시겠습니까?", "정산취소되었습니다."));
+    EXPECT_THAT(openTabs(), ElementsAre("01011112222"));
+}
+
 TEST_F(ModifyOrderTest, ADispatchThatCameSecondIsSentAgainAsAChange)
 {
     const QString orderNo = addOrder(2001);

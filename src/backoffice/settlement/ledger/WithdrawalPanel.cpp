@@ -8,6 +8,7 @@
 #include "widgets/DisableGuard.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace settlement {
 
@@ -103,8 +104,10 @@ void WithdrawalPanel::withdraw()
         return;
 
     const DisableGuard once(CBT_PAY_WITHDRAWAL);
+    // The page, and this panel with it, may be gone when the box of the outcome closes.
+    const QPointer alive(this);
     const CheckResult result = SendAndCheck(withdrawalRequest(withdrawal), LAN_SUCCEEDED, OnRefusal::Show);
-    if (result.ok())
+    if (result.ok() && alive)
         hide();
     else if (result.kind == CheckResult::Kind::NoReply)
         ShowMsgBox(LAN_NET_FAIL);

@@ -5,6 +5,8 @@
 #include "core/ufunc.h"
 #include "widgets/DisableGuard.h"
 
+#include <QPointer>
+
 using namespace settlement;
 
 TFRM_CALC_PAYSEND::TFRM_CALC_PAYSEND(QWidget* parent)
@@ -61,7 +63,11 @@ void TFRM_CALC_PAYSEND::btnPaySendClick()
     const DisableGuard once(btnPaySend);
     const Reply reply = sendOrTell(payTransferRequest(transfer));
     if (reply.ok()) {
+        // The page, and this window with it, may be gone when the box closes.
+        const QPointer alive(this);
         ShowMsgBox(LAN_DONE);
+        if (!alive)
+            return;
         emit sent();
         close();
     } else if (reply.received) {
