@@ -565,9 +565,11 @@ void TFRM_WORK_CONTROL::proc_Readycall_filter()
         } else if (!branches.isEmpty() && !branches.contains(order.DMO_ORD_BR_CODE)) {
             return false;
         }
-        if (!address.isEmpty() && !order.DMO_CU_ADDR.contains(address))
-            return false;
-        return store.isEmpty() || order.DMO_ST_NAME.contains(store);
+        // The two searches are alternatives: a request shows when either finds it.
+        if (address.isEmpty() && store.isEmpty())
+            return true;
+        return (!address.isEmpty() && order.DMO_CU_ADDR.contains(address))
+               || (!store.isEmpty() && order.DMO_ST_NAME.contains(store));
     });
     if (!FLastWkCode.isEmpty())
         loadRiderView();
@@ -702,6 +704,21 @@ void TFRM_WORK_CONTROL::applyOrderChange(const board::OrderChange& change)
         SetDrawMapOrdBaeChaAdd(held, change.before ? 2 : 1);
     } else {
         SetDrawMapOrdDelete(onMap.AOrdStCode, onMap.ATodayAllNo);
+    }
+}
+
+void TFRM_WORK_CONTROL::forgetVanishedOrders()
+{
+    QStringList vanished;
+    for (const RequestedOrder& order : cxGridDvryMultiOrder->records()) {
+        if (!m_feed.orders().find(order.DMO_ORD_NO))
+            vanished << order.DMO_ORD_NO;
+    }
+    for (const QString& number : vanished) {
+        const int record = requestRecordOf(number);
+        const RequestedOrder order = cxGridDvryMultiOrder->record(record);
+        cxGridDvryMultiOrder->remove(record);
+        SetDrawMapOrdDelete(order.DMO_ST_CODE, order.DMO_ORD_TODAY_ALL_NO);
     }
 }
 

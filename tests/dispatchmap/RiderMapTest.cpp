@@ -9,6 +9,7 @@
 #include "widgets/BrowserView.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -32,6 +33,17 @@ protected:
         map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
         ASSERT_NE(map, nullptr);
         awaitLoad(browser("Chromium1"));
+    }
+
+    /// With the requests left of the map, where their search row stands.
+    void openSecondLayout()
+    {
+        start();
+        session::setOption(USER_SET.WorkWkControlView, 2);
+        click(window(), "cxButton5");
+        click(window(), "btnMainTopWorkControl");
+        map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
+        ASSERT_NE(map, nullptr);
     }
 
     BrowserView* browser(const QString& name) const { return child<BrowserView>(*map, name); }
@@ -178,6 +190,22 @@ TEST_F(RiderMapTest, AnOrderGivenToAnotherRiderLeavesTheListWithItsPinAndLine)
     EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.get('%1').hidden").arg(sequence)), "true");
 }
 
+TEST_F(RiderMapTest, ARequestThatTheBoardNoLongerHoldsLeavesTheListAndTheMap)
+{
+    open();
+    selectRider(riderOnDuty());
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    const int row = requests().rowOf("DMO_ORD_NO", order);
+    ASSERT_GE(row, 0);
+    const QString sequence = requests().text(row, "DMO_ORD_TODAY_ALL_NO");
+    // The server replaces the day's orders by none, as after the business day has turned.
+    server.script("CS01_01_V05", {.message = "A", .value = "2099-12-31T23:59:59.000"});
+    pass(3s);
+    EXPECT_EQ(requests().rowOf("DMO_ORD_NO", order), -1);
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').hidden").arg(sequence)), "true");
+}
+
 TEST_F(RiderMapTest, RidersOfBranchesThatAreNotTickedStayOffTheMap)
 {
     open();
@@ -288,17 +316,35 @@ TEST_F(RiderMapTest, AnOrderWithoutAPositionIsPinnedBesideItsStore)
 
 TEST_F(RiderMapTest, TheRequestsStandLeftOfTheMapInTheSecondLayout)
 {
-    start();
-    session::setOption(USER_SET.WorkWkControlView, 2);
-    click(window(), "cxButton5");
-    click(window(), "btnMainTopWorkControl");
-    map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
+    openSecondLayout();
     awaitLoad(browser("Chromium1"));
     EXPECT_TRUE(child(*map, "pnlReadyOrderTop")->isVisible());
     EXPECT_FALSE(child(*map, "btnWorkMultiBaecha")->isVisible());
     EXPECT_TRUE(child(*map, "btnWorkMultiBaecha2")->isVisible());
     map->resize(1200, 768);
     shoot("dispatchmap-second-layout");
+}
+
+TEST_F(RiderMapTest, TheDestinationAndTheStoreSearchesAreAlternatives)
+{
+    openSecondLayout();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    const int row = requests().rowOf("DMO_ORD_NO", order);
+    ASSERT_GE(row, 0);
+    const QString address = requests().text(row, "DMO_CU_ADDR");
+    const QString store = requests().text(row, "DMO_ST_NAME");
+    const auto search = [&](const QString& destination, const QString& storeName) {
+        child<QLineEdit>(*map, "edtWorkControlEaAddr")->setText(destination);
+        child<QLineEdit>(*map, "edtWorkControlStName")->setText(storeName);
+        click(*map, "btnReadySearch");
+        return requests().rowOf("DMO_ORD_NO", order) >= 0;
+    };
+    EXPECT_TRUE(search(address, "없는 가맹점")) << "The destination alone finds it.";
+    EXPECT_TRUE(search("없는 주소", store)) << "The store alone finds it.";
+    EXPECT_FALSE(search("없는 주소", "없는 가맹점"));
+    click(*map, "btnReadyReset");
+    EXPECT_GE(requests().rowOf("DMO_ORD_NO", order), 0);
 }
 
 } // namespace
