@@ -2,6 +2,7 @@
 #include "support/ProgramTest.h"
 
 #include "core/records/User.h"
+#include "core/records/Worker.h"
 #include "dispatchmap/order/CardBoard.h"
 #include "orderboard/ORDU.h"
 #include "session/Settings.h"
@@ -33,6 +34,10 @@ protected:
     GridDriver board() const { return {*child(window(), "FRM_ORD"), "CTV_MAIN"}; }
     GridDriver picked() const { return {*map, "cxGridDvryMultiOrder"}; }
     dispatchmap::CardBoard& cards() const { return *child<dispatchmap::CardBoard>(*map, "CTV_DVRY_CARD"); }
+    const dispatchmap::CardRider& cardOf(const QString& rider) const
+    {
+        return cards().riders().at(cards().indexOf(rider));
+    }
 
     /// Ctrl+clicks the order's row on the board.
     void pick(const QString& order) const
@@ -116,6 +121,62 @@ TEST_F(OrderMapTest, AnOrderThatTheRiderHoldsByNowIsNotSentAgain)
     QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().buttonRect(first).center());
     EXPECT_TRUE(server.requests("CS01_18_V03").isEmpty());
     EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(OrderMapTest, AnOrderThatTheBoardNoLongerHoldsLeavesTheList)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    ASSERT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(order));
+    // The server replaces the day's orders by none, as after the business day has turned.
+    server.script("CS01_01_V05", {.message = "A", .value = "2099-12-31T23:59:59.000"});
+    pass(3s);
+    EXPECT_TRUE(picked().texts("DMO_ORD_NO").isEmpty());
+}
+
+TEST_F(OrderMapTest, ACardShowsTheLastNineOfTwelveDispatchedOrders)
+{
+    open();
+    const int first = cards().shown().front();
+    const QString rider = child<GridView>(*map, "CTV_DVRY")->displayText(first, "CTV_DVRY_WK_CODE");
+    for (int count = 0; count < 12; ++count) {
+        const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+        server.command("dispatch", {{"order", order}, {"rider", rider}});
+    }
+    const QString departed = server.command("addOrder", {{"status", 2001}}).toString();
+    server.command("dispatch", {{"order", departed}, {"rider", rider}});
+    server.command("setStatus", {{"order", departed}, {"status", 3003}});
+    pass(3s);
+    click(*map, "chk4001"); // completed orders are taken too, but only after the dispatched ones
+
+    // The rider's orders, last first, of one status.
+    const auto lastFirst = [&](const QString& status) {
+        QStringList addresses;
+        for (const WorkerOrder& held : MY_WORKER.find(rider)->WkOrders) {
+            if (held.WkOrderStatusCD == status)
+                addresses.prepend(held.WkOrderEAddr);
+        }
+        return addresses;
+    };
+    const QStringList dispatched = lastFirst("3001");
+    ASSERT_GE(dispatched.size(), 12);
+    for (int slot = 0; slot < 9; ++slot) {
+        const dispatchmap::CardSlot& shown = cardOf(rider).addresses.at(slot);
+        EXPECT_EQ(shown.address, dispatched.at(slot)) << "slot " << slot + 1;
+        EXPECT_EQ(shown.status, "3001");
+        EXPECT_EQ(shown.time, "00");
+    }
+    click(*map, "chk3001");
+    EXPECT_EQ(cardOf(rider).addresses.at(0).address, lastFirst("3003").front())
+        << "Without 배차 the departed orders come first.";
+    const QStringList completed = lastFirst("4001");
+    const int afterDeparted = static_cast<int>(lastFirst("3003").size());
+    if (!completed.isEmpty() && afterDeparted < 9) {
+        EXPECT_EQ(cardOf(rider).addresses.at(afterDeparted).status, "4001");
+        EXPECT_TRUE(cardOf(rider).addresses.at(afterDeparted).time.isEmpty()) << "A completed order shows no time.";
+    }
 }
 
 TEST_F(OrderMapTest, TwoPickedOrdersOfAStoreShareItsPin)

@@ -38,6 +38,12 @@ void CardBoard::setSlotCount(int count)
     viewport()->update();
 }
 
+int CardBoard::indexOf(const QString& code) const
+{
+    const auto found = std::ranges::find(m_riders, code, &CardRider::CTV_DVRY_WK_CODE);
+    return found == m_riders.end() ? -1 : static_cast<int>(found - m_riders.begin());
+}
+
 void CardBoard::focusRider(int index)
 {
     m_focused = index;

@@ -52,6 +52,10 @@ public:
     /// The slot's colour by the status of its order; none keeps the card's.
     std::function<QColor(const QString& status)> slotColour;
 
+    const std::vector<CardRider>& riders() const { return m_riders; }
+    /// The index of the rider with the code, or -1.
+    int indexOf(const QString& code) const;
+
     int focusedRider() const { return m_focused; }
     void focusRider(int index);
 
