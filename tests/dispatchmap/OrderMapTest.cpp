@@ -179,6 +179,31 @@ TEST_F(OrderMapTest, ACardShowsTheLastNineOfTwelveDispatchedOrders)
     }
 }
 
+TEST_F(OrderMapTest, UntickingTheStartBoxClosesStoreOverlaysOnTheRiderMapAndSaysNOnTheOther)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}, {"store", "S000005"}}).toString();
+    pass(3s);
+    pick(order);
+    const int first = cards().shown().front();
+    QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().cardRect(first).bottomLeft() + QPoint(8, -8));
+    BrowserView* riderMap = child<BrowserView>(*map, "Chromium2");
+    awaitLoad(riderMap, PatienceMs);
+    const auto called = [&](BrowserView* page, const QString& function, const QString& flag) {
+        QCoreApplication::processEvents();
+        const QString test = flag.isEmpty() ? QString() : QString(" && call[2] == '%1'").arg(flag);
+        return evaluate(page,
+                        QString("calls.some(call => call[0] == '%1' && call[1] == 'S000005'%2)").arg(function, test))
+               == u"true";
+    };
+    click(*map, "chkMapInfoST");
+    EXPECT_TRUE(called(riderMap, "changeImgMarkers_v02", "ST_02.png")) << "A picked store keeps its picture.";
+    EXPECT_TRUE(called(riderMap, "showMarkers_V02", "Y"));
+    click(*map, "chkMapInfoST");
+    EXPECT_TRUE(called(riderMap, "closeOverlay", {}));
+    EXPECT_TRUE(called(child<BrowserView>(*map, "Chromium1"), "showMarkers_V02", "N"));
+}
+
 TEST_F(OrderMapTest, TwoPickedOrdersOfAStoreShareItsPin)
 {
     open();

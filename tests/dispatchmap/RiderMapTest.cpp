@@ -67,8 +67,20 @@ protected:
         return {};
     }
 
+    /// Opens the window, selects a rider on duty and dispatches a new order to the rider; gives the order.
+    QString openWithHeldOrder(const QString& user = "head")
+    {
+        open(user);
+        selectRider(riderOnDuty());
+        const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+        server.command("dispatch", {{"order", order}, {"rider", selected}});
+        pass(3s);
+        return order;
+    }
+
     void selectRider(const QString& code)
     {
+        selected = code;
         riders().click(riders().rowOf("CTV_DVRY_WK_CODE", code), "CTV_DVRY_WK_NAME");
         awaitLoad(browser("Chromium2"));
     }
@@ -88,6 +100,7 @@ protected:
     board::BoardFeed& feedOf() const { return child<TFRM_ORD>(window(), "FRM_ORD")->feed(); }
 
     QWidget* map = nullptr;
+    QString selected; ///< The rider last selected.
 };
 
 TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
@@ -172,12 +185,8 @@ TEST_F(RiderMapTest, ARiderWhoIsNotConnectedIsSentOffDuty)
 
 TEST_F(RiderMapTest, AnOrderGivenToAnotherRiderLeavesTheListWithItsPinAndLine)
 {
-    open();
-    const QString rider = riderOnDuty();
-    selectRider(rider);
-    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
-    server.command("dispatch", {{"order", order}, {"rider", rider}});
-    pass(3s);
+    const QString order = openWithHeldOrder();
+    const QString rider = selected;
     ASSERT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), 0);
     const QString sequence = held().text(0, "CTV_WK_ORD_TODAY_ALL_NO");
     EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.has('%1')").arg(sequence)), "true");
@@ -261,14 +270,84 @@ TEST_F(RiderMapTest, TheRiderOfAnOrderIsChangedAndAnotherIsCancelledWithAReason)
     EXPECT_EQ(held().rowCount(), 0);
 }
 
-TEST_F(RiderMapTest, TheRiderOfAnOrderGetsAFixedMessageAndAWrittenOne)
+TEST_F(RiderMapTest, TheTickedOrdersGoToAnotherRiderLastFirstAndAFailedOneStays)
 {
     open("branch");
     const QString rider = riderOnDuty();
+    const QString other = rider == "W00001" ? "W00002" : "W00001";
     selectRider(rider);
-    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
-    server.command("dispatch", {{"order", order}, {"rider", rider}});
+    QStringList orders;
+    for (int count = 0; count < 2; ++count) {
+        orders << server.command("addOrder", {{"status", 2001}}).toString();
+        server.command("dispatch", {{"order", orders.last()}, {"rider", rider}});
+    }
     pass(3s);
+    for (const QString& order : orders)
+        held().click(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_CHK");
+    ASSERT_THAT(held().texts("CTV_WK_ORD_CHK"), testing::Each(QString("Y")));
+    auto* menu = child<QMenu>(*map, "PPM_LIST");
+    held().rightClick(0, "CTV_WK_ORD_ADDR4");
+    menu->close();
+    auto* ticked = child<QMenu>(*menu, "NEtcChkChgDvry");
+    ASSERT_NE(ticked, nullptr) << "Offered when more than one order is ticked.";
+
+    server.clearRequests();
+    server.script("CS01_18_V03", {.code = "9", .message = "배차할 수 없는 주문입니다."});
+    trigger(*ticked, "NChkChgDvry" + other);
+    const auto sent = server.requests("CS01_18_V03");
+    ASSERT_EQ(sent.size(), 2);
+    const QString last = orders[1];
+    EXPECT_EQ(sent[0].val, last + "│branch│5│" + other + "││2│") << "The last ticked order goes first.";
+    EXPECT_EQ(sent[1].val, orders[0] + "│branch│5│" + other + "││2│");
+    EXPECT_THAT(boxes.take(), ElementsAre("9\n배차할 수 없는 주문입니다.", last + " 주문 배차에 실패하였습니다."));
+    EXPECT_THAT(held().texts("CTV_WK_ORD_ORD_NO"), ElementsAre(last)) << "The order sent away leaves the list.";
+}
+
+TEST_F(RiderMapTest, AnOrderOfTheRiderIsOpenedForModifying)
+{
+    const QString order = openWithHeldOrder("branch");
+    auto* menu = child<QMenu>(*map, "PPM_LIST");
+    held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_ADDR4");
+    menu->close();
+    server.clearRequests();
+    trigger(*menu, "NEtcOrderModify");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(server.requests("CS01_13_V01").size(), 1) << "The modify window loads the order.";
+    EXPECT_EQ(server.lastRequest("CS01_13_V01").val, order + "│branch│1│") << "As opened from today's board.";
+    const auto entries = window().findChildren<QWidget*>("FRM_ACCEPT");
+    EXPECT_TRUE(std::ranges::any_of(entries, &QWidget::isVisible));
+    EXPECT_THAT(boxes.take(), testing::IsEmpty());
+}
+
+TEST_F(RiderMapTest, TheInfoBoxesOpenAndCloseTheOverlaysOfTheirKind)
+{
+    const QString order = openWithHeldOrder();
+    const QString rider = selected;
+    const QString sequence = held().text(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_TODAY_ALL_NO");
+    BrowserView* riderMap = browser("Chromium2");
+    const auto called = [&](BrowserView* page, const QString& function, const QString& id, const QString& flag) {
+        QCoreApplication::processEvents();
+        const QString test = flag.isNull() ? QString() : QString(" && call[2] == '%1'").arg(flag);
+        return evaluate(page,
+                        QString("calls.some(call => call[0] == '%1' && call[1] == '%2'%3)").arg(function, id, test))
+               == u"true";
+    };
+    click(*map, "chkMapInfoST");
+    EXPECT_TRUE(called(riderMap, "showMarkers_V02", "S000004", "Y"));
+    EXPECT_FALSE(called(riderMap, "showMarkers_V02", sequence, {})) << "Stores only.";
+    click(*map, "chkMapInfoST");
+    EXPECT_TRUE(called(riderMap, "closeOverlay", "S000004", {}));
+    click(*map, "chkMapInfoCU");
+    EXPECT_TRUE(called(riderMap, "showMarkers_V02", sequence, "Y"));
+    click(*map, "chkMapInfoWK");
+    EXPECT_TRUE(called(riderMap, "closeOverlay", rider, {}));
+    EXPECT_TRUE(called(browser("Chromium1"), "closeOverlay", rider, {}));
+}
+
+TEST_F(RiderMapTest, TheRiderOfAnOrderGetsAFixedMessageAndAWrittenOne)
+{
+    const QString order = openWithHeldOrder("branch");
+    const QString rider = selected;
     auto* menu = child<QMenu>(*map, "PPM_LIST");
     const auto pick = [&](const QString& caption) {
         held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_ADDR4");
