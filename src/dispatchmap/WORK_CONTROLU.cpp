@@ -280,6 +280,9 @@ void TFRM_WORK_CONTROL::connectControls()
     onClick(btnWorkMultiBaecha, this, [this] { btnWorkMultiBaechaClick(); });
     onClick(btnWorkMultiBaecha2, this, [this] { btnWorkMultiBaechaClick(); });
     onClick(btnLeave, this, [this] { btnLeaveClick(); });
+    // The three order counts carry no action: their buttons stay down.
+    for (QPushButton* button : {CBT_DVRY_WA1, CBT_DVRY_WA3, CBT_DVRY_WA2})
+        connect(button, &QPushButton::clicked, button, [button] { button->setChecked(true); });
 
     connectGuarded(CTV_DVRY, &GridView::cellClicked, this, "CTV_DVRYCellClick",
                    [this](const GridCell& cell) { riderClicked(cell.record, Qt::LeftButton); });
@@ -738,7 +741,7 @@ void TFRM_WORK_CONTROL::tickRequest(const QString& orderNumber)
         if (ticking)
             order.DMO_CLICK_SORT = top + 1;
     });
-    requestTickChanged(orderNumber, ticking);
+    // Its pin stays: only a tick given in the list draws a request or takes it away.
 }
 
 void TFRM_WORK_CONTROL::requestTickChanged(const QString& orderNumber, bool ticked)

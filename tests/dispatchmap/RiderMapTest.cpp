@@ -78,6 +78,18 @@ protected:
         return order;
     }
 
+    /// Opens the window, selects a rider on duty and lets a new request arrive; gives the order.
+    QString openWithRequest()
+    {
+        open();
+        selectRider(riderOnDuty());
+        const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+        pass(3s);
+        if (const int row = requests().rowOf("DMO_ORD_NO", order); row >= 0)
+            requestSequence = requests().text(row, "DMO_ORD_TODAY_ALL_NO");
+        return order;
+    }
+
     void selectRider(const QString& code)
     {
         selected = code;
@@ -100,7 +112,8 @@ protected:
     board::BoardFeed& feedOf() const { return child<TFRM_ORD>(window(), "FRM_ORD")->feed(); }
 
     QWidget* map = nullptr;
-    QString selected; ///< The rider last selected.
+    QString selected;        ///< The rider last selected.
+    QString requestSequence; ///< The daily sequence of the request that openWithRequest() let in.
 };
 
 TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
@@ -154,6 +167,23 @@ TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
     shoot("dispatchmap-dispatched");
 }
 
+TEST_F(RiderMapTest, ARequestTickedAndUntickedOnTheMapKeepsItsPin)
+{
+    const QString order = openWithRequest();
+    const QString sequence = requestSequence;
+    ASSERT_FALSE(sequence.isEmpty());
+    BrowserView* riderMap = browser("Chromium2");
+    for (const char* tick : {"Y", "N"}) {
+        evaluate(riderMap,
+                 QString("document.querySelector('.pin[data-id=\"%1\"]').dispatchEvent(new MouseEvent('click'))")
+                     .arg(sequence));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return requests().text(requests().rowOf("DMO_ORD_NO", order), "DMO_ORD_CHK") == tick; }, PatienceMs));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(evaluate(riderMap, QString("markers.get('%1').hidden").arg(sequence)), "false");
+}
+
 TEST_F(RiderMapTest, ANameArrivesInThePageAsItsText)
 {
     const QString name = R"(김"철\수</script>)";
@@ -201,13 +231,9 @@ TEST_F(RiderMapTest, AnOrderGivenToAnotherRiderLeavesTheListWithItsPinAndLine)
 
 TEST_F(RiderMapTest, ARequestThatTheBoardNoLongerHoldsLeavesTheListAndTheMap)
 {
-    open();
-    selectRider(riderOnDuty());
-    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
-    pass(3s);
-    const int row = requests().rowOf("DMO_ORD_NO", order);
-    ASSERT_GE(row, 0);
-    const QString sequence = requests().text(row, "DMO_ORD_TODAY_ALL_NO");
+    const QString order = openWithRequest();
+    const QString sequence = requestSequence;
+    ASSERT_FALSE(sequence.isEmpty());
     // The server replaces the day's orders by none, as after the business day has turned.
     server.script("CS01_01_V05", {.message = "A", .value = "2099-12-31T23:59:59.000"});
     pass(3s);
