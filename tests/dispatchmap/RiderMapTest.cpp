@@ -329,6 +329,16 @@ TEST_F(RiderMapTest, TheTickedOrdersGoToAnotherRiderLastFirstAndAFailedOneStays)
     EXPECT_THAT(held().texts("CTV_WK_ORD_ORD_NO"), ElementsAre(last)) << "The order sent away leaves the list.";
 }
 
+TEST_F(RiderMapTest, TheOrderMenuIsOnlyForThoseWhoMayDispatch)
+{
+    const QString order = openWithHeldOrder("branch");
+    USER_INFO.UserAuthGrade = 5;
+    auto* menu = child<QMenu>(*map, "PPM_LIST");
+    held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_ADDR4");
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(menu->actions().isEmpty());
+}
+
 TEST_F(RiderMapTest, AnOrderOfTheRiderIsOpenedForModifying)
 {
     const QString order = openWithHeldOrder("branch");

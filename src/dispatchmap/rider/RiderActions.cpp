@@ -74,6 +74,9 @@ void TFRM_WORK_CONTROL::dispatchFromMap(int sequence)
 
 void TFRM_WORK_CONTROL::openOrderMenu(int record, const QPoint& position)
 {
+    // Its actions change orders, as the dispatch does, and are the same users' to take.
+    if (!CheckAuthGrade(4))
+        return;
     const WorkOrder order = CTV_WK_ORD->record(record);
     FORDER_NO = order.CTV_WK_ORD_ORD_NO;
     FSTATUS_CD = order.CTV_WK_ORD_STATUS_CD;
