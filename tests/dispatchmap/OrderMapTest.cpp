@@ -204,6 +204,23 @@ TEST_F(OrderMapTest, UntickingTheStartBoxClosesStoreOverlaysOnTheRiderMapAndSays
     EXPECT_TRUE(called(child<BrowserView>(*map, "Chromium1"), "showMarkers_V02", "N"));
 }
 
+TEST_F(OrderMapTest, TheCardsAreWorkedFromTheKeyboard)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    ASSERT_GE(cards().shown().size(), 2u);
+    cards().setFocus();
+    QTest::keyClick(&cards(), Qt::Key_Right); // the first card
+    QTest::keyClick(&cards(), Qt::Key_Right);
+    const int second = cards().shown().at(1);
+    EXPECT_EQ(cards().focusedRider(), second);
+    QTest::keyClick(&cards(), Qt::Key_Space);
+    EXPECT_EQ(server.lastRequest("CS01_18_V03").val.section(u'│', 3, 3), cards().riders().at(second).CTV_DVRY_WK_CODE);
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+}
+
 TEST_F(OrderMapTest, TwoPickedOrdersOfAStoreShareItsPin)
 {
     open();

@@ -2,6 +2,7 @@
 
 #include "widgets/Theme.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -117,6 +118,43 @@ void CardBoard::mousePressEvent(QMouseEvent* event)
         emit dispatchClicked(rider);
     else
         emit cardClicked(rider);
+}
+
+void CardBoard::keyPressEvent(QKeyEvent* event)
+{
+    const auto at = std::ranges::find(m_shown, m_focused);
+    const int position = at == m_shown.end() ? -1 : static_cast<int>(at - m_shown.begin());
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -columns();
+        break;
+    case Qt::Key_Down:
+        step = columns();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (position >= 0)
+            emit cardClicked(m_focused);
+        return;
+    case Qt::Key_Space:
+        if (position >= 0)
+            emit dispatchClicked(m_focused);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (m_shown.empty())
+        return;
+    const int next = position < 0 ? 0 : std::clamp(position + step, 0, static_cast<int>(m_shown.size()) - 1);
+    focusRider(m_shown[next]);
 }
 
 void CardBoard::paintEvent(QPaintEvent*)
