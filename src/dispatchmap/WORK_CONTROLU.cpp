@@ -84,7 +84,7 @@ Grid<RequestedOrder>::Columns requestColumns()
     return {
         {{.name = "DMO_ORD_CHK", .kind = Check, .width = 28, .editable = true}, &RequestedOrder::DMO_ORD_CHK},
         {{.name = "DMO_ORD_TODAY_ALL_NO", .caption = "순번", .width = 44}, &RequestedOrder::DMO_ORD_TODAY_ALL_NO},
-        {{.name = "DMO_ADD_TIME", .caption = "경과시간", .kind = Number, .width = 56}, &RequestedOrder::DMO_ADD_TIME},
+        {{.name = "DMO_ADD_TIME", .caption = "경과시간", .kind = Number, .width = 70}, &RequestedOrder::DMO_ADD_TIME},
         {{.name = "DMO_READY_TIME", .caption = "조리시간", .width = 56, .alignment = Qt::AlignRight},
          &RequestedOrder::DMO_READY_TIME},
         {{.name = "DMO_ST_NAME", .caption = "가맹점명", .width = 110}, &RequestedOrder::DMO_ST_NAME},
@@ -232,11 +232,13 @@ void TFRM_WORK_CONTROL::layOut()
 
     QWidget* right = nullptr;
     if (m_layout == 2) {
-        pnlReadyOrder->setFixedWidth(420);
         btnWorkMultiBaecha->hide();
         QWidget* mapArea = makePanel("pnlMapArea", makeColumn({pnlWorkBaecha, grow(m_maps)}));
-        right = makePanel("pnlMapSide",
-                          makeColumn({tools, grow(makeSplitter(Qt::Horizontal, {pnlReadyOrder, grow(mapArea)}))}));
+        // The requests start 420 wide; the splitter at their right edge lets the operator give them more or less.
+        QSplitter* splitter = makeSplitter(Qt::Horizontal, {pnlReadyOrder, grow(mapArea)});
+        pnlReadyOrder->setMinimumWidth(240);
+        splitter->setSizes({420, QWIDGETSIZE_MAX});
+        right = makePanel("pnlMapSide", makeColumn({tools, grow(splitter)}));
     } else {
         pnlReadyOrderTop->hide();
         cxGridDvryMultiOrder->setHeaderHeight(0);
