@@ -219,6 +219,9 @@ TEST_F(OrderMapTest, TheCardsAreWorkedFromTheKeyboard)
     QTest::keyClick(&cards(), Qt::Key_Space);
     EXPECT_EQ(server.lastRequest("CS01_18_V03").val.section(u'│', 3, 3), cards().riders().at(second).CTV_DVRY_WK_CODE);
     EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+    map->resize(1200, 768);
+    settle(child<BrowserView>(*map, "Chromium1"));
+    saveScreenshot(*map, "dispatchmap-order-window-small");
 }
 
 TEST_F(OrderMapTest, TwoPickedOrdersOfAStoreShareItsPin)
