@@ -9,6 +9,7 @@
 #include "widgets/CheckCombo.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -222,6 +223,22 @@ TEST_F(OrderMapTest, TheCardsAreWorkedFromTheKeyboard)
     map->resize(1200, 768);
     settle(child<BrowserView>(*map, "Chromium1"));
     saveScreenshot(*map, "dispatchmap-order-window-small");
+}
+
+TEST_F(OrderMapTest, TheCardsFollowTheFiltersWhenARiderChanges)
+{
+    open();
+    const int first = cards().shown().front();
+    const QString rider = cards().riders().at(first).CTV_DVRY_WK_CODE;
+    const QString name = cards().riders().at(first).CTV_DVRY_WK_NAME;
+    auto* search = child<QLineEdit>(*map, "edtWorkControlWkName");
+    search->setText(name);
+    click(*map, "btnWkControlWkNameSearch");
+    ASSERT_THAT(cards().shown(), ElementsAre(first));
+    server.command("renameRider", {{"rider", rider}, {"name", "다른이름"}});
+    pass(3s);
+    EXPECT_TRUE(cards().shown().empty()) << "The renamed rider no longer matches the search.";
+    EXPECT_EQ(GridDriver(*map, "CTV_DVRY").rowCount(), 0);
 }
 
 TEST_F(OrderMapTest, TwoPickedOrdersOfAStoreShareItsPin)
