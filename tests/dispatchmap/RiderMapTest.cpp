@@ -393,7 +393,31 @@ TEST_F(RiderMapTest, TheRiderOfAnOrderGetsAFixedMessageAndAWrittenOne)
 
     pick("안전운행해주세요.");
     EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
-    EXPECT_EQ(server.lastRequest("MG00_03_V01").text(16), rider);
+    const auto sent = [&](int field) { return server.lastRequest("MG00_03_V01").text(field); };
+    EXPECT_EQ(sent(3), "안전운행해주세요.");
+    EXPECT_EQ(sent(4), "안전운행해주세요.\n주문번호 : [ " + QString::number(order.mid(6).toLongLong()) + " ]\n관리자["
+                           + USER_INFO.GRP_NAME + "]");
+    EXPECT_EQ(sent(6), order);
+    EXPECT_EQ(sent(15), "W");
+    EXPECT_EQ(sent(16), rider);
+
+    pick("제휴본사/총판으로 전화주세요.");
+    boxes.take();
+    EXPECT_EQ(sent(3), "[제휴본사/총판으로 전화주세요.]");
+    EXPECT_EQ(sent(7), USER_INFO.AUTH_TEL);
+    EXPECT_TRUE(sent(4).startsWith("제휴본사/총판으로 전화주세요.\n"));
+
+    TST_LIST& store = *ST_LIST.find("S000004");
+    ASSERT_FALSE(store.ST_TEL.trimmed().isEmpty());
+    pick("발주가맹점으로 전화주세요.");
+    boxes.take();
+    EXPECT_EQ(sent(3), "[가맹점으로 전화주세요.]");
+    EXPECT_EQ(sent(7), store.ST_TEL);
+    EXPECT_EQ(sent(16), rider);
+    store.ST_TEL = " ";
+    server.clearRequests();
+    pick("발주가맹점으로 전화주세요.");
+    EXPECT_TRUE(server.requests("MG00_03_V01").isEmpty()) << "A store without a phone gets no call asked for.";
 
     pick("직접입력");
     QWidget* compose = nullptr;
