@@ -685,7 +685,9 @@ void TFRM_WORK_CONTROL::applyOrderChange(const board::OrderChange& change)
             row.DMO_ORD_CHK = ticked;
             row.DMO_CLICK_SORT = sort;
         });
-        if (before.DMO_CU_LNG_X != order.text(DestinationLongitude)) {
+        // A corrected address may move the customer north or south only.
+        if (before.DMO_CU_LNG_X != order.text(DestinationLongitude)
+            || before.DMO_CU_LAT_Y != order.text(DestinationLatitude)) {
             OrderOnMap moved = OrderOnMap::of(order);
             moved.oldCustomer = before.customer();
             SetDrawMapOrdReadyAdd(moved, 2);

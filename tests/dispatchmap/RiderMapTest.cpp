@@ -4,6 +4,7 @@
 #include "core/records/Store.h"
 #include "core/records/User.h"
 #include "core/records/Worker.h"
+#include "dispatchmap/WORK_CONTROLU.h"
 #include "orderboard/ORDU.h"
 #include "session/Settings.h"
 #include "widgets/BrowserView.h"
@@ -227,6 +228,17 @@ TEST_F(RiderMapTest, AnOrderGivenToAnotherRiderLeavesTheListWithItsPinAndLine)
     EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), -1);
     EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').hidden").arg(sequence)), "true");
     EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.get('%1').hidden").arg(sequence)), "true");
+}
+
+TEST_F(RiderMapTest, ARequestWhoseCustomerMovesNorthIsMovedOnTheMap)
+{
+    const QString order = openWithRequest();
+    const board::Order& cached = *feedOf().orders().find(order);
+    const board::Order moved(cached.row().with(board::OrderField::DestinationLatitude, "37.5123"));
+    static_cast<TFRM_WORK_CONTROL*>(map)->applyOrderChange(
+        {.order = moved, .place = board::Place::Live, .before = cached, .placeBefore = board::Place::Live});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').lat").arg(requestSequence)), "37.5123");
 }
 
 TEST_F(RiderMapTest, ARequestThatTheBoardNoLongerHoldsLeavesTheListAndTheMap)
