@@ -84,7 +84,7 @@ Grid<RequestedOrder>::Columns requestColumns()
     return {
         {{.name = "DMO_ORD_CHK", .kind = Check, .width = 28, .editable = true}, &RequestedOrder::DMO_ORD_CHK},
         {{.name = "DMO_ORD_TODAY_ALL_NO", .caption = "순번", .width = 44}, &RequestedOrder::DMO_ORD_TODAY_ALL_NO},
-        {{.name = "DMO_ADD_TIME", .caption = "경과시간", .kind = Number, .width = 56}, &RequestedOrder::DMO_ADD_TIME},
+        {{.name = "DMO_ADD_TIME", .caption = "경과시간", .kind = Number, .width = 70}, &RequestedOrder::DMO_ADD_TIME},
         {{.name = "DMO_READY_TIME", .caption = "조리시간", .width = 56, .alignment = Qt::AlignRight},
          &RequestedOrder::DMO_READY_TIME},
         {{.name = "DMO_ST_NAME", .caption = "가맹점명", .width = 110}, &RequestedOrder::DMO_ST_NAME},
@@ -232,11 +232,13 @@ void TFRM_WORK_CONTROL::layOut()
 
     QWidget* right = nullptr;
     if (m_layout == 2) {
-        pnlReadyOrder->setFixedWidth(420);
         btnWorkMultiBaecha->hide();
         QWidget* mapArea = makePanel("pnlMapArea", makeColumn({pnlWorkBaecha, grow(m_maps)}));
-        right = makePanel("pnlMapSide",
-                          makeColumn({tools, grow(makeSplitter(Qt::Horizontal, {pnlReadyOrder, grow(mapArea)}))}));
+        // The requests start 420 wide; the splitter at their right edge lets the operator give them more or less.
+        QSplitter* splitter = makeSplitter(Qt::Horizontal, {pnlReadyOrder, grow(mapArea)});
+        pnlReadyOrder->setMinimumWidth(240);
+        splitter->setSizes({420, QWIDGETSIZE_MAX});
+        right = makePanel("pnlMapSide", makeColumn({tools, grow(splitter)}));
     } else {
         pnlReadyOrderTop->hide();
         cxGridDvryMultiOrder->setHeaderHeight(0);
@@ -280,6 +282,9 @@ void TFRM_WORK_CONTROL::connectControls()
     onClick(btnWorkMultiBaecha, this, [this] { btnWorkMultiBaechaClick(); });
     onClick(btnWorkMultiBaecha2, this, [this] { btnWorkMultiBaechaClick(); });
     onClick(btnLeave, this, [this] { btnLeaveClick(); });
+    // The three order counts carry no action: their buttons stay down.
+    for (QPushButton* button : {CBT_DVRY_WA1, CBT_DVRY_WA3, CBT_DVRY_WA2})
+        connect(button, &QPushButton::clicked, button, [button] { button->setChecked(true); });
 
     connectGuarded(CTV_DVRY, &GridView::cellClicked, this, "CTV_DVRYCellClick",
                    [this](const GridCell& cell) { riderClicked(cell.record, Qt::LeftButton); });
@@ -565,9 +570,11 @@ void TFRM_WORK_CONTROL::proc_Readycall_filter()
         } else if (!branches.isEmpty() && !branches.contains(order.DMO_ORD_BR_CODE)) {
             return false;
         }
-        if (!address.isEmpty() && !order.DMO_CU_ADDR.contains(address))
-            return false;
-        return store.isEmpty() || order.DMO_ST_NAME.contains(store);
+        // The two searches are alternatives: a request shows when either finds it.
+        if (address.isEmpty() && store.isEmpty())
+            return true;
+        return (!address.isEmpty() && order.DMO_CU_ADDR.contains(address))
+               || (!store.isEmpty() && order.DMO_ST_NAME.contains(store));
     });
     if (!FLastWkCode.isEmpty())
         loadRiderView();
@@ -678,7 +685,9 @@ void TFRM_WORK_CONTROL::applyOrderChange(const board::OrderChange& change)
             row.DMO_ORD_CHK = ticked;
             row.DMO_CLICK_SORT = sort;
         });
-        if (before.DMO_CU_LNG_X != order.text(DestinationLongitude)) {
+        // A corrected address may move the customer north or south only.
+        if (before.DMO_CU_LNG_X != order.text(DestinationLongitude)
+            || before.DMO_CU_LAT_Y != order.text(DestinationLatitude)) {
             OrderOnMap moved = OrderOnMap::of(order);
             moved.oldCustomer = before.customer();
             SetDrawMapOrdReadyAdd(moved, 2);
@@ -705,6 +714,21 @@ void TFRM_WORK_CONTROL::applyOrderChange(const board::OrderChange& change)
     }
 }
 
+void TFRM_WORK_CONTROL::forgetVanishedOrders()
+{
+    QStringList vanished;
+    for (const RequestedOrder& order : cxGridDvryMultiOrder->records()) {
+        if (!m_feed.orders().find(order.DMO_ORD_NO))
+            vanished << order.DMO_ORD_NO;
+    }
+    for (const QString& number : vanished) {
+        const int record = requestRecordOf(number);
+        const RequestedOrder order = cxGridDvryMultiOrder->record(record);
+        cxGridDvryMultiOrder->remove(record);
+        SetDrawMapOrdDelete(order.DMO_ST_CODE, order.DMO_ORD_TODAY_ALL_NO);
+    }
+}
+
 void TFRM_WORK_CONTROL::tickRequest(const QString& orderNumber)
 {
     const int record = requestRecordOf(orderNumber);
@@ -721,7 +745,7 @@ void TFRM_WORK_CONTROL::tickRequest(const QString& orderNumber)
         if (ticking)
             order.DMO_CLICK_SORT = top + 1;
     });
-    requestTickChanged(orderNumber, ticking);
+    // Its pin stays: only a tick given in the list draws a request or takes it away.
 }
 
 void TFRM_WORK_CONTROL::requestTickChanged(const QString& orderNumber, bool ticked)

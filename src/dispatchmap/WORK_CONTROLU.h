@@ -84,6 +84,7 @@ public:
     void proc_WorkChangeInfo() override;
     void proc_SetWorkPosotionChange() override;
     void applyOrderChange(const board::OrderChange& change) override;
+    void forgetVanishedOrders() override;
     void branchesChanged() override;
     void waitingTimesDue() override;
 
@@ -158,7 +159,7 @@ private:
     void btnWorkMultiBaechaClick();
     void dispatchFromMap(int sequence);
     void openOrderMenu(int record, const QPoint& position);
-    void proc_WorkChkAddMenuList(QMenu* menu, const QString& orderRider);
+    void proc_WorkChkAddMenuList(QMenu* menu, const QString& orderRider, const QString& itemPrefix);
     void changeRider(const QString& riderCode);
     void changeRiderOfTicked(const QString& riderCode);
     void proc_ChangeStatus(const QString& status, const QString& reason);

@@ -337,7 +337,6 @@ void TFRM_WORK_CONTROL_O::proc_SetCardEAddr(CardRider& row, const TMyWorker& rid
 void TFRM_WORK_CONTROL_O::proc_WorkReadInfo()
 {
     board::ChangeLists& changes = m_feed.changeLists();
-    bool appended = false;
     guarded("proc_WorkReadInfo", [&] {
         for (const QString& code : changes.GSL_WK_UPDATED) {
             const TMyWorker* rider = MY_WORKER.find(code);
@@ -348,15 +347,13 @@ void TFRM_WORK_CONTROL_O::proc_WorkReadInfo()
                 m_riders.push_back({.CTV_DVRY_WK_CODE = code});
                 CTV_DVRY->append(m_riders.back());
                 index = static_cast<int>(m_riders.size()) - 1;
-                appended = true;
             }
             fillRider(index, *rider);
         }
     });
     changes.GSL_WK_UPDATED.clear();
-    if (appended)
-        proc_wk_filter();
-    CTV_DVRY_CARD->viewport()->update();
+    // A rider whose name, work or branch changed may be shown or hidden now, or stand elsewhere.
+    proc_wk_filter();
     showCounters();
 }
 
@@ -372,7 +369,7 @@ void TFRM_WORK_CONTROL_O::proc_WorkChangeCount()
                 fillRider(index, *rider);
         }
     });
-    CTV_DVRY_CARD->viewport()->update();
+    proc_wk_filter();
     showCounters();
 }
 

@@ -46,6 +46,7 @@ public:
     void proc_WorkChangeInfo() override;
     void proc_SetWorkPosotionChange() override;
     void applyOrderChange(const board::OrderChange& change) override;
+    void forgetVanishedOrders() override;
     void branchesChanged() override;
     bool refreshesAfterOrders() const override;
 
@@ -79,6 +80,7 @@ private:
 
     // The picked orders and their dispatch
     void proc_SetReadyPanelHeight();
+    void dropPicked(int record);
     bool storeIsPicked(const QString& storeCode) const;
     bool storeIsHeld(const QString& storeCode) const;
     void proc_DispatchChecked(const QString& riderCode);

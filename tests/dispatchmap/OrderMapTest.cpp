@@ -2,12 +2,14 @@
 #include "support/ProgramTest.h"
 
 #include "core/records/User.h"
+#include "core/records/Worker.h"
 #include "dispatchmap/order/CardBoard.h"
 #include "orderboard/ORDU.h"
 #include "session/Settings.h"
 #include "widgets/CheckCombo.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -33,6 +35,10 @@ protected:
     GridDriver board() const { return {*child(window(), "FRM_ORD"), "CTV_MAIN"}; }
     GridDriver picked() const { return {*map, "cxGridDvryMultiOrder"}; }
     dispatchmap::CardBoard& cards() const { return *child<dispatchmap::CardBoard>(*map, "CTV_DVRY_CARD"); }
+    const dispatchmap::CardRider& cardOf(const QString& rider) const
+    {
+        return cards().riders().at(cards().indexOf(rider));
+    }
 
     /// Ctrl+clicks the order's row on the board.
     void pick(const QString& order) const
@@ -116,6 +122,123 @@ TEST_F(OrderMapTest, AnOrderThatTheRiderHoldsByNowIsNotSentAgain)
     QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().buttonRect(first).center());
     EXPECT_TRUE(server.requests("CS01_18_V03").isEmpty());
     EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(OrderMapTest, AnOrderThatTheBoardNoLongerHoldsLeavesTheList)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    ASSERT_THAT(picked().texts("DMO_ORD_NO"), ElementsAre(order));
+    // The server replaces the day's orders by none, as after the business day has turned.
+    server.script("CS01_01_V05", {.message = "A", .value = "2099-12-31T23:59:59.000"});
+    pass(3s);
+    EXPECT_TRUE(picked().texts("DMO_ORD_NO").isEmpty());
+}
+
+TEST_F(OrderMapTest, ACardShowsTheLastNineOfTwelveDispatchedOrders)
+{
+    open();
+    const int first = cards().shown().front();
+    const QString rider = child<GridView>(*map, "CTV_DVRY")->displayText(first, "CTV_DVRY_WK_CODE");
+    for (int count = 0; count < 12; ++count) {
+        const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+        server.command("dispatch", {{"order", order}, {"rider", rider}});
+    }
+    const QString departed = server.command("addOrder", {{"status", 2001}}).toString();
+    server.command("dispatch", {{"order", departed}, {"rider", rider}});
+    server.command("setStatus", {{"order", departed}, {"status", 3003}});
+    pass(3s);
+    click(*map, "chk4001"); // completed orders are taken too, but only after the dispatched ones
+
+    // The rider's orders, last first, of one status.
+    const auto lastFirst = [&](const QString& status) {
+        QStringList addresses;
+        for (const WorkerOrder& held : MY_WORKER.find(rider)->WkOrders) {
+            if (held.WkOrderStatusCD == status)
+                addresses.prepend(held.WkOrderEAddr);
+        }
+        return addresses;
+    };
+    const QStringList dispatched = lastFirst("3001");
+    ASSERT_GE(dispatched.size(), 12);
+    for (int slot = 0; slot < 9; ++slot) {
+        const dispatchmap::CardSlot& shown = cardOf(rider).addresses.at(slot);
+        EXPECT_EQ(shown.address, dispatched.at(slot)) << "slot " << slot + 1;
+        EXPECT_EQ(shown.status, "3001");
+        EXPECT_EQ(shown.time, "00");
+    }
+    click(*map, "chk3001");
+    EXPECT_EQ(cardOf(rider).addresses.at(0).address, lastFirst("3003").front())
+        << "Without 배차 the departed orders come first.";
+    const QStringList completed = lastFirst("4001");
+    const int afterDeparted = static_cast<int>(lastFirst("3003").size());
+    if (!completed.isEmpty() && afterDeparted < 9) {
+        EXPECT_EQ(cardOf(rider).addresses.at(afterDeparted).status, "4001");
+        EXPECT_TRUE(cardOf(rider).addresses.at(afterDeparted).time.isEmpty()) << "A completed order shows no time.";
+    }
+}
+
+TEST_F(OrderMapTest, UntickingTheStartBoxClosesStoreOverlaysOnTheRiderMapAndSaysNOnTheOther)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}, {"store", "S000005"}}).toString();
+    pass(3s);
+    pick(order);
+    const int first = cards().shown().front();
+    QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().cardRect(first).bottomLeft() + QPoint(8, -8));
+    BrowserView* riderMap = child<BrowserView>(*map, "Chromium2");
+    awaitLoad(riderMap, PatienceMs);
+    const auto called = [&](BrowserView* page, const QString& function, const QString& flag) {
+        QCoreApplication::processEvents();
+        const QString test = flag.isEmpty() ? QString() : QString(" && call[2] == '%1'").arg(flag);
+        return evaluate(page,
+                        QString("calls.some(call => call[0] == '%1' && call[1] == 'S000005'%2)").arg(function, test))
+               == u"true";
+    };
+    click(*map, "chkMapInfoST");
+    EXPECT_TRUE(called(riderMap, "changeImgMarkers_v02", "ST_02.png")) << "A picked store keeps its picture.";
+    EXPECT_TRUE(called(riderMap, "showMarkers_V02", "Y"));
+    click(*map, "chkMapInfoST");
+    EXPECT_TRUE(called(riderMap, "closeOverlay", {}));
+    EXPECT_TRUE(called(child<BrowserView>(*map, "Chromium1"), "showMarkers_V02", "N"));
+}
+
+TEST_F(OrderMapTest, TheCardsAreWorkedFromTheKeyboard)
+{
+    open();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    pick(order);
+    ASSERT_GE(cards().shown().size(), 2u);
+    cards().setFocus();
+    QTest::keyClick(&cards(), Qt::Key_Right); // the first card
+    QTest::keyClick(&cards(), Qt::Key_Right);
+    const int second = cards().shown().at(1);
+    EXPECT_EQ(cards().focusedRider(), second);
+    QTest::keyClick(&cards(), Qt::Key_Space);
+    EXPECT_EQ(server.lastRequest("CS01_18_V03").val.section(u'│', 3, 3), cards().riders().at(second).CTV_DVRY_WK_CODE);
+    EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
+    map->resize(1200, 768);
+    settle(child<BrowserView>(*map, "Chromium1"));
+    saveScreenshot(*map, "dispatchmap-order-window-small");
+}
+
+TEST_F(OrderMapTest, TheCardsFollowTheFiltersWhenARiderChanges)
+{
+    open();
+    const int first = cards().shown().front();
+    const QString rider = cards().riders().at(first).CTV_DVRY_WK_CODE;
+    const QString name = cards().riders().at(first).CTV_DVRY_WK_NAME;
+    auto* search = child<QLineEdit>(*map, "edtWorkControlWkName");
+    search->setText(name);
+    click(*map, "btnWkControlWkNameSearch");
+    ASSERT_THAT(cards().shown(), ElementsAre(first));
+    server.command("renameRider", {{"rider", rider}, {"name", "다른이름"}});
+    pass(3s);
+    EXPECT_TRUE(cards().shown().empty()) << "The renamed rider no longer matches the search.";
+    EXPECT_EQ(GridDriver(*map, "CTV_DVRY").rowCount(), 0);
 }
 
 TEST_F(OrderMapTest, TwoPickedOrdersOfAStoreShareItsPin)

@@ -4,11 +4,13 @@
 #include "core/records/Store.h"
 #include "core/records/User.h"
 #include "core/records/Worker.h"
+#include "dispatchmap/WORK_CONTROLU.h"
 #include "orderboard/ORDU.h"
 #include "session/Settings.h"
 #include "widgets/BrowserView.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -34,6 +36,17 @@ protected:
         awaitLoad(browser("Chromium1"));
     }
 
+    /// With the requests left of the map, where their search row stands.
+    void openSecondLayout()
+    {
+        start();
+        session::setOption(USER_SET.WorkWkControlView, 2);
+        click(window(), "cxButton5");
+        click(window(), "btnMainTopWorkControl");
+        map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
+        ASSERT_NE(map, nullptr);
+    }
+
     BrowserView* browser(const QString& name) const { return child<BrowserView>(*map, name); }
     GridDriver riders() const { return {*map, "CTV_DVRY"}; }
     GridDriver requests() const { return {*map, "cxGridDvryMultiOrder"}; }
@@ -55,8 +68,32 @@ protected:
         return {};
     }
 
+    /// Opens the window, selects a rider on duty and dispatches a new order to the rider; gives the order.
+    QString openWithHeldOrder(const QString& user = "head")
+    {
+        open(user);
+        selectRider(riderOnDuty());
+        const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+        server.command("dispatch", {{"order", order}, {"rider", selected}});
+        pass(3s);
+        return order;
+    }
+
+    /// Opens the window, selects a rider on duty and lets a new request arrive; gives the order.
+    QString openWithRequest()
+    {
+        open();
+        selectRider(riderOnDuty());
+        const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+        pass(3s);
+        if (const int row = requests().rowOf("DMO_ORD_NO", order); row >= 0)
+            requestSequence = requests().text(row, "DMO_ORD_TODAY_ALL_NO");
+        return order;
+    }
+
     void selectRider(const QString& code)
     {
+        selected = code;
         riders().click(riders().rowOf("CTV_DVRY_WK_CODE", code), "CTV_DVRY_WK_NAME");
         awaitLoad(browser("Chromium2"));
     }
@@ -76,6 +113,8 @@ protected:
     board::BoardFeed& feedOf() const { return child<TFRM_ORD>(window(), "FRM_ORD")->feed(); }
 
     QWidget* map = nullptr;
+    QString selected;        ///< The rider last selected.
+    QString requestSequence; ///< The daily sequence of the request that openWithRequest() let in.
 };
 
 TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
@@ -129,6 +168,23 @@ TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
     shoot("dispatchmap-dispatched");
 }
 
+TEST_F(RiderMapTest, ARequestTickedAndUntickedOnTheMapKeepsItsPin)
+{
+    const QString order = openWithRequest();
+    const QString sequence = requestSequence;
+    ASSERT_FALSE(sequence.isEmpty());
+    BrowserView* riderMap = browser("Chromium2");
+    for (const char* tick : {"Y", "N"}) {
+        evaluate(riderMap,
+                 QString("document.querySelector('.pin[data-id=\"%1\"]').dispatchEvent(new MouseEvent('click'))")
+                     .arg(sequence));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return requests().text(requests().rowOf("DMO_ORD_NO", order), "DMO_ORD_CHK") == tick; }, PatienceMs));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(evaluate(riderMap, QString("markers.get('%1').hidden").arg(sequence)), "false");
+}
+
 TEST_F(RiderMapTest, ANameArrivesInThePageAsItsText)
 {
     const QString name = R"(김"철\수</script>)";
@@ -160,12 +216,8 @@ TEST_F(RiderMapTest, ARiderWhoIsNotConnectedIsSentOffDuty)
 
 TEST_F(RiderMapTest, AnOrderGivenToAnotherRiderLeavesTheListWithItsPinAndLine)
 {
-    open();
-    const QString rider = riderOnDuty();
-    selectRider(rider);
-    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
-    server.command("dispatch", {{"order", order}, {"rider", rider}});
-    pass(3s);
+    const QString order = openWithHeldOrder();
+    const QString rider = selected;
     ASSERT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), 0);
     const QString sequence = held().text(0, "CTV_WK_ORD_TODAY_ALL_NO");
     EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.has('%1')").arg(sequence)), "true");
@@ -176,6 +228,29 @@ TEST_F(RiderMapTest, AnOrderGivenToAnotherRiderLeavesTheListWithItsPinAndLine)
     EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), -1);
     EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').hidden").arg(sequence)), "true");
     EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.get('%1').hidden").arg(sequence)), "true");
+}
+
+TEST_F(RiderMapTest, ARequestWhoseCustomerMovesNorthIsMovedOnTheMap)
+{
+    const QString order = openWithRequest();
+    const board::Order& cached = *feedOf().orders().find(order);
+    const board::Order moved(cached.row().with(board::OrderField::DestinationLatitude, "37.5123"));
+    static_cast<TFRM_WORK_CONTROL*>(map)->applyOrderChange(
+        {.order = moved, .place = board::Place::Live, .before = cached, .placeBefore = board::Place::Live});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').lat").arg(requestSequence)), "37.5123");
+}
+
+TEST_F(RiderMapTest, ARequestThatTheBoardNoLongerHoldsLeavesTheListAndTheMap)
+{
+    const QString order = openWithRequest();
+    const QString sequence = requestSequence;
+    ASSERT_FALSE(sequence.isEmpty());
+    // The server replaces the day's orders by none, as after the business day has turned.
+    server.script("CS01_01_V05", {.message = "A", .value = "2099-12-31T23:59:59.000"});
+    pass(3s);
+    EXPECT_EQ(requests().rowOf("DMO_ORD_NO", order), -1);
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').hidden").arg(sequence)), "true");
 }
 
 TEST_F(RiderMapTest, RidersOfBranchesThatAreNotTickedStayOffTheMap)
@@ -233,14 +308,94 @@ TEST_F(RiderMapTest, TheRiderOfAnOrderIsChangedAndAnotherIsCancelledWithAReason)
     EXPECT_EQ(held().rowCount(), 0);
 }
 
-TEST_F(RiderMapTest, TheRiderOfAnOrderGetsAFixedMessageAndAWrittenOne)
+TEST_F(RiderMapTest, TheTickedOrdersGoToAnotherRiderLastFirstAndAFailedOneStays)
 {
     open("branch");
     const QString rider = riderOnDuty();
+    const QString other = rider == "W00001" ? "W00002" : "W00001";
     selectRider(rider);
-    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
-    server.command("dispatch", {{"order", order}, {"rider", rider}});
+    QStringList orders;
+    for (int count = 0; count < 2; ++count) {
+        orders << server.command("addOrder", {{"status", 2001}}).toString();
+        server.command("dispatch", {{"order", orders.last()}, {"rider", rider}});
+    }
     pass(3s);
+    for (const QString& order : orders)
+        held().click(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_CHK");
+    ASSERT_THAT(held().texts("CTV_WK_ORD_CHK"), testing::Each(QString("Y")));
+    auto* menu = child<QMenu>(*map, "PPM_LIST");
+    held().rightClick(0, "CTV_WK_ORD_ADDR4");
+    menu->close();
+    auto* ticked = child<QMenu>(*menu, "NEtcChkChgDvry");
+    ASSERT_NE(ticked, nullptr) << "Offered when more than one order is ticked.";
+
+    server.clearRequests();
+    server.script("CS01_18_V03", {.code = "9", .message = "배차할 수 없는 주문입니다."});
+    trigger(*ticked, "NChkChgDvry" + other);
+    const auto sent = server.requests("CS01_18_V03");
+    ASSERT_EQ(sent.size(), 2);
+    const QString last = orders[1];
+    EXPECT_EQ(sent[0].val, last + "│branch│5│" + other + "││2│") << "The last ticked order goes first.";
+    EXPECT_EQ(sent[1].val, orders[0] + "│branch│5│" + other + "││2│");
+    EXPECT_THAT(boxes.take(), ElementsAre("9\n배차할 수 없는 주문입니다.", last + " 주문 배차에 실패하였습니다."));
+    EXPECT_THAT(held().texts("CTV_WK_ORD_ORD_NO"), ElementsAre(last)) << "The order sent away leaves the list.";
+}
+
+TEST_F(RiderMapTest, TheOrderMenuIsOnlyForThoseWhoMayDispatch)
+{
+    const QString order = openWithHeldOrder("branch");
+    USER_INFO.UserAuthGrade = 5;
+    auto* menu = child<QMenu>(*map, "PPM_LIST");
+    held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_ADDR4");
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(menu->actions().isEmpty());
+}
+
+TEST_F(RiderMapTest, AnOrderOfTheRiderIsOpenedForModifying)
+{
+    const QString order = openWithHeldOrder("branch");
+    auto* menu = child<QMenu>(*map, "PPM_LIST");
+    held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_ADDR4");
+    menu->close();
+    server.clearRequests();
+    trigger(*menu, "NEtcOrderModify");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(server.requests("CS01_13_V01").size(), 1) << "The modify window loads the order.";
+    EXPECT_EQ(server.lastRequest("CS01_13_V01").val, order + "│branch│1│") << "As opened from today's board.";
+    const auto entries = window().findChildren<QWidget*>("FRM_ACCEPT");
+    EXPECT_TRUE(std::ranges::any_of(entries, &QWidget::isVisible));
+    EXPECT_THAT(boxes.take(), testing::IsEmpty());
+}
+
+TEST_F(RiderMapTest, TheInfoBoxesOpenAndCloseTheOverlaysOfTheirKind)
+{
+    const QString order = openWithHeldOrder();
+    const QString rider = selected;
+    const QString sequence = held().text(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_TODAY_ALL_NO");
+    BrowserView* riderMap = browser("Chromium2");
+    const auto called = [&](BrowserView* page, const QString& function, const QString& id, const QString& flag) {
+        QCoreApplication::processEvents();
+        const QString test = flag.isNull() ? QString() : QString(" && call[2] == '%1'").arg(flag);
+        return evaluate(page,
+                        QString("calls.some(call => call[0] == '%1' && call[1] == '%2'%3)").arg(function, id, test))
+               == u"true";
+    };
+    click(*map, "chkMapInfoST");
+    EXPECT_TRUE(called(riderMap, "showMarkers_V02", "S000004", "Y"));
+    EXPECT_FALSE(called(riderMap, "showMarkers_V02", sequence, {})) << "Stores only.";
+    click(*map, "chkMapInfoST");
+    EXPECT_TRUE(called(riderMap, "closeOverlay", "S000004", {}));
+    click(*map, "chkMapInfoCU");
+    EXPECT_TRUE(called(riderMap, "showMarkers_V02", sequence, "Y"));
+    click(*map, "chkMapInfoWK");
+    EXPECT_TRUE(called(riderMap, "closeOverlay", rider, {}));
+    EXPECT_TRUE(called(browser("Chromium1"), "closeOverlay", rider, {}));
+}
+
+TEST_F(RiderMapTest, TheRiderOfAnOrderGetsAFixedMessageAndAWrittenOne)
+{
+    const QString order = openWithHeldOrder("branch");
+    const QString rider = selected;
     auto* menu = child<QMenu>(*map, "PPM_LIST");
     const auto pick = [&](const QString& caption) {
         held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_ADDR4");
@@ -250,7 +405,31 @@ TEST_F(RiderMapTest, TheRiderOfAnOrderGetsAFixedMessageAndAWrittenOne)
 
     pick("안전운행해주세요.");
     EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
-    EXPECT_EQ(server.lastRequest("MG00_03_V01").text(16), rider);
+    const auto sent = [&](int field) { return server.lastRequest("MG00_03_V01").text(field); };
+    EXPECT_EQ(sent(3), "안전운행해주세요.");
+    EXPECT_EQ(sent(4), "안전운행해주세요.\n주문번호 : [ " + QString::number(order.mid(6).toLongLong()) + " ]\n관리자["
+                           + USER_INFO.GRP_NAME + "]");
+    EXPECT_EQ(sent(6), order);
+    EXPECT_EQ(sent(15), "W");
+    EXPECT_EQ(sent(16), rider);
+
+    pick("제휴본사/총판으로 전화주세요.");
+    boxes.take();
+    EXPECT_EQ(sent(3), "[제휴본사/총판으로 전화주세요.]");
+    EXPECT_EQ(sent(7), USER_INFO.AUTH_TEL);
+    EXPECT_TRUE(sent(4).startsWith("제휴본사/총판으로 전화주세요.\n"));
+
+    TST_LIST& store = *ST_LIST.find("S000004");
+    ASSERT_FALSE(store.ST_TEL.trimmed().isEmpty());
+    pick("발주가맹점으로 전화주세요.");
+    boxes.take();
+    EXPECT_EQ(sent(3), "[가맹점으로 전화주세요.]");
+    EXPECT_EQ(sent(7), store.ST_TEL);
+    EXPECT_EQ(sent(16), rider);
+    store.ST_TEL = " ";
+    server.clearRequests();
+    pick("발주가맹점으로 전화주세요.");
+    EXPECT_TRUE(server.requests("MG00_03_V01").isEmpty()) << "A store without a phone gets no call asked for.";
 
     pick("직접입력");
     QWidget* compose = nullptr;
@@ -288,17 +467,35 @@ TEST_F(RiderMapTest, AnOrderWithoutAPositionIsPinnedBesideItsStore)
 
 TEST_F(RiderMapTest, TheRequestsStandLeftOfTheMapInTheSecondLayout)
 {
-    start();
-    session::setOption(USER_SET.WorkWkControlView, 2);
-    click(window(), "cxButton5");
-    click(window(), "btnMainTopWorkControl");
-    map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
+    openSecondLayout();
     awaitLoad(browser("Chromium1"));
     EXPECT_TRUE(child(*map, "pnlReadyOrderTop")->isVisible());
     EXPECT_FALSE(child(*map, "btnWorkMultiBaecha")->isVisible());
     EXPECT_TRUE(child(*map, "btnWorkMultiBaecha2")->isVisible());
     map->resize(1200, 768);
     shoot("dispatchmap-second-layout");
+}
+
+TEST_F(RiderMapTest, TheDestinationAndTheStoreSearchesAreAlternatives)
+{
+    openSecondLayout();
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    const int row = requests().rowOf("DMO_ORD_NO", order);
+    ASSERT_GE(row, 0);
+    const QString address = requests().text(row, "DMO_CU_ADDR");
+    const QString store = requests().text(row, "DMO_ST_NAME");
+    const auto search = [&](const QString& destination, const QString& storeName) {
+        child<QLineEdit>(*map, "edtWorkControlEaAddr")->setText(destination);
+        child<QLineEdit>(*map, "edtWorkControlStName")->setText(storeName);
+        click(*map, "btnReadySearch");
+        return requests().rowOf("DMO_ORD_NO", order) >= 0;
+    };
+    EXPECT_TRUE(search(address, "없는 가맹점")) << "The destination alone finds it.";
+    EXPECT_TRUE(search("없는 주소", store)) << "The store alone finds it.";
+    EXPECT_FALSE(search("없는 주소", "없는 가맹점"));
+    click(*map, "btnReadyReset");
+    EXPECT_GE(requests().rowOf("DMO_ORD_NO", order), 0);
 }
 
 } // namespace

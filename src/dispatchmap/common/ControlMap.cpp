@@ -28,6 +28,8 @@ void followBoard(board::BoardFeed& feed, QObject* context, ControlMap& map)
         guarded("proc_Load_Order", [&] {
             for (const board::OrderChange& change : changes.list)
                 map.applyOrderChange(change);
+            if (changes.cleared)
+                map.forgetVanishedOrders();
         });
     });
     QObject::connect(&feed, &BoardFeed::ordersLoaded, context, [&feed, &map] {

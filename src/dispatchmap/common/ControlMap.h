@@ -27,6 +27,9 @@ public:
     /// One order that a load wrote or took away, before the calls above.
     virtual void applyOrderChange(const board::OrderChange& change) = 0;
 
+    /// The board dropped all its orders and took the day's anew: an order that it no longer holds is gone.
+    virtual void forgetVanishedOrders() = 0;
+
     /// The branches ticked on the board changed.
     virtual void branchesChanged() = 0;
 

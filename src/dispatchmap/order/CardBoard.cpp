@@ -2,6 +2,7 @@
 
 #include "widgets/Theme.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -36,6 +37,12 @@ void CardBoard::setSlotCount(int count)
     m_slotCount = std::clamp(count, 0, 9);
     updateScrollBar();
     viewport()->update();
+}
+
+int CardBoard::indexOf(const QString& code) const
+{
+    const auto found = std::ranges::find(m_riders, code, &CardRider::CTV_DVRY_WK_CODE);
+    return found == m_riders.end() ? -1 : static_cast<int>(found - m_riders.begin());
 }
 
 void CardBoard::focusRider(int index)
@@ -111,6 +118,43 @@ void CardBoard::mousePressEvent(QMouseEvent* event)
         emit dispatchClicked(rider);
     else
         emit cardClicked(rider);
+}
+
+void CardBoard::keyPressEvent(QKeyEvent* event)
+{
+    const auto at = std::ranges::find(m_shown, m_focused);
+    const int position = at == m_shown.end() ? -1 : static_cast<int>(at - m_shown.begin());
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -columns();
+        break;
+    case Qt::Key_Down:
+        step = columns();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (position >= 0)
+            emit cardClicked(m_focused);
+        return;
+    case Qt::Key_Space:
+        if (position >= 0)
+            emit dispatchClicked(m_focused);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (m_shown.empty())
+        return;
+    const int next = position < 0 ? 0 : std::clamp(position + step, 0, static_cast<int>(m_shown.size()) - 1);
+    focusRider(m_shown[next]);
 }
 
 void CardBoard::paintEvent(QPaintEvent*)

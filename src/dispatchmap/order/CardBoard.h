@@ -52,6 +52,10 @@ public:
     /// The slot's colour by the status of its order; none keeps the card's.
     std::function<QColor(const QString& status)> slotColour;
 
+    const std::vector<CardRider>& riders() const { return m_riders; }
+    /// The index of the rider with the code, or -1.
+    int indexOf(const QString& code) const;
+
     int focusedRider() const { return m_focused; }
     void focusRider(int index);
 
@@ -66,6 +70,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    /// The arrows move between the cards, Enter chooses the card and Space presses its "배차".
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -58,16 +58,7 @@ void TFRM_WORK_CONTROL_O::proc_OrderAddDelInMap(const QString& orderNumber, int 
     const TST_LIST* store = ST_LIST.find(storeCode);
 
     if (record >= 0 && (type == 1 || type == 3 || (type == 2 && !isPickable(status)))) {
-        cxGridDvryMultiOrder->remove(record);
-        if (!storeIsPicked(storeCode)) {
-            for (MapPage* page : {Chromium1, Chromium2}) {
-                if (storeIsHeld(storeCode))
-                    page->proc_ChangeMarkerImg(storeCode, HeldStorePicture, {});
-                else
-                    page->proc_HideMarker(storeCode);
-            }
-        }
-        proc_SetReadyPanelHeight();
+        dropPicked(record);
         return;
     }
     if (record >= 0 || type != 1 || !isPickable(status))
@@ -100,6 +91,33 @@ void TFRM_WORK_CONTROL_O::proc_OrderAddDelInMap(const QString& orderNumber, int 
         }
     }
     proc_SetReadyPanelHeight();
+}
+
+void TFRM_WORK_CONTROL_O::dropPicked(int record)
+{
+    const QString storeCode = cxGridDvryMultiOrder->record(record).DMO_ST_CODE;
+    cxGridDvryMultiOrder->remove(record);
+    if (!storeIsPicked(storeCode)) {
+        for (MapPage* page : {Chromium1, Chromium2}) {
+            if (storeIsHeld(storeCode))
+                page->proc_ChangeMarkerImg(storeCode, HeldStorePicture, {});
+            else
+                page->proc_HideMarker(storeCode);
+        }
+    }
+    proc_SetReadyPanelHeight();
+}
+
+void TFRM_WORK_CONTROL_O::forgetVanishedOrders()
+{
+    // Left in the list, such an order could be neither dispatched away nor let go.
+    QStringList vanished;
+    for (const RequestedOrder& order : cxGridDvryMultiOrder->records()) {
+        if (!m_feed.orders().find(order.DMO_ORD_NO))
+            vanished << order.DMO_ORD_NO;
+    }
+    for (const QString& number : vanished)
+        dropPicked(cxGridDvryMultiOrder->indexOf(number));
 }
 
 void TFRM_WORK_CONTROL_O::proc_OrderChangeMultiInfo()
@@ -322,8 +340,9 @@ void TFRM_WORK_CONTROL_O::proc_SetWorkPosotionChange()
                 if (selected)
                     page->proc_MoveMap(rider->WkLanX, rider->WkLatY);
             } else if (before == NotPlaced && shownNow && !picture.isEmpty()) {
-                page->proc_AddMarker(
-                    {rider->WkLanX, rider->WkLatY, picture, selected ? rider->WkName : info, code, FS_WININFO_WK});
+                page->proc_AddMarker({rider->WkLanX, rider->WkLatY, picture,
+                                      selected ? QString(rider->WkName) : QString(rider->WkCntMsgAll), code,
+                                      FS_WININFO_WK});
                 if (!selected)
                     page->proc_ChangeMarkerImg(code, picture, info);
             } else if (before == Hidden && shownNow) {

@@ -37,9 +37,10 @@ void TFRM_WORK_CONTROL::btnWorkMultiBaechaClick()
     }
     if (ticked.empty())
         return;
-    const QString stamp = failureStamp();
+    QString stamp;
     QString failures;
     for (const RequestedOrder& order : ticked) {
+        stamp = failureStamp();
         const CheckResult result = func_SendDispatch(order.DMO_ORD_NO, rider);
         if (!result.ok())
             failures += failureLine(order.DMO_ORD_TODAY_ALL_NO, result);
@@ -73,6 +74,9 @@ void TFRM_WORK_CONTROL::dispatchFromMap(int sequence)
 
 void TFRM_WORK_CONTROL::openOrderMenu(int record, const QPoint& position)
 {
+    // Its actions change orders, as the dispatch does, and are the same users' to take.
+    if (!CheckAuthGrade(4))
+        return;
     const WorkOrder order = CTV_WK_ORD->record(record);
     FORDER_NO = order.CTV_WK_ORD_ORD_NO;
     FSTATUS_CD = order.CTV_WK_ORD_STATUS_CD;
@@ -92,7 +96,7 @@ void TFRM_WORK_CONTROL::openOrderMenu(int record, const QPoint& position)
     if (ticked > 1) {
         QMenu* checked = PPM_LIST->addMenu("체크주문배송원변경");
         checked->setObjectName("NEtcChkChgDvry");
-        proc_WorkChkAddMenuList(checked, FWORK_CODE);
+        proc_WorkChkAddMenuList(checked, FWORK_CODE, "NChkChgDvry");
         for (QAction* action : checked->actions())
             connectGuarded(action, &QAction::triggered, this, "NChkChgDvryClick",
                            [this, code = action->data().toString()] { changeRiderOfTicked(code); });
@@ -100,7 +104,7 @@ void TFRM_WORK_CONTROL::openOrderMenu(int record, const QPoint& position)
     if (managed && !departed && USER_INFO.userType() == UserType::Branch) {
         QMenu* change = PPM_LIST->addMenu("배송원변경");
         change->setObjectName("NEtcChgDvry");
-        proc_WorkChkAddMenuList(change, FWORK_CODE);
+        proc_WorkChkAddMenuList(change, FWORK_CODE, "NChgDvry");
         for (QAction* action : change->actions()) {
             const TMyWorker* rider = MY_WORKER.find(action->data().toString());
             action->setVisible(action->isVisible() && rider && GSL_SEL_BR_CODE.contains(rider->BrCode));
@@ -140,12 +144,12 @@ void TFRM_WORK_CONTROL::openOrderMenu(int record, const QPoint& position)
     PPM_LIST->popup(position);
 }
 
-void TFRM_WORK_CONTROL::proc_WorkChkAddMenuList(QMenu* menu, const QString& orderRider)
+void TFRM_WORK_CONTROL::proc_WorkChkAddMenuList(QMenu* menu, const QString& orderRider, const QString& itemPrefix)
 {
     menu->clear();
     for (const TMyWorker& rider : MY_WORKER) {
         QAction* item = menu->addAction(rider.WkName);
-        item->setObjectName("NChgDvry" + rider.WkCode);
+        item->setObjectName(itemPrefix + rider.WkCode);
         item->setData(rider.WkCode);
         item->setVisible(rider.WkAttendCD == Attendance::OnDuty && !rider.WkLanX.isEmpty()
                          && rider.WkCode != orderRider);
