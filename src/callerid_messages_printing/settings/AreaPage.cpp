@@ -31,12 +31,14 @@ AreaPage::AreaPage(QWidget* parent)
     QPushButton* save = makeButton("CBT_ADDR_SAVE", "저장", Look::Primary, "check-lg");
     onClick(save, this, &AreaPage::saveClick);
     fill(this,
-         makeRow({withWidth(makeCard("지역", makeColumn({makeTiles(6, boxes),
-                                                         makeLabel("lbAreaNotice",
-                                                                   "※설정 변경 후 프로그램 다시 시작해야 적용됩니다",
-                                                                   Look::Muted),
-                                                         makeButtonRow({Stretch{}, save})})),
-                            560),
+         makeRow({makeColumn({withWidth(makeCard("지역", makeColumn({makeTiles(6, boxes),
+                                                                     makeLabel("lbAreaNotice",
+                                                                               "※설정 변경 후 프로그램 다시 시작해야 "
+                                                                               "적용됩니다",
+                                                                               Look::Muted),
+                                                                     makeButtonRow({Stretch{}, save})})),
+                                        560),
+                              Stretch{}}),
                   Stretch{}}),
          Spacing);
 }

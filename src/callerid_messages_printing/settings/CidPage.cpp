@@ -105,6 +105,8 @@ void CidPage::proc_Cid_Load()
 void CidPage::addCidDeviceFrame(QWidget* frame)
 {
     frame->setParent(this);
+    // Both devices keep room for their channel table at the smallest window.
+    frame->setMinimumWidth(440);
     m_devices->insertWidget(m_devices->count() - 1, frame);
 }
 

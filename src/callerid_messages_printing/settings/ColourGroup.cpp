@@ -31,7 +31,7 @@ QComboBox* colourBox(const QString& name)
                                    "하늘", "분홍", "보라", "남색", "연하늘", "파랑"};
     Combo* combo = makeCombo(name);
     combo->setIconSize({28, 14});
-    combo->setMinimumWidth(112);
+    combo->setMinimumWidth(100);
     for (std::size_t index = 0; index < orderListColours().size(); ++index)
         combo->addItem(swatch(orderListColours()[index]), names[static_cast<int>(index)]);
     return combo;
@@ -48,7 +48,8 @@ QLabel* preview(const QString& name, const QString& text)
 
 void paint(QLabel* label, const QColor& background, const QColor& text)
 {
-    label->setStyleSheet(QString("background-color: %1; color: %2;").arg(background.name(), text.name()));
+    label->setStyleSheet(
+        QString("background-color: %1; color: %2; padding: 0 4px;").arg(background.name(), text.name()));
 }
 
 } // namespace

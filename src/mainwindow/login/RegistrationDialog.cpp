@@ -34,6 +34,7 @@ RegistrationDialog::RegistrationDialog(const Options& options, QWidget* parent)
     , CTE_AUTH_NUM(makeEdit("CTE_AUTH_NUM", {.placeholder = "인증번호를 입력하세요", .maxLength = options.codeLength}))
     , m_cancel(makeButton(options.cancelName, "취소"))
 {
+    CTE_AUTH_NUM->setMinimumWidth(176); // room for the whole placeholder beside the countdown and its button
     onButton(CBTN_REQ_AUTH_NUM, &RegistrationDialog::proc_ReqAuthNum);
     onButton(CBTN_REG, &RegistrationDialog::registerWithCode);
     connect(CTE_AUTH_NUM, &QLineEdit::returnPressed, CBTN_REG, &QPushButton::click);

@@ -39,8 +39,8 @@ PaySendTab::PaySendTab()
         {Divider{}},
         {"송금대상", makeRow({edtPaySendTargetNM, btnPaySend})},
     });
-    fill(this,
-         makeRow({withWidth(makeCard(makeColumn({form, Stretch{}, btnReqPay})), 360), grow(cxGridPaySendTarget)}));
+    fill(this, makeRow({withWidth(makeCard(makeColumn({form, Stretch{}, btnReqPay})), 360),
+                        grow(makeCard(cxGridPaySendTarget))}));
 
     onClick(btnPaySendSearch, this, &PaySendTab::proc_FilterPaySendTarget);
     onClick(btnPaySend, this, &PaySendTab::btnPaySendClick);
