@@ -1,0 +1,156 @@
+#include "e2e/RealDesktop.h"
+#include "platform/Cp949.h"
+#include "platform/IniFile.h"
+#include "platform/Process.h"
+#include "support/ClientTest.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <fcntl.h>
+#include <stdlib.h>
+
+using testing::Contains;
+
+namespace {
+
+constexpr int PatienceMs = 30'000;
+
+/// The middles of the top bar's buttons, from the main window's left edge, as the shell lays them out.
+const QList<std::pair<QString, int>> TopBar{{"홈", 100},       {"접수", 165}, {"인쇄", 230},   {"배달&TAKE", 302},
+                                            {"과거배송", 372}, {"상품", 438}, {"설정", 503},   {"관리자웹", 567},
+                                            {"정산", 633},     {"직원", 698}, {"가맹점", 762}, {"통계", 827},
+                                            {"관제", 892}};
+constexpr int TopBarY = 31;
+
+/// The installed client, started as a process of its own on an X server of the test's own, against the stand-in, with
+/// a caller-ID box on a pseudo-terminal and a receipt printer on a TCP port.
+class WorkingDayTest : public ClientTest {
+protected:
+    void SetUp() override
+    {
+        if (!RealDesktop::available())
+            GTEST_SKIP() << "Xvfb or xdotool is not installed, so the installed client cannot be worked here.";
+        desktop.emplace();
+        ASSERT_TRUE(desktop->started());
+        server.setTime(QDateTime::currentDateTime());
+
+        QProcess install;
+        install.start("cmake", {"--install", HULPLOR_BUILD_DIR, "--prefix", installation.folder()});
+        ASSERT_TRUE(install.waitForFinished(PatienceMs) && install.exitCode() == 0)
+            << install.readAllStandardError().toStdString();
+        installation.addAddressFiles();
+
+        const int handle = posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_TRUE(terminal.open(handle, QIODevice::ReadWrite | QIODevice::Unbuffered, QFile::AutoCloseHandle));
+        ASSERT_EQ(unlockpt(handle), 0);
+        ASSERT_TRUE(printer.listen(QHostAddress::LocalHost));
+
+        platform::IniFile settings(installation.path("HULPLOR_env.ini"));
+        const platform::IniFile::Batch batch(settings);
+        settings.writeString("COMCID1", "USE", "1");
+        settings.writeString("COMCID1", "iType", "1");
+        settings.writeString("COMCID1", "COMNAME", ptsname(handle));
+        settings.writeString("COMCID1", "RATE", "19200");
+        settings.writeString("COMCID1", "CH1", "S000004");
+        settings.writeString("Print1", "USE", "1");
+        settings.writeString("Print1", "TYPE", "1");
+        settings.writeString("Print1", "NAME", "127.0.0.1");
+        settings.writeString("Print1", "RAGE", QString::number(printer.serverPort()));
+    }
+
+    void TearDown() override
+    {
+        if (client.state() != QProcess::NotRunning) {
+            client.kill();
+            client.waitForFinished();
+        }
+        if (desktop) {
+            for (const QString name : {"UpdaterHULPLOR", "HULPLOR"})
+                EXPECT_FALSE(platform::isProgramRunning(installation.path(name)));
+        }
+        desktop.reset();
+    }
+
+    /// Starts the client and logs in; returns its main window.
+    QString logIn()
+    {
+        client.setProcessChannelMode(QProcess::ForwardedChannels);
+        client.setWorkingDirectory(installation.folder());
+        client.start(installation.path("HULPLOR"), {});
+        if (RealDesktop::focusWindow("로그인").isEmpty())
+            return {};
+        RealDesktop::screenshot("day-01-login");
+        RealDesktop::type("head");
+        RealDesktop::keys({"Return"});
+        RealDesktop::type("1234");
+        RealDesktop::keys({"Return"});
+        const QString main = RealDesktop::focusWindow("^우르센$");
+        const bool polling = QTest::qWaitFor([&] { return server.requests("CS01_01_V05").size() >= 2; }, PatienceMs);
+        return polling ? main : QString();
+    }
+
+    void openPage(const QString& main, const QString& caption)
+    {
+        const auto button = std::ranges::find(TopBar, caption, &std::pair<QString, int>::first);
+        ASSERT_NE(button, TopBar.end());
+        RealDesktop::click(main, {button->second, TopBarY});
+        QTest::qWait(700);
+    }
+
+    /// Closes the main window as its user would, answers the question and waits for the end.
+    bool closeProgram(const QString& main)
+    {
+        RealDesktop::xdotool({"windowactivate", "--sync", main});
+        RealDesktop::keys({"alt+F4"});
+        // A question, if there is one, is answered with its first button.
+        if (!QTest::qWaitFor([&] { return client.state() == QProcess::NotRunning; }, 1500)) {
+            RealDesktop::screenshot("closing");
+            RealDesktop::keys({"Return"});
+        }
+        const bool ended = client.state() == QProcess::NotRunning || client.waitForFinished(PatienceMs);
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(client.exitCode(), 0);
+        return ended && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
+    }
+
+    /// What the printer has received, with its control bytes made legible: ESC is "^", GS "~".
+    QString printed()
+    {
+        QByteArray bytes;
+        while (printer.hasPendingConnections() || printer.waitForNewConnection(2000)) {
+            QTcpSocket* socket = printer.nextPendingConnection();
+            while (socket->waitForReadyRead(1000)) {
+            }
+            bytes += socket->readAll();
+        }
+        return platform::fromCp949(bytes).replace("\r\n", "\n").replace(u'\x1B', u'^').replace(u'\x1D', u'~');
+    }
+
+    std::optional<RealDesktop> desktop;
+    QFile terminal;
+    QTcpServer printer;
+    QProcess client;
+};
+
+TEST_F(WorkingDayTest, EveryTopBarPageOpensAndTheProgramEndsWithWindowsOpen)
+{
+    const QString main = logIn();
+    ASSERT_FALSE(main.isEmpty());
+    for (const auto& [caption, x] : TopBar) {
+        openPage(main, caption);
+        RealDesktop::screenshot("pages-" + QString::number(x));
+        if (caption == "접수") {
+            // The box asks which entry window; the delivery one comes with the store list.
+            RealDesktop::keys({"Return"});
+            QTest::qWait(1000);
+            RealDesktop::screenshot("pages-" + QString::number(x) + "b");
+        }
+    }
+    EXPECT_THAT(RealDesktop::windows("배송원관제"), testing::SizeIs(1));
+    EXPECT_TRUE(closeProgram(main));
+}
+
+} // namespace
