@@ -126,7 +126,10 @@ protected:
             }
             bytes += socket->readAll();
         }
-        return platform::fromCp949(bytes).replace("\r\n", "\n").replace(u'\x1B', u'^').replace(u'\x1D', u'~');
+        QString text = platform::fromCp949(bytes).replace("\r\n", "\n").replace(u'\x1B', u'^').replace(u'\x1D', u'~');
+        for (const int code : {0x00, 0x01, 0x05, 0x10, 0x11})
+            text.replace(QChar(code), QString::number(code, 16));
+        return text;
     }
 
     std::optional<RealDesktop> desktop;
@@ -151,6 +154,58 @@ TEST_F(WorkingDayTest, EveryTopBarPageOpensAndTheProgramEndsWithWindowsOpen)
     }
     EXPECT_THAT(RealDesktop::windows("배송원관제"), testing::SizeIs(1));
     EXPECT_TRUE(closeProgram(main));
+}
+
+TEST_F(WorkingDayTest, ACallBecomesAnOrderThatIsPrintedDispatchedAndCompleted)
+{
+    const QString main = logIn();
+    ASSERT_FALSE(main.isEmpty());
+    EXPECT_THAT(server.httpRequests(),
+                Contains(testing::Field(&standin::HttpRequest::path, "/update/KEP_MAIN_INFO.xml")));
+    RealDesktop::screenshot("day-02-home");
+
+    terminal.write("\x02"
+                   "1I01012345678\x03");
+    QTest::qWait(2000);
+    RealDesktop::screenshot("day-03-call");
+    RealDesktop::click(main, {508, 338});
+    QTest::qWait(1500);
+    RealDesktop::screenshot("day-04-address");
+    RealDesktop::click(main, {1000, 321});
+    QTest::qWait(1000);
+    RealDesktop::screenshot("day-05-address-picked");
+    RealDesktop::click(main, {991, 138});
+    QTest::qWait(1500);
+    RealDesktop::screenshot("day-06-menu");
+    RealDesktop::click(main, {1071, 367});
+    QTest::qWait(300);
+    RealDesktop::click(main, {901, 443});
+    QTest::qWait(500);
+    RealDesktop::screenshot("day-07-goods");
+    RealDesktop::click(main, {702, 724});
+    QTest::qWait(1500);
+    RealDesktop::screenshot("day-08-saved");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests("CS01_05_V06").isEmpty(); }, PatienceMs));
+    const standin::Request saved = server.lastRequest("CS01_05_V06");
+    EXPECT_EQ(saved.text(4), "01012345678");
+    EXPECT_EQ(saved.text(6), "서울 강남구 논현동 601-1");
+    EXPECT_EQ(saved.text(11), "9000");
+    EXPECT_EQ(saved.text(29), "막국수외 1건");
+
+    // The delivery copy and the kitchen copy, as the printer's settings ask.
+    const QStringList receipt = printed().split('\n');
+    EXPECT_THAT(receipt, Contains("^a1~!11VesTo 배달용 (31)"));
+    EXPECT_THAT(receipt, Contains("~!1고객번호: ~!11010-1234-5678"));
+    EXPECT_THAT(receipt, Contains("막국수                  7,000    1   7,000"));
+    EXPECT_THAT(receipt, Contains("사이다                  2,000    1   2,000"));
+    EXPECT_THAT(receipt, Contains("받을금액: 9,000원"));
+    EXPECT_THAT(receipt, Contains("^a1~!11VesTo 주방용 (31)"));
+    openPage(main, "배달&TAKE");
+    QTest::qWait(2000);
+    RealDesktop::screenshot("day-09-board");
+    RealDesktop::click(main, {400, 345}, "3");
+    QTest::qWait(700);
+    RealDesktop::screenshot("day-10-menu");
 }
 
 } // namespace
