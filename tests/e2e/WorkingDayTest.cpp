@@ -206,6 +206,46 @@ TEST_F(WorkingDayTest, ACallBecomesAnOrderThatIsPrintedDispatchedAndCompleted)
     RealDesktop::click(main, {400, 345}, "3");
     QTest::qWait(700);
     RealDesktop::screenshot("day-10-menu");
+    RealDesktop::click(main, {452, 390});
+    QTest::qWait(1000);
+    RealDesktop::screenshot("day-11-requested");
+    RealDesktop::keys({"Return"});
+    QTest::qWait(2500);
+    RealDesktop::click(main, {400, 345}, "3");
+    QTest::qWait(700);
+    RealDesktop::screenshot("day-12-menu");
+    RealDesktop::click(main, {447, 534});
+    QTest::qWait(1500);
+    RealDesktop::screenshot("day-13-picker");
+    const QString picker = RealDesktop::focusWindow("배송원 배차");
+    ASSERT_FALSE(picker.isEmpty());
+    RealDesktop::click(picker, {595, 97});
+    QTest::qWait(1000);
+    RealDesktop::screenshot("day-14-dispatch");
+    RealDesktop::keys({"Return"});
+    QTest::qWait(2500);
+    RealDesktop::click(main, {400, 345}, "3");
+    QTest::qWait(700);
+    RealDesktop::screenshot("day-15-menu");
+    RealDesktop::click(main, {441, 444});
+    QTest::qWait(1000);
+    RealDesktop::keys({"Return"});
+    QTest::qWait(2500);
+    RealDesktop::screenshot("day-16-completed");
+    const QString order = server.lastRequest("CS01_18_V03").text(0);
+    EXPECT_EQ(order.right(6), "000031");
+    EXPECT_EQ(server.lastRequest("CS01_18_V03").text(3), "W00001");
+    QStringList changes;
+    for (const standin::Request& change : server.requests("CS01_11_V02"))
+        changes << change.text(0) + ":" + change.text(3) + ">" + change.text(4);
+    EXPECT_THAT(changes, testing::ElementsAre(order + ":1001>2001", order + ":3001>4001"));
+    openPage(main, "정산");
+    server.clearRequests();
+    RealDesktop::click(main, {737, 140});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requests("CS04_01_V04").isEmpty(); }, PatienceMs));
+    QTest::qWait(1000);
+    RealDesktop::screenshot("day-17-ledger");
+    EXPECT_TRUE(closeProgram(main));
 }
 
 } // namespace
