@@ -116,6 +116,17 @@ protected:
         return ended && client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
     }
 
+    /// Waits until the stand-in has received so many of the request, its notice has closed by itself and the board
+    /// has polled once more.
+    bool sent(const QString& id, int count)
+    {
+        const bool received = QTest::qWaitFor([&] { return server.requests(id).size() >= count; }, PatienceMs);
+        QTest::qWait(1800);
+        const qsizetype polls = server.requests("CS01_01_V05").size();
+        return received
+               && QTest::qWaitFor([&] { return server.requests("CS01_01_V05").size() > polls + 1; }, PatienceMs);
+    }
+
     /// What the printer has received, with its control bytes made legible: ESC is "^", GS "~".
     QString printed()
     {
@@ -210,7 +221,7 @@ TEST_F(WorkingDayTest, ACallBecomesAnOrderThatIsPrintedDispatchedAndCompleted)
     QTest::qWait(1000);
     RealDesktop::screenshot("day-11-requested");
     RealDesktop::keys({"Return"});
-    QTest::qWait(2500);
+    ASSERT_TRUE(sent("CS01_11_V02", 1));
     RealDesktop::click(main, {400, 345}, "3");
     QTest::qWait(700);
     RealDesktop::screenshot("day-12-menu");
@@ -223,14 +234,14 @@ TEST_F(WorkingDayTest, ACallBecomesAnOrderThatIsPrintedDispatchedAndCompleted)
     QTest::qWait(1000);
     RealDesktop::screenshot("day-14-dispatch");
     RealDesktop::keys({"Return"});
-    QTest::qWait(2500);
+    ASSERT_TRUE(sent("CS01_18_V03", 1));
     RealDesktop::click(main, {400, 345}, "3");
     QTest::qWait(700);
     RealDesktop::screenshot("day-15-menu");
     RealDesktop::click(main, {441, 444});
     QTest::qWait(1000);
     RealDesktop::keys({"Return"});
-    QTest::qWait(2500);
+    ASSERT_TRUE(sent("CS01_11_V02", 2));
     RealDesktop::screenshot("day-16-completed");
     const QString order = server.lastRequest("CS01_18_V03").text(0);
     EXPECT_EQ(order.right(6), "000031");
