@@ -153,17 +153,20 @@ TEST_F(WorkingDayTest, EveryTopBarPageOpensAndTheProgramEndsWithWindowsOpen)
 {
     const QString main = logIn();
     ASSERT_FALSE(main.isEmpty());
-    for (const auto& [caption, x] : TopBar) {
-        openPage(main, caption);
-        RealDesktop::screenshot("pages-" + QString::number(x));
-        if (caption == "접수") {
+    for (qsizetype index = 0; index < TopBar.size(); ++index) {
+        const QString name = QString("pages-%1").arg(index + 1, 2, 10, QChar('0'));
+        openPage(main, TopBar[index].first);
+        RealDesktop::screenshot(name);
+        if (TopBar[index].first == "접수") {
             // The box asks which entry window; the delivery one comes with the store list.
             RealDesktop::keys({"Return"});
             QTest::qWait(1000);
-            RealDesktop::screenshot("pages-" + QString::number(x) + "b");
+            RealDesktop::screenshot(name + "-delivery");
         }
     }
     EXPECT_THAT(RealDesktop::windows("배송원관제"), testing::SizeIs(1));
+    const qsizetype polls = server.requests("CS01_01_V05").size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.requests("CS01_01_V05").size() > polls; }, PatienceMs));
     EXPECT_TRUE(closeProgram(main));
 }
 
