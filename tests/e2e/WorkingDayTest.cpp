@@ -178,16 +178,22 @@ TEST_F(WorkingDayTest, ACallBecomesAnOrderThatIsPrintedDispatchedAndCompleted)
                 Contains(testing::Field(&standin::HttpRequest::path, "/update/KEP_MAIN_INFO.xml")));
     RealDesktop::screenshot("day-02-home");
 
+    // The box on line 1 hears a caller; the entry tab that opens looks the customer up.
     terminal.write("\x02"
                    "1I01012345678\x03");
-    QTest::qWait(2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests("CS01_03_V02").isEmpty(); }, PatienceMs));
+    EXPECT_EQ(server.lastRequest("CS01_03_V02").text(1), "01012345678");
+    QTest::qWait(1000);
     RealDesktop::screenshot("day-03-call");
     RealDesktop::click(main, {508, 338});
     QTest::qWait(1500);
     RealDesktop::screenshot("day-04-address");
+    // The first of the store's frequent address names; its fee comes from the server.
     RealDesktop::click(main, {1000, 321});
-    QTest::qWait(1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests("CS01_09_V03").isEmpty(); }, PatienceMs));
+    QTest::qWait(500);
     RealDesktop::screenshot("day-05-address-picked");
+    // Goods from the menu board: one 막국수 and one 사이다, by their "+" buttons.
     RealDesktop::click(main, {991, 138});
     QTest::qWait(1500);
     RealDesktop::screenshot("day-06-menu");
@@ -196,6 +202,7 @@ TEST_F(WorkingDayTest, ACallBecomesAnOrderThatIsPrintedDispatchedAndCompleted)
     RealDesktop::click(main, {901, 443});
     QTest::qWait(500);
     RealDesktop::screenshot("day-07-goods");
+    // "접수" saves the order with its goods, and the printer gets the receipts.
     RealDesktop::click(main, {702, 724});
     QTest::qWait(1500);
     RealDesktop::screenshot("day-08-saved");
@@ -214,6 +221,7 @@ TEST_F(WorkingDayTest, ACallBecomesAnOrderThatIsPrintedDispatchedAndCompleted)
     EXPECT_THAT(receipt, Contains("사이다                  2,000    1   2,000"));
     EXPECT_THAT(receipt, Contains("받을금액: 9,000원"));
     EXPECT_THAT(receipt, Contains("^a1~!11VesTo 주방용 (31)"));
+    // On the board, the row's menu asks for a rider, dispatches one and completes the order.
     openPage(main, "배달&TAKE");
     QTest::qWait(2000);
     RealDesktop::screenshot("day-09-board");
@@ -253,6 +261,7 @@ TEST_F(WorkingDayTest, ACallBecomesAnOrderThatIsPrintedDispatchedAndCompleted)
     for (const standin::Request& change : server.requests("CS01_11_V02"))
         changes << change.text(0) + ":" + change.text(3) + ">" + change.text(4);
     EXPECT_THAT(changes, testing::ElementsAre(order + ":1001>2001", order + ":3001>4001"));
+    // The ledger of the cash.
     openPage(main, "정산");
     server.clearRequests();
     RealDesktop::click(main, {737, 140});
