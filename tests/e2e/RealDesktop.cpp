@@ -82,6 +82,18 @@ bool RealDesktop::waitUntilGone(const QString& title)
     return QTest::qWaitFor([&] { return windows(title).isEmpty(); }, PatienceMs);
 }
 
+QSize RealDesktop::size(const QString& window)
+{
+    QSize size;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        if (line.startsWith("WIDTH="))
+            size.setWidth(line.mid(6).toInt());
+        else if (line.startsWith("HEIGHT="))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
+}
+
 void RealDesktop::keys(const QStringList& names)
 {
     xdotool(QStringList{"key", "--delay", "30"} + names);

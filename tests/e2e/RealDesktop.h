@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QStringList>
 
 /// An X server of the test's own with a small window manager, worked with real keys and mouse clicks. The programs that
@@ -25,6 +26,9 @@ public:
     static QString focusWindow(const QString& title, int count = 1);
     /// Waits until no window with the title is shown.
     static bool waitUntilGone(const QString& title);
+
+    /// The size of the window's inside.
+    static QSize size(const QString& window);
 
     static void keys(const QStringList& names);
     static void type(const QString& text);

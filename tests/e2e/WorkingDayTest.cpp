@@ -18,7 +18,8 @@ namespace {
 
 constexpr int PatienceMs = 30'000;
 
-/// The middles of the top bar's buttons, from the main window's left edge, as the shell lays them out.
+/// The main window fills the screen of 1280×800 below the window manager's title bar; the places of its controls
+/// below are taken from its screenshots at that size. The middles of the top bar's buttons come first.
 const QList<std::pair<QString, int>> TopBar{{"홈", 100},       {"접수", 165}, {"인쇄", 230},   {"배달&TAKE", 302},
                                             {"과거배송", 372}, {"상품", 438}, {"설정", 503},   {"관리자웹", 567},
                                             {"정산", 633},     {"직원", 698}, {"가맹점", 762}, {"통계", 827},
@@ -88,6 +89,7 @@ protected:
         RealDesktop::type("1234");
         RealDesktop::keys({"Return"});
         const QString main = RealDesktop::focusWindow("^우르센$");
+        EXPECT_EQ(RealDesktop::size(main), QSize(1280, 781));
         const bool polling = QTest::qWaitFor([&] { return server.requests("CS01_01_V05").size() >= 2; }, PatienceMs);
         return polling ? main : QString();
     }
