@@ -3,6 +3,7 @@
 #include "core/SessionState.h"
 #include "mainwindow/login/LoginU.h"
 
+#include <QTabWidget>
 #include <QTest>
 
 ProgramTest::~ProgramTest()
@@ -63,4 +64,15 @@ void ProgramTest::pass(std::chrono::seconds duration)
         advance(1s);
         QCoreApplication::processEvents();
     }
+}
+
+QStringList ProgramTest::openTabs() const
+{
+    auto& sheets = *child(window(), "FRM_ACP")->findChild<QTabWidget*>("cxPageControl1");
+    QStringList captions;
+    for (int sheet = 0; sheet < sheets.count(); ++sheet) {
+        if (sheets.isTabVisible(sheet))
+            captions << sheets.tabText(sheet);
+    }
+    return captions;
 }

@@ -33,6 +33,9 @@ protected:
     /// The object name of the page in front.
     QString pageInFront() const { return window().pages().currentWidget()->objectName(); }
 
+    /// The captions of the entry page's tabs that are shown.
+    QStringList openTabs() const;
+
     /// Lets time pass second by second.
     void pass(std::chrono::seconds duration);
 
