@@ -1,6 +1,11 @@
 #include "FaultRun.h"
 
+#include "platform/Cp949.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 #include <iostream>
 
@@ -53,6 +58,50 @@ QStringList FaultRun::freshBoard()
     start();
     pass(6s);
     return boardRows();
+}
+
+QWidget& FaultRun::entry() const
+{
+    QCoreApplication::processEvents();
+    const auto windows = window().findChildren<QWidget*>("FRM_ACCEPT");
+    const auto shown = std::ranges::find_if(windows, &QWidget::isVisible);
+    if (shown == windows.end())
+        throw std::runtime_error("No entry window is shown");
+    return **shown;
+}
+
+void FaultRun::openPayPage()
+{
+    GridDriver board(*child(window(), "FRM_ORD"), "CTV_MAIN");
+    board.doubleClick(board.rowOf("CTV_MAIN_STATUS_CD", "배차"), "CTV_MAIN_STATUS_CD");
+    child<QTabWidget>(entry(), "cxPageControl1")->setCurrentWidget(child(entry(), "cxTabSheet9"));
+    GridDriver payees(entry(), "CTV_SEND_CASH");
+    payees.click(payees.rowOf("RELATION", "가맹점"), "NAME");
+}
+
+void FaultRun::pay(const QString& amount, const QString& pin)
+{
+    type(entry(), "cxCurrencyEdit1", amount);
+    type(entry(), "cxTextEdit3", pin);
+    click(entry(), "cxButton29");
+}
+
+QStringList filesHolding(const QString& folder, const QString& text, const QDateTime& since)
+{
+    QStringList found;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (since.isValid() && files.fileInfo().lastModified() < since)
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        if (bytes.contains(text.toUtf8()) || bytes.contains(platform::toCp949(text)))
+            found << path;
+    }
+    return found;
 }
 
 void expectSameBoard(const QStringList& board, const QStringList& fresh)

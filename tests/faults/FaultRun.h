@@ -18,11 +18,23 @@ protected:
     /// The board of a program that has just started, on the server's present state. Ends the running one first.
     QStringList freshBoard();
 
+    /// The entry window in front.
+    QWidget& entry() const;
+
+    /// Opens the first dispatched order of the board on its pay transfer page, with the store as the payee.
+    void openPayPage();
+    /// Sends a transfer from the open pay page.
+    void pay(const QString& amount, const QString& pin);
+
     const unsigned seed;
 
 private:
     std::mt19937 m_random;
 };
+
+/// Every file below the folder, changed since the time if one is given, whose bytes hold the text in UTF-8 or in
+/// code page 949.
+QStringList filesHolding(const QString& folder, const QString& text, const QDateTime& since = {});
 
 /// Fails with the rows that only one of the boards has.
 void expectSameBoard(const QStringList& board, const QStringList& fresh);

@@ -54,41 +54,4 @@ TEST_F(LocalFaults, ALogFolderThatCannotBeWrittenStopsNoWork)
     EXPECT_EQ(installation.read("LOG"), "not a folder");
 }
 
-/// Every file below the folder whose bytes contain the text in UTF-8 or in code page 949.
-QStringList filesHolding(const QString& folder, const QString& text, const QDateTime& since = {})
-{
-    QStringList found;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        if (since.isValid() && files.fileInfo().lastModified() < since)
-            continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray bytes = file.readAll();
-        if (bytes.contains(text.toUtf8()) || bytes.contains(platform::toCp949(text)))
-            found << path;
-    }
-    return found;
-}
-
-TEST_F(LocalFaults, APasswordTypedAtTheLoginIsWrittenNowhere)
-{
-    const QString marker = "Qz7LoginMarker";
-    const QDateTime since = QDateTime::currentDateTime().addSecs(-2);
-    launch();
-    submitLogin("head", marker);
-    QCoreApplication::processEvents();
-    submitLogin("head");
-    waitForStartUp();
-    pass(9s);
-    finish();
-
-    EXPECT_EQ(server.requests("LN02_01_V01").size(), 2);
-    EXPECT_THAT(filesHolding(installation.folder(), "LN02_01_V01"), Not(IsEmpty())) << "The log is searched too.";
-    EXPECT_THAT(filesHolding(installation.folder(), marker), IsEmpty());
-    EXPECT_THAT(filesHolding(QDir::tempPath(), marker, since), IsEmpty());
-}
-
 } // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QtEndian>
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -106,17 +107,6 @@ protected:
         return {};
     }
 
-    /// The entry window in front.
-    QWidget& entry() const
-    {
-        QCoreApplication::processEvents();
-        const auto windows = window().findChildren<QWidget*>("FRM_ACCEPT");
-        const auto shown = std::ranges::find_if(windows, &QWidget::isVisible);
-        if (shown == windows.end())
-            throw std::runtime_error("No entry window is shown");
-        return **shown;
-    }
-
     /// Opens an entry tab and fills a delivery with one line of goods and an add-on.
     void fillOrder()
     {
@@ -206,6 +196,22 @@ TEST_F(ServerFaults, ASaveCutAnywhereIsSentOnceAndNeverShownAsDone)
         EXPECT_THAT(server.requests("CS01_06_V04"), IsEmpty());
     }
     expectSameBoard(boardRows(), freshBoard());
+}
+
+TEST_F(ServerFaults, APaymentCutAnywhereIsSentOnceAndNeverShownAsDone)
+{
+    const int at = pick(0, 90);
+    SCOPED_TRACE("cut at " + std::to_string(at));
+    openPayPage();
+    server.fault("CS01_21_V01", {.cutAfter = at});
+    pay("1000", "1234");
+    pass(3s);
+    EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(1));
+    EXPECT_THAT(boxes.take(), AllOf(Not(IsEmpty()), Not(Contains("송금했습니다."))));
+
+    pay("1000", "1234");
+    EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(2));
+    EXPECT_THAT(boxes.take(), ElementsAre("송금했습니다."));
 }
 
 } // namespace
