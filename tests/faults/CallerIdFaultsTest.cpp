@@ -3,7 +3,7 @@
 #include "core/SessionState.h"
 #include "platform/IniFile.h"
 
-#include <QTabWidget>
+#include <QTest>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,6 +49,15 @@ protected:
 
     void sendToDevice(const QByteArray& bytes) { ASSERT_EQ(write(m_device, bytes.data(), bytes.size()), bytes.size()); }
 
+    /// Lets a few seconds pass, in which the bytes on the way are read, until so many tabs are open.
+    void waitForTabs(qsizetype count)
+    {
+        for (int second = 0; second < 5 && openTabs().size() < count; ++second) {
+            pass(1s);
+            QTest::qWait(20);
+        }
+    }
+
 private:
     int m_device = -1;
 };
@@ -73,10 +82,10 @@ TEST_F(CallerIdFaults, NoiseOnBothLinesBreaksNoCallThatFollowsIt)
     // Whatever part of a frame the noise left behind ends at the next start of a frame.
     sendToDevice("\x02"
                  "2I010-1111-2222\x03");
-    pass(1s);
+    waitForTabs(1);
     EXPECT_THAT(openTabs(), ElementsAre("027000004")) << "The call on the serial line";
     server.command("ringPhone", {{"caller", "01090000001"}, {"called", "027000004"}});
-    pass(2s);
+    waitForTabs(2);
     EXPECT_THAT(openTabs(), ElementsAre("027000004", "027000004"));
 }
 

@@ -60,16 +60,6 @@ QStringList FaultRun::freshBoard()
     return boardRows();
 }
 
-QWidget& FaultRun::entry() const
-{
-    QCoreApplication::processEvents();
-    const auto windows = window().findChildren<QWidget*>("FRM_ACCEPT");
-    const auto shown = std::ranges::find_if(windows, &QWidget::isVisible);
-    if (shown == windows.end())
-        throw std::runtime_error("No entry window is shown");
-    return **shown;
-}
-
 void FaultRun::openPayPage()
 {
     GridDriver board(*child(window(), "FRM_ORD"), "CTV_MAIN");

@@ -18,8 +18,7 @@ protected:
     /// The board of a program that has just started, on the server's present state. Ends the running one first.
     QStringList freshBoard();
 
-    /// The entry window in front.
-    QWidget& entry() const;
+    QWidget& entry() const { return shownEntry(); }
 
     /// Opens the first dispatched order of the board on its pay transfer page, with the store as the payee.
     void openPayPage();

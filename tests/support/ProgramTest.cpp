@@ -66,6 +66,16 @@ void ProgramTest::pass(std::chrono::seconds duration)
     }
 }
 
+QWidget& ProgramTest::shownEntry(const QString& objectName) const
+{
+    QCoreApplication::processEvents();
+    const auto windows = window().findChildren<QWidget*>(objectName);
+    const auto shown = std::ranges::find_if(windows, &QWidget::isVisible);
+    if (shown == windows.end())
+        throw std::runtime_error(("No " + objectName + " is shown").toStdString());
+    return **shown;
+}
+
 QStringList ProgramTest::openTabs() const
 {
     auto& sheets = *child(window(), "FRM_ACP")->findChild<QTabWidget*>("cxPageControl1");
