@@ -47,6 +47,14 @@ protected:
         return text;
     }
 
+    /// The key of the last change that the client has of the orders or the riders, so that the damaged rows are
+    /// followed by changes since then and not by a full load that would hide them.
+    QString keyOf(const QString& id)
+    {
+        const QList<standin::Request> sent = server.requests(id);
+        return id == "CS01_01_V05" || id == "CSDVRY" ? sent.value(sent.size() - 1).text(6) : QString();
+    }
+
     /// Spoils the next answer to the request and says how.
     QString spoil(const QString& id)
     {
@@ -58,6 +66,8 @@ protected:
             return "cut at " + QString::number(at);
         }
         case Mishap::Restart:
+            if (pick(0, 1))
+                server.faultHttp("/connectInfo.jsp", {.cutAfter = pick(0, 12)});
             server.stop();
             pass(std::chrono::seconds(pick(1, 4)));
             server.resume();
@@ -74,16 +84,17 @@ protected:
             QStringList row{someOrderNumber()};
             for (int field = pick(0, 12); field > 0; --field)
                 row << garbageText(pick(0, 4));
-            server.script(id, {.rows1 = {row}, .rows2 = {row}, .rows3 = {row}});
+            server.script(id, {.value = keyOf(id), .rows1 = {row}, .rows2 = {row}, .rows3 = {row}});
             return "short row " + row.join(u'/');
         }
         case Mishap::WrongTypes: {
             QStringList row{someOrderNumber()};
             const QStringList wrong{"abc", "-1", "99999999999999999999", "", "1.5e308", "2026-13-45", "가나다", "\\"};
-            for (int field = 0; field < 80; ++field)
+            for (int field = 0; field < 120; ++field)
                 row << wrong[pick(0, int(wrong.size()) - 1)];
+            // The rows are whole, so the client takes them for the server's word; a full load follows and mends them.
             server.script(id, {.rows1 = {row}, .rows2 = {row}, .rows3 = {row}});
-            return "wrong types";
+            return "wrong types " + row.mid(0, 12).join(u'/');
         }
         case Mishap::HugeLength: {
             const quint32 length = pick(0, 1) ? 0xFFFFFFF0U : quint32(pick(1 << 20, 200 << 20));
@@ -143,9 +154,16 @@ protected:
 TEST_F(ServerFaults, PollsThatFailInEveryWayLeaveTheBoardAsAFreshLoadShowsIt)
 {
     QStringList story;
-    for (int round = 0; round < 14; ++round) {
+    const int ordersBefore = int(boardRows().size());
+    int added = 0;
+    for (int round = 0; round < 30; ++round) {
         const QString id = PollIds[pick(0, int(PollIds.size()) - 1)];
         story << id + ": " + spoil(id);
+        // Orders keep coming in while the polls fail.
+        if (pick(0, 2) == 0) {
+            server.command("addOrder", {{"store", "S000004"}});
+            ++added;
+        }
         SCOPED_TRACE(story.join(u'\n').toStdString());
         pass(std::chrono::seconds(pick(3, 7)));
         ASSERT_TRUE(program && program->window());
@@ -155,7 +173,7 @@ TEST_F(ServerFaults, PollsThatFailInEveryWayLeaveTheBoardAsAFreshLoadShowsIt)
     SCOPED_TRACE(story.join(u'\n').toStdString());
 
     const QStringList survived = boardRows();
-    EXPECT_THAT(survived, Not(IsEmpty()));
+    EXPECT_EQ(survived.size(), ordersBefore + added);
     EXPECT_THAT(boxes.take(), IsEmpty());
     expectSameBoard(survived, freshBoard());
 }
