@@ -3,6 +3,7 @@
 #include "core/records/Devices.h"
 #include "core/records/User.h"
 #include "session/Settings.h"
+#include "staff/PEOPLEU_NEW.h"
 
 #include <QDir>
 
@@ -45,6 +46,42 @@ TEST_F(Secrets, PasswordsAndPinsAreWrittenToNoFile)
     EXPECT_THAT(filesHolding(installation.path("trace"), "CS01_21_V01"), Not(IsEmpty()));
     EXPECT_THAT(installation.read("HULPLOR_env.ini"), AllOf(HasText("BT_PW="), HasText("[KTCID]")));
     for (const QString& marker : {loginPassword, pin, appLinkPassword, telecomPassword}) {
+        SCOPED_TRACE(marker.toStdString());
+        EXPECT_THAT(filesHolding(installation.folder(), marker), IsEmpty());
+        EXPECT_THAT(filesHolding(QDir::tempPath(), marker, since), IsEmpty());
+    }
+}
+
+TEST_F(Secrets, AResidentNumberAndAPasswordFromTheStaffEditorAreWrittenToNoFile)
+{
+    const QString password = "Qz7StaffMarker";
+    const QString residentNumber = "9901011234567";
+    const QDateTime since = QDateTime::currentDateTime().addSecs(-2);
+    ASSERT_TRUE(QDir().mkpath(installation.path("trace")));
+    start("branch");
+    click(window(), "btnMainTopWorker");
+    auto& page = *child<TFRM_PEOPLE_NEW>(window(), "FRM_PEOPLE_NEW");
+    page.proc_Worker_Open(staff::EditMode::Register, "W");
+    QWidget& editor = *child(page, "FRM_PPL_MNG");
+    type(editor, "CTE_JUMINNUM", residentNumber.left(6));
+    type(editor, "CTE_JUMINNUM2", residentNumber.mid(6));
+    type(editor, "edtRealNM", "나새봄");
+    type(editor, "CTE_PA_ID", "newrider");
+    click(editor, "CBT_AUTH_ID");
+    type(editor, "CTE_PA_PASS", password);
+    type(editor, "CTE_PA_NAME", "나새봄");
+    type(editor, "CTE_PA_AUTH_PHONE", "010-7777-1234");
+    type(editor, "CTE_PA_PHONE", "01088881234");
+    type(editor, "CTE_PA_ENO", "R777");
+    click(editor, "CBT_AUTH_ENO");
+    click(editor, "CBT_PEOPLE_SAVE");
+    EXPECT_THAT(boxes.take(), testing::Contains("저장했습니다."));
+    EXPECT_THAT(server.lastRequest("CS07_18_V03").params, testing::Contains(residentNumber));
+    pass(3s);
+    finish();
+
+    EXPECT_THAT(filesHolding(installation.path("trace"), "CS07_18_V03"), Not(IsEmpty()));
+    for (const QString& marker : {password, residentNumber, residentNumber.left(6) + "-" + residentNumber.mid(6)}) {
         SCOPED_TRACE(marker.toStdString());
         EXPECT_THAT(filesHolding(installation.folder(), marker), IsEmpty());
         EXPECT_THAT(filesHolding(QDir::tempPath(), marker, since), IsEmpty());
