@@ -95,6 +95,13 @@ QByteArray TcpClient::readUntil(char terminator, std::chrono::milliseconds timeo
     return read(m_received.indexOf(terminator) + 1, timeout).chopped(1);
 }
 
+void TcpClient::discardReceived()
+{
+    isConnected(); // takes in what the system holds
+    m_socket->readAll();
+    m_received.clear();
+}
+
 void TcpClient::receiveMore(std::chrono::milliseconds timeout)
 {
     if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(int(timeout.count())))

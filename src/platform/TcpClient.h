@@ -34,6 +34,9 @@ public:
     /// The bytes before the next terminator, which is consumed but not returned.
     QByteArray readUntil(char terminator, std::chrono::milliseconds timeout);
 
+    /// Drops what has arrived and was not read, such as the rest of a damaged reply.
+    void discardReceived();
+
 signals:
     void connected();
 

@@ -26,6 +26,7 @@
 
 using namespace callerid;
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -490,6 +491,20 @@ TEST_F(CidServerTest, ALostServerIsTriedThreeTimesAndAnUnusableAddressOpensTheSe
     EXPECT_FALSE(poller.fnc_cid_conf());
     EXPECT_THAT(boxes.take(), ElementsAre("발신번호(CID) 서버IP 가 부정확 합니다. CID서버 IP를 확인해주세요!"));
     EXPECT_EQ(settings.size(), 1);
+}
+
+TEST_F(CidServerTest, WhatADamagedReplyLeavesBehindDoesNotDelayTheNextCall)
+{
+    QSignalSpy calls(&poller, &CidServerPoller::callArrived);
+    ASSERT_TRUE(poller.fnc_cid_conf());
+    server.command("answerCallerIdPolls", {{"reply", "x\x03y\x03z\x03w\x03q"}});
+    advance(1s);
+    EXPECT_THAT(installation.log(), Contains("CID READ : x"));
+    server.command("answerCallerIdPolls", {{"reply", ""}});
+    ring("01011112222", "027000004");
+    advance(700ms);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0][0].value<HEADER>().sTelNum.trimmed(), "01011112222");
 }
 
 TEST_F(CidServerTest, ASecondInstanceMakesTheFirstExchangeButNeverPolls)

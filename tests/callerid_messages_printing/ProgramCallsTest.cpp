@@ -30,17 +30,6 @@ protected:
         settings.writeString("CID", "SERVER_IP", "127.0.0.1");
         settings.writeInt("CID", "Port", server.command("callerIdPort").toInt());
     }
-
-    QStringList openTabs() const
-    {
-        auto& sheets = *child(window(), "FRM_ACP")->findChild<QTabWidget*>("cxPageControl1");
-        QStringList captions;
-        for (int sheet = 0; sheet < sheets.count(); ++sheet) {
-            if (sheets.isTabVisible(sheet))
-                captions << sheets.tabText(sheet);
-        }
-        return captions;
-    }
 };
 
 TEST_F(ProgramCallsTest, ACallOnAStoresLineOpensItsTabAndCanBeTakenAgainFromTheHistory)

@@ -21,16 +21,7 @@ protected:
     GridDriver board() const { return {*child(window(), "FRM_ORD"), "CTV_MAIN"}; }
     int boardRow() const { return board().rowOf("CTV_MAIN_ORD_NO", NextOrder); }
 
-    /// The entry window in front.
-    QWidget& entry() const
-    {
-        QCoreApplication::processEvents();
-        const auto windows = window().findChildren<QWidget*>("FRM_ACCEPT");
-        const auto shown = std::ranges::find_if(windows, &QWidget::isVisible);
-        if (shown == windows.end())
-            throw std::runtime_error("No entry window is shown");
-        return **shown;
-    }
+    QWidget& entry() const { return shownEntry(); }
 
     void turnTo(const QString& sheet) const
     {

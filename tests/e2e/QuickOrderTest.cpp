@@ -19,16 +19,7 @@ protected:
 
     GridDriver board() const { return {*child(window(), "FRM_ORD"), "CTV_MAIN"}; }
 
-    /// The quick window in front.
-    QWidget& entry() const
-    {
-        QCoreApplication::processEvents();
-        const auto windows = window().findChildren<QWidget*>("FRM_ACCEPT_QUICK");
-        const auto shown = std::ranges::find_if(windows, &QWidget::isVisible);
-        if (shown == windows.end())
-            throw std::runtime_error("No quick window is shown");
-        return **shown;
-    }
+    QWidget& entry() const { return shownEntry("FRM_ACCEPT_QUICK"); }
 };
 
 TEST_F(QuickOrderTest, IsEnteredShownOnTheBoardAndOpenedFromIt)

@@ -3,6 +3,7 @@
 #include "core/SessionState.h"
 #include "mainwindow/login/LoginU.h"
 
+#include <QTabWidget>
 #include <QTest>
 
 ProgramTest::~ProgramTest()
@@ -63,4 +64,25 @@ void ProgramTest::pass(std::chrono::seconds duration)
         advance(1s);
         QCoreApplication::processEvents();
     }
+}
+
+QWidget& ProgramTest::shownEntry(const QString& objectName) const
+{
+    QCoreApplication::processEvents();
+    const auto windows = window().findChildren<QWidget*>(objectName);
+    const auto shown = std::ranges::find_if(windows, &QWidget::isVisible);
+    if (shown == windows.end())
+        throw std::runtime_error(("No " + objectName + " is shown").toStdString());
+    return **shown;
+}
+
+QStringList ProgramTest::openTabs() const
+{
+    auto& sheets = *child(window(), "FRM_ACP")->findChild<QTabWidget*>("cxPageControl1");
+    QStringList captions;
+    for (int sheet = 0; sheet < sheets.count(); ++sheet) {
+        if (sheets.isTabVisible(sheet))
+            captions << sheets.tabText(sheet);
+    }
+    return captions;
 }

@@ -33,6 +33,12 @@ protected:
     /// The object name of the page in front.
     QString pageInFront() const { return window().pages().currentWidget()->objectName(); }
 
+    /// The entry window of this object name in front, "FRM_ACCEPT" or "FRM_ACCEPT_QUICK"; throws when none is shown.
+    QWidget& shownEntry(const QString& objectName = "FRM_ACCEPT") const;
+
+    /// The captions of the entry page's tabs that are shown.
+    QStringList openTabs() const;
+
     /// Lets time pass second by second.
     void pass(std::chrono::seconds duration);
 

@@ -168,6 +168,9 @@ QString CidServerPoller::exchange(const QString& frame, bool withEtx, std::chron
     QByteArray bytes = frame.toLatin1();
     if (withEtx)
         bytes += Etx;
+    // Each frame has one reply. What a damaged reply left behind would otherwise be taken for the answer to this
+    // frame, and every call after it would arrive a poll late.
+    idtCID.discardReceived();
     idtCID.write(bytes);
     // Whatever frame went out, the reply is read as the mode says.
     const QByteArray reply =

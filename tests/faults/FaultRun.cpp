@@ -1,0 +1,109 @@
+#include "FaultRun.h"
+
+#include "platform/Cp949.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <iostream>
+
+namespace {
+
+unsigned chooseSeed()
+{
+    bool given = false;
+    const unsigned seed = qEnvironmentVariable("HULPLOR_FAULT_SEED").toUInt(&given);
+    return given ? seed : std::random_device()();
+}
+
+QStringList rowsOf(QWidget& board, const QString& gridName)
+{
+    const GridDriver grid(board, gridName);
+    QStringList rows;
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QStringList cells{gridName};
+        for (int column = 0; column < grid.grid().columnCount(); ++column)
+            cells << grid.text(row, column);
+        // Minutes since or until a moment change while the boards are compared.
+        static const QRegularExpression minutes("^-?\\d+분$");
+        rows << cells.replaceInStrings(minutes, "n분").join(u'|');
+    }
+    return rows;
+}
+
+} // namespace
+
+FaultRun::FaultRun()
+    : seed(chooseSeed())
+    , m_random(seed)
+{
+    std::cout << "Fault seed: " << seed << " (HULPLOR_FAULT_SEED=" << seed << " repeats it)" << std::endl;
+    RecordProperty("seed", std::to_string(seed));
+}
+
+QStringList FaultRun::boardRows() const
+{
+    QCoreApplication::processEvents();
+    QWidget& board = *child(window(), "FRM_ORD");
+    QStringList rows = rowsOf(board, "CTV_MAIN") + rowsOf(board, "CTV_MAIN_COMP");
+    rows.sort();
+    return rows;
+}
+
+QStringList FaultRun::freshBoard()
+{
+    finish();
+    start();
+    pass(6s);
+    return boardRows();
+}
+
+void FaultRun::openPayPage()
+{
+    GridDriver board(*child(window(), "FRM_ORD"), "CTV_MAIN");
+    board.doubleClick(board.rowOf("CTV_MAIN_STATUS_CD", "배차"), "CTV_MAIN_STATUS_CD");
+    child<QTabWidget>(entry(), "cxPageControl1")->setCurrentWidget(child(entry(), "cxTabSheet9"));
+    GridDriver payees(entry(), "CTV_SEND_CASH");
+    payees.click(payees.rowOf("RELATION", "가맹점"), "NAME");
+}
+
+void FaultRun::pay(const QString& amount, const QString& pin)
+{
+    type(entry(), "cxCurrencyEdit1", amount);
+    type(entry(), "cxTextEdit3", pin);
+    click(entry(), "cxButton29");
+}
+
+QStringList filesHolding(const QString& folder, const QString& text, const QDateTime& since)
+{
+    QStringList found;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (since.isValid() && files.fileInfo().lastModified() < since)
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        if (bytes.contains(text.toUtf8()) || bytes.contains(platform::toCp949(text)))
+            found << path;
+    }
+    return found;
+}
+
+void expectSameBoard(const QStringList& board, const QStringList& fresh)
+{
+    QStringList onlyBoard = board;
+    QStringList onlyFresh = fresh;
+    for (const QString& row : fresh)
+        onlyBoard.removeOne(row);
+    for (const QString& row : board)
+        onlyFresh.removeOne(row);
+    EXPECT_TRUE(onlyBoard.isEmpty() && onlyFresh.isEmpty())
+        << "Only on the board:\n"
+        << onlyBoard.join(u'\n').toStdString() << "\nOnly after a fresh load:\n"
+        << onlyFresh.join(u'\n').toStdString();
+}

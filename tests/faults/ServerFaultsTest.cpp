@@ -1,0 +1,235 @@
+#include "FaultRun.h"
+
+#include "intake/goods/TileView.h"
+
+#include <QTabWidget>
+#include <QTest>
+#include <QtEndian>
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+namespace {
+
+/// What the board asks for on every poll.
+const QStringList PollIds{"CSDVRY", "CS01_01_V05", "CS01_32_V01", "CS01_43_V01"};
+
+/// What saving a new order with one line of goods and its add-on sends.
+const QStringList SaveIds{"CS01_05_V06", "CS01_06_V04", "CS01_08_V02", "CS01_19_V01"};
+
+enum class Mishap { Cut, Restart, BrokenJson, ShortRows, WrongTypes, HugeLength, Garbage, Count };
+
+class ServerFaults : public FaultRun {
+protected:
+    ServerFaults()
+    {
+        start();
+        pass(3s);
+    }
+
+    /// A number of an order that the board shows, or an invented one.
+    QString someOrderNumber()
+    {
+        const QStringList numbers = GridDriver(*child(window(), "FRM_ORD"), "CTV_MAIN").texts("CTV_MAIN_ORD_NO");
+        return numbers.isEmpty() || pick(0, 3) == 0 ? "2603020" + QString::number(pick(10000, 99999))
+                                                    : numbers[pick(0, int(numbers.size()) - 1)];
+    }
+
+    QString garbageText(int length)
+    {
+        QString text;
+        for (int index = 0; index < length; ++index)
+            text += QChar(char16_t(pick(0, 3) == 0 ? pick(1, 0x7f) : pick(0xAC00, 0xD7A3)));
+        return text;
+    }
+
+    /// The key of the last change that the client has of the orders or the riders, so that the damaged rows are
+    /// followed by changes since then and not by a full load that would hide them.
+    QString keyOf(const QString& id)
+    {
+        const QList<standin::Request> sent = server.requests(id);
+        return id == "CS01_01_V05" || id == "CSDVRY" ? sent.value(sent.size() - 1).text(6) : QString();
+    }
+
+    /// Spoils the next answer to the request and says how.
+    QString spoil(const QString& id)
+    {
+        const auto mishap = Mishap(pick(0, int(Mishap::Count) - 1));
+        switch (mishap) {
+        case Mishap::Cut: {
+            const int at = pick(0, 400);
+            server.fault(id, {.cutAfter = at});
+            return "cut at " + QString::number(at);
+        }
+        case Mishap::Restart:
+            if (pick(0, 1))
+                server.faultHttp("/connectInfo.jsp", {.cutAfter = pick(0, 12)});
+            server.stop();
+            pass(std::chrono::seconds(pick(1, 4)));
+            server.resume();
+            return "restart";
+        case Mishap::BrokenJson: {
+            const QByteArray whole = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":["a│b│"],"OUT_ROW2":[]})";
+            QByteArray body = whole.first(pick(0, int(whole.size()) - 1));
+            if (pick(0, 1))
+                body.insert(pick(0, int(body.size())), garbageText(pick(1, 5)).toUtf8());
+            server.script(id, {.body = body});
+            return "broken json " + QString::fromUtf8(body);
+        }
+        case Mishap::ShortRows: {
+            QStringList row{someOrderNumber()};
+            for (int field = pick(0, 12); field > 0; --field)
+                row << garbageText(pick(0, 4));
+            server.script(id, {.value = keyOf(id), .rows1 = {row}, .rows2 = {row}, .rows3 = {row}});
+            return "short row " + row.join(u'/');
+        }
+        case Mishap::WrongTypes: {
+            QStringList row{someOrderNumber()};
+            const QStringList wrong{"abc", "-1", "99999999999999999999", "", "1.5e308", "2026-13-45", "가나다", "\\"};
+            for (int field = 0; field < 120; ++field)
+                row << wrong[pick(0, int(wrong.size()) - 1)];
+            // The rows are whole, so the client takes them for the server's word; a full load follows and mends them.
+            server.script(id, {.rows1 = {row}, .rows2 = {row}, .rows3 = {row}});
+            return "wrong types " + row.mid(0, 12).join(u'/');
+        }
+        case Mishap::HugeLength: {
+            const quint32 length = pick(0, 1) ? 0xFFFFFFF0U : quint32(pick(1 << 20, 200 << 20));
+            QByteArray raw(4, '\0');
+            qToLittleEndian(length, raw.data());
+            server.script(id, {.raw = raw + "10001{\"OUT_CODE\":\"1\""});
+            server.fault(id, {.cutAfter = 30});
+            return "length " + QString::number(length);
+        }
+        case Mishap::Garbage: {
+            QByteArray raw;
+            for (int count = pick(1, 64); count > 0; --count)
+                raw += char(pick(0, 255));
+            server.script(id, {.raw = raw});
+            server.fault(id, {.cutAfter = int(raw.size())});
+            return "garbage of " + QString::number(raw.size());
+        }
+        case Mishap::Count:
+            break;
+        }
+        return {};
+    }
+
+    /// Opens an entry tab and fills a delivery with one line of goods and an add-on.
+    void fillOrder()
+    {
+        boxes.answer("배달");
+        click(window(), "cxButton1");
+        EXPECT_THAT(boxes.take(), ElementsAre("접수창을 선택하세요."));
+        GridDriver stores(entry(), "CTV_STNOLIST");
+        stores.doubleClick(stores.rowOf(0, ST_LIST.find("S000004")->ST_NAME), 0);
+        type(entry(), "CTE_CU_TEL", "01012345678");
+        click(entry(), "CBT_ADDR");
+        GridDriver(entry(), "CTV_ADDR_WORD").click(0, 0);
+        child<QTabWidget>(entry(), "cxPageControl1")->setCurrentWidget(child(entry(), "menuSheet"));
+        QCoreApplication::processEvents();
+        const auto* view = entry().findChild<intake::TileView*>();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          rectOfPart(view->tileRect(0), intake::TilePart::Name).center());
+        GridDriver(entry(), "CTV_OP1").click(1, 0);
+        GridDriver(entry(), "CTV_OP2").click(2, 0);
+        click(entry(), "cxButton21");
+        GridDriver(entry(), "CTV_ADD_GOODS").click(0, "PLUS");
+    }
+
+    /// The requests of the ids, each as its id and parameters.
+    QStringList sent(const QStringList& ids)
+    {
+        QStringList requests;
+        for (const standin::Request& request : server.requests())
+            if (ids.contains(request.id))
+                requests << request.id + " " + request.val;
+        return requests;
+    }
+};
+
+TEST_F(ServerFaults, PollsThatFailInEveryWayLeaveTheBoardAsAFreshLoadShowsIt)
+{
+    QStringList story;
+    const int ordersBefore = int(boardRows().size());
+    int added = 0;
+    for (int round = 0; round < 30; ++round) {
+        const QString id = PollIds[pick(0, int(PollIds.size()) - 1)];
+        story << id + ": " + spoil(id);
+        // Orders keep coming in while the polls fail.
+        if (pick(0, 2) == 0) {
+            server.command("addOrder", {{"store", "S000004"}});
+            ++added;
+        }
+        SCOPED_TRACE(story.join(u'\n').toStdString());
+        pass(std::chrono::seconds(pick(3, 7)));
+        ASSERT_TRUE(program && program->window());
+    }
+    server.clearScripts();
+    pass(9s);
+    SCOPED_TRACE(story.join(u'\n').toStdString());
+
+    const QStringList survived = boardRows();
+    EXPECT_EQ(survived.size(), ordersBefore + added);
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    expectSameBoard(survived, freshBoard());
+}
+
+TEST_F(ServerFaults, AStalledPollIsGivenUpAndTheNextOneLoadsTheBoard)
+{
+    const QStringList before = boardRows();
+    const int at = pick(0, 200);
+    SCOPED_TRACE("stalled after " + std::to_string(at));
+    server.command("addOrder", {{"store", "S000004"}});
+    server.fault("CS01_01_V05", {.stallAfter = at});
+    pass(3s);
+    server.clearScripts();
+    pass(6s);
+    EXPECT_EQ(boardRows().size(), before.size() + 1);
+    expectSameBoard(boardRows(), freshBoard());
+}
+
+TEST_F(ServerFaults, ASaveCutAnywhereIsSentOnceAndNeverShownAsDone)
+{
+    const QString id = SaveIds[pick(0, int(SaveIds.size()) - 1)];
+    // Every answer is longer: an empty one has 91 bytes.
+    const int at = pick(0, 90);
+    SCOPED_TRACE((id + " cut at " + QString::number(at)).toStdString());
+    fillOrder();
+    server.clearRequests();
+    server.fault(id, {.cutAfter = at});
+    click(entry(), "CBT_ACCEPT");
+    pass(6s);
+
+    const QStringList saves = sent(SaveIds);
+    EXPECT_EQ(saves.size(), QSet<QString>(saves.begin(), saves.end()).size()) << saves.join(u'\n').toStdString();
+    EXPECT_THAT(server.requests(id), SizeIs(1));
+    const QStringList shown = boxes.take();
+    if (id == SaveIds[0]) {
+        // Without the server's answer the order counts as not taken, and the tab stays for another try.
+        EXPECT_THAT(shown, Not(IsEmpty()));
+        EXPECT_THAT(server.requests("CS01_06_V04"), IsEmpty());
+    }
+    expectSameBoard(boardRows(), freshBoard());
+}
+
+TEST_F(ServerFaults, APaymentCutAnywhereIsSentOnceAndNeverShownAsDone)
+{
+    const int at = pick(0, 90);
+    SCOPED_TRACE("cut at " + std::to_string(at));
+    openPayPage();
+    server.fault("CS01_21_V01", {.cutAfter = at});
+    pay("1000", "1234");
+    pass(3s);
+    EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(1));
+    EXPECT_THAT(boxes.take(), AllOf(Not(IsEmpty()), Not(Contains("송금했습니다."))));
+
+    pay("1000", "1234");
+    EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(2));
+    EXPECT_THAT(boxes.take(), ElementsAre("송금했습니다."));
+}
+
+} // namespace
