@@ -7,6 +7,7 @@
 #include "orderboard/past/ORD_OLDU.h"
 #include "orderboard/past/PastSearch.h"
 #include "orderboard/sync/Requests.h"
+#include "support/Board.h"
 #include "support/Client.h"
 #include "support/Measure.h"
 #include "support/ScratchInstallation.h"
@@ -34,12 +35,7 @@ void load(TFRM_ORD& window, const QByteArrayList& bodies)
 /// All three requests of a poll, with the time that the stand-in takes to answer them.
 double measurePoll(TFRM_ORD& window, StandIn& server)
 {
-    const auto poll = [&] {
-        window.feed().proc_Dvry_List();
-        window.proc_Load_Order();
-        window.feed().proc_Load_Cash();
-        bench::paint();
-    };
+    const auto poll = [&] { bench::pollBoard(window); };
     const auto changeNewestOrders = [&] {
         const board::OrderGrid& grid = window.liveGrid();
         const std::vector<int> shown = grid.shownRecords();
@@ -94,16 +90,9 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     Theme::apply();
-    StandIn server({.size = Size});
-    const ScratchInstallation installation(server);
-    bench::logIn(installation);
-
-    TFRM_ORD window;
-    window.applyUser();
-    window.feed().referenceDataLoaded();
-    window.resize(1850, 990);
-    window.show();
-    bench::paint();
+    bench::BoardOnStandIn board(Size);
+    TFRM_ORD& window = board.window;
+    StandIn& server = board.server;
 
     const QByteArrayList bodies = bench::fetchBodies(board::ordersRequest({}));
     const double bytesBefore = bench::residentBytes();

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bench {
@@ -35,6 +36,12 @@ double residentBytes()
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+double heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 void report(std::string_view name, double value)

@@ -19,6 +19,8 @@ private:
 double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
 
 double residentBytes();
+/// The bytes that the program holds from the allocator, which, unlike the resident memory, frees return at once.
+double heapBytes();
 
 /// Prints one "name value" line.
 void report(std::string_view name, double value);
