@@ -18,6 +18,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 /// Of these, the head office has 2,000 stores and 500 riders; it receives all the orders.
@@ -32,10 +35,19 @@ void load(TFRM_ORD& window, const QByteArrayList& bodies)
     bench::paint();
 }
 
-/// All three requests of a poll, with the time that the stand-in takes to answer them.
-double measurePoll(TFRM_ORD& window, StandIn& server)
+struct PollTimes {
+    double milliseconds;       ///< All three requests of a poll, with the time that the stand-in takes to answer them.
+    double clientMilliseconds; ///< Of these, the board's own work.
+};
+
+PollTimes measurePoll(TFRM_ORD& window, StandIn& server)
 {
-    const auto poll = [&] { bench::pollBoard(window); };
+    std::vector<double> clientTimes;
+    const auto poll = [&] {
+        const double start = bench::threadCpuMilliseconds();
+        bench::pollBoard(window);
+        clientTimes.push_back(bench::threadCpuMilliseconds() - start);
+    };
     const auto changeNewestOrders = [&] {
         const board::OrderGrid& grid = window.liveGrid();
         const std::vector<int> shown = grid.shownRecords();
@@ -48,7 +60,10 @@ double measurePoll(TFRM_ORD& window, StandIn& server)
         }
     };
     poll();
-    return bench::medianMilliseconds(Runs, poll, changeNewestOrders);
+    clientTimes.clear();
+    const double milliseconds = bench::medianMilliseconds(Runs, poll, changeNewestOrders);
+    std::ranges::sort(clientTimes);
+    return {milliseconds, clientTimes.at(clientTimes.size() / 2)};
 }
 
 double measureKeystroke(TFRM_ORD& window)
@@ -112,7 +127,9 @@ int main(int argc, char** argv)
         bench::report(name + "_vs_parse", milliseconds / parse);
     };
     compare("load", bench::medianMilliseconds(Runs, [&] { load(window, bodies); }));
-    compare("poll", measurePoll(window, server));
+    const PollTimes poll = measurePoll(window, server);
+    compare("poll", poll.milliseconds);
+    compare("poll_client_cpu", poll.clientMilliseconds);
     compare("filter", measureKeystroke(window));
     bench::report("bytes_per_order", bytesTaken / orders);
     measurePastOrders();

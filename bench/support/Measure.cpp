@@ -6,6 +6,7 @@
 #include <iostream>
 #include <vector>
 
+#include <ctime>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -28,6 +29,13 @@ double medianMilliseconds(int runs, const std::function<void()>& work, const std
     }
     std::ranges::sort(times);
     return times.at(times.size() / 2);
+}
+
+double threadCpuMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double residentBytes()
