@@ -7,6 +7,7 @@
 #include "orderboard/past/ORD_OLDU.h"
 #include "orderboard/past/PastSearch.h"
 #include "orderboard/sync/Requests.h"
+#include "support/Board.h"
 #include "support/Client.h"
 #include "support/Measure.h"
 #include "support/ScratchInstallation.h"
@@ -16,6 +17,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -31,14 +35,18 @@ void load(TFRM_ORD& window, const QByteArrayList& bodies)
     bench::paint();
 }
 
-/// All three requests of a poll, with the time that the stand-in takes to answer them.
-double measurePoll(TFRM_ORD& window, StandIn& server)
+struct PollTimes {
+    double milliseconds;       ///< All three requests of a poll, with the time that the stand-in takes to answer them.
+    double clientMilliseconds; ///< Of these, the board's own work.
+};
+
+PollTimes measurePoll(TFRM_ORD& window, StandIn& server)
 {
+    std::vector<double> clientTimes;
     const auto poll = [&] {
-        window.feed().proc_Dvry_List();
-        window.proc_Load_Order();
-        window.feed().proc_Load_Cash();
-        bench::paint();
+        const double start = bench::threadCpuMilliseconds();
+        bench::pollBoard(window);
+        clientTimes.push_back(bench::threadCpuMilliseconds() - start);
     };
     const auto changeNewestOrders = [&] {
         const board::OrderGrid& grid = window.liveGrid();
@@ -52,7 +60,10 @@ double measurePoll(TFRM_ORD& window, StandIn& server)
         }
     };
     poll();
-    return bench::medianMilliseconds(Runs, poll, changeNewestOrders);
+    clientTimes.clear();
+    const double milliseconds = bench::medianMilliseconds(Runs, poll, changeNewestOrders);
+    std::ranges::sort(clientTimes);
+    return {milliseconds, clientTimes.at(clientTimes.size() / 2)};
 }
 
 double measureKeystroke(TFRM_ORD& window)
@@ -94,16 +105,9 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     Theme::apply();
-    StandIn server({.size = Size});
-    const ScratchInstallation installation(server);
-    bench::logIn(installation);
-
-    TFRM_ORD window;
-    window.applyUser();
-    window.feed().referenceDataLoaded();
-    window.resize(1850, 990);
-    window.show();
-    bench::paint();
+    bench::BoardOnStandIn board(Size);
+    TFRM_ORD& window = board.window;
+    StandIn& server = board.server;
 
     const QByteArrayList bodies = bench::fetchBodies(board::ordersRequest({}));
     const double bytesBefore = bench::residentBytes();
@@ -123,7 +127,9 @@ int main(int argc, char** argv)
         bench::report(name + "_vs_parse", milliseconds / parse);
     };
     compare("load", bench::medianMilliseconds(Runs, [&] { load(window, bodies); }));
-    compare("poll", measurePoll(window, server));
+    const PollTimes poll = measurePoll(window, server);
+    compare("poll", poll.milliseconds);
+    compare("poll_client_cpu", poll.clientMilliseconds);
     compare("filter", measureKeystroke(window));
     bench::report("bytes_per_order", bytesTaken / orders);
     measurePastOrders();

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <vector>
 
+#include <ctime>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace bench {
@@ -29,12 +31,25 @@ double medianMilliseconds(int runs, const std::function<void()>& work, const std
     return times.at(times.size() / 2);
 }
 
+double threadCpuMilliseconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 double residentBytes()
 {
     double totalPages = 0;
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+double heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 void report(std::string_view name, double value)

@@ -18,7 +18,12 @@ private:
 /// The median time of `work` over the runs. `prepare` comes before each run and is not timed.
 double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
 
+/// The processor time that the calling thread has used; waiting for a reply uses none.
+double threadCpuMilliseconds();
+
 double residentBytes();
+/// The bytes that the program holds from the allocator, which, unlike the resident memory, frees return at once.
+double heapBytes();
 
 /// Prints one "name value" line.
 void report(std::string_view name, double value);

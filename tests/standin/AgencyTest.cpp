@@ -142,6 +142,40 @@ TEST_F(SeededAgency, PaysTheFeesOfACompletedOrderOnce)
     EXPECT_EQ(balance("S000004") + balance("W00001") - othersBefore, -300);
 }
 
+TEST_F(SeededAgency, CountsTheOrdersOfEachRiderThroughDispatchesAndChanges)
+{
+    const QString first = server.command("addOrder").toString();
+    const QString second = server.command("addOrder").toString();
+    server.command("dispatch", {{"order", first}, {"rider", "W00002"}});
+    server.command("dispatch", {{"order", second}, {"rider", "W00002"}});
+    server.command("dispatch", {{"order", second}, {"rider", "W00003"}});
+    server.command("setStatus", {{"order", first}, {"status", 3003}});
+    server.command("setStatus", {{"order", second}, {"status", 2001}});
+    server.command("simulate", {{"seconds", 600}});
+
+    // Dispatched, departed and completed, from the list of all orders.
+    QMap<QString, QList<int>> expected;
+    for (const QJsonValue order : server.command("orders").toArray()) {
+        const int column = QList{3001, 3003, 4001}.indexOf(order["status"].toInt());
+        QList<int>& counts = expected[order["rider"].toString()];
+        counts.resize(3);
+        if (column >= 0)
+            ++counts[column];
+    }
+    const QJsonArray riders =
+        client.ask("CSDVRY", "SWK2", {"head", "7000", "H0001", "", "", "Y", ""}).value("OUT_ROW1").toArray();
+    ASSERT_FALSE(riders.isEmpty());
+    int held = 0;
+    for (const QJsonValue row : riders) {
+        const QStringList rider = row.toString().split(u'│');
+        ASSERT_GE(rider.size(), 28);
+        const QList<int> reported{rider[25].toInt(), rider[26].toInt(), rider[27].toInt()};
+        EXPECT_EQ(reported, expected.value(rider[0], {0, 0, 0})) << rider[0].toStdString();
+        held += reported[0] + reported[1] + reported[2];
+    }
+    EXPECT_GT(held, 20);
+}
+
 TEST_F(SeededAgency, HasOrdersInEveryStatusAndDeliversMoreInTheSimulation)
 {
     const QMap<int, int> seeded{{1001, 2}, {1002, 1},  {2001, 3}, {3001, 3},

@@ -8,8 +8,8 @@
 
 namespace {
 
-/// A few screens full.
-constexpr qsizetype MaxPictures = 2000;
+/// A few screens full, in each of the two generations.
+constexpr qsizetype MaxPictures = 1000;
 
 QString onOneLine(QString text)
 {
@@ -51,6 +51,7 @@ void GridTextPainter::setFont(const QFont& font)
         variant.setBold(bold);
     }
     m_pictures.clear();
+    m_olderPictures.clear();
 }
 
 int GridTextPainter::widthFor(const QString& text, const CellStyle& style) const
@@ -103,7 +104,12 @@ const QImage& GridTextPainter::pictureOf(const Line& line)
     if (const auto found = m_pictures.constFind(line); found != m_pictures.cend())
         return *found;
     if (m_pictures.size() >= MaxPictures)
-        m_pictures.clear();
+        m_olderPictures = std::exchange(m_pictures, {});
+    if (const auto older = m_olderPictures.find(line); older != m_olderPictures.end()) {
+        QImage picture = std::move(*older);
+        m_olderPictures.erase(older);
+        return *m_pictures.insert(line, std::move(picture));
+    }
 
     const QFont& lineFont = font({.bold = line.bold});
     const QFontMetrics metrics(lineFont);
@@ -122,5 +128,6 @@ const QImage& GridTextPainter::pictureOf(const Line& line)
     painter.setPen(QColor::fromRgba(line.color));
     painter.drawText(0, metrics.ascent(), text);
     painter.end();
-    return *m_pictures.insert(line, std::move(picture));
+    // A copy, since a picture that has been painted on keeps its paint engine for good.
+    return *m_pictures.insert(line, picture.copy());
 }

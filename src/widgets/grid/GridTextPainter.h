@@ -51,5 +51,8 @@ private:
 
     std::optional<QFont> m_baseFont;
     std::array<QFont, 2> m_fonts;
+    /// The pictures drawn or used since the cache last filled up, and those of the time before, which are forgotten
+    /// at the next filling up unless used again. So the lines on screen survive the turnover of the others.
     QHash<Line, QImage> m_pictures;
+    QHash<Line, QImage> m_olderPictures;
 };

@@ -13,6 +13,34 @@ struct StoreCounters {
     QHash<QString, int> ordersByStore;
 };
 
+struct RiderOrderCounts {
+    QHash<QString, QHash<OrderStatus, int>> byRider;
+};
+
+/// Takes an order out of its rider's counts while it changes, and puts it back in when the change is over.
+class Recount {
+public:
+    Recount(Agency& agency, const Order& order, bool counted = true)
+        : m_counts(agency.state<RiderOrderCounts>().byRider)
+        , m_order(order)
+    {
+        if (counted)
+            count(-1);
+    }
+    ~Recount() { count(+1); }
+    Q_DISABLE_COPY_MOVE(Recount)
+
+private:
+    void count(int change)
+    {
+        if (!m_order.rider.isEmpty())
+            m_counts[m_order.rider][m_order.status] += change;
+    }
+
+    QHash<QString, QHash<OrderStatus, int>>& m_counts;
+    const Order& m_order;
+};
+
 void touchRider(Agency& agency, const Order& order)
 {
     if (Rider* rider = agency.riders.find(order.rider))
@@ -77,13 +105,20 @@ Order& placeOrder(Agency& agency, Order draft, const Actor& actor)
         draft.customerOrders = customer->completedOrders;
 
     Order& order = agency.orders.add(std::move(draft));
+    const Recount recount(agency, order, false);
     enterStatus(agency, order, order.status);
     recordChange(agency, order, "신규 접수", actor);
     return order;
 }
 
+QHash<OrderStatus, int> ordersOfRider(Agency& agency, const QString& rider)
+{
+    return agency.state<RiderOrderCounts>().byRider.value(rider);
+}
+
 void changeStatus(Agency& agency, Order& order, OrderStatus status, const Actor& actor)
 {
+    const Recount recount(agency, order);
     if (status == OrderStatus::Completed && order.status != OrderStatus::Completed)
         complete(agency, order);
     enterStatus(agency, order, status);
@@ -93,6 +128,7 @@ void changeStatus(Agency& agency, Order& order, OrderStatus status, const Actor&
 void dispatchOrder(Agency& agency, Order& order, const QString& rider, const Actor& actor)
 {
     const QString name = agency.riders.at(rider).name;
+    const Recount recount(agency, order);
     assignRider(agency, order, rider);
     enterStatus(agency, order, OrderStatus::Dispatched);
     recordChange(agency, order, name + " 배차", actor);

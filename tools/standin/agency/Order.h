@@ -5,6 +5,7 @@
 #include "standin/agency/Stamp.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -120,6 +121,10 @@ struct Order {
     bool isLive() const { return status != OrderStatus::Completed && status != OrderStatus::Cancelled; }
     bool isUnderway() const { return status == OrderStatus::Dispatched || status == OrderStatus::Departed; }
 };
+
+/// How many orders each rider holds in each status, kept by the functions below, so that a poll of the riders need not
+/// go through the day's orders.
+QHash<OrderStatus, int> ordersOfRider(Agency& agency, const QString& rider);
 
 /// Numbers the order and enters it in the status that it has. An empty group or start means the store's own.
 Order& placeOrder(Agency& agency, Order draft, const Actor& actor = {});

@@ -92,18 +92,10 @@ Reply changedRiders(Agency& agency, const Request& request)
     QList<Rider*> riders = Scope(agency, request, 1).select(agency.riders);
     riders.removeIf([since = Stamp::fromKey(request.text(6))](const Rider* rider) { return rider->modified <= since; });
 
-    QHash<QString, QHash<OrderStatus, int>> orderCounts;
-    for (const Rider* rider : riders)
-        orderCounts.insert(rider->code, {});
-    for (const Order& order : agency.orders) {
-        if (const auto counts = orderCounts.find(order.rider); counts != orderCounts.end())
-            ++(*counts)[order.status];
-    }
-
     Rows rows;
     for (const Rider* rider : riders) {
         const Branch& branch = agency.branches.at(rider->branch);
-        const QHash<OrderStatus, int> counts = orderCounts.value(rider->code);
+        const QHash<OrderStatus, int> counts = ordersOfRider(agency, rider->code);
         rows << sparseRow(29, {{0, rider->code},
                                {1, branch.headOffice},
                                {2, branch.code},
