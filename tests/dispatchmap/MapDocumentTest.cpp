@@ -88,6 +88,7 @@ board::Order requestWith(const QString& cookingMinutes, int requestedMinutesAgo)
 
 TEST(MapDocumentTest, ACookingTimeThatIsNoNumberLeavesItsCellEmpty)
 {
+    const platform::ManualClock clock({QDate(2026, 3, 28), QTime(12, 0, 30)});
     EXPECT_EQ(readyTimeText(requestWith("15", 10), u"2"), "15");
     EXPECT_EQ(readyTimeText(requestWith("약 15분", 10), u"2"), "");
     EXPECT_EQ(readyTimeText(requestWith("15", 10), u"1"), "-5");
