@@ -748,17 +748,3 @@ void TFRM_WORK_CONTROL::requestTickChanged(const QString& orderNumber, bool tick
     if (order && FB_READY_DRAW)
         proc_ReadyOrderCheckDraw(*order, ticked);
 }
-
-OrderOnMap OrderOnMap::of(const Order& order)
-{
-    return {.AAddr = order.address(),
-            .ATodayAllNo = order.text(DailySerial),
-            .store = storeOf(order),
-            .customer = customerOf(order),
-            .AChangeReadyDate = order.text(RequestedAt),
-            .AWkCode = order.text(RiderCode),
-            .AOrdStCode = order.text(StoreCode),
-            .AOrdStName = order.text(StoreName),
-            .AOrdBrCode = order.text(Branch),
-            .AStatusCD = order.text(Status)};
-}
