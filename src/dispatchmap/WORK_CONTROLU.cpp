@@ -470,14 +470,8 @@ void TFRM_WORK_CONTROL::proc_GetWorkOrder(const QString& riderCode, bool keep)
             btnLeave->show();
 
         // An order that has left the rider goes from the list, with its pin and line.
-        QStringList numbers;
-        for (const WorkOrder& order : CTV_WK_ORD->records())
-            numbers << order.CTV_WK_ORD_ORD_NO;
-        for (const QString& number : numbers) {
-            const Order* order = m_feed.orders().find(number);
-            if (!order || order->text(RiderCode) != riderCode || !isHeld(order->status()))
-                removeWorkOrder(number);
-        }
+        for (const QString& number : ordersLeftRider(CTV_WK_ORD->records(), m_feed.orders(), riderCode))
+            removeWorkOrder(number);
         if (!rider)
             return;
         for (const WorkerOrder& held : rider->WkOrders) {
@@ -753,18 +747,4 @@ void TFRM_WORK_CONTROL::requestTickChanged(const QString& orderNumber, bool tick
     const Order* order = m_feed.orders().find(orderNumber);
     if (order && FB_READY_DRAW)
         proc_ReadyOrderCheckDraw(*order, ticked);
-}
-
-OrderOnMap OrderOnMap::of(const Order& order)
-{
-    return {.AAddr = order.address(),
-            .ATodayAllNo = order.text(DailySerial),
-            .store = storeOf(order),
-            .customer = customerOf(order),
-            .AChangeReadyDate = order.text(RequestedAt),
-            .AWkCode = order.text(RiderCode),
-            .AOrdStCode = order.text(StoreCode),
-            .AOrdStName = order.text(StoreName),
-            .AOrdBrCode = order.text(Branch),
-            .AStatusCD = order.text(Status)};
 }

@@ -92,8 +92,6 @@ public:
     void proc_wk_filter();
     void proc_Readycall_filter();
 
-    const QString& selectedRider() const { return FLastWkCode; }
-
 signals:
     void modifyRequested(const board::OrderOpening& opening);
     /// A message to the order's rider, ready to be sent.

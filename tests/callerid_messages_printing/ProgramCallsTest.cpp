@@ -46,11 +46,7 @@ TEST_F(ProgramCallsTest, ACallOnAStoresLineOpensItsTabAndCanBeTakenAgainFromTheH
     pass(1s);
     EXPECT_EQ(child<QLineEdit>(window(), "CTE_WK_NAME")->text(), "01070000001");
     EXPECT_THAT(openTabs(), ElementsAre("027000004"));
-    QWidget* riderPopup = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "FRM_WK_CALL_POP")
-            riderPopup = widget;
-    }
+    QWidget* riderPopup = topLevel("FRM_WK_CALL_POP");
     ASSERT_TRUE(riderPopup);
     EXPECT_TRUE(riderPopup->isVisible());
     riderPopup->close();
@@ -157,11 +153,7 @@ TEST_F(ProgramCallsTest, AWaitingMessageIsListedAtTheStartAndAnEndingOneEndsTheP
     saveScreenshot(window(), "board-ticker");
     // It blinks, so it may be hidden for the moment.
     child<QPushButton>(window(), "dxWheelPicker1")->click();
-    QWidget* viewer = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "FRM_ARTICLE")
-            viewer = widget;
-    }
+    QWidget* viewer = topLevel("FRM_ARTICLE");
     ASSERT_TRUE(viewer);
     EXPECT_TRUE(viewer->isVisible());
     viewer->close();
@@ -197,11 +189,7 @@ TEST_F(ProgramCallsTest, TheBoardSendsAPreparedMessageAndComposesAFreeOne)
     EXPECT_EQ(server.lastRequest("MG00_03_V01").text(16), "W00001");
 
     pick("직접입력");
-    QWidget* compose = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "FRM_SEND_MSG")
-            compose = widget;
-    }
+    QWidget* compose = topLevel("FRM_SEND_MSG");
     ASSERT_TRUE(compose);
     ASSERT_TRUE(compose->isVisible());
     child<QPlainTextEdit>(*compose, "CMM_BODY")->setPlainText("도착하면 전화주세요");

@@ -432,11 +432,7 @@ TEST_F(RiderMapTest, TheRiderOfAnOrderGetsAFixedMessageAndAWrittenOne)
     EXPECT_TRUE(server.requests("MG00_03_V01").isEmpty()) << "A store without a phone gets no call asked for.";
 
     pick("직접입력");
-    QWidget* compose = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == "FRM_SEND_MSG")
-            compose = widget;
-    }
+    QWidget* compose = topLevel("FRM_SEND_MSG");
     ASSERT_TRUE(compose);
     ASSERT_TRUE(compose->isVisible());
     child<QPlainTextEdit>(*compose, "CMM_BODY")->setPlainText("도착하면 전화주세요");

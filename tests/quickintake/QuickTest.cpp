@@ -10,82 +10,12 @@
 #include <QTest>
 
 QuickTest::QuickTest()
+    : EntryHostTest("FRM_ACCEPT_QUICK")
 {
     logIn();
     GB_DVRY_ST_EXIST = false;
     pool.setQuickWindowMaker([](intake::EntryMode mode) { return new TFRM_ACCEPT_QUICK(mode); });
-    host.resize(1200, 768);
-    host.show();
-    host.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
-}
-
-QTabWidget& QuickTest::sheets() const
-{
-    return *host.findChild<QTabWidget*>("cxPageControl1", Qt::FindDirectChildrenOnly);
-}
-
-QWidget& QuickTest::window() const
-{
-    QCoreApplication::processEvents();
-    return *child(*sheets().currentWidget(), "FRM_ACCEPT_QUICK");
-}
-
-QTabWidget& QuickTest::pages() const
-{
-    return *child<QTabWidget>(window(), "cxPageControl1");
-}
-
-QStringList QuickTest::openTabs() const
-{
-    QStringList captions;
-    for (int sheet = 0; sheet < sheets().count(); ++sheet) {
-        if (sheets().isTabVisible(sheet))
-            captions << sheets().tabText(sheet);
-    }
-    return captions;
-}
-
-QString QuickTest::pageInFront() const
-{
-    return pages().tabText(pages().currentIndex());
-}
-
-void QuickTest::turnTo(const QString& page)
-{
-    for (int index = 0; index < pages().count(); ++index) {
-        if (pages().tabText(index) == page && pages().isTabVisible(index))
-            return pages().setCurrentIndex(index);
-    }
-    throw std::runtime_error("The window does not offer the page " + page.toStdString());
-}
-
-QString QuickTest::text(const QString& control) const
-{
-    const QWidget* widget = child(window(), control);
-    return widget->property(qobject_cast<const QComboBox*>(widget) ? "currentText" : "text").toString();
-}
-
-bool QuickTest::isShown(const QString& control) const
-{
-    return child(window(), control)->isVisible();
-}
-
-QString QuickTest::buttons() const
-{
-    QStringList captions;
-    for (const QPushButton* button : window().findChild<intake::ActionBar*>()->findChildren<QPushButton*>()) {
-        if (button->isVisible())
-            captions << (button->isEnabled() ? button->text() : "(" + button->text() + ")");
-    }
-    return captions.join(' ');
-}
-
-void QuickTest::chooseStore(const QString& store)
-{
-    turnTo("발주가맹점");
-    GridDriver stores = grid("CTV_STNOLIST");
-    stores.doubleClick(stores.rowOf(0, ST_LIST.find(store)->ST_NAME), 0);
+    showHost(1200, 768);
 }
 
 void QuickTest::serviceFinds(const QJsonObject& found)

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "intake/pool/EntryPool.h"
-#include "support/GridDriver.h"
+#include "support/EntryHostTest.h"
 #include "support/MessageBoxes.h"
-#include "support/SessionTest.h"
 
 #include <QJsonArray>
 
-class QTabWidget;
-
 /// The quick entry windows in their host, for a head-office user.
-class QuickTest : public SessionTest {
+class QuickTest : public EntryHostTest {
 protected:
     // Stores of the stand-in.
     const QString Quick = "S000010";
@@ -19,21 +15,6 @@ protected:
 
     QuickTest();
 
-    /// The window on the sheet in front.
-    QWidget& window() const;
-    QStringList openTabs() const;
-    QString pageInFront() const;
-    void turnTo(const QString& page);
-
-    QString text(const QString& control) const;
-    bool isShown(const QString& control) const;
-    /// The captions of the action buttons, those that are disabled in brackets.
-    QString buttons() const;
-    void click(const QString& button) { ::click(window(), button); }
-    void type(const QString& field, const QString& text) { ::type(window(), field, text); }
-    GridDriver grid(const QString& name) const { return {window(), name}; }
-
-    void chooseStore(const QString& store);
     /// The address service finds the one place, by address and by nothing else.
     void serviceFinds(const QJsonObject& place);
     /// Searches the address page and takes the first hit into that end.
@@ -45,13 +26,7 @@ protected:
     /// The fields of the last such request.
     QStringList sentFields(const QString& requestId);
 
-    TFRM_ACP host;
-    intake::EntryPool& pool = *new intake::EntryPool(&host);
     MessageBoxes boxes;
-
-private:
-    QTabWidget& sheets() const;
-    QTabWidget& pages() const;
 };
 
 /// A place as the address service lists it.

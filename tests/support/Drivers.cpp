@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QTest>
@@ -113,4 +114,14 @@ QStringList itemTexts(const QMenu* menu)
             texts.append(item->text());
     }
     return texts;
+}
+
+QWidget* topLevel(const QString& name)
+{
+    QWidget* found = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            found = widget;
+    }
+    return found;
 }

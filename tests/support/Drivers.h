@@ -41,5 +41,8 @@ QAction* action(const QObject& root, const QString& nameOrCaption);
 void trigger(const QObject& root, const QString& nameOrCaption);
 
 QStringList itemTexts(const QComboBox* combo);
+
+/// The window of that object name that stands on its own, such as a popup, or null; the last one if there are several.
+QWidget* topLevel(const QString& name);
 /// The captions of the visible items, without separators.
 QStringList itemTexts(const QMenu* menu);

@@ -3,12 +3,25 @@
 #include "core/domain/OrderTimes.h"
 #include "core/text/Times.h"
 #include "orderboard/grid/StatusColors.h"
+#include "orderboard/sync/OrderBook.h"
 
 #include <QLocale>
 
 namespace dispatchmap {
 
 using enum board::OrderField;
+
+QStringList ordersLeftRider(const std::vector<WorkOrder>& listed, const board::OrderBook& book,
+                            const QString& riderCode)
+{
+    QStringList left;
+    for (const WorkOrder& record : listed) {
+        const board::Order* order = book.find(record.CTV_WK_ORD_ORD_NO);
+        if (!order || order->text(RiderCode) != riderCode || !isHeld(order->status()))
+            left << record.CTV_WK_ORD_ORD_NO;
+    }
+    return left;
+}
 
 void fillWorkOrder(WorkOrder& record, const board::Order& order)
 {

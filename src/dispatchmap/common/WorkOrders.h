@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace board {
+class OrderBook;
+}
+
 namespace dispatchmap {
 
 /// An order that the selected rider holds, as its list CTV_WK_ORD shows it.
@@ -34,6 +38,10 @@ inline bool isHeld(QStringView status)
 {
     return status == u"3001" || status == u"3003";
 }
+
+/// The listed orders that have left the rider: gone from the board, handed to another rider, or no longer held.
+QStringList ordersLeftRider(const std::vector<WorkOrder>& listed, const board::OrderBook& book,
+                            const QString& riderCode);
 
 /// Writes the order's fields into the record; the tick stays.
 void fillWorkOrder(WorkOrder& record, const board::Order& order);

@@ -39,7 +39,6 @@ public:
 
     bool hasMarker(const QString& id) const { return m_markers.contains(id); }
     bool isHidden(const QString& id) const { return m_hidden.contains(id); }
-    bool hasLine(const QString& id) const { return m_lines.contains(id); }
     const std::set<QString>& markers() const { return m_markers; }
 
     /// Empties the lists, as a new selection of a rider does.

@@ -47,7 +47,6 @@ public:
     const std::vector<int>& shown() const { return m_shown; }
 
     void setSlotCount(int count);
-    int slotCount() const { return m_slotCount; }
 
     /// The slot's colour by the status of its order; none keeps the card's.
     std::function<QColor(const QString& status)> slotColour;

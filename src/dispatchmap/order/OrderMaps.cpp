@@ -431,14 +431,8 @@ void TFRM_WORK_CONTROL_O::proc_GetWorkOrder(const QString& riderCode, bool keep)
             setWorkPanelHeight();
             return;
         }
-        QStringList numbers;
-        for (const WorkOrder& order : CTV_WK_ORD->records())
-            numbers << order.CTV_WK_ORD_ORD_NO;
-        for (const QString& number : numbers) {
-            const Order* order = m_feed.orders().find(number);
-            if (!order || order->text(RiderCode) != riderCode || !isHeld(order->status()))
-                removeWorkOrder(number);
-        }
+        for (const QString& number : ordersLeftRider(CTV_WK_ORD->records(), m_feed.orders(), riderCode))
+            removeWorkOrder(number);
         if (const TMyWorker* rider = MY_WORKER.find(riderCode)) {
             for (const WorkerOrder& held : rider->WkOrders) {
                 if (const Order* order = m_feed.orders().find(held.WkOrderNo))

@@ -30,6 +30,20 @@ Pin riderPin(const TMyWorker& rider, const QString& infoYn)
 
 } // namespace
 
+OrderOnMap OrderOnMap::of(const Order& order)
+{
+    return {.AAddr = order.address(),
+            .ATodayAllNo = order.text(DailySerial),
+            .store = storeOf(order),
+            .customer = customerOf(order),
+            .AChangeReadyDate = order.text(RequestedAt),
+            .AWkCode = order.text(RiderCode),
+            .AOrdStCode = order.text(StoreCode),
+            .AOrdStName = order.text(StoreName),
+            .AOrdBrCode = order.text(Branch),
+            .AStatusCD = order.text(Status)};
+}
+
 QString TFRM_WORK_CONTROL::func_MakeMapJson(const QString& riderCode, const QString& sequence, const QString& status,
                                             const QString& orderNumber, const QString& since, const QString& storeCode,
                                             DocumentParts& parts)

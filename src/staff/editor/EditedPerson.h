@@ -2,6 +2,8 @@
 
 #include "staff/common/Person.h"
 
+#include <optional>
+
 namespace staff {
 
 /// The person that the editor holds: a rider or an employee of one store, new while it has no code.
@@ -27,6 +29,22 @@ struct EditedPerson {
 inline QString registerFirstText(const EditedPerson& person)
 {
     return person.kindName() + "을 먼저 등록하셔야 합니다.";
+}
+
+/// What a save says when the person's data did not come, so that a save would overwrite them with blanks.
+inline QString notLoadedText()
+{
+    return "정보를 불러오지 못해 저장할 수 없습니다.";
+}
+
+/// Why a tab other than the basic one can't save the person now, if it can't.
+inline std::optional<QString> tabSaveObjection(const EditedPerson& person, bool loaded)
+{
+    if (person.isNew())
+        return registerFirstText(person);
+    if (!loaded)
+        return notLoadedText();
+    return std::nullopt;
 }
 
 } // namespace staff

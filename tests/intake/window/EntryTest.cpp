@@ -6,75 +6,12 @@
 #include <QTest>
 
 EntryTest::EntryTest()
+    : EntryHostTest("FRM_ACCEPT")
 {
     logIn();
     GB_QUICK_ST_EXIST = false;
     QObject::connect(&pool, &intake::EntryPool::sameDayLabelRequested, [this](const QString& no) { labels << no; });
-    host.resize(1130, 680);
-    host.show();
-    host.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&host));
-}
-
-QTabWidget& EntryTest::sheets() const
-{
-    return *host.findChild<QTabWidget*>("cxPageControl1", Qt::FindDirectChildrenOnly);
-}
-
-QWidget& EntryTest::window() const
-{
-    QCoreApplication::processEvents();
-    return *child(*sheets().currentWidget(), "FRM_ACCEPT");
-}
-
-QTabWidget& EntryTest::pages() const
-{
-    return *child<QTabWidget>(window(), "cxPageControl1");
-}
-
-QStringList EntryTest::openTabs() const
-{
-    QStringList captions;
-    for (int sheet = 0; sheet < sheets().count(); ++sheet) {
-        if (sheets().isTabVisible(sheet))
-            captions << sheets().tabText(sheet);
-    }
-    return captions;
-}
-
-QString EntryTest::pageInFront() const
-{
-    return pages().tabText(pages().currentIndex());
-}
-
-void EntryTest::turnTo(const QString& page)
-{
-    for (int index = 0; index < pages().count(); ++index) {
-        if (pages().tabText(index) == page && pages().isTabVisible(index))
-            return pages().setCurrentIndex(index);
-    }
-    throw std::runtime_error("The window does not offer the page " + page.toStdString());
-}
-
-QString EntryTest::text(const QString& control) const
-{
-    const QWidget* widget = child(window(), control);
-    return widget->property(qobject_cast<const QComboBox*>(widget) ? "currentText" : "text").toString();
-}
-
-bool EntryTest::isShown(const QString& control) const
-{
-    return child(window(), control)->isVisible();
-}
-
-QString EntryTest::buttons() const
-{
-    QStringList captions;
-    for (const QPushButton* button : window().findChild<intake::ActionBar*>()->findChildren<QPushButton*>()) {
-        if (button->isVisible())
-            captions << (button->isEnabled() ? button->text() : "(" + button->text() + ")");
-    }
-    return captions.join(' ');
+    showHost(1130, 680);
 }
 
 void EntryTest::knowCustomer(const QStringList& pastGoods)
@@ -100,13 +37,6 @@ void EntryTest::addPastGoods()
 {
     turnTo("고객정보");
     grid("CTV_CUST_GOODS").click(0, 0);
-}
-
-void EntryTest::chooseStore(const QString& store)
-{
-    turnTo("발주가맹점");
-    GridDriver stores = grid("CTV_STNOLIST");
-    stores.doubleClick(stores.rowOf(0, ST_LIST.find(store)->ST_NAME), 0);
 }
 
 void EntryTest::openOrder(const QString& orderNo, const intake::OrderToModify& listed)

@@ -425,7 +425,7 @@ void BasicTab::proc_Save_Worker()
 {
     const QPointer alive(this);
     if (!m_loaded) {
-        ShowMsgBox("정보를 불러오지 못해 저장할 수 없습니다.");
+        ShowMsgBox(notLoadedText());
         return;
     }
     if (const auto found = objection()) {

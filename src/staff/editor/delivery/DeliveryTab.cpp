@@ -206,12 +206,8 @@ DeliverySettings DeliveryTab::settings() const
 
 void DeliveryTab::proc_Save_Dvry()
 {
-    if (m_person.isNew()) {
-        ShowMsgBox(registerFirstText(m_person));
-        return;
-    }
-    if (!m_loaded) {
-        ShowMsgBox("정보를 불러오지 못해 저장할 수 없습니다.");
+    if (const auto objection = tabSaveObjection(m_person, m_loaded)) {
+        ShowMsgBox(*objection);
         return;
     }
     logErrorAs("proc_Save_Detail Err:", [this] {

@@ -25,9 +25,6 @@ public:
     /// As a load sets it: the figure shows in the kind's unit and is bounded by the kind's maximum.
     void set(const QString& kind, qint64 value);
 
-    QRadioButton* fixedButton() const { return m_fixed; }
-    QRadioButton* rateButton() const { return m_rate; }
-
 private:
     void showAs(bool fixed);
 

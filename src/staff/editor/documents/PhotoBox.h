@@ -28,7 +28,6 @@ public:
     void proc_SET_PEOPLE_IMG(const QString& storedName);
     void CBT_PA_PEOPLE_PICTUREClick();
 
-    QString pendingPath() const { return m_pendingPath; }
     QPixmap picture() const { return m_picture; }
 
 signals:
