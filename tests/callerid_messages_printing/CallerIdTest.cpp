@@ -129,6 +129,12 @@ TEST(CallerIdServerReplies, EachRecordIsACallAndShortOnesArePassedOver)
     EXPECT_THAT(proc_Parse_CidReply("   ", CidExchange::Etx), IsEmpty());
     EXPECT_THAT(proc_Parse_CidReply("1,0212345678,01011112222,12:30:01!", CidExchange::Etx), IsEmpty());
     EXPECT_THAT(proc_Parse_CidReply("1,0212345678", CidExchange::Etx), IsEmpty());
+    // A record whose numbers are not numbers is noise, not a call; a withheld caller still is one.
+    const QList<HEADER> amid = proc_Parse_CidReply("<Z,x\xed,\xfa`&&,?\x01"
+                                                   "3,02-1234-5678,,12:31:00\x01",
+                                                   CidExchange::Etx);
+    ASSERT_EQ(amid.size(), 1);
+    EXPECT_EQ(amid[0].sMainLn.trimmed(), "0212345678");
 
     const QString frame = MakeCidReq101("1").replace(7, 14, "0212345678    ").replace(27, 14, "01011112222   ");
     ASSERT_EQ(proc_Parse_CidReply(frame, CidExchange::FixedFrames).size(), 1);

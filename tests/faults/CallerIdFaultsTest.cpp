@@ -34,14 +34,14 @@ protected:
     }
     ~CallerIdFaults() override { close(m_device); }
 
-    /// Bytes of every kind but digits, which could make a caller's number out of noise, and the server's word that
-    /// ends the polls.
+    /// Bytes of every kind but digits, which could make a caller's number out of noise, "I", which makes a frame of
+    /// the box (a call without a number, as a withheld one comes), and the server's word that ends the polls.
     QByteArray noise(int length)
     {
         QByteArray bytes;
         while (bytes.size() < length) {
             const char byte = char(pick(1, 255));
-            if ((byte < '0' || byte > '9') && byte != '@')
+            if ((byte < '0' || byte > '9') && byte != '@' && byte != 'I')
                 bytes += byte;
         }
         return bytes;

@@ -35,6 +35,13 @@ QString station()
     return CID_INFO.NaeSun.left(4);
 }
 
+/// A number as the server writes one: digits and dashes, or nothing for a number that was withheld.
+bool isPhoneNumber(const QString& field)
+{
+    return std::ranges::all_of(
+        field.trimmed(), [](QChar character) { return (character >= u'0' && character <= u'9') || character == u'-'; });
+}
+
 } // namespace
 
 QList<HEADER> proc_Parse_CidReply(const QString& reply, CidExchange mode)
@@ -54,6 +61,10 @@ QList<HEADER> proc_Parse_CidReply(const QString& reply, CidExchange mode)
         const QStringList fields = record.split(u',');
         if (fields.size() < 4)
             continue;
+        if (!isPhoneNumber(fields[1]) || !isPhoneNumber(fields[2])) {
+            WriteLog("CID READ SKIP : " + record);
+            continue;
+        }
         calls << makeCallerRecord({.type = ServerCall,
                                    .line = fields[0].left(4),
                                    .calledNumber = fields[1].left(14),
