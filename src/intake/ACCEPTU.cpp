@@ -52,8 +52,10 @@ TFRM_ACCEPT::TFRM_ACCEPT(EntryMode mode, QWidget* parent)
     , m_menuPage(new MenuPage(m_draft.lines, m_draft.amounts, [this] { return sale(); }))
 {
     setObjectName("FRM_ACCEPT");
-    addPages();
+    // The pages join tabs that already stand in the window: under a style sheet every move of a widget to another
+    // parent restyles all below it, and the pages hold most of the window.
     layOut();
+    addPages();
     connectOrderFields();
     connectCustomer();
     connectAddress();

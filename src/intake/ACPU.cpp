@@ -17,6 +17,11 @@ TFRM_ACP::TFRM_ACP(QWidget* parent)
     fill(this, cxPageControl1);
 }
 
+QWidget* TFRM_ACP::sheetWidget(int sheet) const
+{
+    return cxPageControl1->widget(sheet);
+}
+
 void TFRM_ACP::dock(int sheet, QWidget* window)
 {
     window->hide();

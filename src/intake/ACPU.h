@@ -13,6 +13,8 @@ public:
 
     explicit TFRM_ACP(QWidget* parent = nullptr);
 
+    /// The widget that a window for the sheet is best built on, so that docking it moves nothing.
+    QWidget* sheetWidget(int sheet) const;
     /// Makes the window the sheet's content, for good.
     void dock(int sheet, QWidget* window);
     void openSheet(int sheet, const QString& caption);

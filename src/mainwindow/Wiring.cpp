@@ -174,7 +174,8 @@ void Wiring::wireIntake()
 void Wiring::wireQuick()
 {
     // The board, the past orders, the customer's orders and the cash load reach these windows through the pool.
-    m_entries->setQuickWindowMaker([](intake::EntryMode mode) { return new TFRM_ACCEPT_QUICK(mode); });
+    m_entries->setQuickWindowMaker(
+        [](intake::EntryMode mode, QWidget* parent) { return new TFRM_ACCEPT_QUICK(mode, parent); });
 }
 
 void Wiring::wireBackOffice()

@@ -55,8 +55,10 @@ TFRM_ACCEPT_QUICK::TFRM_ACCEPT_QUICK(EntryMode mode, QWidget* parent)
     , m_riderPage(new RiderPage({.showsLocation = true}))
 {
     setObjectName("FRM_ACCEPT_QUICK");
-    addPages();
+    // The pages join tabs that already stand in the window: under a style sheet every move of a widget to another
+    // parent restyles all below it, and the pages hold most of the window.
     layOut();
+    addPages();
     connectOrderFields();
     connectAddresses();
 }

@@ -279,11 +279,17 @@ QTabWidget* makeTabs(const QString& name)
 QWidget* addTab(QTabWidget* tabs, const QString& name, const QString& caption, const LayoutItem& content)
 {
     auto* sheet = makeNamed<QWidget>(name);
+    // Under a style sheet, each move of a widget to another parent restyles all below it: a sheet for hidden tabs
+    // joins them empty, so that its content moves once. Visible tabs take it whole, to show it at once.
+    const bool hidden = !tabs->isVisible();
+    if (hidden)
+        tabs->addTab(sheet, caption);
     fill(sheet, content, Spacing);
     // Tabs inside a card already have its padding around them.
     if (!hasLook(tabs, Look::Page))
         sheet->layout()->setContentsMargins(0, Spacing, 0, 0);
-    tabs->addTab(sheet, caption);
+    if (!hidden)
+        tabs->addTab(sheet, caption);
     return sheet;
 }
 

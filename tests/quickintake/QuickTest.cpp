@@ -14,7 +14,8 @@ QuickTest::QuickTest()
 {
     logIn();
     GB_DVRY_ST_EXIST = false;
-    pool.setQuickWindowMaker([](intake::EntryMode mode) { return new TFRM_ACCEPT_QUICK(mode); });
+    pool.setQuickWindowMaker(
+        [](intake::EntryMode mode, QWidget* parent) { return new TFRM_ACCEPT_QUICK(mode, parent); });
     showHost(1200, 768);
 }
 

@@ -170,7 +170,9 @@ EntryWindow& EntryPool::windowOn(int sheet)
         return *window;
     const ShopKind kind = kindOfSheet(sheet);
     const EntryMode mode = sheet == modifySheetOf(kind) ? EntryMode::Modify : EntryMode::NewOrder;
-    window = kind == ShopKind::Delivery ? new TFRM_ACCEPT(mode) : m_makeQuickWindow(mode);
+    // Built on its sheet, the window is not moved to it afterwards: under a style sheet, a move restyles all of it.
+    QWidget* parent = FRM_ACP->sheetWidget(sheet);
+    window = kind == ShopKind::Delivery ? new TFRM_ACCEPT(mode, parent) : m_makeQuickWindow(mode, parent);
     FRM_ACP->dock(sheet, window);
 
     connect(window, &EntryWindow::closed, this, [this, sheet] { release(sheet); });

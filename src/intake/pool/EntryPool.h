@@ -17,7 +17,8 @@ class EntryPool : public QObject {
     Q_OBJECT
 
 public:
-    using WindowMaker = std::function<EntryWindow*(EntryMode)>;
+    /// Builds a window on the given parent.
+    using WindowMaker = std::function<EntryWindow*(EntryMode, QWidget*)>;
 
     /// The pool belongs to the host.
     explicit EntryPool(TFRM_ACP* host);

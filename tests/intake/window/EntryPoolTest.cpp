@@ -54,7 +54,7 @@ TEST_F(EntryPoolTest, ACallUnderTheBoxOfAnotherGetsItsOwnWindow)
 
 TEST_F(EntryPoolTest, QuickWindowsHaveSheetsOfTheirOwn)
 {
-    pool.setQuickWindowMaker([](intake::EntryMode) { return new BlankWindow; });
+    pool.setQuickWindowMaker([](intake::EntryMode, QWidget*) { return new BlankWindow; });
     pool.proc_Ord_Modify_Quick({.status = "2001", .todayNumber = "12"});
     EXPECT_FALSE(pool.func_CheckAccepWindow());
     GB_QUICK_ST_EXIST = true;
