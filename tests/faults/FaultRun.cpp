@@ -11,11 +11,18 @@
 
 namespace {
 
+/// The seed that a plain test run takes, so that every run of the suite tries the same mishaps.
+constexpr unsigned SuiteSeed = 20261228;
+
+/// HULPLOR_FAULT_SEED names a seed, or "random" for a new one each run; without it the suite's own seed.
 unsigned chooseSeed()
 {
+    const QString wanted = qEnvironmentVariable("HULPLOR_FAULT_SEED");
+    if (wanted == u"random")
+        return std::random_device()();
     bool given = false;
-    const unsigned seed = qEnvironmentVariable("HULPLOR_FAULT_SEED").toUInt(&given);
-    return given ? seed : std::random_device()();
+    const unsigned seed = wanted.toUInt(&given);
+    return given ? seed : SuiteSeed;
 }
 
 QStringList rowsOf(QWidget& board, const QString& gridName)

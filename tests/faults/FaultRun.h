@@ -4,7 +4,8 @@
 
 #include <random>
 
-/// The whole client under mishaps that a seed chooses. The seed is printed; HULPLOR_FAULT_SEED runs it again.
+/// The whole client under mishaps that a seed chooses. The seed is printed; HULPLOR_FAULT_SEED runs it again, and
+/// HULPLOR_FAULT_SEED=random tries a new one.
 class FaultRun : public ProgramTest {
 protected:
     FaultRun();
