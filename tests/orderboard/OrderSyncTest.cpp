@@ -251,6 +251,12 @@ TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
     EXPECT_THAT(takeReceipts(), ElementsAre("0:2", "0:3"));
     EXPECT_THAT(installation.log(), IsSupersetOf({"CS01_01_V05 is Fail 0:busy", "Order No is 9"}));
 
+    // The row that could not be read is asked for again, from the same key; what did arrive is not printed twice.
+    server.script(OrdersId, {.value = "next", .rows1 = {orderRow(2), orderRow(9), orderRow(3)}});
+    board->proc_Load_Order();
+    EXPECT_EQ(server.lastRequest(OrdersId).text(6), "2026-03-02 13:00:00.000");
+    EXPECT_THAT(liveNumbers(), ElementsAre("9", "3", "2", "1"));
+    EXPECT_THAT(takeReceipts(), ElementsAre("0:9"));
     board->proc_Load_Order();
     EXPECT_EQ(server.lastRequest(OrdersId).text(6), "next");
 }

@@ -47,10 +47,13 @@ bool replacesAllOrders(const Replies& replies)
     return replies.front().message.startsWith(u'A') && std::ranges::all_of(replies, &Reply::ok);
 }
 
-void takeRow(OrderBook& book, const Row& row)
+/// False when the row could not be read; that was logged.
+bool takeRow(OrderBook& book, const Row& row)
 {
-    if (!guarded(OrdersRequestId, [&] { book.take(Order(row)); }))
-        WriteLog("Order No is " + row.value(OrderField::Number));
+    if (guarded(OrdersRequestId, [&] { book.take(Order(row)); }))
+        return true;
+    WriteLog("Order No is " + row.value(OrderField::Number));
+    return false;
 }
 
 } // namespace
@@ -91,11 +94,13 @@ void BoardFeed::applyOrders(const Replies& replies)
     if (!incremental || replacesAllOrders(replies))
         m_book.clear();
     steps.reached(2);
-    const ListOutcome outcome = readPackets(OrdersRequestId, replies, [this](const Reply& packet) {
+    bool everyRowRead = true;
+    const ListOutcome outcome = readPackets(OrdersRequestId, replies, [&](const Reply& packet) {
         for (const Row& row : packet.rows)
-            takeRow(m_book, row);
+            everyRowRead = takeRow(m_book, row) && everyRowRead;
     });
-    if (outcome.complete())
+    // A row that could not be read is asked for again by the next poll, which starts from the same key.
+    if (outcome.complete() && everyRowRead)
         gsSyncDate = replies.front().value;
     steps.reached(3);
     m_book.func_Load_Ready_Data();
