@@ -2,7 +2,16 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <initializer_list>
+
 // The server's codes, by name.
+
+/// True when the code is one of the codes given.
+inline bool isOneOf(QStringView code, std::initializer_list<QStringView> codes)
+{
+    return std::ranges::find(codes, code) != codes.end();
+}
 
 namespace OrderStatus {
 
@@ -25,12 +34,12 @@ inline const QString DispatchCancelled = "3002";
 
 inline bool isWaiting(QStringView status)
 {
-    return status == Waiting || status == WaitingAlt;
+    return isOneOf(status, {Waiting, WaitingAlt});
 }
 
 inline bool isRequested(QStringView status)
 {
-    return status == Requested || status == RequestedAlt;
+    return isOneOf(status, {Requested, RequestedAlt});
 }
 
 } // namespace OrderStatus
@@ -48,12 +57,12 @@ inline const QString SameDay = "1009";
 
 inline bool isDeliveryKind(QStringView type)
 {
-    return type == Delivery || type == Takeout || type == Errand;
+    return isOneOf(type, {Delivery, Takeout, Errand});
 }
 
 inline bool isQuickKind(QStringView type)
 {
-    return type == Quick || type == CallVan || type == Cargo;
+    return isOneOf(type, {Quick, CallVan, Cargo});
 }
 
 } // namespace OrderType
@@ -83,12 +92,12 @@ inline const QString SameDay = "7";
 
 inline bool isDeliveryKind(QStringView type)
 {
-    return type == Delivery || type == Convenience || type == Errand;
+    return isOneOf(type, {Delivery, Convenience, Errand});
 }
 
 inline bool isQuickKind(QStringView type)
 {
-    return type == Quick || type == CallVan || type == Cargo;
+    return isOneOf(type, {Quick, CallVan, Cargo});
 }
 
 } // namespace ShopType

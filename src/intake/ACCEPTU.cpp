@@ -64,10 +64,8 @@ TFRM_ACCEPT::TFRM_ACCEPT(EntryMode mode, QWidget* parent)
 
 TFRM_ACCEPT::~TFRM_ACCEPT()
 {
-    // The panels refer to the draft, and report losing the focus: they must go while the window is still whole.
     GB_CAL_CHARGE = false;
-    cxPageControl1->disconnect(this);
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    deletePanels(cxPageControl1);
 }
 
 void TFRM_ACCEPT::addPages()

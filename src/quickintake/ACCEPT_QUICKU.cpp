@@ -65,10 +65,8 @@ TFRM_ACCEPT_QUICK::TFRM_ACCEPT_QUICK(EntryMode mode, QWidget* parent)
 
 TFRM_ACCEPT_QUICK::~TFRM_ACCEPT_QUICK()
 {
-    // The panels report losing the focus: they must go while the window is still whole.
     GB_CAL_CHARGE = false;
-    cxPageControl1->disconnect(this);
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    deletePanels(cxPageControl1);
 }
 
 void TFRM_ACCEPT_QUICK::addPages()

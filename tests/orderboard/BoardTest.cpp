@@ -1,5 +1,6 @@
 #include "BoardTest.h"
 
+#include "support/Rows.h"
 #include "widgets/CheckCombo.h"
 
 #include <QLabel>
@@ -28,12 +29,7 @@ QStringList orderRow(int number, const Fields& fields)
                   {68, "N"},
                   {79, "Y"},
                   {87, "2026-03-02 12:15:00.100"}};
-    QStringList row(100);
-    for (const Fields& source : {values, fields}) {
-        for (const auto& [index, value] : source)
-            row[index] = value;
-    }
-    return row;
+    return rowWith(100, {values, fields});
 }
 
 QString later(int seconds)

@@ -1,5 +1,6 @@
 #include "core/ugnl.h"
 #include "quickintake/QuickTest.h"
+#include "support/Rows.h"
 #include "support/Screenshot.h"
 #include "widgets/BrowserView.h"
 
@@ -360,12 +361,7 @@ QStringList detailRow(const std::map<int, QString>& changes)
                                   {39, "3500.5"},
                                   {40, "1"},
                                   {70, "0"}};
-    QStringList row(86);
-    for (const auto& source : {fields, changes}) {
-        for (const auto& [index, value] : source)
-            row[index] = value;
-    }
-    return row;
+    return rowWith(86, {fields, changes});
 }
 
 class QuickOrderStatesTest : public QuickTest {

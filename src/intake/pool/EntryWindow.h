@@ -36,6 +36,15 @@ public:
     /// The user's cash has changed.
     virtual void showBalances() = 0;
 
+protected:
+    /// For the destructor: the panels refer to the window's state and report losing the focus, so they go while the
+    /// window is still whole, and the page control no longer reports to it.
+    void deletePanels(QObject* pageControl)
+    {
+        pageControl->disconnect(this);
+        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    }
+
 signals:
     void closed();
     /// One of the customer's orders is to be opened.

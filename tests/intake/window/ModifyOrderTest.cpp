@@ -1,5 +1,6 @@
 #include "core/ugnl.h"
 #include "intake/window/EntryTest.h"
+#include "support/Rows.h"
 #include "support/Screenshot.h"
 
 #include <QMenu>
@@ -50,12 +51,7 @@ protected:
             {1, "1001"}, {2, "1001"},  {3, "1001"}, {4, "S000004"}, {11, "2026-03-02 12:10:00"},
             {13, "N"},   {30, "37.5"}, {31, "127"}, {38, "8001"},   {40, "1"},
             {60, "N"},   {70, "0"}};
-        QStringList row(74);
-        for (const auto& source : {fields, changes}) {
-            for (const auto& [index, value] : source)
-                row[index] = value;
-        }
-        return row;
+        return rowWith(74, {fields, changes});
     }
 };
 
