@@ -268,7 +268,7 @@ void TFRM_ORD::proc_Filter()
 void TFRM_ORD::proc_Chk_Cnt()
 {
     const OrderTally& tally = m_feed.orders().tally();
-    CTV_MAIN->refilter();
+    CTV_MAIN->refilterByTheClock();
     CTV_MAIN->setPaymentText(tally.paymentText());
     m_filters->statuses().showCounts(tally);
 

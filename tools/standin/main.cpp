@@ -35,6 +35,10 @@ void announce(Agency& agency)
 
 int main(int argc, char** argv)
 {
+    // Without TZ, the C library looks at the zone file again for every local time, and the stand-in turns thousands
+    // of times into text for a single reply. Naming the same file once spares those lookups.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     const QCoreApplication application(argc, argv);
     const Options options = parseOptions(QCoreApplication::arguments());
 

@@ -75,6 +75,12 @@ void OrderGrid::setOrderFilter(const OrderFilter& filter)
         refilter();
 }
 
+void OrderGrid::refilterByTheClock()
+{
+    if (m_filter.readsClock() || hasFilters())
+        refilter();
+}
+
 void OrderGrid::proc_Load_Grid()
 {
     applyColumnChoice(*this);

@@ -22,6 +22,9 @@ public:
     void apply(const OrderChanges& changes, Place place);
 
     void setOrderFilter(const OrderFilter& filter);
+    /// Tests the records again where time alone can change the outcome: the open requests, or filters on columns,
+    /// whose minutes move. A changed record is always tested again.
+    void refilterByTheClock();
 
     /// The minutes are worked out whenever they are painted; this also sorts by them anew.
     void refreshMinutes() { allRecordsChanged(); }

@@ -35,6 +35,8 @@ struct OrderFilter {
     double maxKilometres = NoDistanceLimit;
 
     bool accepts(const Order& order) const;
+    /// Whether an order can pass or fail as time goes by, unchanged.
+    bool readsClock() const { return groupScope == GroupScope::OpenRequests; }
     bool operator==(const OrderFilter&) const = default;
 };
 

@@ -34,14 +34,19 @@ void paintRoundedBox(QPainter& painter, const QRect& box, Color fill, Color bord
     painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
-void paintCheckBox(QPainter& painter, const QRect& cell, bool ticked)
+QPixmap drawnCheckBox(bool ticked, qreal scale)
 {
-    const QRect box = centred({CheckBoxSize, CheckBoxSize}, cell);
+    QPixmap picture(QSize(CheckBoxSize, CheckBoxSize) * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const QRect box(0, 0, CheckBoxSize, CheckBoxSize);
     paintRoundedBox(painter, box, ticked ? Color::Accent : Color::Panel, ticked ? Color::Accent : Color::DisabledText);
-    if (!ticked)
-        return;
-    painter.setPen(QPen(Theme::color(Color::OnAccent), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({{4, 7.8}, {6.5, 10.3}, {11, 5}}).translated(box.topLeft()));
+    if (ticked) {
+        painter.setPen(QPen(Theme::color(Color::OnAccent), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({{4, 7.8}, {6.5, 10.3}, {11, 5}}));
+    }
+    return picture;
 }
 
 void paintPicture(QPainter& painter, const QRect& cell, const QPixmap& picture)
@@ -83,6 +88,14 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const GridGeom
 
     const int bottom = rows.back().top + rowHeight;
     int right = 0;
+    for (const GridGeometry::Section& section : geometry.sections())
+        right = section.isInView() ? section.viewRight : right;
+    // The cells that have no style of their own, most of them, need not fill their ground one by one.
+    for (const Row& row : rows) {
+        if (row.ground.fill != Theme::color(Color::Panel))
+            painter.fillRect(0, row.top, right, rowHeight - 1, row.ground.fill);
+        painter.fillRect(0, row.top + rowHeight - 1, right, 1, row.ground.line);
+    }
     for (const GridGeometry::Section& section : geometry.sections()) {
         if (!section.isInView())
             continue;
@@ -91,7 +104,6 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const GridGeom
             paintCell(painter, section.rect(row.top, rowHeight), row, section.column);
         if (m_model.columns()[section.column].startsGroup)
             painter.fillRect(section.left, 0, GroupLineWidth, bottom, Theme::color(Color::GridGroupLine));
-        right = section.viewRight;
     }
     if (m_model.columns().linesPerRecord() > 1) {
         painter.setClipRect(area);
@@ -119,34 +131,42 @@ std::vector<GridCellPainter::Row> GridCellPainter::rowsIn(const QRect& area, int
     const int focused = m_model.focusedRecord();
     for (int row = topRow, top = 0; row < m_model.rowCount() && top < area.height(); ++row, top += rowHeight) {
         const int record = m_model.recordAt(row);
-        rows.push_back({record, top, record == focused, m_model.source().rowStyle(record)});
+        const CellStyle style = m_model.source().rowStyle(record);
+        rows.push_back({record, top, record == focused, style, groundOf(style, record == focused)});
     }
     return rows;
+}
+
+GridCellPainter::Ground GridCellPainter::groundOf(const CellStyle& style, bool focused)
+{
+    const bool coloured = style.background.isValid() && style.background != Theme::color(Color::Panel);
+    if (coloured)
+        return {style.background, style.background.darker(110)};
+    if (focused)
+        return {Theme::color(Color::AccentSoft), Theme::color(Color::AccentSoft).darker(110)};
+    return {Theme::color(Color::Panel), Theme::color(Color::GridLine)};
 }
 
 void GridCellPainter::paintCell(QPainter& painter, const QRect& cell, const Row& row, int column)
 {
     CellStyle style = row.style;
     m_model.source().styleCell(row.record, column, style);
-
-    const bool coloured = style.background.isValid() && style.background != Theme::color(Color::Panel);
-    if (!coloured)
-        style.background = Theme::color(row.focused ? Color::AccentSoft : Color::Panel);
+    const Ground ground = groundOf(style, row.focused);
+    style.background = ground.fill;
     if (!style.foreground.isValid())
         style.foreground = Theme::color(isDark(style.background) ? Color::OnAccent : Color::Text);
 
     // The cell's last row and column of pixels are the grid's lines.
     const QRect inside = cell.adjusted(0, 0, -1, -1);
-    const bool plain = !coloured && !row.focused;
-    const QColor line = plain ? Theme::color(Color::GridLine) : style.background.darker(110);
-    if (!plain)
-        painter.fillRect(inside, style.background);
-    painter.fillRect(cell.left(), cell.bottom(), cell.width(), 1, line);
-    painter.fillRect(cell.right(), cell.top(), 1, cell.height(), line);
+    if (ground != row.ground) {
+        painter.fillRect(inside, ground.fill);
+        painter.fillRect(cell.left(), cell.bottom(), cell.width(), 1, ground.line);
+    }
+    painter.fillRect(cell.right(), cell.top(), 1, cell.height(), ground.line);
     if (const GridColumn& declared = m_model.columns()[column]; declared.stacked) {
         for (int rule = 1; rule < declared.lines; ++rule)
             painter.fillRect(cell.left(), cell.top() + rule * cell.height() / declared.lines - 1, cell.width(), 1,
-                             line);
+                             ground.line);
     }
     paintContent(painter, inside, row.record, column, style);
 }
@@ -155,8 +175,10 @@ void GridCellPainter::paintContent(QPainter& painter, const QRect& cell, int rec
 {
     const GridColumns& columns = m_model.columns();
     switch (columns[column].kind) {
-    case ColumnKind::Check:
-        return paintCheckBox(painter, cell, m_model.value(record, column).toBool());
+    case ColumnKind::Check: {
+        const QPixmap& box = checkBox(m_model.value(record, column).toBool(), painter.device()->devicePixelRatio());
+        return painter.drawPixmap(centred({CheckBoxSize, CheckBoxSize}, cell).topLeft(), box);
+    }
     case ColumnKind::Picture:
         return paintPicture(painter, cell, m_model.value(record, column).toPicture());
     case ColumnKind::Button:
@@ -165,6 +187,14 @@ void GridCellPainter::paintContent(QPainter& painter, const QRect& cell, int rec
         return m_text.draw(painter, cell, m_model.displayText(record, column), style, columns.alignment(column),
                            columns[column].lines);
     }
+}
+
+const QPixmap& GridCellPainter::checkBox(bool ticked, qreal scale)
+{
+    QPixmap& box = m_checkBoxes[ticked ? 1 : 0];
+    if (box.isNull() || box.devicePixelRatio() != scale)
+        box = drawnCheckBox(ticked, scale);
+    return box;
 }
 
 void GridCellPainter::paintButton(QPainter& painter, const QRect& cell, const QString& caption)

@@ -3,6 +3,10 @@
 #include "widgets/grid/GridGeometry.h"
 #include "widgets/grid/GridTextPainter.h"
 
+#include <QPixmap>
+
+#include <array>
+
 class GridModel;
 
 /// Paints the rows of a grid.
@@ -19,18 +23,31 @@ public:
     QString hint(int record, const GridGeometry::Section& section) const;
 
 private:
+    /// What lies under a cell's content: its fill and the colour of its lines.
+    struct Ground {
+        QColor fill;
+        QColor line;
+        bool operator==(const Ground&) const = default;
+    };
+
     struct Row {
         int record;
         int top;
         bool focused;
         CellStyle style;
+        Ground ground; ///< That of a cell without a style of its own.
     };
+
+    static Ground groundOf(const CellStyle& style, bool focused);
 
     std::vector<Row> rowsIn(const QRect& area, int topRow, int rowHeight) const;
     void paintCell(QPainter& painter, const QRect& cell, const Row& row, int column);
     void paintContent(QPainter& painter, const QRect& cell, int record, int column, const CellStyle& style);
     void paintButton(QPainter& painter, const QRect& cell, const QString& caption);
+    const QPixmap& checkBox(bool ticked, qreal scale);
 
     const GridModel& m_model;
     GridTextPainter m_text;
+    /// Unticked and ticked, drawn once for the screen's scale.
+    std::array<QPixmap, 2> m_checkBoxes;
 };

@@ -10,6 +10,7 @@ GridFooter::GridFooter(const GridModel& model, const GridGeometry& geometry, QWi
     , m_model(model)
     , m_geometry(geometry)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 int GridFooter::arrange(const QFont& font)

@@ -48,6 +48,7 @@ public:
 
     void setFilter(FilterOwner owner, const GridFilter& filter);
     void refilter();
+    bool hasFilters() const { return !m_filters.empty(); }
     bool accepts(int record) const;
 
     /// Whether the record passes when the user's own filters are left aside.

@@ -8,9 +8,6 @@
 
 namespace {
 
-/// A few screens full, in each of the two generations.
-constexpr qsizetype MaxPictures = 1000;
-
 QString onOneLine(QString text)
 {
     return text.remove(u'\r').replace(u'\n', u' ');
@@ -39,6 +36,33 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
     return lines;
 }
 
+/// The picture's coverage in another colour: each pixel takes the colour at the opacity that it has.
+QImage tinted(const QImage& picture, QRgb color)
+{
+    QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    const QRgb premultiplied = qPremultiply(color);
+    // Divides by 255 with the rounding of Qt's own blending, so that the tint matches a line drawn in its colour.
+    const auto scaled = [](int channel, int alpha) {
+        const int product = channel * alpha + 0x80;
+        return (product + (product >> 8)) >> 8;
+    };
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            // Most of a line's pixels are bare or fully covered.
+            const int alpha = qAlpha(in[x]);
+            out[x] = alpha == 0     ? 0
+                     : alpha == 255 ? premultiplied
+                                    : qRgba(scaled(qRed(premultiplied), alpha), scaled(qGreen(premultiplied), alpha),
+                                            scaled(qBlue(premultiplied), alpha), scaled(qAlpha(premultiplied), alpha));
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 void GridTextPainter::setFont(const QFont& font)
@@ -51,7 +75,7 @@ void GridTextPainter::setFont(const QFont& font)
         variant.setBold(bold);
     }
     m_pictures.clear();
-    m_olderPictures.clear();
+    m_shapes.clear();
 }
 
 int GridTextPainter::widthFor(const QString& text, const CellStyle& style) const
@@ -89,7 +113,7 @@ void GridTextPainter::drawLine(QPainter& painter, const QRect& area, const QStri
                                Qt::Alignment alignment)
 {
     const QImage& line =
-        pictureOf({text, area.width(), style.foreground.rgba(), style.bold, painter.device()->devicePixelRatio()});
+        pictureOf({{text, area.width(), style.bold, painter.device()->devicePixelRatio()}, style.foreground.rgba()});
     const QSize size = line.deviceIndependentSize().toSize();
     const int spare = area.width() - size.width();
     const int indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
@@ -101,27 +125,29 @@ void GridTextPainter::drawLine(QPainter& painter, const QRect& area, const QStri
 
 const QImage& GridTextPainter::pictureOf(const Line& line)
 {
-    if (const auto found = m_pictures.constFind(line); found != m_pictures.cend())
-        return *found;
-    if (m_pictures.size() >= MaxPictures)
-        m_olderPictures = std::exchange(m_pictures, {});
-    if (const auto older = m_olderPictures.find(line); older != m_olderPictures.end()) {
-        QImage picture = std::move(*older);
-        m_olderPictures.erase(older);
-        return *m_pictures.insert(line, std::move(picture));
-    }
+    if (const QImage* picture = m_pictures.find(line))
+        return *picture;
+    if (const QImage* shape = m_shapes.find(line.shape))
+        return m_pictures.insert(line, tinted(*shape, line.color));
+    QImage picture = drawnPicture(line);
+    m_shapes.insert(line.shape, picture);
+    return m_pictures.insert(line, std::move(picture));
+}
 
-    const QFont& lineFont = font({.bold = line.bold});
+QImage GridTextPainter::drawnPicture(const Line& line) const
+{
+    const Shape& shape = line.shape;
+    const QFont& lineFont = font({.bold = shape.bold});
     const QFontMetrics metrics(lineFont);
-    QString text = onOneLine(line.text);
+    QString text = onOneLine(shape.text);
     int width = metrics.horizontalAdvance(text);
-    if (width > line.width) {
-        text = metrics.elidedText(text, Qt::ElideRight, line.width);
+    if (width > shape.width) {
+        text = metrics.elidedText(text, Qt::ElideRight, shape.width);
         width = metrics.horizontalAdvance(text);
     }
 
-    QImage picture(QSize(std::max(1, width), metrics.height()) * line.scale, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(line.scale);
+    QImage picture(QSize(std::max(1, width), metrics.height()) * shape.scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(shape.scale);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setFont(lineFont);
@@ -129,5 +155,5 @@ const QImage& GridTextPainter::pictureOf(const Line& line)
     painter.drawText(0, metrics.ascent(), text);
     painter.end();
     // A copy, since a picture that has been painted on keeps its paint engine for good.
-    return *m_pictures.insert(line, picture.copy());
+    return picture.copy();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "widgets/grid/GridColumn.h"
+#include "widgets/grid/TwoGenerationCache.h"
 
 #include <QFont>
-#include <QHash>
 #include <QImage>
 
 #include <array>
@@ -28,31 +28,39 @@ public:
               Qt::Alignment alignment, int lines = 1);
 
 private:
-    /// All that a line's picture depends on, beside the font.
-    struct Line {
+    /// All that the shape of a line's picture depends on, beside the font.
+    struct Shape {
         QString text;
         int width;
-        QRgb color;
         bool bold;
         qreal scale;
 
-        bool operator==(const Line&) const = default;
-        friend size_t qHash(const Line& line, size_t seed)
-        {
-            return qHashMulti(seed, line.text, line.width, line.color);
-        }
+        bool operator==(const Shape&) const = default;
+        friend size_t qHash(const Shape& shape, size_t seed = 0) { return qHashMulti(seed, shape.text, shape.width); }
     };
+
+    struct Line {
+        Shape shape;
+        QRgb color;
+
+        bool operator==(const Line&) const = default;
+        friend size_t qHash(const Line& line, size_t seed) { return qHashMulti(seed, line.shape, line.color); }
+    };
+
+    /// A few screens full, in each generation.
+    static constexpr qsizetype MaxPictures = 1000;
 
     static int variantOf(const CellStyle& style) { return style.bold ? 1 : 0; }
 
     void drawLine(QPainter& painter, const QRect& area, const QString& text, const CellStyle& style,
                   Qt::Alignment alignment);
     const QImage& pictureOf(const Line& line);
+    QImage drawnPicture(const Line& line) const;
 
     std::optional<QFont> m_baseFont;
     std::array<QFont, 2> m_fonts;
-    /// The pictures drawn or used since the cache last filled up, and those of the time before, which are forgotten
-    /// at the next filling up unless used again. So the lines on screen survive the turnover of the others.
-    QHash<Line, QImage> m_pictures;
-    QHash<Line, QImage> m_olderPictures;
+    TwoGenerationCache<Line, QImage> m_pictures{MaxPictures};
+    /// Each shape in the colour that it was first drawn in. A line of another colour is that picture tinted, for the
+    /// glyphs' coverage does not depend on their colour; a row that changes colour costs no shaping.
+    TwoGenerationCache<Shape, QImage> m_shapes{MaxPictures};
 };

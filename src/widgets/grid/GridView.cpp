@@ -205,6 +205,11 @@ void GridView::refilter()
     m_model->refilter();
 }
 
+bool GridView::hasFilters() const
+{
+    return m_model->hasFilters();
+}
+
 void GridView::restyle()
 {
     m_table->viewport()->update();

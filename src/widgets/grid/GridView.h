@@ -101,6 +101,8 @@ public:
     void clearColumnFilters();
     /// Tests every record again, for a filter that depends on more than the record (the time, say).
     void refilter();
+    /// Whether the user or the program filter by columns, besides Grid::setRecordFilter.
+    bool hasFilters() const;
 
     /// Repaints, for styles that depend on more than the record.
     void restyle();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QHash>
+
+#include <utility>
+
+/// Keeps the values used since it last filled up, and those of the time before, which are forgotten at the next
+/// filling up unless used again. So what is in use survives the turnover of the rest, without counting uses.
+template <typename Key, typename Value>
+class TwoGenerationCache {
+public:
+    explicit TwoGenerationCache(qsizetype capacity)
+        : m_capacity(capacity)
+    {
+    }
+
+    /// Null when the key is in neither generation. The pointer lasts until the next insert().
+    const Value* find(const Key& key)
+    {
+        if (const auto found = m_current.constFind(key); found != m_current.cend())
+            return &*found;
+        const auto older = m_older.find(key);
+        if (older == m_older.end())
+            return nullptr;
+        Value value = std::move(*older);
+        m_older.erase(older);
+        return &insert(key, std::move(value));
+    }
+
+    const Value& insert(const Key& key, Value value)
+    {
+        if (m_current.size() >= m_capacity)
+            m_older = std::exchange(m_current, {});
+        return *m_current.insert(key, std::move(value));
+    }
+
+    void clear()
+    {
+        m_current.clear();
+        m_older.clear();
+    }
+
+private:
+    qsizetype m_capacity;
+    QHash<Key, Value> m_current;
+    QHash<Key, Value> m_older;
+};
