@@ -175,7 +175,8 @@ void CardBoard::paintEvent(QPaintEvent*)
         const CardRider& rider = m_riders.at(index);
         const bool focused = index == m_focused;
         painter.setPen(focused ? Theme::color(Theme::Color::Accent) : Theme::color(Theme::Color::Border));
-        painter.setBrush(rider.CTV_DVRY_ATTEND == u"0001" ? QColor(Qt::white) : QColor(235, 235, 235));
+        // A rider who is not on duty is greyed out.
+        painter.setBrush(Theme::color(rider.CTV_DVRY_ATTEND == u"0001" ? Theme::Color::Panel : Theme::Color::Hover));
         painter.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 
         painter.setFont(bold);
@@ -202,7 +203,7 @@ void CardBoard::paintEvent(QPaintEvent*)
             painter.drawText(time, Qt::AlignVCenter | Qt::AlignRight, order.time);
             painter.drawText(address, Qt::AlignVCenter | Qt::AlignLeft, QString::number(slot + 1));
             const bool dark = coloured && colour.lightness() < 128;
-            painter.setPen(dark ? QColor(Qt::white) : Theme::color(Theme::Color::Text));
+            painter.setPen(Theme::color(dark ? Theme::Color::OnAccent : Theme::Color::Text));
             painter.drawText(address.adjusted(18, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                              painter.fontMetrics().elidedText(order.address, Qt::ElideRight, address.width() - 20));
         }

@@ -22,6 +22,8 @@ StatusCounter::StatusCounter(const QString& name, std::optional<StatusKind> kind
     setObjectName(name);
     setFixedHeight(ControlHeight);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // It paints its corners itself, so that the card under it need not be painted again at each new count.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (kind)
         setToolTip("두 번 눌러 색상 변경");
     connect(&statusColors(), &StatusColors::changed, this, qOverload<>(&QWidget::update));
@@ -35,6 +37,7 @@ void StatusCounter::paintEvent(QPaintEvent*)
     bold.setBold(true);
 
     QPainter painter(this);
+    painter.fillRect(rect(), Theme::color(Panel));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(ground.darker(118));
     painter.setBrush(ground);

@@ -27,8 +27,10 @@ RowGrid::Columns ruleColumns(const CodeTable& agencyKinds)
     return {
         {{.name = "PWG_RULE_TYPE", .caption = "배달대행구분", .kind = Code, .width = 100, .stretch = true,
           .codes = agencyKinds}, RowField{RuleField::AgencyKind}},
-        {{.name = "PWG_RULE_S", .caption = "이상", .kind = Amount, .band = count}, RowField{RuleField::CountFrom}},
-        {{.name = "PWG_RULE_E", .caption = "이하", .kind = Amount, .band = count}, RowField{RuleField::CountTo}},
+        {{.name = "PWG_RULE_S", .caption = "이상", .kind = Amount, .width = 70, .band = count},
+          RowField{RuleField::CountFrom}},
+        {{.name = "PWG_RULE_E", .caption = "이하", .kind = Amount, .width = 70, .band = count},
+          RowField{RuleField::CountTo}},
         {{.name = "PWG_RULE_CHARGE", .caption = "수수료", .stretch = true, .alignment = Qt::AlignRight}, chargeText},
         {{.name = "PWG_RULE_MOD_DATE", .caption = "수정일시", .width = 144, .stretch = true,
           .alignment = Qt::AlignHCenter}, RowField{RuleField::ChangedAt}},

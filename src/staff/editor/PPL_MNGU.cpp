@@ -29,7 +29,7 @@ TFRM_PPL_MNG::TFRM_PPL_MNG(QWidget* parent)
     m_deliverySheet = addTab(m_tabs, "cxTabSheet3", "배달설정", m_delivery);
     addTab(m_tabs, "cxTabSheet4", "계약서등록", m_documents);
     setContent(m_tabs, {}, Spacing);
-    resize(980, 700);
+    resize(1100, 700);
 
     connect(m_basic, &BasicTab::registered, this, [this] { setRegistered(true); });
     connect(m_basic, &BasicTab::evaluationsRequested, this, &TFRM_PPL_MNG::CBT_PEOPLE_POINTClick);

@@ -119,7 +119,8 @@ DeliveryTab::DeliveryTab(const EditedPerson& person)
                                           {"자동 출근", makeRow({cxRadioButton3, cxRadioButton4, Stretch{}})}}));
     ::fill(this,
            makeColumn(
-               {grow(makeRow({grow(makeColumn({fees, dispatch, rider, Stretch{}}), 1), grow(makeCard(m_groups), 1)})),
+               // The settings take the room that they need, and the fee table, which is wide, the rest.
+               {grow(makeRow({makeColumn({fees, dispatch, rider, Stretch{}}), grow(makeCard(m_groups), 1)})),
                 makeButtonRow({Stretch{}, cxButton12})}),
            Spacing);
 
