@@ -59,6 +59,33 @@ TEST(Text, FormatsPhoneAndAccountNumbersByLength)
         EXPECT_EQ(FormatAccountNo(account), shown);
 }
 
+TEST(Text, ReadsNumbersOrGivesTheFallback)
+{
+    const struct {
+        const char16_t* text;
+        double expected;
+    } cases[] = {
+        {u"12.5", 12.5},
+        {u" 12.5 ", 12.5},
+        {u"-0.25", -0.25},
+        {u"+3", 3},
+        {u"1e3", 1000},
+        {u".5", 0.5},
+        {u"127.0345678912", 127.0345678912},
+        {u"0", 0},
+        {u"1,000", -1},
+        {u"abc", -1},
+        {u"", -1},
+        {u"12원", -1},
+        {u"inf", -1},
+        {u"nan", -1},
+        {u"1e999", -1},
+        {u"１２", -1},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(toDouble(text, -1), expected) << QString::fromUtf16(text).toStdString();
+}
+
 TEST(Text, MeasuresDistances)
 {
     EXPECT_EQ(CalcDistance(u"127", u"37", u"127", u"38"), 111190);

@@ -4,7 +4,10 @@
 
 #include <QDir>
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -126,8 +129,37 @@ qint64 toInt64(QStringView text, qint64 fallback)
     return ok ? number : fallback;
 }
 
+namespace {
+
+/// A plain decimal number, read without Qt's locale machinery, which costs some thousand instructions a call; the
+/// boards read coordinates and amounts by the ten thousand. Anything else is left to Qt.
+std::optional<double> plainDecimal(QStringView text)
+{
+    constexpr qsizetype Longest = 40;
+    text = text.trimmed();
+    if (text.isEmpty() || text.size() > Longest)
+        return std::nullopt;
+    std::array<char, Longest> ascii{};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit > 0x7F)
+            return std::nullopt;
+        ascii[i] = static_cast<char>(unit);
+    }
+    double number = 0;
+    const char* end = ascii.data() + text.size();
+    const auto [stop, error] = std::from_chars(ascii.data(), end, number);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
 double toDouble(QStringView text, double fallback)
 {
+    if (const std::optional<double> number = plainDecimal(text))
+        return std::isfinite(*number) ? *number : fallback;
     bool ok = false;
     const double number = text.toDouble(&ok);
     return ok && std::isfinite(number) ? number : fallback;

@@ -73,6 +73,8 @@ void GridTextPainter::setFont(const QFont& font)
         QFont& variant = m_fonts[variantOf({.bold = bold})];
         variant = font;
         variant.setBold(bold);
+        // Hangul syllables and digits come out the same unshaped, in half the time; Latin text loses its kerning.
+        variant.setStyleStrategy(QFont::PreferNoShaping);
     }
     m_pictures.clear();
     m_shapes.clear();
