@@ -37,14 +37,28 @@ void StatusCounter::paintEvent(QPaintEvent*)
     bold.setBold(true);
 
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::color(Panel));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(ground.darker(118));
-    painter.setBrush(ground);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), CornerRadius, CornerRadius);
+    painter.drawPixmap(0, 0, groundOf(ground));
     painter.setFont(bold);
     painter.setPen(Theme::color(qGray(ground.rgb()) < DarkestUnderDarkText ? OnAccent : Text));
     painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+const QPixmap& StatusCounter::groundOf(const QColor& colour)
+{
+    // Only the count changes from poll to poll; a smooth rounded box takes longer to draw than to copy.
+    const qreal scale = devicePixelRatioF();
+    if (m_ground.size() == size() * scale && m_ground.devicePixelRatio() == scale && m_groundColour == colour)
+        return m_ground;
+    m_ground = QPixmap(size() * scale);
+    m_ground.setDevicePixelRatio(scale);
+    m_ground.fill(Theme::color(Theme::Color::Panel));
+    m_groundColour = colour;
+    QPainter painter(&m_ground);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour.darker(118));
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), CornerRadius, CornerRadius);
+    return m_ground;
 }
 
 void StatusCounter::mouseDoubleClickEvent(QMouseEvent*)

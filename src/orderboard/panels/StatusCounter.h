@@ -3,6 +3,7 @@
 #include "orderboard/order/Order.h"
 
 #include <QLabel>
+#include <QPixmap>
 
 #include <optional>
 
@@ -21,7 +22,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    /// The box under the count, painted over the card's colour.
+    const QPixmap& groundOf(const QColor& colour);
+
     std::optional<StatusKind> m_kind;
+    QPixmap m_ground;
+    QColor m_groundColour;
 };
 
 } // namespace board

@@ -26,6 +26,7 @@ GridHeader::GridHeader(GridModel& model, const GridGeometry& geometry, const Gri
     , m_painter(model, geometry)
 {
     setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&model.columns(), &GridColumns::declarationChanged, this, &GridHeader::liftFiltersOfHiddenColumns);
 }
 

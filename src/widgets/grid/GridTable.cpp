@@ -1,5 +1,7 @@
 #include "widgets/grid/GridTable.h"
 
+#include "widgets/Theme.h"
+
 #include "widgets/grid/GridFilterRow.h"
 #include "widgets/grid/GridFooter.h"
 #include "widgets/grid/GridHeader.h"
@@ -31,6 +33,15 @@ GridTable::GridTable(GridModel& model, const GridOptions& options, QWidget* pare
     setFrameShape(NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
+    // The bars change with the rows. With a ground of their own, the styled panels around the grid need not be
+    // painted again under them each time.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        QWidget* container = bar->parentWidget();
+        QPalette palette = container->palette();
+        palette.setColor(QPalette::Window, Theme::color(Theme::Color::Panel));
+        container->setPalette(palette);
+        container->setAutoFillBackground(true);
+    }
     horizontalScrollBar()->setSingleStep(HorizontalStep);
     m_painter.setFont(font());
 
