@@ -73,8 +73,11 @@ void GridTextPainter::setFont(const QFont& font)
         QFont& variant = m_fonts[variantOf({.bold = bold})];
         variant = font;
         variant.setBold(bold);
-        // Hangul syllables and digits come out the same unshaped, in half the time; Latin text loses its kerning.
+        // Hangul syllables and digits come out the same unshaped, in half the time; Latin text loses its kerning,
+        // so that a line can be put together from its characters.
         variant.setStyleStrategy(QFont::PreferNoShaping);
+        variant.setKerning(false);
+        m_glyphLines[variantOf({.bold = bold})].setFont(variant);
     }
     m_pictures.clear();
     m_shapes.clear();
@@ -136,9 +139,13 @@ const QImage& GridTextPainter::pictureOf(const Line& line)
     return m_pictures.insert(line, std::move(picture));
 }
 
-QImage GridTextPainter::drawnPicture(const Line& line) const
+QImage GridTextPainter::drawnPicture(const Line& line)
 {
     const Shape& shape = line.shape;
+    GlyphLine& glyphs = m_glyphLines[variantOf({.bold = shape.bold})];
+    if (const std::optional<QImage> composed = glyphs.compose(shape.text, shape.width, shape.scale))
+        return tinted(*composed, line.color);
+
     const QFont& lineFont = font({.bold = shape.bold});
     const QFontMetrics metrics(lineFont);
     QString text = onOneLine(shape.text);

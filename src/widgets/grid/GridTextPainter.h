@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/grid/GlyphLine.h"
 #include "widgets/grid/GridColumn.h"
 #include "widgets/grid/TwoGenerationCache.h"
 
@@ -55,10 +56,11 @@ private:
     void drawLine(QPainter& painter, const QRect& area, const QString& text, const CellStyle& style,
                   Qt::Alignment alignment);
     const QImage& pictureOf(const Line& line);
-    QImage drawnPicture(const Line& line) const;
+    QImage drawnPicture(const Line& line);
 
     std::optional<QFont> m_baseFont;
     std::array<QFont, 2> m_fonts;
+    std::array<GlyphLine, 2> m_glyphLines;
     TwoGenerationCache<Line, QImage> m_pictures{MaxPictures};
     /// Each shape in the colour that it was first drawn in. A line of another colour is that picture tinted, for the
     /// glyphs' coverage does not depend on their colour; a row that changes colour costs no shaping.

@@ -1,4 +1,5 @@
 #include "widgets/grid/GridTextPainter.h"
+#include "widgets/Theme.h"
 #include "widgets/grid/TwoGenerationCache.h"
 
 #include <QApplication>
@@ -36,10 +37,10 @@ int largestDifference(const QImage& left, const QImage& right)
     return largest;
 }
 
-GridTextPainter painterWithFont()
+GridTextPainter painterWithFont(const QFont& font = QApplication::font())
 {
     GridTextPainter text;
-    text.setFont(QApplication::font());
+    text.setFont(font);
     return text;
 }
 
@@ -58,6 +59,52 @@ TEST(GridTextPainter, DrawsALineInANewColourAsIfItWereDrawnInThatColourFirst)
         // Qt's blending rounds a little otherwise here and there.
         EXPECT_LE(largestDifference(tinted, drawn), 1) << second.name(QColor::HexArgb).toStdString();
         EXPECT_GT(largestDifference(drawn, cellPicture(fresh, line, Qt::black)), 100);
+    }
+}
+
+TEST(GridTextPainter, PutsPlainLinesTogetherFromTheirCharactersAsQtDrawsThem)
+{
+    // A line of many different syllables, whose pictures the cache must keep apart while it grows.
+    QString syllables;
+    for (char16_t syllable = 0xAC00; syllable < 0xAC00 + 150 * 28; syllable += 28)
+        syllables += QChar(syllable);
+    // In a font that has Hangul, all but the last line are put together; in one without, Qt draws the Hangul.
+    const QString lines[] = {"010-9000-2215",   "19,844",  "12-29 01:30",        "Test 1a2b [x]",
+                             "으뜸식당 방배점", syllables, "대치동 713-8 605호", "현금(3,500):116,578,200",
+                             "배달료 ①"};
+    const QRect wide(0, 0, 2000, Cell.height());
+    const QFont plain("DejaVu Sans", 9);
+    Theme::apply();
+    for (const QFont& base : {plain, QApplication::font()}) {
+        for (const QString& line : lines) {
+            for (const bool bold : {false, true}) {
+                GridTextPainter text = painterWithFont(base);
+                QImage painted(wide.size(), QImage::Format_ARGB32_Premultiplied);
+                painted.fill(Qt::white);
+                QPainter painting(&painted);
+                text.draw(painting, wide, line, {.foreground = Qt::black, .bold = bold}, Qt::AlignLeft);
+                painting.end();
+
+                // Qt's own drawing on a clear ground, which the painter keeps as a picture.
+                const QFont font = text.font({.bold = bold});
+                const QFontMetrics metrics(font);
+                QImage picture(metrics.horizontalAdvance(line), metrics.height(), QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter drawing(&picture);
+                drawing.setFont(font);
+                drawing.setPen(Qt::black);
+                drawing.drawText(0, metrics.ascent(), line);
+                drawing.end();
+                QImage drawn(wide.size(), QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(Qt::white);
+                QPainter placing(&drawn);
+                placing.drawImage(GridTextPainter::Padding, (Cell.height() - metrics.height()) / 2, picture);
+                placing.end();
+
+                EXPECT_LE(largestDifference(painted, drawn), 1)
+                    << base.family().toStdString() << ": " << line.toStdString() << (bold ? " bold" : "");
+            }
+        }
     }
 }
 

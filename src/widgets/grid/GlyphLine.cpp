@@ -1,0 +1,121 @@
+#include "widgets/grid/GlyphLine.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+bool isSyllable(QChar character)
+{
+    constexpr char16_t First = 0xAC00;
+    constexpr char16_t Last = 0xD7A3;
+    return character.unicode() >= First && character.unicode() <= Last;
+}
+
+bool isPrintableAscii(QChar character)
+{
+    return character.unicode() >= u' ' && character.unicode() <= u'~';
+}
+
+/// Lays the glyph's coverage over the line's, as blending its ink in would.
+void blendOver(QImage& line, const QImage& glyph, int left)
+{
+    const auto over = [](QRgb below, QRgb above) {
+        const int alpha = qAlpha(above);
+        if (alpha == 0)
+            return below;
+        const int product = qAlpha(below) * (255 - alpha) + 0x80;
+        return qRgba(0, 0, 0, alpha + ((product + (product >> 8)) >> 8));
+    };
+    const int first = std::max(0, -left);
+    const int last = std::min(glyph.width(), line.width() - left);
+    for (int y = 0; y < std::min(glyph.height(), line.height()); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(line.scanLine(y)) + left;
+        for (int x = first; x < last; ++x)
+            out[x] = over(out[x], in[x]);
+    }
+}
+
+} // namespace
+
+void GlyphLine::setFont(const QFont& font)
+{
+    m_font = font;
+    m_face = QRawFont::fromFont(font);
+    m_glyphs.clear();
+}
+
+bool GlyphLine::canCompose(QStringView text) const
+{
+    const auto isOwn = [this](QChar character) {
+        return (isPrintableAscii(character) || isSyllable(character)) && m_face.supportsCharacter(character);
+    };
+    return m_face.isValid() && std::ranges::all_of(text, isOwn);
+}
+
+std::optional<QImage> GlyphLine::compose(QStringView text, int maxWidth, qreal scale)
+{
+    if (!canCompose(text))
+        return std::nullopt;
+
+    // A glyph is used before the next is looked up, which may move the cache's entries.
+    std::vector<qreal> advances;
+    advances.reserve(text.size());
+    for (const QChar character : text)
+        advances.push_back(glyphOf({character.unicode(), 0, scale}).advance);
+    const int width = qRound(std::accumulate(advances.begin(), advances.end(), 0.0));
+    if (width > maxWidth)
+        return std::nullopt;
+
+    const QFontMetrics metrics(m_font);
+    QImage line(QSize(std::max(1, width), metrics.height()) * scale, QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::transparent);
+    const int margin = deviceMargin(scale);
+    qreal x = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // Qt counts a start 1/64 pixel short of a quarter as that quarter, and of a pixel as that pixel.
+        qreal whole = std::floor(x);
+        int quarter = static_cast<int>((x - whole + 1.0 / 64) * Quarters);
+        if (quarter == Quarters) {
+            whole += 1;
+            quarter = 0;
+        }
+        blendOver(line, glyphOf({text[i].unicode(), quarter, scale}).picture, static_cast<int>(whole) - margin);
+        x += advances[i] * scale;
+    }
+    line.setDevicePixelRatio(scale);
+    return line;
+}
+
+int GlyphLine::deviceMargin(qreal scale)
+{
+    return static_cast<int>(std::ceil(Margin * scale));
+}
+
+const GlyphLine::Glyph& GlyphLine::glyphOf(const Key& key)
+{
+    if (const Glyph* glyph = m_glyphs.find(key))
+        return *glyph;
+    const QFontMetrics metrics(m_font);
+    const QString character(QChar(key.character));
+    const qreal advance = QFontMetricsF(m_font).horizontalAdvance(character);
+    const int margin = deviceMargin(key.scale);
+    const QSize size(static_cast<int>(std::ceil(advance * key.scale)) + 2 * margin + 1,
+                     static_cast<int>(std::ceil(metrics.height() * key.scale)));
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
+    painter.scale(key.scale, key.scale);
+    painter.drawText(QPointF((margin + qreal(key.quarter) / Quarters) / key.scale, metrics.ascent()), character);
+    painter.end();
+    // A copy, since a picture that has been painted on keeps its paint engine for good.
+    return m_glyphs.insert(key, {picture.copy(), advance});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "widgets/grid/TwoGenerationCache.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRawFont>
+
+#include <optional>
+
+/// Builds the picture of a line of text out of pictures of its characters, for the texts that need no shaping and
+/// whose every character the font has itself: printable ASCII and Hangul syllables, which Qt then draws from the one
+/// face, whatever their neighbours. Each character is drawn once for each quarter of a pixel at which it can start, so
+/// the line comes out as Qt draws it unshaped, in a fraction of the time.
+class GlyphLine {
+public:
+    /// Forgets the characters of the font before.
+    void setFont(const QFont& font);
+
+    /// The line's coverage in black, as wide as its advance; nothing when it is wider than `maxWidth` or its text is
+    /// not one of those above.
+    std::optional<QImage> compose(QStringView text, int maxWidth, qreal scale);
+
+private:
+    /// The ink may stand out of a character's advance by this much on either side.
+    static constexpr int Margin = 3;
+    static constexpr int Quarters = 4;
+
+    bool canCompose(QStringView text) const;
+
+    struct Key {
+        char16_t character;
+        int quarter;
+        qreal scale;
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed = 0) { return qHashMulti(seed, key.character, key.quarter); }
+    };
+
+    struct Glyph {
+        QImage picture;
+        qreal advance;
+    };
+
+    static int deviceMargin(qreal scale);
+    const Glyph& glyphOf(const Key& key);
+
+    QFont m_font;
+    QRawFont m_face; ///< The font's own, without the fonts that stand in for it.
+    TwoGenerationCache<Key, Glyph> m_glyphs{4000};
+};
