@@ -96,7 +96,6 @@ private:
     /// The destination, put aside while the order is a take-out.
     std::optional<intake::OrderAddress> m_addressAside;
     bool m_addressIsCustomers = false; ///< The look-up supplied it, so it goes with that customer.
-    bool GB_CAL_CHARGE = false;        ///< False while the window is prepared, saved or closed.
     bool GB_GOODS = false;
     bool m_addressesToOffer = false;
     bool m_acting = false;

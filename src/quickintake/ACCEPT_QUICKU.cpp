@@ -65,16 +65,12 @@ TFRM_ACCEPT_QUICK::TFRM_ACCEPT_QUICK(EntryMode mode, QWidget* parent)
 
 TFRM_ACCEPT_QUICK::~TFRM_ACCEPT_QUICK()
 {
-    GB_CAL_CHARGE = false;
     deletePanels(cxPageControl1);
 }
 
 void TFRM_ACCEPT_QUICK::addPages()
 {
-    addTab(cxPageControl1, "storeSheet", "발주가맹점", m_storePage);
-    addTab(cxPageControl1, "groupSheet", "발주배송그룹", m_groupPage);
-    addTab(cxPageControl1, "customerSheet", "고객정보", m_customerPage);
-    addTab(cxPageControl1, "addressSheet", "주소명칭", m_addressPage);
+    addFirstPages(cxPageControl1, {m_storePage, m_groupPage, m_customerPage, m_addressPage});
     addTab(cxPageControl1, "cxTabSheet11", "상세이력", m_historyPage);
     addTab(cxPageControl1, "cxTabSheet9", "페이송금", m_payPage);
     addTab(cxPageControl1, "cxTabSheet10", "배송원배차", m_riderPage);

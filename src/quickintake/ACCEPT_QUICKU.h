@@ -93,7 +93,6 @@ private:
     std::optional<quick::LoadedQuickOrder> m_loaded;
     intake::FeeAsker m_feeAsker;
     std::optional<intake::AddressSide> FI_DETAIL_TYPE; ///< Where the keypad types; kept from one use to the next.
-    bool GB_CAL_CHARGE = false;                        ///< False while the window is prepared, saved or closed.
     bool m_acting = false;
     bool m_addressesToOffer = false; ///< The list of a caller's addresses waits until the window is shown.
 

@@ -5,6 +5,10 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QTabWidget;
+
 namespace intake {
 
 /// A window serves one of these for all its life.
@@ -37,13 +41,14 @@ public:
     virtual void showBalances() = 0;
 
 protected:
+    /// The pages that both kinds of window open with.
+    void addFirstPages(QTabWidget* pageControl, const std::array<QWidget*, 4>& storesGroupsCustomerAddresses);
+
     /// For the destructor: the panels refer to the window's state and report losing the focus, so they go while the
-    /// window is still whole, and the page control no longer reports to it.
-    void deletePanels(QObject* pageControl)
-    {
-        pageControl->disconnect(this);
-        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    }
+    /// window is still whole, no fee is worked out, and the page control no longer reports to it.
+    void deletePanels(QObject* pageControl);
+
+    bool GB_CAL_CHARGE = false; ///< False while the window is prepared, saved or closed.
 
 signals:
     void closed();
