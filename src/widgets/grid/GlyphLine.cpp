@@ -1,7 +1,8 @@
 #include "widgets/grid/GlyphLine.h"
 
+#include "widgets/grid/TextPicture.h"
+
 #include <QFontMetricsF>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -29,8 +30,7 @@ void blendOver(QImage& line, const QImage& glyph, int left)
         const int alpha = qAlpha(above);
         if (alpha == 0)
             return below;
-        const int product = qAlpha(below) * (255 - alpha) + 0x80;
-        return qRgba(0, 0, 0, alpha + ((product + (product >> 8)) >> 8));
+        return qRgba(0, 0, 0, alpha + byCoverage(qAlpha(below), 255 - alpha));
     };
     const int first = std::max(0, -left);
     const int last = std::min(glyph.width(), line.width() - left);
@@ -108,14 +108,6 @@ const GlyphLine::Glyph& GlyphLine::glyphOf(const Key& key)
     const int margin = deviceMargin(key.scale);
     const QSize size(static_cast<int>(std::ceil(advance * key.scale)) + 2 * margin + 1,
                      static_cast<int>(std::ceil(metrics.height() * key.scale)));
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setFont(m_font);
-    painter.setPen(Qt::black);
-    painter.scale(key.scale, key.scale);
-    painter.drawText(QPointF((margin + qreal(key.quarter) / Quarters) / key.scale, metrics.ascent()), character);
-    painter.end();
-    // A copy, since a picture that has been painted on keeps its paint engine for good.
-    return m_glyphs.insert(key, {picture.copy(), advance});
+    const QPointF origin((margin + qreal(key.quarter) / Quarters) / key.scale, metrics.ascent());
+    return m_glyphs.insert(key, {textPicture(character, m_font, Qt::black, size, key.scale, origin), advance});
 }

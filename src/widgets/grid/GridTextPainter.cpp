@@ -1,5 +1,7 @@
 #include "widgets/grid/GridTextPainter.h"
 
+#include "widgets/grid/TextPicture.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
@@ -42,11 +44,6 @@ QImage tinted(const QImage& picture, QRgb color)
     QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(picture.devicePixelRatio());
     const QRgb premultiplied = qPremultiply(color);
-    // Divides by 255 with the rounding of Qt's own blending, so that the tint matches a line drawn in its colour.
-    const auto scaled = [](int channel, int alpha) {
-        const int product = channel * alpha + 0x80;
-        return (product + (product >> 8)) >> 8;
-    };
     const int width = picture.width();
     for (int y = 0; y < picture.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -54,10 +51,11 @@ QImage tinted(const QImage& picture, QRgb color)
         for (int x = 0; x < width; ++x) {
             // Most of a line's pixels are bare or fully covered.
             const int alpha = qAlpha(in[x]);
-            out[x] = alpha == 0     ? 0
-                     : alpha == 255 ? premultiplied
-                                    : qRgba(scaled(qRed(premultiplied), alpha), scaled(qGreen(premultiplied), alpha),
-                                            scaled(qBlue(premultiplied), alpha), scaled(qAlpha(premultiplied), alpha));
+            out[x] = alpha == 0 ? 0
+                     : alpha == 255
+                         ? premultiplied
+                         : qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
+                                 byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
         }
     }
     return result;
@@ -135,7 +133,9 @@ const QImage& GridTextPainter::pictureOf(const Line& line)
     if (const QImage* shape = m_shapes.find(line.shape))
         return m_pictures.insert(line, tinted(*shape, line.color));
     QImage picture = drawnPicture(line);
-    m_shapes.insert(line.shape, picture);
+    // A translucent colour leaves less than the coverage in the picture.
+    if (qAlpha(line.color) == 255)
+        m_shapes.insert(line.shape, picture);
     return m_pictures.insert(line, std::move(picture));
 }
 
@@ -155,14 +155,7 @@ QImage GridTextPainter::drawnPicture(const Line& line)
         width = metrics.horizontalAdvance(text);
     }
 
-    QImage picture(QSize(std::max(1, width), metrics.height()) * shape.scale, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(shape.scale);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setFont(lineFont);
-    painter.setPen(QColor::fromRgba(line.color));
-    painter.drawText(0, metrics.ascent(), text);
-    painter.end();
-    // A copy, since a picture that has been painted on keeps its paint engine for good.
-    return picture.copy();
+    return textPicture(text, lineFont, QColor::fromRgba(line.color),
+                       QSize(std::max(1, width), metrics.height()) * shape.scale, shape.scale,
+                       QPointF(0, metrics.ascent()));
 }

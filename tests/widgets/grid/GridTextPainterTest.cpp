@@ -51,6 +51,7 @@ TEST(GridTextPainter, DrawsALineInANewColourAsIfItWereDrawnInThatColourFirst)
     const QString line = "강남구 역삼동 123-4 (Test)";
     for (const QColor& second : {QColor(Qt::white), QColor(40, 90, 200), QColor(255, 0, 0, 128)}) {
         GridTextPainter text = painterWithFont();
+        cellPicture(text, line, QColor(0, 0, 0, 100)); // translucent, so no ground for others
         cellPicture(text, line, Qt::black);
         const QImage tinted = cellPicture(text, line, second);
 
