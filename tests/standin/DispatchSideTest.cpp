@@ -5,6 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace {
 
 class DispatchSide : public testing::Test {
@@ -85,6 +88,52 @@ TEST(UnknownRequest, IsRefusedAndFailsTheTest)
         EXPECT_EQ(RawClient(server.dispatchPort()).ask("ZZ99", "ADM1")["OUT_CODE"].toString(), "0");
     };
     EXPECT_NONFATAL_FAILURE(askUnknown(), "ZZ99");
+}
+
+TEST(MisfitRequest, IsRefusedBeforeItsHandlerAndFailsTheTest)
+{
+    const auto sendShortOrder = [] {
+        StandIn server;
+        RawClient client(server.dispatchPort());
+        const QJsonObject reply = client.ask("CS01_05_V06", "ADM1", QStringList(30, "1"));
+        EXPECT_EQ(reply["OUT_CODE"].toString(), "0");
+        EXPECT_EQ(reply["OUT_MSG"].toString(), "요청의 항목이 맞지 않습니다: CS01_05_V06");
+        EXPECT_THAT(reply["OUT_ROW1"].toArray(), testing::IsEmpty());
+    };
+    EXPECT_NONFATAL_FAILURE(sendShortOrder(), "CS01_05_V06: 30 fields where the layout has 57");
+}
+
+TEST(MisfitRequest, ThatTheTestTakesPassesAndTheRightCountsReachTheHandler)
+{
+    StandIn server;
+    RawClient client(server.dispatchPort());
+    EXPECT_EQ(client.ask("CS01_23_V01", "ADM1", {"1", "2", "3"})["OUT_CODE"].toString(), "0");
+    EXPECT_EQ(client.ask("CS01_08_V02", "ADM1", QStringList(12))["OUT_CODE"].toString(), "0");
+    EXPECT_THAT(server.takeMisfits(), testing::ElementsAre("CS01_23_V01: 3 fields where the layout has 2",
+                                                           "CS01_08_V02: 12 fields where the layout has 11"));
+
+    // The line of an order without goods may carry the order number once more.
+    EXPECT_NE(client.ask("CS01_06_V04", "ADM1", QStringList(27))["OUT_MSG"].toString(),
+              "요청의 항목이 맞지 않습니다: CS01_06_V04");
+    EXPECT_THAT(server.takeMisfits(), testing::IsEmpty());
+}
+
+TEST(MisfitRequest, BatchWriteMustMatchItsCounts)
+{
+    StandIn server;
+    RawClient client(server.dispatchPort());
+    const QString twoRecords = "W1│u│0│W2│u│0│";
+    const auto codeOf = [&](const QString& val, const QString& items, const QString& columns) {
+        client.sendBatch("CS07_32_V01", val, items, columns);
+        return QJsonDocument::fromJson(client.readPacket().body).object()["OUT_CODE"].toString();
+    };
+    EXPECT_EQ(codeOf(twoRecords, "3", "3"), "0");
+    EXPECT_EQ(codeOf(twoRecords, "2", "2"), "0");
+    EXPECT_EQ(codeOf("W1│u│0│W2│u│", "2", "3"), "0");
+    EXPECT_EQ(codeOf("", "0", "3"), "1");
+    EXPECT_THAT(server.takeMisfits(), testing::ElementsAre("CS07_32_V01: 6 fields for ITEM_CNT \"3\" of 3",
+                                                           "CS07_32_V01: COL_CNT \"2\" where the layout has 3",
+                                                           "CS07_32_V01: 5 fields for ITEM_CNT \"2\" of 3"));
 }
 
 } // namespace

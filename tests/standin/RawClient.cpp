@@ -15,6 +15,19 @@ void RawClient::send(const QString& id, const QString& callType, const QString& 
     const QByteArray json = QString(R"({"VAL":"%1","CALLTYPE":"%2","REQNUM":"%3","PAGECOUNT":"%4"})")
                                 .arg(val, callType, id, QString::number(pageCount))
                                 .toUtf8();
+    write(json);
+}
+
+void RawClient::sendBatch(const QString& id, const QString& val, const QString& items, const QString& columns)
+{
+    const QByteArray json = QString(R"({"VAL":"%1","CALLTYPE":"CMM1","REQNUM":"%2","ITEM_CNT":"%3","COL_CNT":"%4"})")
+                                .arg(val, id, items, columns)
+                                .toUtf8();
+    write(json);
+}
+
+void RawClient::write(const QByteArray& json)
+{
     const quint32_le length(json.size());
     m_socket.write(QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + json);
     m_socket.waitForBytesWritten();

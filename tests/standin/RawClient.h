@@ -18,6 +18,8 @@ public:
 
     bool isConnected() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
     void send(const QString& id, const QString& callType, const QString& val = {}, int pageCount = 3000);
+    /// Sends a batch write with the counts given, whatever VAL holds.
+    void sendBatch(const QString& id, const QString& val, const QString& items, const QString& columns);
     Packet readPacket();
     /// Whether anything arrives or the connection ends within a moment.
     bool hearsAnything();
@@ -33,6 +35,7 @@ public:
 
 private:
     QByteArray read(qint64 count);
+    void write(const QByteArray& json);
 
     QTcpSocket m_socket;
 };

@@ -53,6 +53,8 @@ StandIn::~StandIn()
 {
     for (const QString& id : takeUnknownIds())
         ADD_FAILURE() << "The stand-in received the unknown request \"" << id.toStdString() << '"';
+    for (const QString& misfit : takeMisfits())
+        ADD_FAILURE() << "The stand-in refused a request that does not fit its layout: " << misfit.toStdString();
     m_process.kill();
     m_process.waitForFinished();
 }
@@ -107,6 +109,11 @@ void StandIn::clearRequests()
 QStringList StandIn::takeUnknownIds()
 {
     return call<QStringList>(Verb::UnknownIds);
+}
+
+QStringList StandIn::takeMisfits()
+{
+    return call<QStringList>(Verb::Misfits);
 }
 
 void StandIn::script(const QString& id, const ScriptedReply& reply, Repeat repeat)

@@ -24,7 +24,8 @@ struct StandInOptions {
 class StandIn {
 public:
     explicit StandIn(const StandInOptions& options = {});
-    /// Fails the test if the server received a request id that had neither a handler nor a script.
+    /// Fails the test if the server received a request id that had neither a handler nor a script, or a request whose
+    /// fields did not fit the layout of its id.
     ~StandIn();
     Q_DISABLE_COPY_MOVE(StandIn)
 
@@ -43,6 +44,9 @@ public:
     void clearRequests();
     /// The unknown ids received so far, which then no longer fail the test.
     QStringList takeUnknownIds();
+    /// The requests refused so far for fields that did not fit their layout, each as its id, ": " and what was
+    /// wrong; they then no longer fail the test.
+    QStringList takeMisfits();
 
     /// Answers in place of the handler. Several scripts for one use are played in order.
     void script(const QString& id, const ScriptedReply& reply, Repeat repeat = Repeat::Once);

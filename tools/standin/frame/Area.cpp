@@ -19,6 +19,36 @@ void merge(std::map<QString, Handler>& all, std::map<QString, Handler>& added)
 
 } // namespace
 
+QString Layout::misfit(const Request& request) const
+{
+    const qsizetype count = request.params.size();
+    if (columns == 0) {
+        if (counts.contains(count))
+            return {};
+        QStringList allowed;
+        for (const qsizetype allowedCount : counts)
+            allowed << QString::number(allowedCount);
+        return QString("%1 fields where the layout has %2").arg(count).arg(allowed.join(" or "));
+    }
+    const QString items = request.json["ITEM_CNT"].toString();
+    const QString width = request.json["COL_CNT"].toString();
+    if (width != QString::number(columns))
+        return QString("COL_CNT \"%1\" where the layout has %2").arg(width).arg(columns);
+    if (items.isEmpty() || QString::number(items.toLongLong()) != items || items.toLongLong() * columns != count)
+        return QString("%1 fields for ITEM_CNT \"%2\" of %3").arg(count).arg(items).arg(columns);
+    return {};
+}
+
+Layout fields(std::initializer_list<qsizetype> counts)
+{
+    return {.counts = counts};
+}
+
+Layout records(qsizetype columns)
+{
+    return {.columns = columns};
+}
+
 AreaRegistration::AreaRegistration(Area area)
 {
     merge(registry().requests, area.requests);

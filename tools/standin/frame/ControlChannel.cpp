@@ -61,6 +61,8 @@ QByteArray ControlChannel::carryOut(QDataStream& call)
         return pack(m_web.requests);
     case Verb::UnknownIds:
         return pack(m_dispatch.takeUnknownIds());
+    case Verb::Misfits:
+        return pack(m_dispatch.takeMisfits());
     case Verb::Command:
         return runCommand(call);
     case Verb::ClearRequests:

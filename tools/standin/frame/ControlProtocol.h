@@ -30,6 +30,7 @@ enum class Verb {
     Resume,
     SetTime,
     Command,
+    Misfits,
 };
 
 struct CommandResult {

@@ -14,6 +14,11 @@ QStringList DispatchService::takeUnknownIds()
     return std::exchange(m_unknownIds, {});
 }
 
+QStringList DispatchService::takeMisfits()
+{
+    return std::exchange(m_misfits, {});
+}
+
 std::optional<Request> DispatchService::take(QByteArray& received) const
 {
     return takeRequest(received);
@@ -21,6 +26,15 @@ std::optional<Request> DispatchService::take(QByteArray& received) const
 
 Answer DispatchService::answer(const Request& request, const std::optional<QList<ScriptedReply>>& script)
 {
+    const auto handler = allAreas().requests.find(request.id);
+    if (handler != allAreas().requests.end() && handler->second.layout) {
+        if (const QString misfit = handler->second.layout->misfit(request); !misfit.isEmpty()) {
+            qWarning() << "Misshapen request" << request.id << misfit;
+            m_misfits << request.id + ": " + misfit;
+            return {.body = deviceOver(
+                        encodeReply(request, {.code = "0", .message = "요청의 항목이 맞지 않습니다: " + request.id}))};
+        }
+    }
     return {.body = deviceOver(script ? encodeScript(request, *script) : encodeReply(request, handle(request)))};
 }
 
@@ -29,7 +43,7 @@ Reply DispatchService::handle(const Request& request)
     try {
         const auto handler = allAreas().requests.find(request.id);
         if (handler != allAreas().requests.end())
-            return handler->second(m_agency, request);
+            return handler->second.answer(m_agency, request);
 
         if (!m_unknownIds.contains(request.id)) {
             qWarning() << "Unknown request" << request.id;

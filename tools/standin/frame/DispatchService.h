@@ -15,6 +15,8 @@ public:
 
     /// The ids that had neither a handler nor a script since the last call.
     QStringList takeUnknownIds();
+    /// The requests refused since the last call because their fields did not fit the layout of their id.
+    QStringList takeMisfits();
 
 private:
     std::optional<Request> take(QByteArray& received) const override;
@@ -23,6 +25,7 @@ private:
     Reply handle(const Request& request);
 
     QStringList m_unknownIds;
+    QStringList m_misfits;
 };
 
 } // namespace standin

@@ -92,11 +92,11 @@ Reply assignRiders(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS07_28_V01", groups},
-                 {"CS07_29_V01", saveGroup},
-                 {"CS07_30_V01", rules},
-                 {"CS07_31_V01", saveRule},
-                 {"CS07_32_V01", assignRiders}},
+    .requests = {{"CS07_28_V01", {fields({2}), groups}},
+                 {"CS07_29_V01", {fields({6}), saveGroup}},
+                 {"CS07_30_V01", {fields({2}), rules}},
+                 {"CS07_31_V01", {fields({11}), saveRule}},
+                 {"CS07_32_V01", {records(3), assignRiders}}},
 });
 
 } // namespace
