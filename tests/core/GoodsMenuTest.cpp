@@ -44,7 +44,7 @@ protected:
     void loadMenu(const QList<ScriptedReply>& packets)
     {
         server.scriptPackets("CS00_06_V04", packets);
-        ApplyStoreGoodsSync(SendRequestList({.id = "CS00_06_V04", .callType = "ADM3"}), 0);
+        ApplyStoreGoodsSync(SendRequestList({.id = "CS00_06_V04", .callType = "ADM3", .params = {"S000001", ""}}), 0);
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(GoodsMenu, TwoPacketsAndALaterDetailMergeInPlace)
                                   .rows1 = {foreign, goodsRow("1", "간장치킨"), goodsRow("2", "사이다", "0")},
                                   .rows2 = {groupRow("20", "1", "간장치킨").first(31)},
                                   .rows3 = {optionRow("1", "5", "1", "뼈"), optionRow("1", "6", "4", "", "0")}});
-    ApplyGoodsDetail(SendRequestList({.id = "CS05_01_V02"}));
+    ApplyGoodsDetail(SendRequestList({.id = "CS05_01_V02", .params = {"S000001", "1"}}));
 
     const auto& goods = store().GOODS_LIST;
     ASSERT_THAT(goods.keys(), ElementsAre("1", "2"));

@@ -173,7 +173,8 @@ TEST_F(RequestClient, EndsTheSessionOnAFatalPacketButNotForTheLogin)
     server.script("LN02_01_V01", {.code = "2", .message = "없는 아이디", .kind = PacketKind::Fatal});
     server.script("PING", {.message = "중복 로그인", .kind = PacketKind::Fatal});
 
-    EXPECT_EQ(SendOnce({.id = "LN02_01_V01", .callType = "SLG1"}).message, "없는 아이디");
+    const Params login{"nobody", "1234", "[A]1234-ABCD", "P", "10", "", "R", "1192", "1.1.9.2", "", "1"};
+    EXPECT_EQ(SendOnce({.id = "LN02_01_V01", .callType = "SLG1", .params = login}).message, "없는 아이디");
     EXPECT_EQ(ended.count(), 0);
 
     EXPECT_FALSE(SendRequest(Ping).received);
@@ -187,10 +188,11 @@ TEST_F(RequestClient, KeepsSecretsOutOfTheLogAndTheTrace)
     server.script("PING", {.value = "plain"});
     server.script("CS07_25_V01", {.rows1 = {{"hunter2"}}});
     server.script("CS01_21_V01", {.code = "2", .message = "잔액 부족"}, Repeat::Always);
-    const Request transfer{.id = "CS01_21_V01", .params = {"hunter2"}};
+    const Request transfer{.id = "CS01_21_V01",
+                           .params = {"hunter2", "2", "B0001", "3", "S000001", "1005", "10000", "0"}};
 
     SendRequest(Ping);
-    SendRequest({.id = "CS07_25_V01"});
+    SendRequest({.id = "CS07_25_V01", .params = {"7"}});
     SendAndCheck(transfer);
     server.fault("CS01_21_V01", {.cutAfter = 0});
     SendAndCheck(transfer);

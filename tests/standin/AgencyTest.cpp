@@ -12,12 +12,16 @@ namespace {
 
 const QDateTime Noon(QDate(2026, 3, 2), QTime(12, 0));
 const QStringList HeadOfficeUser{"7000", "H0001", "", ""};
+/// The tail of a loader's fields after the user's type, head office, branch and store.
+const QStringList OneEmpty{""};
+const QStringList TwoEmpty{"", ""};
 
 class SeededAgency : public testing::Test {
 protected:
     QJsonObject logIn(const QString& id, const QString& password = "1234")
     {
-        return client.ask("LN02_01_V01", "SLG1", {id, password, "[A]1234-ABCD"});
+        return client.ask("LN02_01_V01", "SLG1",
+                          {id, password, "[A]1234-ABCD", "P", "10", "", "R", "1192", "1.1.9.2", "", "1"});
     }
 
     QJsonObject session(const QString& id) { return logIn(id).value("OUT_ROW1")[0].toObject(); }
@@ -48,9 +52,13 @@ TEST_F(SeededAgency, LogsInWithTheRightPasswordOnly)
 TEST_F(SeededAgency, RemembersARegisteredPhoneAndPc)
 {
     const auto registerWith = [&](const QString& id, const QString& code, const QString& value) {
-        const QJsonValue ticket = client.ask("LN00_03_V01", "SLG1").value("OUT_ROW1")[0]["C_0"];
-        return client.ask(id, "SLG1", {ticket.toString(), code, "5", "B0001", "newcomer", value})["OUT_CODE"]
-            .toString();
+        const QJsonValue ticket = client.ask("LN00_03_V01", "SLG1", {"5", "B0001", "newcomer", "1", "01012345678"})
+                                      .value("OUT_ROW1")[0]["C_0"];
+        QStringList fields{ticket.toString(), code, "5", "B0001", "newcomer", value};
+        if (id == "LN00_05_V01")
+            fields << "P"
+                   << "사무실";
+        return client.ask(id, "SLG1", fields)["OUT_CODE"].toString();
     };
     EXPECT_EQ(registerWith("LN00_04_V01", "00000", "01012345678"), "0");
     EXPECT_EQ(session("newcomer")["C_16"].toString(), "N");
@@ -68,17 +76,17 @@ TEST_F(SeededAgency, AnswersEveryLoadWithRowsOfTheRightWidth)
         QStringList params;
         QList<qsizetype> widths;
     } loads[] = {
-        {"CS00_00_V01", {"head", "8001,8002"}, {37, 2}},
-        {"CS00_01_V01", {}, {11}},
-        {"CS00_02_V01", HeadOfficeUser, {8}},
-        {"CS00_03_V01", HeadOfficeUser, {10}},
-        {"CS00_04_V02", HeadOfficeUser, {37}},
-        {"CS00_05_V01", HeadOfficeUser, {5}},
-        {"CS00_06_V04", {"S000004"}, {38, 39, 10}},
-        {"CS00_07_V05", {"S000004"}, {5, 17}},
-        {"CS00_08_V01", HeadOfficeUser, {11}},
-        {"CS00_09_V01", HeadOfficeUser, {4}},
-        {"CS00_10_V01", {}, {6}},
+        {"CS00_00_V01", {"head", "8001,8002", ""}, {37, 2}},
+        {"CS00_01_V01", QStringList(5), {11}},
+        {"CS00_02_V01", HeadOfficeUser + OneEmpty, {8}},
+        {"CS00_03_V01", HeadOfficeUser + OneEmpty, {10}},
+        {"CS00_04_V02", HeadOfficeUser + OneEmpty, {37}},
+        {"CS00_05_V01", HeadOfficeUser + OneEmpty, {5}},
+        {"CS00_06_V04", {"S000004", ""}, {38, 39, 10}},
+        {"CS00_07_V05", {"S000004", "0", "0"}, {5, 17}},
+        {"CS00_08_V01", HeadOfficeUser + TwoEmpty, {11}},
+        {"CS00_09_V01", HeadOfficeUser + TwoEmpty, {4}},
+        {"CS00_10_V01", {"", "", "1", ""}, {6}},
         {"CS00_12_V01", {"0"}, {15}},
         {"CS00_14_V01", HeadOfficeUser, {2}},
         {"CS00_15_V01", HeadOfficeUser, {4}},
@@ -121,7 +129,7 @@ TEST_F(SeededAgency, ReportsAChangeAfterTheSyncKeyThoughTheClockStandsStill)
 {
     const QString order = server.command("addOrder").toString();
     EXPECT_EQ(order, "260302000031");
-    const QJsonValue key = client.ask("CS00_00_V01", "CMM5").value("OUT_VAL");
+    const QJsonValue key = client.ask("CS00_00_V01", "CMM5", {"head", "8001", ""}).value("OUT_VAL");
     EXPECT_EQ(server.command("orders", {{"since", key}}).toArray().size(), 0);
 
     server.command("dispatch", {{"order", order}, {"rider", "W00002"}});

@@ -18,10 +18,11 @@ protected:
 
 TEST_F(DispatchSide, RecordsARequestWithRawControlCharactersAndEscapes)
 {
-    client.send("999", "DUM", "첫 줄\r\n둘째\t│&quot;a&#92;││");
+    server.script("X", {});
+    client.send("X", "DUM", "첫 줄\r\n둘째\t│&quot;a&#92;││");
     EXPECT_EQ(client.readPacket().kind, '1');
 
-    const standin::Request request = server.lastRequest("999");
+    const standin::Request request = server.lastRequest("X");
     EXPECT_EQ(request.callType, "DUM");
     EXPECT_EQ(request.val, "첫 줄\r\n둘째\t│&quot;a&#92;││");
     EXPECT_THAT(request.params, testing::ElementsAre("첫 줄\r\n둘째\t", "\"a\\", ""));
@@ -47,7 +48,7 @@ TEST_F(DispatchSide, PlaysScriptsInOrderAndThenReturnsToTheHandler)
     server.scriptPackets("999", {{.body = "one"}, {.kind = PacketKind::Fatal}, {}});
     server.script("999", {.code = "5"});
 
-    client.send("999", "DUM");
+    client.send("999", "DUM", "│");
     const RawClient::Packet first = client.readPacket();
     EXPECT_EQ(first.kind, '2');
     EXPECT_EQ(first.body, "one");
@@ -68,7 +69,7 @@ TEST_F(DispatchSide, TricklesAndCuts)
 TEST_F(DispatchSide, StallsWithTheConnectionOpen)
 {
     server.fault("999", {.stallAfter = 0});
-    client.send("999", "DUM");
+    client.send("999", "DUM", "│");
     EXPECT_FALSE(client.hearsAnything());
 }
 

@@ -92,7 +92,7 @@ HttpResponse search(Agency&, const HttpRequest& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS00_07_V05", frequentPlaces}, {"CS00_12_V01", additions}},
+    .requests = {{"CS00_07_V05", {fields(3), frequentPlaces}}, {"CS00_12_V01", {fields(1), additions}}},
     .routes = {{"/kakaoGISXY_V02.asp", search}, {"/linkage/kakao/kakaoGISXY_V02.asp", search}},
 });
 

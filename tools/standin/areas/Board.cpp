@@ -118,7 +118,8 @@ Reply changedRiders(Agency& agency, const Request& request)
     return {.value = agency.syncKey(), .rows1 = rows};
 }
 
-const AreaRegistration registration({.requests = {{"CS01_01_V05", ordersOrCash}, {"CSDVRY", changedRiders}}});
+const AreaRegistration
+    registration({.requests = {{"CS01_01_V05", {fields(11), ordersOrCash}}, {"CSDVRY", {fields(7), changedRiders}}}});
 
 } // namespace
 } // namespace standin

@@ -75,7 +75,7 @@ HttpResponse ringByLink(Agency& agency, const HttpRequest& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS07_38_V01", riderOnThePhone}},
+    .requests = {{"CS07_38_V01", {fields(5), riderOnThePhone}}},
     .routes = {{"/cid/ring", ringByLink}},
     .commands = {{"ringPhone", ringPhone},
                  {"answerCallerIdPolls", answerPolls},

@@ -38,7 +38,7 @@ Reply configuration(Agency& agency, const Request&)
     return {.rows1 = rows};
 }
 
-const AreaRegistration registration({.requests = {{"CS00_10_V01", configuration}}});
+const AreaRegistration registration({.requests = {{"CS00_10_V01", {fields(4), configuration}}}});
 
 } // namespace
 } // namespace standin

@@ -17,7 +17,7 @@ Reply keepAlive(Agency&, const Request&)
 }
 
 const AreaRegistration registration({
-    .requests = {{"999", keepAlive}},
+    .requests = {{"999", {fields(1), keepAlive}}},
     .routes = {{"/connectInfo.jsp", connectInfo}, {"/connectInfo.asp", connectInfo}},
 });
 

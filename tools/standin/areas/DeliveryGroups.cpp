@@ -93,7 +93,9 @@ Reply groupStates(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS00_00_V01", groupStates}, {"CS00_08_V01", partnerGroups}, {"CS00_09_V01", shareRules}},
+    .requests = {{"CS00_00_V01", {fields(3), groupStates}},
+                 {"CS00_08_V01", {fields(6), partnerGroups}},
+                 {"CS00_09_V01", {fields(6), shareRules}}},
 });
 
 } // namespace

@@ -84,10 +84,10 @@ Reply registerPc(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"LN02_01_V01", logIn},
-                 {"LN00_03_V01", sendCode},
-                 {"LN00_04_V01", registerPhone},
-                 {"LN00_05_V01", registerPc}},
+    .requests = {{"LN02_01_V01", {fields(11), logIn}},
+                 {"LN00_03_V01", {fields(5), sendCode}},
+                 {"LN00_04_V01", {fields(6), registerPhone}},
+                 {"LN00_05_V01", {fields(8), registerPc}}},
 });
 
 } // namespace

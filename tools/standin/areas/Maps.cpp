@@ -92,7 +92,7 @@ QJsonValue listRiders(Agency& agency, const QJsonObject&)
 }
 
 const AreaRegistration
-    registration({.requests = {{"CS07_39_V01", leaveWork}},
+    registration({.requests = {{"CS07_39_V01", {fields(4), leaveWork}}},
                   .routes = {{"/map/multi.html", multiMap},
                              {"/linkage/kakao/kakaoMultiMap_V03.html", multiMap},
                              {"/popup/group_settings.html", groupSettings}},

@@ -54,8 +54,9 @@ Reply switchSaleStatus(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration registration(
-    {.requests = {{"CS00_05_V01", goodsGroups}, {"CS00_06_V04", storeMenu}, {"CS05_15_V01", switchSaleStatus}}});
+const AreaRegistration registration({.requests = {{"CS00_05_V01", {fields(5), goodsGroups}},
+                                                  {"CS00_06_V04", {fields(2), storeMenu}},
+                                                  {"CS05_15_V01", {fields(3), switchSaleStatus}}}});
 
 } // namespace
 } // namespace standin

@@ -198,11 +198,11 @@ QJsonValue clearNotices(Agency& agency, const QJsonObject&)
 }
 
 const AreaRegistration registration({
-    .requests = {{"MG00_01_V01", poll},
-                 {"MG00_02_V01", answer},
-                 {"MG00_03_V01", send},
-                 {"CS00_11_V01", loadNotices},
-                 {"CS00_13_V04", noticeBySequence}},
+    .requests = {{"MG00_01_V01", {fields(8), poll}},
+                 {"MG00_02_V01", {fields(16), answer}},
+                 {"MG00_03_V01", {fields(20), send}},
+                 {"CS00_11_V01", {fields(6), loadNotices}},
+                 {"CS00_13_V04", {fields(2), noticeBySequence}}},
     .commands = {{"postMessage", postMessage}, {"postNotice", postNotice}, {"clearNotices", clearNotices}},
     .ticks = {seedForTheDemo},
 });

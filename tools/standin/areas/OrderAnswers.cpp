@@ -17,7 +17,7 @@ Reply confirm(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration registration({.requests = {{"CS01_12_V02", confirm}}});
+const AreaRegistration registration({.requests = {{"CS01_12_V02", {fields(5), confirm}}}});
 
 } // namespace
 } // namespace standin

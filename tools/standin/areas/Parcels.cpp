@@ -132,7 +132,9 @@ void moveParcels(Agency& agency)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS01_32_V01", branchLine}, {"CS01_43_V01", legs}, {"CS01_45_V01", unload}},
+    .requests = {{"CS01_32_V01", {fields(9), branchLine}},
+                 {"CS01_43_V01", {fields(9), legs}},
+                 {"CS01_45_V01", {fields(6), unload}}},
     .commands = {{"addParcel", addParcel}},
     .ticks = {moveParcels},
 });

@@ -49,7 +49,8 @@ Reply sendPay(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration registration({.requests = {{"CS01_20_V02", payees}, {"CS01_21_V01", sendPay}}});
+const AreaRegistration
+    registration({.requests = {{"CS01_20_V02", {fields(1), payees}}, {"CS01_21_V01", {fields(8), sendPay}}}});
 
 } // namespace
 } // namespace standin

@@ -69,7 +69,8 @@ Reply label(Agency& agency, const Request& request)
     return reply;
 }
 
-const AreaRegistration registration({.requests = {{"CS01_25_V02", receipt}, {"CS01_37_V01", label}}});
+const AreaRegistration
+    registration({.requests = {{"CS01_25_V02", {fields(3), receipt}}, {"CS01_37_V01", {fields(3), label}}}});
 
 } // namespace
 } // namespace standin

@@ -72,11 +72,11 @@ Reply riderPhones(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS00_01_V01", commonCodes},
-                 {"CS00_02_V01", headOffices},
-                 {"CS00_03_V01", branches},
-                 {"CS00_15_V01", riderPhones},
-                 {"CS00_16_V01", riders}},
+    .requests = {{"CS00_01_V01", {fields(5), commonCodes}},
+                 {"CS00_02_V01", {fields(5), headOffices}},
+                 {"CS00_03_V01", {fields(5), branches}},
+                 {"CS00_15_V01", {fields(4), riderPhones}},
+                 {"CS00_16_V01", {fields(5), riders}}},
 });
 
 } // namespace

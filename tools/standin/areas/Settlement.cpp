@@ -254,15 +254,15 @@ Reply unpaid(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS04_05_V02", cashGroups},
-                 {"CS04_01_V04", ledger},
-                 {"CS04_02_V01", withdrawalAccount},
-                 {"CS04_03_V01", withdraw},
-                 {"CS06_02_V01", payTargets},
-                 {"CS06_01_V01", groupStores},
-                 {"CS04_04_V02", itemSums},
-                 {"CS06_04_V01", receivables},
-                 {"CS06_03_V01", unpaid}},
+    .requests = {{"CS04_05_V02", {fields(2), cashGroups}},
+                 {"CS04_01_V04", {fields(4), ledger}},
+                 {"CS04_02_V01", {fields(2), withdrawalAccount}},
+                 {"CS04_03_V01", {fields(8), withdraw}},
+                 {"CS06_02_V01", {fields(3), payTargets}},
+                 {"CS06_01_V01", {fields(1), groupStores}},
+                 {"CS04_04_V02", {fields(4), itemSums}},
+                 {"CS06_04_V01", {fields(6), receivables}},
+                 {"CS06_03_V01", {fields(5), unpaid}}},
 });
 
 } // namespace

@@ -223,15 +223,15 @@ Reply stores(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS02_02_V01", forBranch(periodRow)},
-                 {"CS02_03_V01", forHeadOffice(periodRow)},
-                 {"CS02_04_V01", spreadOver({18, 11, 12, 12, 13, 16, 18})},
+    .requests = {{"CS02_02_V01", {fields(6), forBranch(periodRow)}},
+                 {"CS02_03_V01", {fields(8), forHeadOffice(periodRow)}},
+                 {"CS02_04_V01", {fields(6), spreadOver({18, 11, 12, 12, 13, 16, 18})}},
                  {"CS02_05_V01",
-                  spreadOver({1, 3, 8, 12, 7, 4, 3, 4, 8, 13, 12, 9, 7, 5, 3, 2, 1, 1, 0, 0, 0, 0, 0, 1})},
-                 {"CS02_06_V01", forBranch(accountRow)},
-                 {"CS02_07_V01", forHeadOffice(accountRow)},
-                 {"CS02_08_V01", riders},
-                 {"CS02_09_V01", stores}},
+                  {fields(6), spreadOver({1, 3, 8, 12, 7, 4, 3, 4, 8, 13, 12, 9, 7, 5, 3, 2, 1, 1, 0, 0, 0, 0, 0, 1})}},
+                 {"CS02_06_V01", {fields(6), forBranch(accountRow)}},
+                 {"CS02_07_V01", {fields(9), forHeadOffice(accountRow)}},
+                 {"CS02_08_V01", {fields(6), riders}},
+                 {"CS02_09_V01", {fields(7), stores}}},
 });
 
 } // namespace

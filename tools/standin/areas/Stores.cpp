@@ -65,7 +65,8 @@ Reply storePhones(Agency& agency, const Request& request)
     return {.rows1 = rows};
 }
 
-const AreaRegistration registration({.requests = {{"CS00_04_V02", stores}, {"CS00_14_V01", storePhones}}});
+const AreaRegistration
+    registration({.requests = {{"CS00_04_V02", {fields(5), stores}}, {"CS00_14_V01", {fields(4), storePhones}}}});
 
 } // namespace
 } // namespace standin

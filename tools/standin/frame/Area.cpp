@@ -39,11 +39,6 @@ QString Layout::misfit(const Request& request) const
     return {};
 }
 
-Layout fields(std::initializer_list<qsizetype> counts)
-{
-    return {.counts = counts};
-}
-
 Layout records(qsizetype columns)
 {
     return {.columns = columns};

@@ -10,7 +10,6 @@
 
 #include <concepts>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <utility>
@@ -31,7 +30,11 @@ struct Layout {
 };
 
 /// A request of so many fields, or of any of the counts given.
-Layout fields(std::initializer_list<qsizetype> counts);
+template <std::integral... Counts>
+Layout fields(Counts... counts)
+{
+    return {.counts = {qsizetype(counts)...}};
+}
 /// A batch write whose every record has so many fields.
 Layout records(qsizetype columns);
 

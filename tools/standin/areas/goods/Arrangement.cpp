@@ -42,8 +42,9 @@ Reply saveGoodsOrder(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration registration(
-    {.requests = {{"CS05_05_V01", saveGroup}, {"CS05_06_V02", saveGroupGoods}, {"CS05_08_V01", saveGoodsOrder}}});
+const AreaRegistration registration({.requests = {{"CS05_05_V01", {fields(7), saveGroup}},
+                                                  {"CS05_06_V02", {records(5), saveGroupGoods}},
+                                                  {"CS05_08_V01", {records(4), saveGoodsOrder}}}});
 
 } // namespace
 } // namespace standin

@@ -150,15 +150,15 @@ Reply uploadOption(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration registration({.requests = {{"CS05_01_V02", goodsDetail},
-                                                  {"CS05_02_V01", saveBasics},
-                                                  {"CS05_03_V01", saveOptions},
-                                                  {"CS05_04_V01", saveExtras},
-                                                  {"CS05_07_V01", saveAddOns},
-                                                  {"CS05_11_V01", recount},
-                                                  {"CS05_12_V01", uploadAddOn},
-                                                  {"CS05_13_V01", uploadOption},
-                                                  {"CS05_14_V01", frameUpload}}});
+const AreaRegistration registration({.requests = {{"CS05_01_V02", {fields(2), goodsDetail}},
+                                                  {"CS05_02_V01", {fields(6, 13), saveBasics}},
+                                                  {"CS05_03_V01", {records(9), saveOptions}},
+                                                  {"CS05_04_V01", {fields(16), saveExtras}},
+                                                  {"CS05_07_V01", {records(5), saveAddOns}},
+                                                  {"CS05_11_V01", {fields(2), recount}},
+                                                  {"CS05_12_V01", {fields(4), uploadAddOn}},
+                                                  {"CS05_13_V01", {fields(7), uploadOption}},
+                                                  {"CS05_14_V01", {fields(2), frameUpload}}}});
 
 } // namespace
 } // namespace standin

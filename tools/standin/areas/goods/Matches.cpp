@@ -57,7 +57,8 @@ Reply saveMatch(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration registration({.requests = {{"CS05_09_V01", listMatches}, {"CS05_10_V01", saveMatch}}});
+const AreaRegistration
+    registration({.requests = {{"CS05_09_V01", {fields(4), listMatches}}, {"CS05_10_V01", {fields(7), saveMatch}}}});
 
 } // namespace
 } // namespace standin

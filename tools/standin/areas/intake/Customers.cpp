@@ -141,7 +141,9 @@ Reply save(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS01_03_V02", lookUp}, {"CS01_29_V02", usedAddresses}, {"CS01_04_V01", save}},
+    .requests = {{"CS01_03_V02", {fields(2), lookUp}},
+                 {"CS01_29_V02", {fields(2), usedAddresses}},
+                 {"CS01_04_V01", {fields(5), save}}},
 });
 
 } // namespace

@@ -56,7 +56,8 @@ Reply sameDayFee(Agency& agency, const Request& request)
     return quote(agency, store.group, store.address.position, positionAt(request, 1), request.number(3));
 }
 
-const AreaRegistration registration({.requests = {{"CS01_09_V03", deliveryFee}, {"CS01_35_V01", sameDayFee}}});
+const AreaRegistration
+    registration({.requests = {{"CS01_09_V03", {fields(13), deliveryFee}}, {"CS01_35_V01", {fields(9), sameDayFee}}}});
 
 } // namespace
 } // namespace standin

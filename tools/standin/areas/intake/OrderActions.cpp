@@ -97,13 +97,13 @@ Reply ridersForOrder(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS01_11_V02", setStatus},
-                 {"CS01_34_V01", setStatus},
-                 {"CS01_18_V03", dispatch},
-                 {"CS01_30_V01", registerAgain},
-                 {"CS01_27_V01", changeSettlement(cancelSettlement, "정산 취소")},
-                 {"CS01_28_V01", changeSettlement(settle, "재정산")},
-                 {"CS01_17_V01", ridersForOrder}},
+    .requests = {{"CS01_11_V02", {fields(8), setStatus}},
+                 {"CS01_34_V01", {fields(8), setStatus}},
+                 {"CS01_18_V03", {fields(6), dispatch}},
+                 {"CS01_30_V01", {fields(4), registerAgain}},
+                 {"CS01_27_V01", {fields(4), changeSettlement(cancelSettlement, "정산 취소")}},
+                 {"CS01_28_V01", {fields(4), changeSettlement(settle, "재정산")}},
+                 {"CS01_17_V01", {fields(6, 7), ridersForOrder}}},
 });
 
 } // namespace

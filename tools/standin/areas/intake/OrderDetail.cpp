@@ -126,8 +126,10 @@ Row orderDetailRow(Agency& agency, const Order& order)
 }
 
 static const AreaRegistration registration({
-    .requests =
-        {{"CS01_13_V01", detail}, {"CS01_13_V02", quickDetail}, {"CS01_44_V01", detail}, {"CS01_15_V01", discounts}},
+    .requests = {{"CS01_13_V01", {fields(3), detail}},
+                 {"CS01_13_V02", {fields(3), quickDetail}},
+                 {"CS01_44_V01", {fields(4), detail}},
+                 {"CS01_15_V01", {fields(3), discounts}}},
 });
 
 } // namespace standin

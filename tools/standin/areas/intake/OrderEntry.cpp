@@ -219,19 +219,19 @@ Reply closeEntry(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS01_05_V06", {fields({57}), newOrder}},
-                 {"CS01_33_V01", {fields({40}), newSameDayOrder}},
-                 {"CS01_22_V07", {fields({41}), changeOrder(ChangedOrder)}},
-                 {"CS01_22_V08", {fields({57}), changeOrder(ChangedOrder)}},
-                 {"CS01_38_V01", {fields({40}), changeOrder(ChangedSameDayOrder)}},
+    .requests = {{"CS01_05_V06", {fields(57), newOrder}},
+                 {"CS01_33_V01", {fields(40), newSameDayOrder}},
+                 {"CS01_22_V07", {fields(41), changeOrder(ChangedOrder)}},
+                 {"CS01_22_V08", {fields(57), changeOrder(ChangedOrder)}},
+                 {"CS01_38_V01", {fields(40), changeOrder(ChangedSameDayOrder)}},
                  // The line of an order without goods carries the order number once more when it is a same-day one.
-                 {"CS01_06_V04", {fields({26, 27}), addLine}},
-                 {"CS01_39_V01", {fields({26}), addLine}},
-                 {"CS01_08_V02", {fields({11}), addAddOn}},
-                 {"CS01_41_V01", {fields({11}), addAddOn}},
-                 {"CS01_23_V01", {fields({2}), removeLines}},
-                 {"CS01_42_V01", {fields({2}), removeLines}},
-                 {"CS01_19_V01", {fields({1}), closeEntry}}},
+                 {"CS01_06_V04", {fields(26, 27), addLine}},
+                 {"CS01_39_V01", {fields(26), addLine}},
+                 {"CS01_08_V02", {fields(11), addAddOn}},
+                 {"CS01_41_V01", {fields(11), addAddOn}},
+                 {"CS01_23_V01", {fields(2), removeLines}},
+                 {"CS01_42_V01", {fields(2), removeLines}},
+                 {"CS01_19_V01", {fields(1), closeEntry}}},
 });
 
 } // namespace

@@ -23,7 +23,8 @@ Reply history(Agency& agency, const Request& request)
     return {.rows1 = rows};
 }
 
-const AreaRegistration registration({.requests = {{"CS01_16_V01", history}, {"CS01_36_V01", history}}});
+const AreaRegistration
+    registration({.requests = {{"CS01_16_V01", {fields(3), history}}, {"CS01_36_V01", {fields(2), history}}}});
 
 } // namespace
 } // namespace standin

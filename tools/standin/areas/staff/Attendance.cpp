@@ -90,7 +90,8 @@ Reply confirmDay(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration registration({.requests = {{"CS07_02_V01", monthSheet}, {"CS07_04_V01", confirmDay}}});
+const AreaRegistration
+    registration({.requests = {{"CS07_02_V01", {fields(3), monthSheet}}, {"CS07_04_V01", {fields(7), confirmDay}}}});
 
 } // namespace
 } // namespace standin

@@ -92,10 +92,10 @@ Reply assignRiders(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS07_28_V01", {fields({2}), groups}},
-                 {"CS07_29_V01", {fields({6}), saveGroup}},
-                 {"CS07_30_V01", {fields({2}), rules}},
-                 {"CS07_31_V01", {fields({11}), saveRule}},
+    .requests = {{"CS07_28_V01", {fields(2), groups}},
+                 {"CS07_29_V01", {fields(6), saveGroup}},
+                 {"CS07_30_V01", {fields(2), rules}},
+                 {"CS07_31_V01", {fields(11), saveRule}},
                  {"CS07_32_V01", {records(3), assignRiders}}},
 });
 

@@ -95,10 +95,10 @@ Reply recordDocument(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS07_14_V02", counted(1, documents)},
-                 {"CS07_08_V01", counted(2, recordPhoto)},
-                 {"CS06_53_V01", counted(2, recordPhoto)},
-                 {"CS07_09_V01", counted(7, recordDocument)}},
+    .requests = {{"CS07_14_V02", {fields(1), documents}},
+                 {"CS07_08_V01", {fields(2), recordPhoto}},
+                 {"CS06_53_V01", {fields(2), recordPhoto}},
+                 {"CS07_09_V01", {fields(7), recordDocument}}},
     .routes = {{"/linkage/fileUpload.asp", upload}, {"/linkage/fileDelete.asp", remove}, {"/images/*", download}},
 });
 

@@ -368,26 +368,26 @@ RequestHandler forKind(const QString& kind)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS07_15_V01", counted(1, loadBasic)},
-                 {"CS06_54_V01", counted(1, loadBasic)},
-                 {"CS07_06_V01", counted(1, forKind<checkLoginId>("W"))},
-                 {"CS06_51_V01", counted(1, forKind<checkLoginId>("E"))},
-                 {"CS07_07_V01", counted(2, forKind<checkEmployeeNumber>("W"))},
-                 {"CS06_50_V01", counted(2, forKind<checkEmployeeNumber>("E"))},
-                 {"CS07_18_V03", counted(17, forKind<registerPerson>("W"))},
-                 {"CS06_52_V01", counted(13, forKind<registerPerson>("E"))},
-                 {"CS07_19_V03", counted(17, forKind<changePerson>("W"))},
-                 {"CS06_55_V01", counted(14, forKind<changePerson>("E"))},
-                 {"CS07_16_V01", counted(1, loadDetail)},
-                 {"CS06_56_V01", counted(1, loadDetail)},
-                 {"CS07_20_V01", counted(11, saveDetail)},
-                 {"CS06_57_V01", counted(11, saveDetail)},
-                 {"CS07_10_V01", counted(7, changeCharge)},
-                 {"CS07_11_V01", counted(6, addCharge)},
-                 {"CS07_17_V01", counted(1, loadDelivery)},
-                 {"CS07_21_V02", counted(13, saveDelivery)},
-                 {"CS07_23_V01", counted(5, evaluations)},
-                 {"CS07_22_V01", counted(5, cashEntries)}},
+    .requests = {{"CS07_15_V01", {fields(1), loadBasic}},
+                 {"CS06_54_V01", {fields(1), loadBasic}},
+                 {"CS07_06_V01", {fields(1), forKind<checkLoginId>("W")}},
+                 {"CS06_51_V01", {fields(1), forKind<checkLoginId>("E")}},
+                 {"CS07_07_V01", {fields(2), forKind<checkEmployeeNumber>("W")}},
+                 {"CS06_50_V01", {fields(2), forKind<checkEmployeeNumber>("E")}},
+                 {"CS07_18_V03", {fields(17), forKind<registerPerson>("W")}},
+                 {"CS06_52_V01", {fields(13), forKind<registerPerson>("E")}},
+                 {"CS07_19_V03", {fields(17), forKind<changePerson>("W")}},
+                 {"CS06_55_V01", {fields(14), forKind<changePerson>("E")}},
+                 {"CS07_16_V01", {fields(1), loadDetail}},
+                 {"CS06_56_V01", {fields(1), loadDetail}},
+                 {"CS07_20_V01", {fields(11), saveDetail}},
+                 {"CS06_57_V01", {fields(11), saveDetail}},
+                 {"CS07_10_V01", {fields(7), changeCharge}},
+                 {"CS07_11_V01", {fields(6), addCharge}},
+                 {"CS07_17_V01", {fields(1), loadDelivery}},
+                 {"CS07_21_V02", {fields(13), saveDelivery}},
+                 {"CS07_23_V01", {fields(5), evaluations}},
+                 {"CS07_22_V01", {fields(5), cashEntries}}},
 });
 
 } // namespace
@@ -413,15 +413,6 @@ People::People(Agency& agency)
     }
     for (auto& [code, record] : records)
         mirror(agency, record);
-}
-
-RequestHandler counted(qsizetype count, RequestHandler handler)
-{
-    return [count, handler = std::move(handler)](Agency& agency, const Request& request) {
-        if (request.params.size() != count)
-            throw Refusal{"항목 수가 맞지 않습니다: " + QString::number(request.params.size())};
-        return handler(agency, request);
-    };
 }
 
 PersonRecord& personOf(Agency& agency, const QString& code)

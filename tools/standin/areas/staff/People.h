@@ -88,9 +88,6 @@ struct People {
 /// The record of a rider or an employee; refuses the request when there is none.
 PersonRecord& personOf(Agency& agency, const QString& code);
 
-/// Refuses a request that does not send exactly so many parameters, so that a field too many or too few shows.
-RequestHandler counted(qsizetype count, RequestHandler handler);
-
 /// A picture of the size, in a colour, as a bitmap file.
 QByteArray bitmapOf(int width, int height, quint32 colour);
 

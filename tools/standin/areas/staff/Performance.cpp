@@ -112,7 +112,8 @@ Reply deliveries(Agency& agency, const Request& request)
     return {.rows1 = rows};
 }
 
-const AreaRegistration registration({.requests = {{"CS07_03_V01", performance}, {"CS07_05_V01", deliveries}}});
+const AreaRegistration
+    registration({.requests = {{"CS07_03_V01", {fields(4), performance}}, {"CS07_05_V01", {fields(3), deliveries}}}});
 
 } // namespace
 } // namespace standin

@@ -62,7 +62,9 @@ Reply riderRestrictions(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS07_01_V02", riderList}, {"CS07_36_V01", riderRestrictions}, {"CS07_37_V01", changeGrade}},
+    .requests = {{"CS07_01_V02", {fields(2), riderList}},
+                 {"CS07_36_V01", {fields(1), riderRestrictions}},
+                 {"CS07_37_V01", {fields(4), changeGrade}}},
 });
 
 } // namespace

@@ -71,7 +71,10 @@ Reply saveUser(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS07_24_V01", users}, {"CS07_25_V01", oneUser}, {"CS07_26_V01", checkId}, {"CS07_27_V01", saveUser}},
+    .requests = {{"CS07_24_V01", {fields(2), users}},
+                 {"CS07_25_V01", {fields(1), oneUser}},
+                 {"CS07_26_V01", {fields(1), checkId}},
+                 {"CS07_27_V01", {fields(12), saveUser}}},
 });
 
 } // namespace

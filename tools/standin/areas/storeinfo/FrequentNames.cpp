@@ -77,10 +77,10 @@ Reply deleteAllNames(Agency& agency, const Request& request)
 }
 
 const AreaRegistration registration({
-    .requests = {{"CS08_07_V01", saveGroup},
-                 {"CS08_08_V01", saveMembers},
-                 {"CS08_09_V01", deleteNames},
-                 {"CS08_10_V01", deleteAllNames}},
+    .requests = {{"CS08_07_V01", {fields(6), saveGroup}},
+                 {"CS08_08_V01", {records(6), saveMembers}},
+                 {"CS08_09_V01", {records(4), deleteNames}},
+                 {"CS08_10_V01", {fields(2), deleteAllNames}}},
     .routes = {{"/popup/word_addr_save.asp", registerName}},
 });
 

@@ -126,12 +126,12 @@ Reply saveOrder(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration registration({.requests = {{"CS08_01_V01", list},
-                                                  {"CS08_02_V01", points},
-                                                  {"CS08_03_V02", save},
-                                                  {"CS08_04_V01", saveOrder},
-                                                  {"CS08_05_V01", savePoints},
-                                                  {"CS08_06_V01", activePoints}}});
+const AreaRegistration registration({.requests = {{"CS08_01_V01", {fields(1), list}},
+                                                  {"CS08_02_V01", {fields(1), points}},
+                                                  {"CS08_03_V02", {fields(7), save}},
+                                                  {"CS08_04_V01", {records(3), saveOrder}},
+                                                  {"CS08_05_V01", {records(5), savePoints}},
+                                                  {"CS08_06_V01", {fields(1), activePoints}}}});
 
 } // namespace
 } // namespace standin

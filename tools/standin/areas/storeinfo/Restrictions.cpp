@@ -87,8 +87,9 @@ Reply change(Agency& agency, const Request& request)
     return {};
 }
 
-const AreaRegistration
-    registration({.requests = {{"CS07_33_V01", history}, {"CS07_34_V01", list}, {"CS07_35_V01", change}}});
+const AreaRegistration registration({.requests = {{"CS07_33_V01", {fields(2), history}},
+                                                  {"CS07_34_V01", {fields(1), list}},
+                                                  {"CS07_35_V01", {fields(5), change}}}});
 
 } // namespace
 } // namespace standin
