@@ -11,7 +11,6 @@
 #include <concepts>
 #include <functional>
 #include <map>
-#include <optional>
 #include <utility>
 
 namespace standin {
@@ -19,6 +18,7 @@ namespace standin {
 class Agency;
 
 using RequestHandler = std::function<Reply(Agency&, const Request&)>;
+
 /// The fields that a request's VAL must hold, as the request's table names them. A request that holds others is
 /// refused before its handler sees it, so that a client which drops or adds a field cannot pass unseen.
 struct Layout {
@@ -35,16 +35,12 @@ Layout fields(Counts... counts)
 {
     return {.counts = {qsizetype(counts)...}};
 }
+
 /// A batch write whose every record has so many fields.
 Layout records(qsizetype columns);
 
-/// A request id's handler, with the layout of its VAL when that is declared.
+/// A request id's handler, with the layout of its VAL, which every handler declares.
 struct Handler {
-    template <typename Answer>
-    requires std::invocable<Answer, Agency&, const Request&> Handler(Answer answer)
-        : answer(std::move(answer))
-    {
-    }
     template <typename Answer>
     requires std::invocable<Answer, Agency&, const Request&> Handler(Layout layout, Answer answer)
         : layout(std::move(layout))
@@ -52,7 +48,7 @@ struct Handler {
     {
     }
 
-    std::optional<Layout> layout;
+    Layout layout;
     RequestHandler answer;
 };
 

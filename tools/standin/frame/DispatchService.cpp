@@ -8,6 +8,16 @@
 #include <utility>
 
 namespace standin {
+namespace {
+
+/// Why the request does not fit the layout of its id; empty when it fits or when no handler takes the id.
+QString misfitOf(const Request& request)
+{
+    const auto handler = allAreas().requests.find(request.id);
+    return handler == allAreas().requests.end() ? QString() : handler->second.layout.misfit(request);
+}
+
+} // namespace
 
 QStringList DispatchService::takeUnknownIds()
 {
@@ -26,14 +36,11 @@ std::optional<Request> DispatchService::take(QByteArray& received) const
 
 Answer DispatchService::answer(const Request& request, const std::optional<QList<ScriptedReply>>& script)
 {
-    const auto handler = allAreas().requests.find(request.id);
-    if (handler != allAreas().requests.end() && handler->second.layout) {
-        if (const QString misfit = handler->second.layout->misfit(request); !misfit.isEmpty()) {
-            qWarning() << "Misshapen request" << request.id << misfit;
-            m_misfits << request.id + ": " + misfit;
-            return {.body = deviceOver(
-                        encodeReply(request, {.code = "0", .message = "요청의 항목이 맞지 않습니다: " + request.id}))};
-        }
+    if (const QString misfit = misfitOf(request); !misfit.isEmpty()) {
+        qWarning() << "Misshapen request" << request.id << misfit;
+        m_misfits << request.id + ": " + misfit;
+        return {.body = deviceOver(
+                    encodeReply(request, {.code = "0", .message = "요청의 항목이 맞지 않습니다: " + request.id}))};
     }
     return {.body = deviceOver(script ? encodeScript(request, *script) : encodeReply(request, handle(request)))};
 }
