@@ -134,7 +134,7 @@ Reply answer(Agency& agency, const Request& request)
 
 Reply send(Agency&, const Request& request)
 {
-    if (request.params.size() < 20 || request.text(16).trimmed().isEmpty())
+    if (request.text(16).trimmed().isEmpty())
         return {.code = "0", .message = "받는 대상이 없습니다."};
     return {};
 }
