@@ -108,6 +108,11 @@ qint64 Order::managementFee() const
     return isDelivery() && isWithRider() ? row().toInt64(ManagementFee) : 0;
 }
 
+QString Order::phone(OrderField field) const
+{
+    return FormatTelNo(text(field));
+}
+
 QString Order::shownCustomerPhone() const
 {
     const QString type = USER_INFO.userType();
