@@ -1,0 +1,82 @@
+#include "support/ProgramTest.h"
+#include "support/Rows.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+/// The free texts of a board row may hold the separator of its fields.
+class BoardRowsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        start();
+        click(window(), "cxButton5");
+        pass(3s);
+    }
+
+    GridDriver live() const { return GridDriver(window(), "CTV_MAIN"); }
+
+    QString memoOf(const QString& order) const
+    {
+        return live().text(live().rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_ORD_MEMO");
+    }
+
+    /// The sync keys that the order polls sent, from the n-th poll on; the cash loads share their request id.
+    QStringList orderKeysSentFrom(qsizetype first)
+    {
+        QStringList keys;
+        for (const auto& request : server.requests("CS01_01_V05")) {
+            if (request.params.value(10) == "N")
+                keys << request.params.value(6);
+        }
+        return keys.mid(first);
+    }
+};
+
+TEST_F(BoardRowsTest, AnOrderWhoseMemoHoldsTheSeparatorShowsWithItsMemo)
+{
+    const QString order = server.command("addOrder", {{"memo", "문 앞에 두세요│벨 누르지 마세요"}}).toString();
+    const QString plain = server.command("addOrder", {{"memo", "빨리"}}).toString();
+    pass(3s);
+
+    ASSERT_THAT(live().texts("CTV_MAIN_ORD_NO"), Contains(order));
+    EXPECT_EQ(memoOf(order), "문 앞에 두세요│벨 누르지 마세요");
+    EXPECT_EQ(memoOf(plain), "빨리");
+    EXPECT_EQ(live().text(live().rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_ORD_ST_CODE"), "S000004");
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("Exception Err"))));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(BoardRowsTest, ARowThatNeverReadsIsAskedForOnceMoreAndThenLeftBehind)
+{
+    // Two free texts hold the separator: where the surplus belongs cannot be told.
+    const QStringList broken =
+        rowWith(100, {{{0, "260302999999"}, {5, "1001"}, {26, "문 앞│벨"}, {28, "1"}, {29, "1003"}, {31, "홍│길동"}}});
+    const qsizetype polls = orderKeysSentFrom(0).size();
+    server.script("CS01_01_V05", {.value = "K1", .rows1 = {broken}}, Repeat::Always);
+    pass(9s);
+
+    // The first reply's key is not taken: the next poll asks again from the same key, and then moves on.
+    const QStringList keys = orderKeysSentFrom(polls);
+    ASSERT_GE(keys.size(), 3);
+    EXPECT_NE(keys[0], "K1");
+    EXPECT_EQ(keys[1], keys[0]);
+    EXPECT_EQ(keys[2], "K1");
+    EXPECT_THAT(installation.log(), Contains(HasText("Order No is 260302999999")));
+    EXPECT_THAT(installation.log(),
+                Contains(HasText("CS01_01_V05 Order No is 260302999999 not shown: its row cannot be read")));
+    EXPECT_THAT(live().texts("CTV_MAIN_ORD_NO"), Not(Contains("260302999999")));
+
+    // A new order after the row left behind comes as any other.
+    server.clearScripts();
+    const QString order = server.command("addOrder").toString();
+    pass(3s);
+    EXPECT_THAT(live().texts("CTV_MAIN_ORD_NO"), Contains(order));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+} // namespace
