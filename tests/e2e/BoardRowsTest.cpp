@@ -1,6 +1,8 @@
 #include "support/ProgramTest.h"
 #include "support/Rows.h"
 
+#include <QTabWidget>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -11,9 +13,9 @@ namespace {
 /// The free texts of a board row may hold the separator of its fields.
 class BoardRowsTest : public ProgramTest {
 protected:
-    void SetUp() override
+    void openBoard(const QString& user = "head")
     {
-        start();
+        start(user);
         click(window(), "cxButton5");
         pass(3s);
     }
@@ -39,6 +41,7 @@ protected:
 
 TEST_F(BoardRowsTest, AnOrderWhoseMemoHoldsTheSeparatorShowsWithItsMemo)
 {
+    openBoard();
     const QString order = server.command("addOrder", {{"memo", "문 앞에 두세요│벨 누르지 마세요"}}).toString();
     const QString plain = server.command("addOrder", {{"memo", "빨리"}}).toString();
     pass(3s);
@@ -53,6 +56,7 @@ TEST_F(BoardRowsTest, AnOrderWhoseMemoHoldsTheSeparatorShowsWithItsMemo)
 
 TEST_F(BoardRowsTest, ARowThatNeverReadsIsAskedForOnceMoreAndThenLeftBehind)
 {
+    openBoard();
     // Two free texts hold the separator: where the surplus belongs cannot be told.
     const QStringList broken =
         rowWith(100, {{{0, "260302999999"}, {5, "1001"}, {26, "문 앞│벨"}, {28, "1"}, {29, "1003"}, {31, "홍│길동"}}});
@@ -77,6 +81,24 @@ TEST_F(BoardRowsTest, ARowThatNeverReadsIsAskedForOnceMoreAndThenLeftBehind)
     pass(3s);
     EXPECT_THAT(live().texts("CTV_MAIN_ORD_NO"), Contains(order));
     EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(BoardRowsTest, AParcelWhoseMemoHoldsTheSeparatorShowsWithItsMemoInBothLists)
+{
+    openBoard("branch");
+    const QString parcel = server.command("addParcel", {{"memo", "경비실│맡겨주세요"}}).toString();
+    server.command("setStatus", {{"order", parcel}, {"status", 6101}});
+    auto& tabs = *child<QTabWidget>(window(), "cxPageControl1");
+    const auto memoIn = [&](const QString& tab, const QString& grid, const QString& prefix) {
+        tabs.setCurrentWidget(child(window(), tab));
+        pass(3s);
+        const GridDriver list(window(), grid);
+        const int row = list.rowOf(prefix + "ORD_NO", parcel);
+        return row < 0 ? QString("not listed") : list.text(row, prefix + "ORD_MEMO");
+    };
+    EXPECT_EQ(memoIn("tbA3SameDay", "grdA3View", "grdA3Col_"), "경비실│맡겨주세요");
+    EXPECT_EQ(memoIn("tbHUBSameDay", "grdHUBView", "grdHUBCol_"), "경비실│맡겨주세요");
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("Exception Err"))));
 }
 
 } // namespace
