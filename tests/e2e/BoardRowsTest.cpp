@@ -83,6 +83,18 @@ TEST_F(BoardRowsTest, ARowThatNeverReadsIsAskedForOnceMoreAndThenLeftBehind)
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
+TEST_F(BoardRowsTest, APastOrderWhoseMemoHoldsTheSeparatorIsListedWithItsMemo)
+{
+    openBoard();
+    const QString order = server.command("addOrder", {{"memo", "문 앞에 두세요│벨 누르지 마세요"}}).toString();
+    server.command("setStatus", {{"order", order}, {"status", 4002}});
+    click(window(), "cxButton14");
+    QWidget& page = *child(window(), "FRM_ORD_OLD");
+    trigger(page, "최근일주일");
+    EXPECT_THAT(GridDriver(page, "CTV_MAIN").texts("CTV_MAIN_ORD_MEMO"), Contains("문 앞에 두세요│벨 누르지 마세요"));
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("Exception Err"))));
+}
+
 TEST_F(BoardRowsTest, AParcelWhoseMemoHoldsTheSeparatorShowsWithItsMemoInBothLists)
 {
     openBoard("branch");
