@@ -15,7 +15,7 @@ const QHash<FieldForm, QRegularExpression>& expressions()
         {FieldForm::CommonCode, QRegularExpression(R"(^\d{4}$)")},
         {FieldForm::Number, QRegularExpression(R"(^[+-]?\d+(\.\d+)?$)")},
         {FieldForm::Flag, QRegularExpression(R"(^[A-Za-z0-9]$)")},
-        {FieldForm::Phone, QRegularExpression(R"(^[0-9 ()+-]+$)")},
+        {FieldForm::Phone, QRegularExpression(R"(^[0-9 ()*+-]+$)")},
         {FieldForm::Clock, QRegularExpression(R"(^\d{1,2}:?\d{2}$)")},
         {FieldForm::DateTime,
          QRegularExpression(R"(^\d{4}-?\d{2}-?\d{2}([ T]?\d{2}:?\d{2}(:?\d{2}([.:]\d{1,6})?)?)?$)")},

@@ -16,7 +16,7 @@ enum class FieldForm : quint8 {
     CommonCode, ///< Four digits, or empty.
     Number,     ///< A whole or decimal number, or empty.
     Flag,       ///< One letter or digit, or empty.
-    Phone,      ///< Digits with dashes, blanks or brackets, or empty.
+    Phone,      ///< Digits with dashes, blanks, brackets or masking stars, or empty.
     Clock,      ///< "hhnn" or "hh:nn", or empty.
     DateTime,   ///< A date ("yyyy-mm-dd" or "yyyymmdd") with an optional time, or empty.
 };
