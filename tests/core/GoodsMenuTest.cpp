@@ -114,6 +114,6 @@ TEST_F(GoodsMenu, DeletedGoodsLeaveTheirPrintGroup)
     EXPECT_THAT(GRP_PRINT[0].slGoods, ElementsAre("1"));
 
     server.script("CS05_01_V02", {.rows2 = {groupRow("20", "1", "치킨", "0").first(31)}});
-    ApplyGoodsDetail(SendRequestList({.id = "CS05_01_V02"}));
+    ApplyGoodsDetail(SendRequestList({.id = "CS05_01_V02", .params = {"S000001", "1"}}));
     EXPECT_THAT(GRP_PRINT[0].slGoods, IsEmpty());
 }
