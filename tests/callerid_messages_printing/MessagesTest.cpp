@@ -50,6 +50,16 @@ protected:
         return server.command("postMessage", {{"fields", messageFields(fields)}}).toString();
     }
 
+    /// A pay transfer that waits for the user's consent.
+    QString postPayment(const QString& title)
+    {
+        return post({{MessageField::TypeCode, "2003"},
+                     {MessageField::Title, title},
+                     {MessageField::Button1Type, "Y"},
+                     {MessageField::Button1Text, "동의"},
+                     {MessageField::LinkSequence, "P1"}});
+    }
+
     TFRM_MSGLIST& list() { return center.list(); }
     QPushButton* button(int number) { return child<QPushButton>(list(), "cxButton" + QString::number(number)); }
 
@@ -245,10 +255,7 @@ TEST_F(MessagesTest, ALaterCopyReplacesTheMessageInPlaceAndATextReplyIsKeptShort
 
 TEST_F(MessagesTest, UnderThePaymentQuestionTheListMayGrowAndCloseAndTheAnswerKeepsToItsMessage)
 {
-    const QString pay = post({{MessageField::TypeCode, "2003"},
-                              {MessageField::Button1Type, "Y"},
-                              {MessageField::Button1Text, "동의"},
-                              {MessageField::LinkSequence, "P1"}});
+    const QString pay = postPayment("페이 송금");
     center.proc_CHECK_Message();
     ASSERT_EQ(list().rowCount(), 1);
 
@@ -263,8 +270,52 @@ TEST_F(MessagesTest, UnderThePaymentQuestionTheListMayGrowAndCloseAndTheAnswerKe
     });
     click(button(1));
     EXPECT_EQ(server.lastRequest("MG00_02_V01").text(0), pay);
+    EXPECT_EQ(server.lastRequest("MG00_02_V01").text(4), "페이 송금");
     EXPECT_THAT(boxes.take(), ElementsAre("페이 송금에 동의하십니까?", "성공했습니다."));
     EXPECT_EQ(list().rowCount(), 1);
+}
+
+TEST_F(MessagesTest, ARowAboveThatLeavesUnderThePaymentQuestionTakesNothingOfTheAnswer)
+{
+    const auto listed = [this](const QString& number, const QString& title, const QString& link,
+                               const QString& confirmed = "N") {
+        post({{MessageField::MsgNo, number},
+              {MessageField::TypeCode, "1009"},
+              {MessageField::Title, title},
+              {MessageField::Button1Type, "Y"},
+              {MessageField::Button1Text, "확인"},
+              {MessageField::LinkSequence, link},
+              {MessageField::ModDate, confirmed == "N" ? "20260302120000" : "20260302120500"},
+              {MessageField::Confirmed, confirmed}});
+    };
+    listed("M1", "배차 확인", "O1");
+    listed("M2", "주소 확인", "O2");
+    listed("M3", "요금 확인", "O3");
+    const QString pay = postPayment("페이 송금");
+    center.proc_CHECK_Message();
+    ASSERT_EQ(list().rowCount(), 4);
+    GridDriver(list(), "CTV_MESSAGE").click(3, "MSG_5");
+    ASSERT_EQ(child<QLineEdit>(list(), "CTE_TITLE")->text(), "페이 송금");
+
+    // Under the question one row above leaves by a confirmed copy of it, another by its link.
+    boxes.answer("예");
+    boxes.duringNext([&](QDialog&) {
+        listed("M1", "배차 확인", "O1", "Y");
+        center.proc_CHECK_Message();
+        list().removeConfirmed("O2");
+        EXPECT_EQ(child<QLineEdit>(list(), "CTE_TITLE")->text(), "페이 송금");
+    });
+    click(button(1));
+    ASSERT_EQ(server.requests("MG00_02_V01").size(), 1);
+    const standin::Request answer = server.lastRequest("MG00_02_V01");
+    EXPECT_EQ(answer.text(0), pay);
+    EXPECT_EQ(answer.text(1), "Y");
+    EXPECT_EQ(answer.text(2), "2003");
+    EXPECT_EQ(answer.text(3), "P1");
+    EXPECT_EQ(answer.text(4), "페이 송금");
+    EXPECT_THAT(boxes.take(), ElementsAre("페이 송금에 동의하십니까?", "성공했습니다."));
+    ASSERT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(child<QLineEdit>(list(), "CTE_TITLE")->text(), "요금 확인");
 }
 
 TEST_F(MessagesTest, AnOrderThatIsNotOnTheBoardKeepsItsMessage)

@@ -187,6 +187,7 @@ TEST_F(ProgramCallsTest, TheBoardSendsAPreparedMessageAndComposesAFreeOne)
     pick("발주가맹점으로 전화주세요.");
     EXPECT_THAT(boxes.take(), ElementsAre("성공했습니다."));
     EXPECT_EQ(server.lastRequest("MG00_03_V01").text(16), "W00001");
+    EXPECT_EQ(server.lastRequest("MG00_03_V01").text(7), "02-700-0004");
 
     pick("직접입력");
     QWidget* compose = topLevel("FRM_SEND_MSG");

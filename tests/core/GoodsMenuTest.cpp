@@ -16,9 +16,9 @@ QStringList goodsRow(const QString& number, const QString& name, const QString& 
     return row;
 }
 
-QStringList groupRow(const QString& group, const QString& number, const QString& name)
+QStringList groupRow(const QString& group, const QString& number, const QString& name, const QString& status = "1")
 {
-    QStringList row = goodsRow(number, name);
+    QStringList row = goodsRow(number, name, status);
     row.insert(1, group);
     return row;
 }
@@ -101,4 +101,19 @@ TEST_F(GoodsMenu, APartialMenuGetsNoStamp)
     EXPECT_THAT(installation.log(), Contains("CS00_06_V04 is Fail 2:점검"));
     EXPECT_THAT(installation.log(), Contains(HasText(" Exception Err 1    0")));
     EXPECT_THAT(installation.log(), Contains(HasText("CS00_06_V04 Exception Err ")));
+}
+
+TEST_F(GoodsMenu, DeletedGoodsLeaveTheirPrintGroup)
+{
+    loadMenu(
+        {{.rows1 = {goodsRow("1", "치킨"), goodsRow("2", "콜라"), goodsRow("3", "사이다")},
+          .rows2 = {groupRow("20", "1", "치킨"), groupRow("20", "2", "콜라"), groupRow("20", "3", "사이다", "0")}}});
+    EXPECT_THAT(GRP_PRINT[0].slGoods, UnorderedElementsAre("1", "2"));
+
+    loadMenu({{.rows2 = {groupRow("20", "2", "콜라", "0")}}});
+    EXPECT_THAT(GRP_PRINT[0].slGoods, ElementsAre("1"));
+
+    server.script("CS05_01_V02", {.rows2 = {groupRow("20", "1", "치킨", "0").first(31)}});
+    ApplyGoodsDetail(SendRequestList({.id = "CS05_01_V02", .params = {"S000001", "1"}}));
+    EXPECT_THAT(GRP_PRINT[0].slGoods, IsEmpty());
 }

@@ -265,7 +265,9 @@ TEST_F(RowMenuTest, ARiderIsRestrictedStepByStep)
 TEST_F(RowMenuTest, MessagesNameTheirReceiverAndOrder)
 {
     USER_INFO.GRP_NAME = "강남";
-    receive({orderRow(1, {{0, "260302000042"}, {5, "3001"}, {48, "S000004"}, {71, "W00001"}, {88, "025551234"}})});
+    receive({orderRow(1, {{0, "260302000042"}, {5, "3001"}, {48, "S000004"}, {71, "W00001"}, {88, "0270000004"}}),
+             orderRow(2, {{5, "3001"}, {71, "W00001"}, {88, "025551"}}),
+             orderRow(3, {{5, "3001"}, {71, "W00001"}, {88, "02555"}})});
     QStringList messages;
     const auto note = [&](const TMSG_LIST& message) {
         messages << QStringList{message.RCV_GRP_TYPE, message.RCV_GRP_CODE, message.MSG_TITLE, message.ADD_VALUE_1,
@@ -279,10 +281,22 @@ TEST_F(RowMenuTest, MessagesNameTheirReceiverAndOrder)
     pick("260302000042", "공지를 확인해주세요.", "NEtcWkStMsg");
     pick("260302000042", "직접입력", "NEtcWkStMsg");
     EXPECT_THAT(messages,
-                ElementsAre("W|W00001|[가맹점으로 전화주세요.]|025551234|"
+                ElementsAre("W|W00001|[가맹점으로 전화주세요.]|02-7000-0004|"
                             "발주가맹점으로 전화주세요.\n주문번호 : [ 42 ]\n관리자[강남]",
                             "3|S000004|공지를 확인해주세요.||공지를 확인해주세요.\n주문번호 : [ 42 ]\n관리자[강남]",
                             "2|S000004|||"));
+
+    // The call-back item is offered by the length of the phone as the column shows it.
+    const auto offersCallBack = [&](const QString& number) {
+        rightClick(number);
+        for (const QAction* item : child<QMenu>(menu(), "NEtcDvryMsg")->actions()) {
+            if (item->text() == "발주가맹점으로 전화주세요.")
+                return item->isVisible();
+        }
+        return false;
+    };
+    EXPECT_TRUE(offersCallBack("2"));
+    EXPECT_FALSE(offersCallBack("3"));
 }
 
 TEST_F(RowMenuTest, TheAlarmCountsDownToTheCancel)

@@ -1,10 +1,13 @@
 #include "BoardTest.h"
+#include "support/Rows.h"
 
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -92,6 +95,32 @@ TEST_F(SameDayTest, NoRowIsLostAndNoActionSlips)
     server.script("CS01_34_V01", {});
     confirm("고객 취소");
     EXPECT_EQ(server.lastRequest("CS01_34_V01").val, "1│branch│5│1002│4002│1001│││");
+}
+
+TEST_F(SameDayTest, ARowWhoseFreeTextsHoldTheSeparatorIsReadWholeOrNamedInTheLog)
+{
+    GridDriver line = turnTo("tbA3SameDay", "grdA3View");
+    const auto branchLineRow = [](const QString& number, const QString& memo, const QString& customer) {
+        return rowWith(86, {{{0, number},
+                             {5, "1001"},
+                             {22, memo},
+                             {24, "1"},
+                             {25, "1003"},
+                             {27, "S000001"},
+                             {29, "8001"},
+                             {36, "B0001"},
+                             {68, later(1)},
+                             {85, customer}}});
+    };
+    server.script("CS01_32_V01", {.value = "k1",
+                                  .rows1 = {branchLineRow("260302000101", "경비실│맡겨주세요", "홍길동"),
+                                            branchLineRow("260302000102", "문│앞", "홍│길동")}});
+    poll();
+
+    EXPECT_THAT(line.texts("grdA3Col_ORD_NO"), ElementsAre("260302000101"));
+    EXPECT_THAT(line.texts("grdA3Col_ORD_MEMO"), ElementsAre("경비실│맡겨주세요"));
+    EXPECT_THAT(installation.log(), Contains(AllOf(HasText("CS01_32_V01 Exception Err The row has 88 fields, not 86"),
+                                                   HasText("260302000102│"))));
 }
 
 } // namespace

@@ -87,9 +87,7 @@ void TFRM_MSGLIST::proc_Add_Msg(const TMSG_LIST& message)
     if (row >= 0) {
         if (message.CONF_YN == "Y" && CTV_MESSAGE->record(row).message.CONF_YN == "N") {
             // Confirmed elsewhere.
-            removeRow(msgNo);
-            clearDetail();
-            selectFirstOrHide();
+            removeConfirmedRow(msgNo);
             return;
         }
         // The copy that arrived is the one shown and answered.
@@ -114,16 +112,21 @@ void TFRM_MSGLIST::removeConfirmed(const QString& linkSequence)
         return;
     for (int row = 0; row < CTV_MESSAGE->recordCount(); ++row) {
         if (CTV_MESSAGE->record(row).message.CON_SEQ_NO.trimmed() == linkSequence.trimmed()) {
-            const QString removed = CTV_MESSAGE->record(row).message.MSG_NO.trimmed();
-            removeRow(removed);
-            // The buttons shown were that message's; they must not act on another one.
-            if (removed == m_selected) {
-                clearDetail();
-                cxGroupBox4->hide();
-                selectFirstOrHide();
-            }
+            removeConfirmedRow(CTV_MESSAGE->record(row).message.MSG_NO.trimmed());
             return;
         }
+    }
+}
+
+void TFRM_MSGLIST::removeConfirmedRow(const QString& msgNo)
+{
+    removeRow(msgNo);
+    // The buttons shown were that message's; they must not act on another one. Another row leaves the one shown as it
+    // is.
+    if (msgNo == m_selected) {
+        clearDetail();
+        cxGroupBox4->hide();
+        selectFirstOrHide();
     }
 }
 
@@ -175,6 +178,9 @@ void TFRM_MSGLIST::cxButton1Click(int button)
     }
     const TMSG_LIST message = CTV_MESSAGE->record(rowOf(msgNo)).message;
     const ButtonAction action = m_actions.at(button);
+    // What the operator saw when pressing; under the question a poll may show another message.
+    const QString shownTitle = CTE_TITLE->text();
+    const QString typedReply = CTE_SEND_MSG->text();
 
     bool answered = false;
     if (action.kind == ButtonKind::OpenLink) {
@@ -190,8 +196,8 @@ void TFRM_MSGLIST::cxButton1Click(int button)
         TMSG_LIST answer;
         answer.MSG_NO = message.MSG_NO;
         answer.MSG_TYPE_CD = message.MSG_TYPE_CD;
-        answer.MSG_TITLE = CTE_TITLE->text();
-        answer.MSG_CONTENT = CTE_SEND_MSG->text();
+        answer.MSG_TITLE = shownTitle;
+        answer.MSG_CONTENT = typedReply;
         answer.BTN_1_TYPE = action.kind;
         answer.CON_TYPE = action.linkType;
         answer.CON_SEQ_NO = action.linkSequence;
@@ -206,7 +212,7 @@ void TFRM_MSGLIST::cxButton1Click(int button)
         answer.SND_DEVICE_ID = USER_INFO.HS;
         answer.SND_DEVICE_TYPE = "C";
         if (action.kind == ButtonKind::TextReply) {
-            if (CTE_SEND_MSG->text().toUtf8().size() > LongestReplyBytes) {
+            if (typedReply.toUtf8().size() > LongestReplyBytes) {
                 ShowMsgBox("답장메세지 내용을 줄이세요");
                 CTE_SEND_MSG->setFocus();
                 return;

@@ -57,6 +57,8 @@ private:
     void clearDetail();
     int rowOf(const QString& msgNo) const;
     void removeRow(const QString& msgNo);
+    /// A message confirmed elsewhere leaves the list.
+    void removeConfirmedRow(const QString& msgNo);
     void CTV_MESSAGEFocusedRecordChanged();
 
     Grid<MessageRow>* CTV_MESSAGE;

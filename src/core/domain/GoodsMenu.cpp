@@ -80,8 +80,13 @@ TST_GOODS_GROUP_LIST& groupOrCatchAll(TST_LIST& store, const QString& groupNo)
 void applyGroupRow(TST_LIST& store, const Row& row, GoodsTail tail)
 {
     enum { Group = 1, Number = 2, Status = 4 };
-    if (TGrpPrint* printGroup = GRP_PRINT.find(row[Group]))
-        printGroup->slGoods.insert(row[Number]);
+    // A deleted goods item prints with its group no more.
+    if (TGrpPrint* printGroup = GRP_PRINT.find(row[Group])) {
+        if (row[Status] == DataStatus::Deleted)
+            printGroup->slGoods.remove(row[Number]);
+        else
+            printGroup->slGoods.insert(row[Number]);
+    }
     merge(groupOrCatchAll(store, row[Group]).GOODS, row[Number], row[Status], [&](TGOODS_LIST& goods) {
         readGoods(goods, row, Number, tail);
         goods.GRP_NO = row[Group];

@@ -76,7 +76,7 @@ Offers offersInAnyStatus(const Order& order)
             {MessageStore, CheckAuthGrade(3)},
             {MessageRiderBranch, !riderBranch.isEmpty() && riderBranch != USER_INFO.BR},
             {MessageRiderStore, !riderStore.isEmpty() && riderStore == order.view(OrderField::StoreCode)},
-            {CallStore, order.view(OrderField::StorePhone).size() > LongestNonNumber},
+            {CallStore, order.phone(OrderField::StorePhone).size() > LongestNonNumber},
             {CallOffice, USER_INFO.AUTH_TEL.size() > LongestNonNumber}};
 }
 

@@ -63,7 +63,7 @@ TMSG_LIST preparedMessage(const Order& order, PreparedMessage kind, const QStrin
         message.ADD_VALUE_1 = USER_INFO.AUTH_TEL;
     } else if (kind == CallStore) {
         message.MSG_TITLE = "[가맹점으로 전화주세요.]";
-        message.ADD_VALUE_1 = order.text(OrderField::StorePhone);
+        message.ADD_VALUE_1 = order.phone(OrderField::StorePhone);
     }
     return message;
 }

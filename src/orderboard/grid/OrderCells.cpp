@@ -54,7 +54,7 @@ Reader number(OrderField field)
 
 Reader phone(OrderField field)
 {
-    return of([field](const Order& order) { return FormatTelNo(order.text(field)); });
+    return of([field](const Order& order) { return order.phone(field); });
 }
 
 Reader time(OrderField field, TimeFormat format)

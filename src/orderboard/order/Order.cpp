@@ -5,6 +5,7 @@
 #include "core/domain/OrderSharing.h"
 #include "core/records/Store.h"
 #include "core/records/User.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Formats.h"
 #include "core/text/Hangul.h"
 #include "session/CodeTables.h"
@@ -22,6 +23,32 @@ const QString PrepaidText = "선결제";
 constexpr QStringView AppOrderPath = u"1016";
 constexpr seconds TimeToConfirm{10};
 constexpr seconds NeverShared{999'999};
+
+/// The texts that customers and stores write, and the fixed forms around them.
+const RowLayout& orderLayout()
+{
+    static const RowLayout layout =
+        RowLayout(static_cast<int>(FieldCount))
+            .with(FieldForm::FreeText,
+                  {LotAddress, Memo, CustomerName, EnteredAddress, GoodsName, PlaceName, Building, StartDetail})
+            .with(FieldForm::Code,
+                  {Number,           StoreCode,          Group,      Branch,    RiderBranch,    RiderStore,
+                   RiderGroup,       StoreGroup,         FeeKind,    VanType,   ApprovalNumber, MasterStore,
+                   ManagingBranch,   ManagingHeadOffice, HeadOffice, RiderCode, UnlimitedGroup, DeliveringHeadOffice,
+                   DeliveringBranch, GroupKind,          CashKind})
+            .with(FieldForm::CommonCode, {Type, Status, PayMethodCode, Path, FirstPayMethod})
+            .with(FieldForm::Number, {DailySerial, CustomerOrders, Metres, PayPlace, DeliveryCount, Accuracy,
+                                      CookingMinutes, TransferCount, ShareDelay, MultiCount, AddressFormFlag})
+            .with(FieldForm::Number, {DeliveryFee, GoodsAmount, Discount, ServiceAmount, PayAmount, PayMoney,
+                                      TransferAmount, Surcharge, ManagementFee})
+            .with(FieldForm::Number, {DestinationLatitude, DestinationLongitude, StartLatitude, StartLongitude})
+            .with(FieldForm::Flag, {IsTakeout, CooksAfterDispatch, MayPrint, FeeTaxed})
+            .with(FieldForm::Phone, {CustomerPhone, RiderPhone, RiderStorePhone, RelayPhone, StorePhone})
+            .with(FieldForm::Clock, {RiderDueTime})
+            .with(FieldForm::DateTime,
+                  {OrderedAt, DepartedAt, TakeoutAt, EndedAt, DispatchedAt, RequestedAt, RiderDueAt, ModifiedAt});
+    return layout;
+}
 
 } // namespace
 
@@ -42,8 +69,9 @@ StatusKind func_GetStatusTypeIndex(QStringView status)
     return status == OrderStatus::Received || toInt(status, -1) < 0 ? StatusKind::Received : StatusKind::Other;
 }
 
-Order::Order(const Row& row)
+Order::Order(const Row& received)
 {
+    const Row row = orderLayout().whole(received);
     row.requireFields(static_cast<int>(FieldCount));
     const auto data = std::make_shared<Data>();
     data->row = row;
@@ -106,6 +134,11 @@ qint64 Order::deliveryFee() const
 qint64 Order::managementFee() const
 {
     return isDelivery() && isWithRider() ? row().toInt64(ManagementFee) : 0;
+}
+
+QString Order::phone(OrderField field) const
+{
+    return FormatTelNo(text(field));
 }
 
 QString Order::shownCustomerPhone() const

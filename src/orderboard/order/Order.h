@@ -67,6 +67,8 @@ public:
     qint64 managementFee() const;
     int shareDelaySeconds() const { return row().toInt(OrderField::ShareDelay, 10); }
 
+    /// A phone field with its dashes, as its column shows it.
+    QString phone(OrderField field) const;
     /// Masked when the customer is not one of the user's own offices or stores.
     QString shownCustomerPhone() const;
 

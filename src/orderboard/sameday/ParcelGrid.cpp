@@ -57,9 +57,10 @@ void ParcelGrid::showStatuses(const QStringList& statuses)
     });
 }
 
-void ParcelGrid::take(const Row& row)
+void ParcelGrid::take(const Row& received)
 {
-    row.requireFields(m_list.fieldCount);
+    const Row row = m_list.layout.whole(received);
+    row.requireFields(m_list.layout.fieldCount());
     const int index = indexOf(m_list.keyOf(row));
     if (index < 0) {
         append(row);

@@ -23,7 +23,32 @@ enum class LineField {
     FieldCount = 86,
 };
 
-enum class HubField { Number, LegNumber, Status, ModifiedAt = 10, Start = 21, End, FieldCount = 26 };
+enum class HubField { Number, LegNumber, Status, ModifiedAt = 10, Memo = 19, Start = 21, End, FieldCount = 26 };
+
+/// The addresses, the memo and the customer's name, and the fixed forms around them.
+RowLayout branchLineLayout()
+{
+    return RowLayout(static_cast<int>(LineField::FieldCount))
+        .with(FieldForm::FreeText, {11, 22, 31, 55, 66, 85})
+        .with(FieldForm::Code,
+              {0, 17, 27, 29, 36, 40, 41, 44, 46, 48, 51, 52, 53, 54, 56, 64, 67, 70, 71, 73, 76, 78, 81, 83})
+        .with(FieldForm::CommonCode, {4, 5, 18, 25, 33})
+        .with(FieldForm::Number, {3, 10, 12, 13, 14, 15, 16, 19, 24, 30, 34, 35, 45, 47, 49, 57, 58, 60, 61})
+        .with(FieldForm::Flag, {63})
+        .with(FieldForm::Phone, {9, 21, 26, 62, 69, 75, 80})
+        .with(FieldForm::DateTime, {6, 7, 8, 42, 43, 68});
+}
+
+RowLayout hubLayout()
+{
+    return RowLayout(static_cast<int>(HubField::FieldCount))
+        .with(FieldForm::FreeText, {HubField::Memo})
+        .with(FieldForm::Code, {0, 1, 6, 8, 11, 15, 20, 21, 22})
+        .with(FieldForm::CommonCode, {2, 25})
+        .with(FieldForm::Number, {3, 13, 14, 16, 17})
+        .with(FieldForm::Phone, {18})
+        .with(FieldForm::DateTime, {4, 5, 9, 10, 12});
+}
 
 Request listRequest(const QString& id, const QString& callType, const Param& selection, const QString& syncKey)
 {
@@ -101,7 +126,7 @@ int ProcSameDayGroup(QStringView status)
 }
 
 const ParcelList BranchLineList{
-    .fieldCount = static_cast<int>(LineField::FieldCount),
+    .layout = branchLineLayout(),
     .statusField = static_cast<int>(LineField::Status),
     .stampField = static_cast<int>(LineField::ModifiedAt),
     .request = branchLineRequest,
@@ -112,7 +137,7 @@ const ParcelList BranchLineList{
 };
 
 const ParcelList HubList{
-    .fieldCount = static_cast<int>(HubField::FieldCount),
+    .layout = hubLayout(),
     .statusField = static_cast<int>(HubField::Status),
     .stampField = static_cast<int>(HubField::ModifiedAt),
     .request =

@@ -2,6 +2,7 @@
 
 #include "core/request/Request.h"
 #include "core/request/Row.h"
+#include "core/request/RowLayout.h"
 #include "orderboard/order/OrderOpening.h"
 
 #include <array>
@@ -35,7 +36,8 @@ using ParcelCounts = std::array<int, 17>;
 
 /// What differs between the two lists. A row begins with its order number.
 struct ParcelList {
-    int fieldCount;
+    /// Its fields, and the free texts among them that may hold the separator.
+    RowLayout layout;
     int statusField;
     int stampField;
 

@@ -52,7 +52,7 @@ bool takeRow(OrderBook& book, const Row& row)
 {
     if (guarded(OrdersRequestId, [&] { book.take(Order(row)); }))
         return true;
-    WriteLog("Order No is " + row.value(OrderField::Number));
+    WriteLog("Order No is " + row.value(OrderField::Number).trimmed());
     return false;
 }
 
@@ -94,14 +94,15 @@ void BoardFeed::applyOrders(const Replies& replies)
     if (!incremental || replacesAllOrders(replies))
         m_book.clear();
     steps.reached(2);
-    bool everyRowRead = true;
+    QSet<QString> unread;
     const ListOutcome outcome = readPackets(OrdersRequestId, replies, [&](const Reply& packet) {
-        for (const Row& row : packet.rows)
-            everyRowRead = takeRow(m_book, row) && everyRowRead;
+        for (const Row& row : packet.rows) {
+            if (!takeRow(m_book, row))
+                unread.insert(row.value(OrderField::Number).trimmed());
+        }
     });
-    // A row that could not be read is asked for again by the next poll, which starts from the same key.
-    if (outcome.complete() && everyRowRead)
-        gsSyncDate = replies.front().value;
+    if (outcome.complete())
+        moveSyncKey(replies.front().value, unread);
     steps.reached(3);
     m_book.func_Load_Ready_Data();
 
@@ -114,6 +115,20 @@ void BoardFeed::applyOrders(const Replies& replies)
     emit ordersLoaded();
     steps.reached(8);
     steps.finish("proc_LoadOrder:");
+}
+
+void BoardFeed::moveSyncKey(const QString& key, const QSet<QString>& unread)
+{
+    // A row that could not be read is asked for once more by the next poll, which starts from the same key; a row that
+    // cannot be read then either is left behind, so that the polls that follow ask only for what changed.
+    if (!(unread - m_askedAgainFor).isEmpty()) {
+        m_askedAgainFor = unread;
+        return;
+    }
+    for (const QString& number : unread)
+        WriteLog(QString("%1 Order No is %2 not shown: its row cannot be read").arg(OrdersRequestId, number));
+    m_askedAgainFor.clear();
+    gsSyncDate = key;
 }
 
 void BoardFeed::proc_Dvry_List()
@@ -150,6 +165,7 @@ void BoardFeed::proc_Load_Cash()
 void BoardFeed::forgetSyncKeys()
 {
     gsSyncDate.clear();
+    m_askedAgainFor.clear();
     gsSyncCashDate.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "orderboard/sync/Riders.h"
 
 #include <QObject>
+#include <QSet>
 
 namespace board {
 
@@ -65,6 +66,7 @@ signals:
     void waitingTimesDue();
 
 private:
+    void moveSyncKey(const QString& key, const QSet<QString>& unread);
     void announce(const Announcements& announcements);
     void print(const std::vector<PrintJob>& receipts);
 
@@ -72,6 +74,8 @@ private:
     OrderBook m_book{m_changeLists};
     RiderCounts WK_STATE_CNT;
     QString gsSyncDate;
+    /// The orders whose rows could not be read, for which the last load kept its key to ask once more.
+    QSet<QString> m_askedAgainFor;
     QString gsSyncCashDate;
     QString GS_DVRY_SYNC_DATE;
     int FTEST_CNT = 0; ///< Order requests sent.

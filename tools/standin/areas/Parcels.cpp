@@ -102,13 +102,15 @@ Reply unload(Agency& agency, const Request& request)
     return {};
 }
 
-/// Gives the order number.
-QJsonValue addParcel(Agency& agency, const QJsonObject& = {})
+/// {"memo": ""}, optional. Gives the order number.
+QJsonValue addParcel(Agency& agency, const QJsonObject& arguments = {})
 {
     const auto store = std::ranges::find(agency.stores, StoreKind::SameDay, &Store::kind);
     if (store == agency.stores.end())
         return {};
-    return placeOrder(agency, agency.state<OrderInventor>().draft(*store)).code;
+    Order draft = agency.state<OrderInventor>().draft(*store);
+    draft.memo = arguments["memo"].toString(draft.memo);
+    return placeOrder(agency, draft).code;
 }
 
 struct ParcelClock {
