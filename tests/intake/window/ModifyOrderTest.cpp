@@ -181,7 +181,7 @@ TEST_F(ModifyOrderTest, LoadedValuesGoBackUnchanged)
     EXPECT_EQ(text("lbMakeTime"), "조리시간\r\n-12분");
     EXPECT_EQ(text("CCB_WAIT_TIME") + text("CCB_LOCK_TIME") + text("CM_ADDR_DETAIL"), "15분10초앱 주소");
     EXPECT_THAT(itemTexts(child<QComboBox>(window(), "CCB_O3")), ElementsAre("외부연동"));
-    EXPECT_EQ(child(window(), "CCR_DOWN_AMT")->toolTip(), "쿠폰 : 500\n포인트 : 200");
+    EXPECT_EQ(child(window(), "CCR_DOWN_AMT")->toolTip(), "쿠폰 : 500\n\r포인트 : 200");
 
     boxes.answer("예");
     click("CBT_10009");
