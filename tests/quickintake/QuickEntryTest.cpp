@@ -592,6 +592,16 @@ TEST_F(QuickCallTest, ACallOpensOnTheGroupsWithTheCustomersLastAddress)
     EXPECT_EQ(pageInFront(), "고객정보");
 }
 
+TEST_F(QuickCallTest, TheLandNumberKeysStartWithTheZeroForACallAndEndWithItForTheTopButton)
+{
+    takeCall();
+    EXPECT_EQ(keys("CTV_BUNJI2"), "0 1 2 3 4 5 6 7 8 9 - <");
+    saveScreenshot(host, "quick-land-number-keys");
+    click("CBT_CLOSE");
+    pool.openNewOrder();
+    EXPECT_EQ(keys("CTV_BUNJI2"), "1 2 3 4 5 6 7 8 9 0 - <");
+}
+
 TEST_F(QuickCallTest, ANewOrderFetchesTheStoresGoodsAndAStoreChangeDoesNot)
 {
     takeCall();

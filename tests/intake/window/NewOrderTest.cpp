@@ -62,6 +62,21 @@ TEST_F(NewOrderTest, AnAddressIsFoundByFrequentPlaceAndBySearch)
     EXPECT_THAT(text("CLB_DIS"), HasText("Km"));
 }
 
+TEST_F(NewOrderTest, TheLandNumberKeysStartWithTheZeroForACallAndEndWithItForTheTopButton)
+{
+    takeCall(Chicken);
+    EXPECT_EQ(keys("CTV_BUNJI2"), "0 1 2 3 4 5 6 7 8 9 - <");
+    turnTo("주소명칭");
+    for (QPushButton* key : child(window(), "CTV_BUNJI2")->findChildren<QPushButton*>()) {
+        if (key->text() == "0")
+            key->click();
+    }
+    EXPECT_EQ(text("CTE_ADDR_WORD_S2"), "0");
+    click("CBT_CLOSE");
+    pool.openNewOrder();
+    EXPECT_EQ(keys("CTV_BUNJI2"), "1 2 3 4 5 6 7 8 9 0 - <");
+}
+
 TEST_F(NewOrderTest, AUsedAddressPickedByHandGoesWithItsCustomer)
 {
     knowCustomer();
