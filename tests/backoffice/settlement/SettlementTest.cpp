@@ -10,8 +10,11 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 using namespace testing;
 
@@ -279,19 +282,37 @@ TEST_F(Settlement, APaymentWithoutAReplyIsReportedNeverRepeatedAndLeavesNoPin)
 TEST_F(Settlement, ThePayRequestPageGetsTheUsersIdentity)
 {
     open("head", "tsPaySend");
-    USER_INFO.PW = "a b&@!😀";
+    USER_INFO.PW = "a b&@!~😀";
     click(*page, "btnReqPay");
     QSignalSpy loaded(child<BrowserView>(*page, "Chromium1"), &BrowserView::loadFinished);
 
     ASSERT_TRUE(loaded.wait(30'000));
     EXPECT_THAT(server.httpRequests(),
                 Contains(Field(&standin::HttpRequest::query,
-                               "sData=COMMON%E2%94%82head%E2%94%82a+b%26@!%3F%E2%94%82000023%E2%94%82")));
+                               "sData=COMMON%E2%94%82head%E2%94%82a+b%26@!%7E%3F%E2%94%82000023%E2%94%82")));
+    EXPECT_EQ(loaded.size(), 1);
 
     delete child(*page, "frmReqPay");
     GS_URL_PAY_SEND.clear();
     click(*page, "btnReqPay");
     EXPECT_TRUE(child<BrowserView>(*page, "Chromium1")->requestedUrl().isEmpty());
+}
+
+TEST_F(Settlement, ThePayRequestPageKeepsNoHistoryAndWritesNothingToDisk)
+{
+    open("head", "tsPaySend");
+    click(*page, "btnReqPay");
+    auto* browser = child<BrowserView>(*page, "Chromium1");
+    ASSERT_TRUE(QSignalSpy(browser, &BrowserView::loadFinished).wait(30'000));
+
+    const QWebEngineProfile* profile = browser->findChild<QWebEngineView*>()->page()->profile();
+    EXPECT_TRUE(profile->isOffTheRecord());
+    EXPECT_EQ(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+    EXPECT_EQ(profile->persistentCookiesPolicy(), QWebEngineProfile::NoPersistentCookies);
+    QStringList written;
+    for (QDirIterator file(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
+        written << file.next();
+    EXPECT_THAT(written.filter("QtWebEngine"), IsEmpty());
 }
 
 TEST_F(Settlement, ThePayRequestPageCanAskAndTell)
