@@ -5,9 +5,12 @@
 #include <QRegularExpression>
 #include <QValidator>
 
+#include <cmath>
+
 namespace {
 
 constexpr QChar Separator = u',';
+constexpr QChar Point = u'.';
 constexpr int PreferredWidth = 104;
 
 QString withSeparators(qint64 amount)
@@ -20,7 +23,10 @@ class AmountValidator : public QValidator {
 public:
     AmountValidator(const MoneyEdit::Options& options, QObject* parent)
         : QValidator(parent)
-        , m_pattern(QString("^(%1)0*([0-9]{0,%2})$").arg(options.allowNegative ? "-?" : "").arg(options.maxDigits))
+        , m_pattern(QString("^(%1)0*([0-9]{0,%2})(%3)$")
+                        .arg(options.allowNegative ? "-?" : "")
+                        .arg(options.maxDigits)
+                        .arg(options.decimals > 0 ? QString("(?:\\.[0-9]{0,%1})?").arg(options.decimals) : ""))
     {
     }
 
@@ -34,7 +40,7 @@ public:
         qsizetype digitsAfterCursor = text.mid(cursor).remove(Separator).size();
         text = match.captured(1);
         if (match.capturedLength() > text.size())
-            text += withSeparators(match.captured(2).toLongLong());
+            text += withSeparators(match.captured(2).toLongLong()) + match.captured(3);
         for (cursor = int(text.size()); cursor > 0 && digitsAfterCursor > 0; --cursor)
             digitsAfterCursor -= text[cursor - 1] != Separator;
         return Acceptable;
@@ -48,6 +54,7 @@ private:
 
 MoneyEdit::MoneyEdit(const Options& options, QWidget* parent)
     : QLineEdit("0", parent)
+    , m_options(options)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -59,13 +66,34 @@ MoneyEdit::MoneyEdit(const Options& options, QWidget* parent)
 
 qint64 MoneyEdit::value() const
 {
-    return text().remove(Separator).toLongLong();
+    return static_cast<qint64>(std::nearbyint(amount()));
 }
 
 void MoneyEdit::setValue(qint64 value)
 {
+    m_inRefusedFraction = false;
     if (const QString amount = withSeparators(value); amount != text())
         setText(amount);
+}
+
+double MoneyEdit::amount() const
+{
+    return text().remove(Separator).toDouble();
+}
+
+void MoneyEdit::setAmount(double amount)
+{
+    const double rounded = std::round(amount * std::pow(10, m_options.decimals)) / std::pow(10, m_options.decimals);
+    QString fraction = QString::number(std::abs(rounded - std::trunc(rounded)), 'f', m_options.decimals).mid(1);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (fraction == Point)
+        fraction.clear();
+    m_inRefusedFraction = false;
+    const QString sign = rounded < 0 && std::trunc(rounded) == 0 ? "-" : "";
+    if (const QString shown = sign + withSeparators(static_cast<qint64>(std::trunc(rounded))) + fraction;
+        shown != text())
+        setText(shown);
 }
 
 QSize MoneyEdit::sizeHint() const
@@ -73,8 +101,23 @@ QSize MoneyEdit::sizeHint() const
     return {PreferredWidth, QLineEdit::sizeHint().height()};
 }
 
+bool MoneyEdit::refusesFraction(const QKeyEvent& event)
+{
+    if (m_options.decimals > 0 || isReadOnly())
+        return false;
+    const QString typed = event.text();
+    if (typed == Point)
+        m_inRefusedFraction = true;
+    else if (typed.size() != 1 || !typed.front().isDigit())
+        m_inRefusedFraction =
+            m_inRefusedFraction && typed.isEmpty() && event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock;
+    return m_inRefusedFraction;
+}
+
 void MoneyEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (refusesFraction(*event))
+        return event->accept();
     // A deleted separator would come straight back, so the key goes on to the digit beyond it.
     if (!hasSelectedText()) {
         if (event->key() == Qt::Key_Backspace && text().left(cursorPosition()).endsWith(Separator))
@@ -87,14 +130,18 @@ void MoneyEdit::keyPressEvent(QKeyEvent* event)
 
 void MoneyEdit::focusOutEvent(QFocusEvent* event)
 {
-    setValue(value());
+    if (m_options.decimals > 0)
+        setAmount(amount());
+    else
+        setValue(value());
     QLineEdit::focusOutEvent(event);
 }
 
 void MoneyEdit::mousePressEvent(QMouseEvent* event)
 {
+    m_inRefusedFraction = false;
     QLineEdit::mousePressEvent(event);
     // Typing in front of the lone zero would make the amount ten times too large.
-    if (value() == 0)
+    if (amount() == 0)
         selectAll();
 }

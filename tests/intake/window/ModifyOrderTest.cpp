@@ -114,7 +114,7 @@ TEST_F(ModifyOrderTest, PayIsSentToAPartyOfTheOrder)
     openOrder(orderNo);
     turnTo("페이송금");
     grid("CTV_SEND_CASH").click(1, "NAME");
-    type("cxCurrencyEdit1", "5000");
+    type("cxCurrencyEdit1", "5000.5");
     type("cxTextEdit3", "1234");
     click("cxButton29");
     EXPECT_THAT(sent("CS01_21_V01"), HasText("|1005|5000|" + orderNo));

@@ -145,6 +145,18 @@ TEST_F(NewOrderTest, ADeliveryOrderIsSentFieldForField)
     EXPECT_THAT(openTabs(), IsEmpty());
 }
 
+TEST_F(NewOrderTest, TheAmountsTakeWholeWonAndNoPointJoinsTheirDigits)
+{
+    knowCustomer();
+    takeCall(Chicken);
+    addPastGoods();
+    type("CCR_DOWN_AMT", "1000.5");
+    type("CCR_SRV_AMT", "200.75");
+    EXPECT_EQ(text("CCR_DOWN_AMT") + " " + text("CCR_SRV_AMT") + " " + text("CCR_AMOUNT"), "1,000 200 19,700");
+    click("CBT_ACCEPT");
+    EXPECT_THAT(sent("CS01_05_V06"), HasText("|20500|1000|200|19700|0|"));
+}
+
 TEST_F(NewOrderTest, ATakeoutHasNoAddressAndGivesItBackOnReturn)
 {
     knowCustomer();
