@@ -165,9 +165,10 @@ TEST_F(Settlement, CashIsWithdrawnOnceAfterItsChecks)
 
     withdraw("", "0");
     withdraw("1234", "10,000");
+    withdraw("1234", "5000.5");
     withdraw("1234", "99000000");
     EXPECT_THAT(boxes.take(), ElementsAre("PIN NO를 입력해주세요", "출금액을 입력하여 주세요!",
-                                          "출금금액이 출금가능금액보다 큽니다."));
+                                          "출금액을 입력하여 주세요!", "출금금액이 출금가능금액보다 큽니다."));
 
     boxes.duringNext([&](QDialog&) { child<QAbstractButton>(*page, "CBT_PAY_WITHDRAWAL")->click(); });
     withdraw("12a34", "10000");
@@ -247,14 +248,15 @@ TEST_F(Settlement, ATransferKeepsItsTargetAndItsEntriesUntilItSucceeds)
     GridDriver(*page, "cxGridPaySendTarget").click(1, "GPS_TARGET_NM");
 
     transfer(dialog, "", "3001");
+    transfer(dialog, "1234", "3000.5");
     transfer(dialog, "1234", "0");
     transfer(dialog, "", "3000");
     server.script("CS01_21_V01", {.code = "4", .message = "PIN 오류"});
-    transfer(dialog, "1", "3000");
+    transfer(dialog, "1", "2999.5");
 
-    EXPECT_THAT(boxes.take(), ElementsAre("송금금액이 송금가능금액보다 큽니다.", "송금금액이 없습니다.",
-                                          "PIN번호를 입력하세요.", "4:PIN 오류"));
-    EXPECT_EQ(server.lastRequest("CS01_21_V01").val, "1│1│H0001│2│B0001│1005│3000│0│");
+    EXPECT_THAT(boxes.take(), ElementsAre("송금금액이 송금가능금액보다 큽니다.", "송금금액이 송금가능금액보다 큽니다.",
+                                          "송금금액이 없습니다.", "PIN번호를 입력하세요.", "4:PIN 오류"));
+    EXPECT_EQ(server.lastRequest("CS01_21_V01").val, "1│1│H0001│2│B0001│1005│2999.5│0│");
     EXPECT_THAT(installation.log(), Contains("btnPaySendClick Result Fail - 4:PIN 오류"));
     EXPECT_TRUE(dialog.isVisible());
 }
