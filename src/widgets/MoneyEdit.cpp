@@ -1,5 +1,7 @@
 #include "widgets/MoneyEdit.h"
 
+#include "widgets/FractionRefusal.h"
+
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
@@ -60,6 +62,8 @@ MoneyEdit::MoneyEdit(const Options& options, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setReadOnly(options.readOnly);
     setValidator(new AmountValidator(options, this));
+    if (options.decimals == 0)
+        FractionRefusal::install(this);
     connect(this, &QLineEdit::textChanged, this, [this] { emit valueChanged(value()); });
     connect(this, &QLineEdit::textEdited, this, [this] { emit valueEdited(value()); });
 }
@@ -71,7 +75,6 @@ qint64 MoneyEdit::value() const
 
 void MoneyEdit::setValue(qint64 value)
 {
-    m_inRefusedFraction = false;
     if (const QString amount = withSeparators(value); amount != text())
         setText(amount);
 }
@@ -89,7 +92,6 @@ void MoneyEdit::setAmount(double amount)
         fraction.chop(1);
     if (fraction == Point)
         fraction.clear();
-    m_inRefusedFraction = false;
     const QString sign = rounded < 0 && std::trunc(rounded) == 0 ? "-" : "";
     if (const QString shown = sign + withSeparators(static_cast<qint64>(std::trunc(rounded))) + fraction;
         shown != text())
@@ -101,23 +103,8 @@ QSize MoneyEdit::sizeHint() const
     return {PreferredWidth, QLineEdit::sizeHint().height()};
 }
 
-bool MoneyEdit::refusesFraction(const QKeyEvent& event)
-{
-    if (m_options.decimals > 0 || isReadOnly())
-        return false;
-    const QString typed = event.text();
-    if (typed == Point)
-        m_inRefusedFraction = true;
-    else if (typed.size() != 1 || !typed.front().isDigit())
-        m_inRefusedFraction =
-            m_inRefusedFraction && typed.isEmpty() && event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock;
-    return m_inRefusedFraction;
-}
-
 void MoneyEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (refusesFraction(*event))
-        return event->accept();
     // A deleted separator would come straight back, so the key goes on to the digit beyond it.
     if (!hasSelectedText()) {
         if (event->key() == Qt::Key_Backspace && text().left(cursorPosition()).endsWith(Separator))
@@ -139,7 +126,6 @@ void MoneyEdit::focusOutEvent(QFocusEvent* event)
 
 void MoneyEdit::mousePressEvent(QMouseEvent* event)
 {
-    m_inRefusedFraction = false;
     QLineEdit::mousePressEvent(event);
     // Typing in front of the lone zero would make the amount ten times too large.
     if (amount() == 0)

@@ -42,9 +42,5 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    /// Swallows the point of a whole amount and the digits that follow it.
-    bool refusesFraction(const QKeyEvent& event);
-
     Options m_options;
-    bool m_inRefusedFraction = false;
 };

@@ -152,9 +152,11 @@ TEST_F(NewOrderTest, TheAmountsTakeWholeWonAndNoPointJoinsTheirDigits)
     addPastGoods();
     type("CCR_DOWN_AMT", "1000.5");
     type("CCR_SRV_AMT", "200.75");
+    type("CSE_DEL_FEE", "4000.5");
     EXPECT_EQ(text("CCR_DOWN_AMT") + " " + text("CCR_SRV_AMT") + " " + text("CCR_AMOUNT"), "1,000 200 19,700");
+    EXPECT_EQ(child(window(), "CSE_DEL_FEE")->property("value").toInt(), 4000);
     click("CBT_ACCEPT");
-    EXPECT_THAT(sent("CS01_05_V06"), HasText("|20500|1000|200|19700|0|"));
+    EXPECT_THAT(sent("CS01_05_V06"), AllOf(HasText("|20500|1000|200|19700|0|"), HasText("|4000|1|2|0|")));
 }
 
 TEST_F(NewOrderTest, ATakeoutHasNoAddressAndGivesItBackOnReturn)
