@@ -633,7 +633,12 @@ TEST_F(QuickCallTest, TheLandNumberKeysStartWithTheZeroForACallAndEndWithItForTh
 {
     takeCall();
     EXPECT_EQ(keys("CTV_BUNJI2"), "0 1 2 3 4 5 6 7 8 9 - <");
-    saveScreenshot(host, "quick-land-number-keys");
+    turnTo("주소명칭");
+    type("CCR_SRV_AMT", "1234.5");
+    for (const QSize screen : {QSize(1200, 768), QSize(1920, 1080)}) {
+        host.resize(screen);
+        saveScreenshot(host, QString("quick-land-number-keys-%1").arg(screen.width()));
+    }
     click("CBT_CLOSE");
     pool.openNewOrder();
     EXPECT_EQ(keys("CTV_BUNJI2"), "1 2 3 4 5 6 7 8 9 0 - <");

@@ -72,6 +72,10 @@ TEST_F(NewOrderTest, TheLandNumberKeysStartWithTheZeroForACallAndEndWithItForThe
             key->click();
     }
     EXPECT_EQ(text("CTE_ADDR_WORD_S2"), "0");
+    for (const QSize screen : {QSize(1200, 768), QSize(1920, 1080)}) {
+        host.resize(screen);
+        saveScreenshot(host, QString("entry-land-number-keys-%1").arg(screen.width()));
+    }
     click("CBT_CLOSE");
     pool.openNewOrder();
     EXPECT_EQ(keys("CTV_BUNJI2"), "1 2 3 4 5 6 7 8 9 0 - <");
