@@ -1,5 +1,6 @@
 #pragma once
 
+#include "intake/address/AddressPageOptions.h"
 #include "intake/order/LoadedOrder.h"
 #include "intake/pool/EntryWindow.h"
 
@@ -62,8 +63,8 @@ private:
     void cxPageControl1Change(int index);
     void proc_Show_Addr_Page();
 
-    void reset();
-    void startNewOrder(const QString& storeCode, const QString& phone);
+    void reset(intake::LandNumberOrder keys = intake::LandNumberOrder::ZeroLast);
+    void startNewOrder(const QString& storeCode, const QString& phone, intake::LandNumberOrder keys);
     void showOrder(const intake::OrderToModify& listed, const intake::LoadedOrder& order);
     void loadSidePages(const intake::OrderToModify& listed, const intake::LoadedOrder& order);
     void changeStore(const QString& storeCode);

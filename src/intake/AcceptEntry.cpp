@@ -35,7 +35,7 @@ QString orderTypeOf(const LoadedOrder& order)
 
 } // namespace
 
-void TFRM_ACCEPT::reset()
+void TFRM_ACCEPT::reset(LandNumberOrder keys)
 {
     GB_CAL_CHARGE = false;
     GB_GOODS = false;
@@ -60,7 +60,7 @@ void TFRM_ACCEPT::reset()
     m_actions->showGroup(closeButtonOnly());
     m_groupPage->reset();
     m_customerPage->reset();
-    m_addressPage->reset();
+    m_addressPage->reset(keys);
     m_menuPage->reset();
     if (isModifyWindow()) {
         m_historyPage->reset();
@@ -72,21 +72,21 @@ void TFRM_ACCEPT::reset()
 void TFRM_ACCEPT::proc_Init()
 {
     m_storePage->proc_InitStGrid();
-    startNewOrder(m_storePage->storeToStartWith(m_draft.storeCode), {});
+    startNewOrder(m_storePage->storeToStartWith(m_draft.storeCode), {}, LandNumberOrder::ZeroLast);
 }
 
 void TFRM_ACCEPT::proc_Acc_init(const IncomingCall& call)
 {
     m_storePage->proc_InitStGrid();
-    startNewOrder(call.storeCode, call.customerPhone);
+    startNewOrder(call.storeCode, call.customerPhone, LandNumberOrder::ZeroFirst);
     const TST_LIST* store = ST_LIST.find(call.storeCode);
     if (store && store->DATA_STAUS == DataStatus::Normal)
         showPage(Page::Groups);
 }
 
-void TFRM_ACCEPT::startNewOrder(const QString& storeCode, const QString& phone)
+void TFRM_ACCEPT::startNewOrder(const QString& storeCode, const QString& phone, LandNumberOrder keys)
 {
-    reset();
+    reset(keys);
     m_draft.storeCode = storeCode;
     m_phone->setPhone(phone);
     proc_St_Setting();

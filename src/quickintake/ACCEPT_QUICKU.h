@@ -1,6 +1,7 @@
 #pragma once
 
 #include "intake/actions/ActionButtons.h"
+#include "intake/address/AddressPageOptions.h"
 #include "intake/order/DeliveryFee.h"
 #include "intake/pool/EntryWindow.h"
 #include "quickintake/QuickLoad.h"
@@ -70,7 +71,7 @@ private:
     /// A new order fetches the store's goods too, as every entry window does, though it sells none.
     enum class StoreFetch { Addresses, AddressesAndGoods };
 
-    void reset();
+    void reset(intake::LandNumberOrder keys = intake::LandNumberOrder::ZeroLast);
     void applyStore(StoreFetch fetch = StoreFetch::Addresses);
     void changeStore(const QString& storeCode);
     void startAtStore();

@@ -37,7 +37,7 @@ bool hasChosenAddress(const OrderAddress& address)
 
 } // namespace
 
-void TFRM_ACCEPT_QUICK::reset()
+void TFRM_ACCEPT_QUICK::reset(LandNumberOrder keys)
 {
     GB_CAL_CHARGE = false;
     m_loaded.reset();
@@ -53,7 +53,7 @@ void TFRM_ACCEPT_QUICK::reset()
         entry->setEnabled(true);
     m_groupPage->reset();
     m_customerPage->reset();
-    m_addressPage->reset();
+    m_addressPage->reset(keys);
     m_historyPage->reset();
     m_payPage->reset();
     m_riderPage->reset();
@@ -75,7 +75,7 @@ void TFRM_ACCEPT_QUICK::proc_Init()
 
 void TFRM_ACCEPT_QUICK::proc_Acc_init(const IncomingCall& call)
 {
-    reset();
+    reset(LandNumberOrder::ZeroFirst);
     m_form->resetForCall();
     m_storePage->proc_InitStGrid();
     m_storeCode = call.storeCode;

@@ -180,8 +180,8 @@ void QuickForm::showOrder(const LoadedQuickOrder& order)
         cbWkFromMM->setCurrentText(order.orderedAt->toString("mm"));
     }
 
-    CCR_SRV_AMT->setValue(draft.amounts.service);
-    edtDisAmt->setValue(draft.amounts.discount);
+    CCR_SRV_AMT->setAmount(draft.amounts.service);
+    edtDisAmt->setAmount(draft.amounts.discount);
     edtMileageAmt->setValue(0);
     recompute();
     const auto press = [](ToggleGroup* group, int index) {
@@ -196,7 +196,7 @@ void QuickForm::showOrder(const LoadedQuickOrder& order)
         {PayMethod::Cash, 0}, {PayMethod::Card, 2}, {PayMethod::Credit, 3}, {PayMethod::None, -1}};
     press(m_chargeSides, sides[draft.chargeSide]);
     press(m_payMethods, methods[draft.payMethod]);
-    showFee(draft.fee, order.surcharge);
+    showFee(wholeWon(draft.fee), order.surcharge);
     CCB_DEL_CNT->setCurrentText(draft.count);
 }
 
@@ -226,11 +226,11 @@ void QuickForm::fill(QuickDraft& draft) const
 {
     draft.service = cbOrdType->value();
     draft.path = CCB_O3->value();
-    draft.amounts = {.service = CCR_SRV_AMT->value(),
-                     .discount = edtDisAmt->value(),
-                     .fromPay = edtMileageAmt->value(),
-                     .toCollect = CCR_AMOUNT->value()};
-    draft.fee = CSE_DEL_FEE->value();
+    draft.amounts = {.service = CCR_SRV_AMT->amount(),
+                     .discount = edtDisAmt->amount(),
+                     .fromPay = edtMileageAmt->amount(),
+                     .toCollect = CCR_AMOUNT->amount()};
+    draft.fee = CSE_DEL_FEE->amount();
     draft.count = CCB_DEL_CNT->currentText();
     static const ChargeSide sides[] = {ChargeSide::Start, ChargeSide::Destination, ChargeSide::Prepaid};
     static const PayMethod methods[] = {PayMethod::Cash, PayMethod::Cash, PayMethod::Card, PayMethod::Credit};
@@ -254,12 +254,12 @@ void QuickForm::focusField(QuickProblem::Field field)
 
 void QuickForm::recompute()
 {
-    CCR_AMOUNT->setValue(CCR_SRV_AMT->value() - edtDisAmt->value() - edtMileageAmt->value());
+    CCR_AMOUNT->setAmount(CCR_SRV_AMT->amount() - edtDisAmt->amount() - edtMileageAmt->amount());
 }
 
 void QuickForm::checkPayBalance()
 {
-    if (edtMileageAmt->value() <= m_payBalance)
+    if (edtMileageAmt->amount() <= m_payBalance)
         return recompute();
     ShowMsgBox("보유하신 페이보다 입력값이 큽니다.\r\n보유하신 페이는 " + formatAmount(m_payBalance) + " 입니다.");
     emit payBalanceExceeded();

@@ -168,7 +168,8 @@ LoadedQuickOrder readOrder(const OrderToModify& listed, const Row& row)
     draft.remarks = row[Field::Remarks];
     draft.start = readStart(row);
     draft.destination = readDestination(row);
-    draft.amounts = {.service = row.toInt64(Field::ServiceAmount), .discount = row.toInt64(Field::Discount)};
+    draft.amounts = {.service = static_cast<double>(row.toInt64(Field::ServiceAmount)),
+                     .discount = static_cast<double>(row.toInt64(Field::Discount))};
     draft.amounts.toCollect = draft.amounts.service - draft.amounts.discount;
     draft.chargeSide = chargeSideOf(row.view(Field::ChargeSide));
     draft.payMethod = payMethodOf(row.view(Field::PayMethod));

@@ -1,5 +1,6 @@
 #include "quickintake/QuickOrder.h"
 
+#include "core/text/Formats.h"
 #include "core/text/Strings.h"
 #include "core/ugnl.h"
 
@@ -20,9 +21,9 @@ QString withoutSpaces(QString text)
     return text.remove(u' ');
 }
 
-QString money(qint64 amount)
+QString money(double amount)
 {
-    return QString::number(amount);
+    return plainAmount(amount);
 }
 
 QString appNameOf(const QString& storeCode)
@@ -144,7 +145,7 @@ Request quickModifyRequest(const QuickDraft& draft, const QuickOrigin& origin)
                   "N",
                   "",
                   draft.group,
-                  money(draft.fee),
+                  QString::number(wholeWon(draft.fee)),
                   draft.count,
                   "0"};
     params.append(destinationHead(draft.destination))

@@ -22,11 +22,12 @@ struct TripEnd {
 enum class ChargeSide { Destination, Prepaid, Start, None };
 enum class PayMethod { Cash, Card, Credit, None };
 
+/// Amounts keep the fraction that the operator typed.
 struct QuickAmounts {
-    qint64 service = 0;
-    qint64 discount = 0;
-    qint64 fromPay = 0; ///< paid from the customer's pay balance
-    qint64 toCollect = 0;
+    double service = 0;
+    double discount = 0;
+    double fromPay = 0; ///< paid from the customer's pay balance
+    double toCollect = 0;
 };
 
 struct QuickDraft {
@@ -43,7 +44,7 @@ struct QuickDraft {
     /// None for "즉시"; in the modify window, none unless "변경" is ticked.
     std::optional<QDateTime> reservedFor;
     QString group;
-    qint64 fee = 0;
+    double fee = 0;
     QString count = "1";
     QString feeBreakdown;
 };

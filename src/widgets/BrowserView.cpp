@@ -95,6 +95,14 @@ void BrowserView::load(const QUrl& url)
     send({.url = url});
 }
 
+void BrowserView::loadExact(const QByteArray& encodedAddress)
+{
+    const QUrl url = QUrl::fromEncoded(encodedAddress, QUrl::StrictMode);
+    if (url.toEncoded() == encodedAddress)
+        return load(url);
+    send({.url = url, .exactAddress = encodedAddress});
+}
+
 void BrowserView::post(const QUrl& url, const QByteArray& formBody)
 {
     send({.url = url, .formBody = formBody});
@@ -130,8 +138,16 @@ void BrowserView::startEngine()
     m_view = new QWebEngineView(this);
     m_view->setPage(new DialoglessPage(*this, m_view));
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(m_view, &QWebEngineView::loadStarted, this, &BrowserView::loadStarted);
-    connect(m_view, &QWebEngineView::loadFinished, this, &BrowserView::loadFinished);
+    connect(m_view, &QWebEngineView::loadStarted, this, [this] {
+        if (!m_bouncing)
+            emit loadStarted();
+    });
+    connect(m_view, &QWebEngineView::loadFinished, this, [this](bool succeeded) {
+        if (m_bouncing && m_view->url().scheme() == u"data")
+            return;
+        m_bouncing = false;
+        emit loadFinished(succeeded);
+    });
     connect(m_view->page(), &QWebEnginePage::windowCloseRequested, this, &BrowserView::closeRequested,
             Qt::QueuedConnection);
     fill(this, m_view);
@@ -143,6 +159,12 @@ void BrowserView::send(Request request)
     m_request = std::move(request);
     if (!m_view || m_request.url.isEmpty())
         return;
+    m_bouncing = !m_request.exactAddress.isEmpty();
+    if (m_bouncing) {
+        const QString target = scriptString(QString::fromLatin1(m_request.exactAddress));
+        m_view->setHtml("<script>location.replace(" + target + ")</script>");
+        return;
+    }
 
     QWebEngineHttpRequest http(m_request.url);
     if (m_request.formBody) {

@@ -28,6 +28,10 @@ public:
 
     void load(const QUrl& url);
 
+    /// Loads the address exactly as it is encoded. A QUrl writes some escapes back as the characters they stand for
+    /// ("%7E" as "~"), so such an address is reached by a script from a page of its own, which no signal reports.
+    void loadExact(const QByteArray& encodedAddress);
+
     /// Loads the answer to a POST of the body, which is form text that is already percent-encoded.
     void post(const QUrl& url, const QByteArray& formBody);
 
@@ -60,6 +64,7 @@ private:
     struct Request {
         QUrl url;
         std::optional<QByteArray> formBody;
+        QByteArray exactAddress; ///< when the url would not keep it
     };
 
     void startEngine();
@@ -67,4 +72,5 @@ private:
 
     QWebEngineView* m_view = nullptr;
     Request m_request;
+    bool m_bouncing = false; ///< the page that leads to an exact address is in front
 };

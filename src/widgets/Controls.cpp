@@ -1,5 +1,7 @@
 #include "widgets/Controls.h"
 
+#include "widgets/FractionRefusal.h"
+
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
@@ -159,6 +161,13 @@ QSpinBox* makeSpinBox(const QString& name, int minimum, int maximum, int step)
     spinBox->setSingleStep(step);
     spinBox->setGroupSeparatorShown(true);
     spinBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return spinBox;
+}
+
+QSpinBox* makeAmountSpinBox(const QString& name, int minimum, int maximum, int step)
+{
+    QSpinBox* spinBox = makeSpinBox(name, minimum, maximum, step);
+    FractionRefusal::install(spinBox);
     return spinBox;
 }
 

@@ -69,6 +69,8 @@ TextEdit* makePasswordEdit(const QString& name, const EditOptions& options = {})
 MemoEdit* makeMemo(const QString& name, int maxLength = 0);
 MoneyEdit* makeMoneyEdit(const QString& name, const MoneyEdit::Options& options = {});
 QSpinBox* makeSpinBox(const QString& name, int minimum, int maximum, int step = 1);
+/// A spin box of whole won, which refuses a typed fraction.
+QSpinBox* makeAmountSpinBox(const QString& name, int minimum, int maximum, int step);
 DateEdit* makeDateEdit(const QString& name, DateEdit::Format format = DateEdit::Format::Date);
 QTimeEdit* makeTimeEdit(const QString& name);
 

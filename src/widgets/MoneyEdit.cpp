@@ -1,13 +1,18 @@
 #include "widgets/MoneyEdit.h"
 
+#include "widgets/FractionRefusal.h"
+
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QValidator>
 
+#include <cmath>
+
 namespace {
 
 constexpr QChar Separator = u',';
+constexpr QChar Point = u'.';
 constexpr int PreferredWidth = 104;
 
 QString withSeparators(qint64 amount)
@@ -20,7 +25,10 @@ class AmountValidator : public QValidator {
 public:
     AmountValidator(const MoneyEdit::Options& options, QObject* parent)
         : QValidator(parent)
-        , m_pattern(QString("^(%1)0*([0-9]{0,%2})$").arg(options.allowNegative ? "-?" : "").arg(options.maxDigits))
+        , m_pattern(QString("^(%1)0*([0-9]{0,%2})(%3)$")
+                        .arg(options.allowNegative ? "-?" : "")
+                        .arg(options.maxDigits)
+                        .arg(options.decimals > 0 ? QString("(?:\\.[0-9]{0,%1})?").arg(options.decimals) : ""))
     {
     }
 
@@ -34,7 +42,7 @@ public:
         qsizetype digitsAfterCursor = text.mid(cursor).remove(Separator).size();
         text = match.captured(1);
         if (match.capturedLength() > text.size())
-            text += withSeparators(match.captured(2).toLongLong());
+            text += withSeparators(match.captured(2).toLongLong()) + match.captured(3);
         for (cursor = int(text.size()); cursor > 0 && digitsAfterCursor > 0; --cursor)
             digitsAfterCursor -= text[cursor - 1] != Separator;
         return Acceptable;
@@ -48,24 +56,46 @@ private:
 
 MoneyEdit::MoneyEdit(const Options& options, QWidget* parent)
     : QLineEdit("0", parent)
+    , m_options(options)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setReadOnly(options.readOnly);
     setValidator(new AmountValidator(options, this));
+    if (options.decimals == 0)
+        FractionRefusal::install(this);
     connect(this, &QLineEdit::textChanged, this, [this] { emit valueChanged(value()); });
     connect(this, &QLineEdit::textEdited, this, [this] { emit valueEdited(value()); });
 }
 
 qint64 MoneyEdit::value() const
 {
-    return text().remove(Separator).toLongLong();
+    return static_cast<qint64>(std::nearbyint(amount()));
 }
 
 void MoneyEdit::setValue(qint64 value)
 {
     if (const QString amount = withSeparators(value); amount != text())
         setText(amount);
+}
+
+double MoneyEdit::amount() const
+{
+    return text().remove(Separator).toDouble();
+}
+
+void MoneyEdit::setAmount(double amount)
+{
+    const double rounded = std::round(amount * std::pow(10, m_options.decimals)) / std::pow(10, m_options.decimals);
+    QString fraction = QString::number(std::abs(rounded - std::trunc(rounded)), 'f', m_options.decimals).mid(1);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (fraction == Point)
+        fraction.clear();
+    const QString sign = rounded < 0 && std::trunc(rounded) == 0 ? "-" : "";
+    if (const QString shown = sign + withSeparators(static_cast<qint64>(std::trunc(rounded))) + fraction;
+        shown != text())
+        setText(shown);
 }
 
 QSize MoneyEdit::sizeHint() const
@@ -87,7 +117,10 @@ void MoneyEdit::keyPressEvent(QKeyEvent* event)
 
 void MoneyEdit::focusOutEvent(QFocusEvent* event)
 {
-    setValue(value());
+    if (m_options.decimals > 0)
+        setAmount(amount());
+    else
+        setValue(value());
     QLineEdit::focusOutEvent(event);
 }
 
@@ -95,6 +128,6 @@ void MoneyEdit::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
     // Typing in front of the lone zero would make the amount ten times too large.
-    if (value() == 0)
+    if (amount() == 0)
         selectAll();
 }

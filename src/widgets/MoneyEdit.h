@@ -2,22 +2,31 @@
 
 #include <QLineEdit>
 
-/// A field for a whole amount, right-aligned, that sets its thousands separators while the user types.
+/// A field for an amount, right-aligned, that sets its thousands separators while the user types.
+///
+/// A field for whole won refuses a typed point, and with it the digits typed right after it: "5000.5" stays 5,000,
+/// never 50,005. A field with decimals keeps what is typed after the point, up to their number.
 class MoneyEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     struct Options {
-        int maxDigits = 12; ///< limits typing only
+        int maxDigits = 12; ///< before the point; limits typing only
         bool allowNegative = false;
         bool readOnly = false;
+        int decimals = 0; ///< digits that may follow the point; 0 for whole won
     };
 
     explicit MoneyEdit(const Options& options, QWidget* parent = nullptr);
 
-    /// The amount; 0 while the field is empty.
+    /// The amount, rounded to whole won with halves to even; 0 while the field is empty.
     qint64 value() const;
     void setValue(qint64 value);
+
+    /// The amount with its fraction.
+    double amount() const;
+    /// Shows the amount rounded to the field's decimals.
+    void setAmount(double amount);
 
     QSize sizeHint() const override;
 
@@ -31,4 +40,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    Options m_options;
 };

@@ -243,6 +243,33 @@ TEST_F(QuickEntryTest, AnOrderIsLoadedWithBothEndsAndSavedInTheModifyForm)
     EXPECT_THAT(openTabs(), IsEmpty());
 }
 
+TEST_F(QuickEntryTest, ATypedFractionOfAWonIsSentWithItsPointAndTheModifyRoundsTheFee)
+{
+    enterTrip();
+    type("CCR_SRV_AMT", "1234.5");
+    type("edtDisAmt", "0.25");
+    type("CSE_DEL_FEE", "2500.5");
+    EXPECT_EQ(text("CCR_AMOUNT"), "1,234.25");
+    click("CBT_ACCEPT");
+    const QStringList sent = sentFields("CS01_05_V06");
+    ASSERT_EQ(sent.size(), 57);
+    EXPECT_EQ(sent.mid(12, 4), (QStringList{"0.25", "1234.5", "1234.25", "0"}));
+    EXPECT_EQ(sent[23], "2500.5");
+
+    const QString orderNo = addOrder(1001, CallVan);
+    for (const auto& [typed, rounded] : {std::pair("2500.5", "2500"), {"2501.5", "2502"}, {"3000", "3000"}}) {
+        openOrder(orderNo);
+        type("CSE_DEL_FEE", typed);
+        type("CCR_SRV_AMT", "1234.5");
+        boxes.take();
+        click("CBT_10009");
+        const QStringList modified = sentFields("CS01_22_V08");
+        ASSERT_EQ(modified.size(), 57);
+        EXPECT_EQ(modified[9], rounded);
+        EXPECT_EQ(modified[21], "1234.5");
+    }
+}
+
 TEST_F(QuickEntryTest, AnOrderThatDidNotArriveOffersOnlyClosing)
 {
     server.fault("CS01_13_V02", {.requestLost = true});
@@ -303,6 +330,16 @@ TEST_F(QuickEntryTest, AnOrderGoesFromRequestToPayAndIsCancelledWithItsSettlemen
     click("cxButton29");
     EXPECT_THAT(boxes.take(), ElementsAre("송금했습니다."));
     EXPECT_THAT(sentFields("CS01_21_V01"), testing::Contains("5000"));
+    // A fraction is sent in whole won, halves to even; under one won is no amount.
+    for (const auto& [typed, sent] : {std::pair("5000.5", "5000"), {"5001.5", "5002"}, {"12.6", "13"}}) {
+        type("cxCurrencyEdit1", typed);
+        click("cxButton29");
+        EXPECT_EQ(sentFields("CS01_21_V01").value(6), sent);
+    }
+    type("cxCurrencyEdit1", "0.4");
+    click("cxButton29");
+    EXPECT_EQ(server.requests("CS01_21_V01").size(), 4);
+    EXPECT_THAT(boxes.take(), testing::Contains("송금액을 입력하세요"));
     saveScreenshot(host, "quick-pay");
 
     click("CBT_540021");
@@ -590,6 +627,21 @@ TEST_F(QuickCallTest, ACallOpensOnTheGroupsWithTheCustomersLastAddress)
     press(window(), "edtMileageAmt", Qt::Key_Return);
     EXPECT_THAT(boxes.take(), ElementsAre("보유하신 페이보다 입력값이 큽니다.\r\n보유하신 페이는 12,000 입니다."));
     EXPECT_EQ(pageInFront(), "고객정보");
+}
+
+TEST_F(QuickCallTest, TheLandNumberKeysStartWithTheZeroForACallAndEndWithItForTheTopButton)
+{
+    takeCall();
+    EXPECT_EQ(keys("CTV_BUNJI2"), "0 1 2 3 4 5 6 7 8 9 - <");
+    turnTo("주소명칭");
+    type("CCR_SRV_AMT", "1234.5");
+    for (const QSize screen : {QSize(1200, 768), QSize(1920, 1080)}) {
+        host.resize(screen);
+        saveScreenshot(host, QString("quick-land-number-keys-%1").arg(screen.width()));
+    }
+    click("CBT_CLOSE");
+    pool.openNewOrder();
+    EXPECT_EQ(keys("CTV_BUNJI2"), "1 2 3 4 5 6 7 8 9 0 - <");
 }
 
 TEST_F(QuickCallTest, ANewOrderFetchesTheStoresGoodsAndAStoreChangeDoesNot)

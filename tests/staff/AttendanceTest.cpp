@@ -123,6 +123,12 @@ TEST_F(StaffAttendance, ADaysTimeAndPayAreEditedAndTheTotalsFollow)
     EXPECT_EQ(totalCaption(), "합계\r\n(143,896)");
     click(*window, "CBT_SEARCH2");
     EXPECT_THAT(sheet().text(1, "05"), HasText("\n00:00\n64,516"));
+
+    // A typed amount is whole: the point takes no digits with it.
+    sheet().doubleClick(1, "05");
+    type(*window, "CCE_DAILYFIXAMT", "80000.5");
+    click(*window, "CBT_DAILYFIX_SAVE");
+    EXPECT_THAT(sent("CS07_04_V01"), HasText("│20260205│0│80000│"));
 }
 
 TEST_F(StaffAttendance, AMemoLongerThanTheBoxTakesIsSavedWhole)

@@ -97,6 +97,12 @@ TEST_F(StaffDeductions, ARulesNumbersAreChecked)
                                           "수수료는 0보다 작을 수 없습니다.",
                                           "정률의 수수료 값은 100보다 클 수 없습니다.", "처리되었습니다"));
     EXPECT_EQ(sent("CS07_31_V01"), "│branch│1│1│4│2│9│0│0│2│100│");
+    // The three numbers are whole: a typed point takes no digits with it.
+    click(*window, "btnPeopleWkGrpRuleAdd");
+    choose(*window, "cbChargeType", "정률");
+    saveRule("1.5", "10.5", "10.5");
+    EXPECT_THAT(boxes.take(), ElementsAre("처리되었습니다"));
+    EXPECT_EQ(sent("CS07_31_V01"), "│branch│1│1│1│1│10│0│0│2│10│");
     choose(*window, "cbPeopleWkGrpDvryType", "할인가맹점");
     EXPECT_THAT(rules().texts("PWG_RULE_CHARGE"), ElementsAre("100%"));
     EXPECT_EQ(bandCaption(), "완료건수");

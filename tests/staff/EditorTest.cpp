@@ -155,12 +155,14 @@ TEST_F(StaffEditor, ARidersTabsLoadAndSave)
     EXPECT_EQ(basic.size(), 18);
 
     showTab("cxTabSheet2");
+    typeIn("CCE_PA_PAYAMT", "2500000.5");
     press("cxButton9");
     EXPECT_THAT(sent("CS07_20_V01").toStdString(), StartsWith("branch│W00001│"));
+    EXPECT_EQ(sent("CS07_20_V01").split(u'│').value(8), "2500000");
     GridDriver charges(editor(), "CTV_WK_CHARGE");
     ASSERT_EQ(charges.rowCount(), 1);
     press("cxButton1");
-    charges.edit(1, "CHARGE_AMT", "15000");
+    charges.typeKeys(1, "CHARGE_AMT", "15000.5");
     saveScreenshot(editor(), "staff-editor-detail");
     press("cxButton3");
     EXPECT_EQ(sent("CS07_11_V01"), "branch│W00001│1001│15000│20260302│20260401│");
@@ -177,7 +179,9 @@ TEST_F(StaffEditor, ARidersTabsLoadAndSave)
                 ElementsAre("저장했습니다.", "저장했습니다.", "저장했습니다.", "저장했습니다.", "삭제했습니다."));
 
     showTab("cxTabSheet3");
+    typeIn("CCE_PA_MYST_CALAMT", "500.5");
     press("cxButton12");
+    EXPECT_EQ(sent("CS07_21_V02").split(u'│').value(7), "500");
     saveScreenshot(editor(), "staff-editor-delivery");
     showTab("cxTabSheet4");
     saveScreenshot(editor(), "staff-editor-documents");

@@ -82,6 +82,16 @@ QString EntryHostTest::buttons() const
     return captions.join(' ');
 }
 
+QString EntryHostTest::keys(const QString& panel) const
+{
+    QList<QPushButton*> keys = child(window(), panel)->findChildren<QPushButton*>();
+    std::ranges::sort(keys, {}, [](const QPushButton* key) { return std::pair(key->y(), key->x()); });
+    QStringList captions;
+    for (const QPushButton* key : keys)
+        captions << key->text();
+    return captions.join(' ');
+}
+
 void EntryHostTest::chooseStore(const QString& store)
 {
     turnTo("발주가맹점");

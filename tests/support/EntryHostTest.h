@@ -25,6 +25,8 @@ protected:
     bool isShown(const QString& control) const;
     /// The captions of the action buttons, those that are disabled in brackets.
     QString buttons() const;
+    /// The captions of the keys on a panel, in their order on the screen.
+    QString keys(const QString& panel) const;
     void click(const QString& button) { ::click(window(), button); }
     void type(const QString& field, const QString& text) { ::type(window(), field, text); }
     GridDriver grid(const QString& name) const { return {window(), name}; }

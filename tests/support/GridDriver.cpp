@@ -95,6 +95,13 @@ void GridDriver::edit(int row, const ColumnId& column, const QString& text)
     pressKey(Qt::Key_Return);
 }
 
+void GridDriver::typeKeys(int row, const ColumnId& column, const QString& keys)
+{
+    click(row, column);
+    QTest::keyClicks(&required(qobject_cast<QLineEdit*>(editor()), "editor in the cell"), keys);
+    pressKey(Qt::Key_Return);
+}
+
 QWidget* GridDriver::editor() const
 {
     const auto children = m_table.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

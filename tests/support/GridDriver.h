@@ -38,6 +38,8 @@ public:
 
     /// Clicks the cell, types the text (or picks the item of that name) and presses Enter.
     void edit(int row, const ColumnId& column, const QString& text);
+    /// As edit(), key by key, over the text that the editor selects.
+    void typeKeys(int row, const ColumnId& column, const QString& keys);
 
     /// The open in-place editor, or null.
     QWidget* editor() const;

@@ -63,6 +63,48 @@ TEST(MoneyEdit, FormatsWhatIsTyped)
     }
 }
 
+TEST(MoneyEdit, AWholeAmountRefusesAPointAndTheDigitsAfterItAndAFractionKeepsThem)
+{
+    const MoneyEdit::Options wholeWon{}, fourDecimals{.decimals = 4};
+    const struct {
+        MoneyEdit::Options options;
+        const char* keys;
+        const char* shown;
+        double amount;
+        qint64 value;
+    } cases[] = {
+        {wholeWon, "5000.5", "5,000", 5000, 5000},         {wholeWon, "1234.56\b7", "1,237", 1237, 1237},
+        {{.maxDigits = 5}, "12.9", "12", 12, 12},          {fourDecimals, "2500.5", "2,500.5", 2500.5, 2500},
+        {fourDecimals, "2501.5", "2,501.5", 2501.5, 2502}, {fourDecimals, "1234.56789", "1,234.5678", 1234.5678, 1235},
+        {fourDecimals, "0.5.5", "0.55", 0.55, 1},          {fourDecimals, "007.", "7.", 7, 7},
+    };
+    for (const auto& [options, keys, shown, amount, value] : cases) {
+        MoneyEdit edit(options);
+        edit.selectAll();
+        for (const char key : std::string_view(keys)) {
+            if (key == '\b')
+                QTest::keyClick(&edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(&edit, QString(QChar(key)));
+        }
+        EXPECT_EQ(edit.text(), shown) << keys;
+        EXPECT_EQ(edit.amount(), amount) << keys;
+        EXPECT_EQ(edit.value(), value) << keys;
+    }
+
+    MoneyEdit whole(wholeWon);
+    whole.selectAll();
+    QApplication::clipboard()->setText("5000.5");
+    whole.paste();
+    EXPECT_EQ(whole.text(), "0");
+
+    MoneyEdit fraction(fourDecimals);
+    fraction.setAmount(-1234.56789);
+    EXPECT_EQ(fraction.text(), "-1,234.5679");
+    fraction.setAmount(0.1 + 0.2);
+    EXPECT_EQ(fraction.text(), "0.3");
+}
+
 TEST(MoneyEdit, EditsAcrossSeparatorsAndTellsUserFromCode)
 {
     MoneyEdit edit({.maxDigits = 6});

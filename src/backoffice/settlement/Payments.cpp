@@ -5,6 +5,8 @@
 #include "core/text/Strings.h"
 #include "platform/Cp949.h"
 
+#include <QUrl>
+
 namespace settlement {
 
 double amountIn(QString text)
@@ -48,11 +50,12 @@ std::optional<QString> problemWith(const PayTransfer& transfer)
     return std::nullopt;
 }
 
-QUrl payRequestPage()
+QByteArray payRequestPage()
 {
     const QString identity = Params{"COMMON", USER_INFO.ID, USER_INFO.PW, "000023"}.text();
     const QString inCodePage = platform::fromCp949(platform::toCp949(identity));
-    return GS_URL_PAY_SEND + "?sData=" + QUrl::toPercentEncoding(inCodePage, " !$'()*@", "~").replace(' ', '+');
+    return QUrl(GS_URL_PAY_SEND).toEncoded()
+           + "?sData=" + QUrl::toPercentEncoding(inCodePage, " !$'()*@", "~").replace(' ', '+');
 }
 
 } // namespace settlement

@@ -2,8 +2,6 @@
 
 #include "backoffice/settlement/Requests.h"
 
-#include <QUrl>
-
 #include <optional>
 
 namespace settlement {
@@ -18,7 +16,8 @@ double sendableCash();
 std::optional<QString> problemWith(const Withdrawal& withdrawal);
 std::optional<QString> problemWith(const PayTransfer& transfer);
 
-/// The pay-request page for the user. The page wants the password in its query: never log this address.
-QUrl payRequestPage();
+/// The encoded address of the pay-request page for the user. The page wants the password in its query: never log
+/// this address.
+QByteArray payRequestPage();
 
 } // namespace settlement

@@ -67,6 +67,16 @@ QString formatAmount(qint64 amount)
     return korean.toString(amount);
 }
 
+QString plainAmount(double amount)
+{
+    return QString::number(std::round(amount * 10'000) / 10'000, 'f', QLocale::FloatingPointShortest);
+}
+
+qint64 wholeWon(double amount)
+{
+    return static_cast<qint64>(std::nearbyint(amount));
+}
+
 QString ColorToHtml(const QColor& color)
 {
     return color.name().toUpper();

@@ -15,6 +15,13 @@ QString FormatAccountNo(const QString& account);
 /// With thousands separators, as "12,000".
 QString formatAmount(qint64 amount);
 
+/// A currency amount as a request sends it: rounded to four decimal places, with "." for the point and without
+/// separators or trailing zeros (3000, 2500.5, 64516.129).
+QString plainAmount(double amount);
+
+/// Rounded to whole won, halves to even (2500.5 gives 2500, 2501.5 gives 2502).
+qint64 wholeWon(double amount);
+
 /// As "#RRGGBB".
 QString ColorToHtml(const QColor& color);
 

@@ -74,8 +74,9 @@ void AddressFinder::connectResults()
     }
 }
 
-void AddressFinder::reset()
+void AddressFinder::reset(LandNumberOrder order)
 {
+    m_browser->layLandNumberKeys(order);
     CTE_ADDR_WORD_S2->clear();
     cxGridADDRGrpAll->clear();
     setStore({});

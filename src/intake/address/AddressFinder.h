@@ -23,7 +23,7 @@ class AddressFinder : public QWidget {
 public:
     explicit AddressFinder(const AddressPageOptions& options);
 
-    void reset();
+    void reset(LandNumberOrder order = LandNumberOrder::ZeroLast);
     void setStore(const QString& storeCode);
     /// Shows the frequent places if the store has any groups of them, else the results, and waits for a search text.
     void start();

@@ -28,9 +28,9 @@ AddressPage::AddressPage(const AddressPageOptions& options, QWidget* parent)
     connect(m_keypad, &DetailKeypad::closed, this, &AddressPage::keypadClosed);
 }
 
-void AddressPage::reset()
+void AddressPage::reset(LandNumberOrder order)
 {
-    m_finder->reset();
+    m_finder->reset(order);
     showFinder();
 }
 

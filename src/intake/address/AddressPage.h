@@ -20,8 +20,8 @@ class AddressPage : public QStackedWidget {
 public:
     explicit AddressPage(const AddressPageOptions& options = {}, QWidget* parent = nullptr);
 
-    /// Forgets the store, the search and the filters.
-    void reset();
+    /// Forgets the store, the search and the filters, and lays the land-number keys in the order given.
+    void reset(LandNumberOrder order = LandNumberOrder::ZeroLast);
     /// Lists the store's frequent places, which must be loaded, and takes its search radius. Chooses no address.
     void setStore(const QString& storeCode);
 

@@ -12,6 +12,9 @@ enum class PlaceChoice {
 
 enum class SearchArea { AroundStore, Anywhere };
 
+/// Where the zero stands among the land-number keys: after the nine for an order begun by hand, first for a call.
+enum class LandNumberOrder { ZeroLast, ZeroFirst };
+
 /// The defaults are those of the delivery window.
 struct AddressPageOptions {
     PlaceChoice choice = PlaceChoice::ByRow;

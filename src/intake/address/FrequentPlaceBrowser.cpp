@@ -14,7 +14,8 @@ namespace intake {
 namespace {
 
 constexpr int ChoiceListWidth = 104;
-const QStringList LandNumberKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", EraseKey};
+const QStringList ZeroLastKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", EraseKey};
+const QStringList ZeroFirstKeys{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", EraseKey};
 
 Grid<QString>* makeChoiceList(const QString& name, const QString& caption)
 {
@@ -78,12 +79,20 @@ FrequentPlaceBrowser::FrequentPlaceBrowser(const AddressPageOptions& options, Te
 QWidget* FrequentPlaceBrowser::makeLandNumberKeys()
 {
     LayoutItems keys;
-    for (const QString& caption : LandNumberKeys) {
+    for (const QString& caption : ZeroLastKeys) {
         QPushButton* key = asStripKey(makeButton({}, caption));
-        onClick(key, this, [this, caption] { filterByText(withLandNumberKey(m_searchEdit->text(), caption)); });
+        onClick(key, this, [this, key] { filterByText(withLandNumberKey(m_searchEdit->text(), key->text())); });
+        m_landNumberKeys.append(key);
         keys.append(key);
     }
     return makePanel("CTV_BUNJI2", makeTiles(keys.size(), keys));
+}
+
+void FrequentPlaceBrowser::layLandNumberKeys(LandNumberOrder order)
+{
+    const QStringList& captions = order == LandNumberOrder::ZeroFirst ? ZeroFirstKeys : ZeroLastKeys;
+    for (qsizetype index = 0; index < m_landNumberKeys.size(); ++index)
+        m_landNumberKeys[index]->setText(captions[index]);
 }
 
 QWidget* FrequentPlaceBrowser::makeInitialKeys()

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QRadioButton;
 class TextEdit;
 class ToggleGroup;
@@ -28,6 +29,7 @@ public:
     void setStore(const QString& storeCode);
     bool hasGroups() const;
     void resetFilters();
+    void layLandNumberKeys(LandNumberOrder order);
 
 signals:
     void placeChosen(const TMSG_ADDR& place, AddressSide side);
@@ -53,6 +55,7 @@ private:
     QRadioButton* CRB_DONG;
     QRadioButton* CRB_DONG8;
     ToggleGroup* m_initials;
+    QList<QPushButton*> m_landNumberKeys;
     Grid<QString>* CTV_ADDR_DONG;
     Grid<QString>* CTV_ADDR_GRP;
     PlaceGrid* CTV_ADDR_WORD;

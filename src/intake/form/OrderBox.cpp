@@ -50,7 +50,7 @@ OrderBox::OrderBox(QWidget* parent)
     , m_restaurantKinds(makePanel("cxGroupBox2", makeRow({CRB_ORD, CRG_TAKEOUT, Stretch{}}, 2 * Spacing)))
     , m_errandKind(makeFixedKind("cxGroupBox13", "CRB_KALDIM", "편의점심부름"))
     , pnlSameDay(makeFixedKind("pnlSameDay", "rdoSameDay", "당일배송"))
-    , CSE_DEL_FEE(makeSpinBox("CSE_DEL_FEE", -MaxFee, MaxFee, FeeStep))
+    , CSE_DEL_FEE(makeAmountSpinBox("CSE_DEL_FEE", -MaxFee, MaxFee, FeeStep))
     , CGB_READH_CTH(makePanel("CGB_READH_CTH", makeRow({CBR_READY_CTH_Y, CBR_READY_CTH_N})))
 {
     setObjectName("cxGroupBox23");

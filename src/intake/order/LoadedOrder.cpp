@@ -266,7 +266,8 @@ QString proc_Load_Discount(const OrderToModify& listed)
     QStringList lines;
     for (const Row& row : loadRows({.id = "CS01_15_V01", .params = identify(listed)}).rows)
         lines << row.value(0) + " : " + row.value(1);
-    return lines.join('\n');
+    // A line feed, then a carriage return, as the tip has always shown them.
+    return lines.join("\n\r");
 }
 
 } // namespace intake

@@ -5,6 +5,7 @@
 #include "core/Rights.h"
 #include "core/request/Actions.h"
 #include "core/request/ListLoad.h"
+#include "core/text/Formats.h"
 #include "core/text/Language.h"
 #include "widgets/Controls.h"
 #include "widgets/DisableGuard.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int GradeToSend = 1;
 constexpr int GradeToSeeBalance = 2;
+/// The amount is a currency value, typed to four decimal places and sent in whole won.
+constexpr int AmountDecimals = 4;
 
 Grid<Payee>::Columns payeeColumns()
 {
@@ -47,7 +50,7 @@ PayTransferPage::PayTransferPage(QWidget* parent)
     , m_balanceEdit(makeMoneyEdit("cxCurrencyEdit2", {.allowNegative = true, .readOnly = true}))
     , m_sendableEdit(makeMoneyEdit("cxCurrencyEdit3", {.allowNegative = true, .readOnly = true}))
     , m_payeeEdit(makeEdit("cxTextEdit4", {.readOnly = true}))
-    , m_amountEdit(makeMoneyEdit("cxCurrencyEdit1"))
+    , m_amountEdit(makeMoneyEdit("cxCurrencyEdit1", {.decimals = AmountDecimals}))
     , m_pinEdit(makePasswordEdit("cxTextEdit3"))
     , m_sendButton(makeButton("cxButton29", "송금하기", Look::Primary, "send"))
 {
@@ -107,7 +110,7 @@ void PayTransferPage::checkAndSend()
     if (!CheckAuthGrade(GradeToSend))
         return m_sendButton->setEnabled(false);
 
-    const PayTransfer transfer{m_payee, m_amountEdit->value(), m_pinEdit->text(), m_orderNo};
+    const PayTransfer transfer{m_payee, wholeWon(m_amountEdit->amount()), m_pinEdit->text(), m_orderNo};
     if (const auto problem = findProblem(transfer))
         return report(*problem);
     const DisableGuard busy(m_sendButton);

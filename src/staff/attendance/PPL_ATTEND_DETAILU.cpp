@@ -1,6 +1,7 @@
 #include "staff/attendance/PPL_ATTEND_DETAILU.h"
 
 #include "core/request/Actions.h"
+#include "core/text/Formats.h"
 #include "core/ufunc.h"
 
 #include <QRadioButton>
@@ -142,7 +143,7 @@ void TFRM_PPL_ATTEND::proc_Save_data()
                            .sCode = sCode,
                            .date = m_date,
                            .minutes = toInt(CICB_DAILYFIX_H->value()) * 60 + toInt(CICB_DAILYFIX_M->value()),
-                           .pay = plainNumber(CCE_DAILYFIXAMT->amount()),
+                           .pay = plainAmount(CCE_DAILYFIXAMT->amount()),
                            .memo = CTE_DAILYFIXMEMO->committedText().trimmed()};
     if (sendOrExplain(saveRequest(day), LAN_FAILED + "\r\n").ok() && tellAndStay(this, LAN_SAVED)) {
         emit saved(day);

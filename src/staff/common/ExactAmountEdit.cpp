@@ -1,7 +1,5 @@
 #include "staff/common/ExactAmountEdit.h"
 
-#include <QLocale>
-
 #include <cmath>
 
 namespace staff {
@@ -17,11 +15,6 @@ void ExactAmountEdit::setAmount(double amount)
 {
     setValue(std::llround(amount));
     m_exact = amount;
-}
-
-QString plainNumber(double number)
-{
-    return QString::number(std::round(number * 10'000) / 10'000, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace staff

@@ -19,7 +19,4 @@ private:
     std::optional<double> m_exact;
 };
 
-/// Rounded to four decimal places, without separators or trailing zeros.
-QString plainNumber(double number);
-
 } // namespace staff

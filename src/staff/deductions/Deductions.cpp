@@ -2,7 +2,7 @@
 
 #include "core/Codes.h"
 #include "core/records/User.h"
-#include "staff/common/ExactAmountEdit.h"
+#include "core/text/Formats.h"
 
 namespace staff {
 
@@ -40,12 +40,12 @@ Request saveRequest(const DeductionGroup& group)
 
 Request saveRequest(const DeductionRule& rule)
 {
-    const Params band{plainNumber(rule.from), plainNumber(rule.to)};
+    const Params band{plainAmount(rule.from), plainAmount(rule.to)};
     const Params unused{"0", "0"};
     const bool byFee = rule.groupKind == GroupKind::ByFee;
     Params params{rule.number, USER_INFO.ID, rule.status, rule.groupNumber, rule.agencyKind};
     params.append(byFee ? unused : band).append(byFee ? band : unused);
-    return {.id = "CS07_31_V01", .params = params.add(rule.chargeKind).add(plainNumber(rule.charge))};
+    return {.id = "CS07_31_V01", .params = params.add(rule.chargeKind).add(plainAmount(rule.charge))};
 }
 
 Request assignmentRequest(const QStringList& riderCodes, const QString& groupNumber)

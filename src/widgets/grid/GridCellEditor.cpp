@@ -1,6 +1,7 @@
 #include "widgets/grid/GridCellEditor.h"
 
 #include "widgets/CodeCombo.h"
+#include "widgets/MoneyEdit.h"
 #include "widgets/grid/GridModel.h"
 #include "widgets/grid/GridTable.h"
 
@@ -12,6 +13,12 @@
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+constexpr int AmountDigits = 15;
+
+} // namespace
 
 GridCellEditor::GridCellEditor(GridModel& model, GridTable& table)
     : m_model(model)
@@ -100,12 +107,14 @@ QWidget* GridCellEditor::createWidget(int column, const QString& text)
         return combo;
     }
 
-    auto* edit = new QLineEdit(text, m_table.viewport());
+    // An amount is whole won: its editor refuses a point, and the digits after it with it.
+    auto* edit = declared.kind == ColumnKind::Amount
+                     ? new MoneyEdit({.maxDigits = AmountDigits, .allowNegative = true}, m_table.viewport())
+                     : new QLineEdit(m_table.viewport());
+    edit->setText(text);
     edit->setAlignment(m_model.columns().alignment(column) | Qt::AlignVCenter);
-    if (declared.isNumeric()) {
-        const QRegularExpression number(declared.kind == ColumnKind::Amount ? R"(-?[\d,]*)" : R"(-?[\d,]*\.?\d*)");
-        edit->setValidator(new QRegularExpressionValidator(number, edit));
-    }
+    if (declared.kind == ColumnKind::Number)
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(R"(-?[\d,]*\.?\d*)"), edit));
     edit->selectAll();
     return edit;
 }

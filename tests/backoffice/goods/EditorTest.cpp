@@ -56,12 +56,12 @@ TEST_F(GoodsEditor, ADiscountedItemIsAddedWithItsOptionAndExtraInformation)
     EXPECT_THAT(boxes.take(), ElementsAre("상품명을 입력하세요."));
 
     type(editor(), "edtGoodsNM", " 마늘 치킨 ");
-    type(editor(), "edtGoodsOrdPrice", "21000");
+    type(editor(), "edtGoodsOrdPrice", "21000.5");
     choose(editor(), "cbGoodsOrdDis", "적용");
-    type(editor(), "edtGoodsOrdDisPrice", "18500");
+    type(editor(), "edtGoodsOrdDisPrice", "18500.9");
     child<QDateEdit>(editor(), "dteGoodsOrdDisTo")->setDate({2026, 3, 31});
     choose(editor(), "cbGoodsOrdDisFromHH", "11");
-    type(editor(), "edtGoodsOrdLimitDay", "30");
+    type(editor(), "edtGoodsOrdLimitDay", "30.5");
     type(editor(), "edtGoodsOrdLimitOnce", "2");
     type(editor(), "edtGoodsDetail", "의성 마늘");
     saveScreenshot(editor(), "goods-editor-basics");
@@ -72,14 +72,14 @@ TEST_F(GoodsEditor, ADiscountedItemIsAddedWithItsOptionAndExtraInformation)
     EXPECT_THAT(boxes.take(), ElementsAre("상품 기본정보를 저장했습니다\r\n추가 정보를 입력하시겠습니까?"));
     EXPECT_EQ(pages().currentIndex(), 1);
 
-    enterOption("btnGoodsOpAdd", "옵션1", "순살", "2000");
+    enterOption("btnGoodsOpAdd", "옵션1", "순살", "2000.5");
     click(editor(), "btnGoodsOpSave");
     EXPECT_THAT(sent("CS05_03_V01"), ElementsAre("S000004│head││10000001│1│1│순살│2000│0│"));
     EXPECT_THAT(sent("CS05_11_V01"), ElementsAre("10000001│1│"));
     EXPECT_THAT(boxes.take(), ElementsAre("저장했습니다.\r\n"));
 
     showPage("tsGoodsExtra");
-    type(editor(), "edtGoodsSellPrice", "19000");
+    type(editor(), "edtGoodsSellPrice", "19000.5");
     type(editor(), "edtGoodsSellDisPrice", "100");
     choose(editor(), "cbGoodsTypeCD", "일반상품");
     click(editor(), "radGoodsStockY");

@@ -10,8 +10,11 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QDirIterator>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
 
 using namespace testing;
 
@@ -162,9 +165,10 @@ TEST_F(Settlement, CashIsWithdrawnOnceAfterItsChecks)
 
     withdraw("", "0");
     withdraw("1234", "10,000");
+    withdraw("1234", "5000.5");
     withdraw("1234", "99000000");
     EXPECT_THAT(boxes.take(), ElementsAre("PIN NO를 입력해주세요", "출금액을 입력하여 주세요!",
-                                          "출금금액이 출금가능금액보다 큽니다."));
+                                          "출금액을 입력하여 주세요!", "출금금액이 출금가능금액보다 큽니다."));
 
     boxes.duringNext([&](QDialog&) { child<QAbstractButton>(*page, "CBT_PAY_WITHDRAWAL")->click(); });
     withdraw("12a34", "10000");
@@ -244,14 +248,15 @@ TEST_F(Settlement, ATransferKeepsItsTargetAndItsEntriesUntilItSucceeds)
     GridDriver(*page, "cxGridPaySendTarget").click(1, "GPS_TARGET_NM");
 
     transfer(dialog, "", "3001");
+    transfer(dialog, "1234", "3000.5");
     transfer(dialog, "1234", "0");
     transfer(dialog, "", "3000");
     server.script("CS01_21_V01", {.code = "4", .message = "PIN 오류"});
-    transfer(dialog, "1", "3000");
+    transfer(dialog, "1", "2999.5");
 
-    EXPECT_THAT(boxes.take(), ElementsAre("송금금액이 송금가능금액보다 큽니다.", "송금금액이 없습니다.",
-                                          "PIN번호를 입력하세요.", "4:PIN 오류"));
-    EXPECT_EQ(server.lastRequest("CS01_21_V01").val, "1│1│H0001│2│B0001│1005│3000│0│");
+    EXPECT_THAT(boxes.take(), ElementsAre("송금금액이 송금가능금액보다 큽니다.", "송금금액이 송금가능금액보다 큽니다.",
+                                          "송금금액이 없습니다.", "PIN번호를 입력하세요.", "4:PIN 오류"));
+    EXPECT_EQ(server.lastRequest("CS01_21_V01").val, "1│1│H0001│2│B0001│1005│2999.5│0│");
     EXPECT_THAT(installation.log(), Contains("btnPaySendClick Result Fail - 4:PIN 오류"));
     EXPECT_TRUE(dialog.isVisible());
 }
@@ -279,19 +284,37 @@ TEST_F(Settlement, APaymentWithoutAReplyIsReportedNeverRepeatedAndLeavesNoPin)
 TEST_F(Settlement, ThePayRequestPageGetsTheUsersIdentity)
 {
     open("head", "tsPaySend");
-    USER_INFO.PW = "a b&@!😀";
+    USER_INFO.PW = "a b&@!~😀";
     click(*page, "btnReqPay");
     QSignalSpy loaded(child<BrowserView>(*page, "Chromium1"), &BrowserView::loadFinished);
 
     ASSERT_TRUE(loaded.wait(30'000));
     EXPECT_THAT(server.httpRequests(),
                 Contains(Field(&standin::HttpRequest::query,
-                               "sData=COMMON%E2%94%82head%E2%94%82a+b%26@!%3F%E2%94%82000023%E2%94%82")));
+                               "sData=COMMON%E2%94%82head%E2%94%82a+b%26@!%7E%3F%E2%94%82000023%E2%94%82")));
+    EXPECT_EQ(loaded.size(), 1);
 
     delete child(*page, "frmReqPay");
     GS_URL_PAY_SEND.clear();
     click(*page, "btnReqPay");
     EXPECT_TRUE(child<BrowserView>(*page, "Chromium1")->requestedUrl().isEmpty());
+}
+
+TEST_F(Settlement, ThePayRequestPageKeepsNoHistoryAndWritesNothingToDisk)
+{
+    open("head", "tsPaySend");
+    click(*page, "btnReqPay");
+    auto* browser = child<BrowserView>(*page, "Chromium1");
+    ASSERT_TRUE(QSignalSpy(browser, &BrowserView::loadFinished).wait(30'000));
+
+    const QWebEngineProfile* profile = browser->findChild<QWebEngineView*>()->page()->profile();
+    EXPECT_TRUE(profile->isOffTheRecord());
+    EXPECT_EQ(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+    EXPECT_EQ(profile->persistentCookiesPolicy(), QWebEngineProfile::NoPersistentCookies);
+    QStringList written;
+    for (QDirIterator file(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); file.hasNext();)
+        written << file.next();
+    EXPECT_THAT(written.filter("QtWebEngine"), IsEmpty());
 }
 
 TEST_F(Settlement, ThePayRequestPageCanAskAndTell)

@@ -159,7 +159,7 @@ TEST_F(GoodsRules, TheTreeEditsTheLines)
     grid.click(2, "CTL_GOODSColumn15");
     grid.click(2, "CTL_GOODSColumn15");
     grid.click(1, "CTL_GOODSColumn15");
-    grid.edit(1, "CTL_GOODSColumn3", "4500");
+    grid.typeKeys(1, "CTL_GOODSColumn3", "4500.5");
     grid.edit(2, "CTL_GOODSColumn2", "제로콜라");
     EXPECT_THAT(rows(), ElementsAre("치킨(순살,매운맛) 20500x1", "+치즈볼 4500x2", "제로콜라 2000x99"));
     EXPECT_THAT(grid.texts("CTL_GOODSColumn5"), ElementsAre("20,500", "9,000", "198,000"));

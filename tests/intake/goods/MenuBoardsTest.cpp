@@ -259,7 +259,9 @@ TEST_F(MenuBoards, ThePopupsKeypadEditsRowsAndAmounts)
 
     enterByKeypad(popup, "cxButton2", {"9", "9", "9", "9", "9", "9", "9"});
     EXPECT_EQ(textOf(popup, "edtServiceAmt"), "1,000,000");
-    enterByKeypad(popup, "cxButton2", {"8", "00"});
+    click(popup, "cxButton2");
+    QTest::keyClicks(child(popup, "pnlKeyInput"), "800.5");
+    QTest::keyClick(child(popup, "pnlKeyInput"), Qt::Key_Return);
     enterByKeypad(popup, "cxButton4", {"2", "00", "0", "1"});
     EXPECT_THAT(boxes.take(), ElementsAre("할인가격은 상품과 서비스금액의 합보다 클 수 없습니다."));
     enterByKeypad(popup, "cxButton4", {"2", "00", "00"});

@@ -114,7 +114,7 @@ TEST_F(ModifyOrderTest, PayIsSentToAPartyOfTheOrder)
     openOrder(orderNo);
     turnTo("페이송금");
     grid("CTV_SEND_CASH").click(1, "NAME");
-    type("cxCurrencyEdit1", "5000");
+    type("cxCurrencyEdit1", "5000.5");
     type("cxTextEdit3", "1234");
     click("cxButton29");
     EXPECT_THAT(sent("CS01_21_V01"), HasText("|1005|5000|" + orderNo));
@@ -181,7 +181,7 @@ TEST_F(ModifyOrderTest, LoadedValuesGoBackUnchanged)
     EXPECT_EQ(text("lbMakeTime"), "조리시간\r\n-12분");
     EXPECT_EQ(text("CCB_WAIT_TIME") + text("CCB_LOCK_TIME") + text("CM_ADDR_DETAIL"), "15분10초앱 주소");
     EXPECT_THAT(itemTexts(child<QComboBox>(window(), "CCB_O3")), ElementsAre("외부연동"));
-    EXPECT_EQ(child(window(), "CCR_DOWN_AMT")->toolTip(), "쿠폰 : 500\n포인트 : 200");
+    EXPECT_EQ(child(window(), "CCR_DOWN_AMT")->toolTip(), "쿠폰 : 500\n\r포인트 : 200");
 
     boxes.answer("예");
     click("CBT_10009");

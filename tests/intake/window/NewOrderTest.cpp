@@ -62,6 +62,25 @@ TEST_F(NewOrderTest, AnAddressIsFoundByFrequentPlaceAndBySearch)
     EXPECT_THAT(text("CLB_DIS"), HasText("Km"));
 }
 
+TEST_F(NewOrderTest, TheLandNumberKeysStartWithTheZeroForACallAndEndWithItForTheTopButton)
+{
+    takeCall(Chicken);
+    EXPECT_EQ(keys("CTV_BUNJI2"), "0 1 2 3 4 5 6 7 8 9 - <");
+    turnTo("주소명칭");
+    for (QPushButton* key : child(window(), "CTV_BUNJI2")->findChildren<QPushButton*>()) {
+        if (key->text() == "0")
+            key->click();
+    }
+    EXPECT_EQ(text("CTE_ADDR_WORD_S2"), "0");
+    for (const QSize screen : {QSize(1200, 768), QSize(1920, 1080)}) {
+        host.resize(screen);
+        saveScreenshot(host, QString("entry-land-number-keys-%1").arg(screen.width()));
+    }
+    click("CBT_CLOSE");
+    pool.openNewOrder();
+    EXPECT_EQ(keys("CTV_BUNJI2"), "1 2 3 4 5 6 7 8 9 0 - <");
+}
+
 TEST_F(NewOrderTest, AUsedAddressPickedByHandGoesWithItsCustomer)
 {
     knowCustomer();
@@ -128,6 +147,20 @@ TEST_F(NewOrderTest, ADeliveryOrderIsSentFieldForField)
     EXPECT_EQ(sent("CS01_19_V01"), "260302000031|");
     EXPECT_EQ(statusOf(NextOrder), 2001);
     EXPECT_THAT(openTabs(), IsEmpty());
+}
+
+TEST_F(NewOrderTest, TheAmountsTakeWholeWonAndNoPointJoinsTheirDigits)
+{
+    knowCustomer();
+    takeCall(Chicken);
+    addPastGoods();
+    type("CCR_DOWN_AMT", "1000.5");
+    type("CCR_SRV_AMT", "200.75");
+    type("CSE_DEL_FEE", "4000.5");
+    EXPECT_EQ(text("CCR_DOWN_AMT") + " " + text("CCR_SRV_AMT") + " " + text("CCR_AMOUNT"), "1,000 200 19,700");
+    EXPECT_EQ(child(window(), "CSE_DEL_FEE")->property("value").toInt(), 4000);
+    click("CBT_ACCEPT");
+    EXPECT_THAT(sent("CS01_05_V06"), AllOf(HasText("|20500|1000|200|19700|0|"), HasText("|4000|1|2|0|")));
 }
 
 TEST_F(NewOrderTest, ATakeoutHasNoAddressAndGivesItBackOnReturn)

@@ -22,5 +22,5 @@ TfrmReqPay::TfrmReqPay(QWidget* parent)
     browser->confirm = [](const QString& question) { return askYesNo(question); };
     connect(browser, &BrowserView::alertReceived, this, [](const QString& text) { ShowMsgBox(text); });
     if (!GS_URL_PAY_SEND.isEmpty())
-        browser->load(settlement::payRequestPage());
+        browser->loadExact(settlement::payRequestPage());
 }

@@ -2,6 +2,7 @@
 
 #include "core/Guard.h"
 #include "core/MessageBox.h"
+#include "widgets/FractionRefusal.h"
 
 #include <QKeyEvent>
 
@@ -18,6 +19,8 @@ AmountKeypad::AmountKeypad(QWidget* host)
     : FloatingPanel("pnlKeyInput", host)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // Typed on the keyboard, "5000.5" stays 5000.
+    FractionRefusal::install(this);
     setLook(edtKeyEditValue, Look::Figure);
     edtKeyEditValue->setFocusPolicy(Qt::NoFocus);
 
