@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -83,13 +84,14 @@ void FaultRun::pay(const QString& amount, const QString& pin)
     click(entry(), "cxButton29");
 }
 
-QStringList filesHolding(const QString& folder, const QString& text, const QDateTime& since)
+QStringList filesHolding(const QString& folder, const QString& text)
 {
     QStringList found;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        if (since.isValid() && files.fileInfo().lastModified() < since)
+        // Opening a pipe would wait for a writer, and a link may lead out of the folder.
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path.toStdString())))
             continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

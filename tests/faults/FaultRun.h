@@ -32,9 +32,8 @@ private:
     std::mt19937 m_random;
 };
 
-/// Every file below the folder, changed since the time if one is given, whose bytes hold the text in UTF-8 or in
-/// code page 949.
-QStringList filesHolding(const QString& folder, const QString& text, const QDateTime& since = {});
+/// Every regular file below the folder whose bytes hold the text in UTF-8 or in code page 949.
+QStringList filesHolding(const QString& folder, const QString& text);
 
 /// Fails with the rows that only one of the boards has.
 void expectSameBoard(const QStringList& board, const QStringList& fresh);
