@@ -1,5 +1,6 @@
 #include "FaultRun.h"
 
+#include "core/uTcpClient.h"
 #include "platform/Cp949.h"
 
 #include <QDirIterator>
@@ -47,8 +48,15 @@ FaultRun::FaultRun()
     : seed(chooseSeed())
     , m_random(seed)
 {
+    // A reply that comes too late, or too slowly, then costs a run three seconds, not thirty.
+    GI_TIMEOUT_DIVISOR = 10;
     std::cout << "Fault seed: " << seed << " (HULPLOR_FAULT_SEED=" << seed << " repeats it)" << std::endl;
     RecordProperty("seed", std::to_string(seed));
+}
+
+FaultRun::~FaultRun()
+{
+    GI_TIMEOUT_DIVISOR = 1;
 }
 
 QStringList FaultRun::boardRows() const

@@ -8,7 +8,9 @@
 /// HULPLOR_FAULT_SEED=random tries a new one.
 class FaultRun : public ProgramTest {
 protected:
+    /// The request client's time-outs are a tenth of the usual ones meanwhile.
     FaultRun();
+    ~FaultRun() override;
 
     /// A number in [low, high].
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
