@@ -15,7 +15,7 @@ using testing::Not;
 namespace {
 
 /// The program's temporary files go to a folder of the test's own, so that the search reads what this program wrote,
-/// and nothing of what other programs keep in the shared one.
+/// and nothing of what other programs keep in the shared one. The home folder is the test's own too (TestMain.cpp).
 class Secrets : public FaultRun {
 protected:
     Secrets() { qputenv("TMPDIR", temporary.path().toLocal8Bit()); }
@@ -60,6 +60,7 @@ TEST_F(Secrets, PasswordsAndPinsAreWrittenToNoFile)
         SCOPED_TRACE(marker.toStdString());
         EXPECT_THAT(filesHolding(installation.folder(), marker), IsEmpty());
         EXPECT_THAT(filesHolding(temporary.path(), marker), IsEmpty());
+        EXPECT_THAT(filesHolding(QDir::homePath(), marker), IsEmpty());
     }
 }
 
@@ -95,6 +96,7 @@ TEST_F(Secrets, AResidentNumberAndAPasswordFromTheStaffEditorAreWrittenToNoFile)
         SCOPED_TRACE(marker.toStdString());
         EXPECT_THAT(filesHolding(installation.folder(), marker), IsEmpty());
         EXPECT_THAT(filesHolding(temporary.path(), marker), IsEmpty());
+        EXPECT_THAT(filesHolding(QDir::homePath(), marker), IsEmpty());
     }
 }
 
