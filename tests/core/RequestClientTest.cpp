@@ -153,6 +153,9 @@ TEST_F(RequestClient, TakesADamagedPacketForNoReply)
         EXPECT_FALSE(SendRequest(Ping).received);
         expectNextRequestWorks();
     }
+    // An unreadable body may be a packet that was not framed as it seemed, so each one costs the connection.
+    EXPECT_THAT(installation.log(), Contains(HasText("PING Send Except 1 {")).Times(4));
+    EXPECT_THAT(installation.log(), Contains(HasText("Socket Error : ")).Times(4));
 }
 
 TEST_F(RequestClient, BytesLeftOnTheConnectionAnswerNoLaterRequest)
