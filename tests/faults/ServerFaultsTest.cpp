@@ -240,6 +240,8 @@ TEST_F(ServerFaults, NoReplyAnswersALaterRequest)
              // The tests' time-out of a poll is three seconds.
              server.fault("CS01_01_V05", {.delay = 3500, .stray = strayPacket()});
              pass(3s);
+             EXPECT_THAT(installation.log(), Contains(HasText("CS01_01_V05 Send Except 2 ")));
+             // Meanwhile the late reply has gone out.
              QTest::qWait(1000);
          }},
     };
