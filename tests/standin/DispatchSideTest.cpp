@@ -75,7 +75,7 @@ TEST_F(DispatchSide, AnswersLateAndSendsAStrayPacketAfterTheAnswer)
                          .stray = QByteArray("\x0A\0\0\0"
                                              "20001stray",
                                              14)});
-    client.send("999", "DUM");
+    client.send("999", "DUM", "│");
     EXPECT_FALSE(client.hearsAnything());
 
     EXPECT_EQ(client.readPacket().kind, '1');
