@@ -7,6 +7,7 @@
 #include "core/request/Wire.h"
 #include "platform/Clock.h"
 
+#include <QDeadlineTimer>
 #include <QScopedValueRollback>
 
 using namespace std::chrono_literals;
@@ -42,9 +43,11 @@ public:
         GD_REQ_END = localNow();
         WriteTimeGapOver(loggableJson(), 1s, GD_REQ_END, GD_REQ_START);
 
-        if (m_fatalBody)
+        if (m_fatalBody) {
             endSession(*m_fatalBody);
-        return parsedReplies();
+            return {};
+        }
+        return std::move(m_replies);
     }
 
 private:
@@ -73,24 +76,42 @@ private:
 
     void transfer()
     {
+        dropStrayBytes();
+        // The time-out bounds the whole exchange: a server that trickles its reply counts as one that gives none.
+        const QDeadlineTimer deadline(m_request.timeout / GI_TIMEOUT_DIVISOR);
         m_client.write(wire::frame(m_json));
         for (bool last = false; !last;) {
-            const wire::Packet packet = wire::readPacket(m_client, m_request.timeout);
+            const wire::Packet packet = wire::readPacket(m_client, deadline);
             // A refused login comes as a fatal packet too, and the login dialog shows it.
             if (packet.kind == wire::REPLY_FATAL && m_request.id != LoginRequestId) {
                 m_fatalBody = packet.body;
+                // What follows the fatal packet belongs to no request that the client will send.
+                ReconnectServer(m_client, m_request.id + " fatal packet");
                 return;
             }
             m_bodies.append(packet.body);
             last = packet.kind == wire::REPLY_LAST || packet.kind == wire::REPLY_FATAL;
         }
+        // An unreadable packet may mean that the reply was not framed as it seemed, so it fails the exchange.
+        for (const QByteArray& body : isPaged() ? m_bodies : m_bodies.mid(0, 1))
+            m_replies.push_back(Reply::parse(body));
         GI_IDLE_CNT = 0;
         traceExchange(m_request, isPaged() ? m_bodies : m_bodies.last(1));
+    }
+
+    /// Bytes that wait before the request is written answer no request of this client: a reply that came late or
+    /// was sent twice. Left there, they would be read as the answer to this request, and every later reply as the
+    /// answer to the one after it.
+    void dropStrayBytes()
+    {
+        if (const qsizetype count = m_client.discardReceived(); count > 0)
+            WriteLog(QString("%1 Stray Dropped %2 bytes").arg(m_request.id).arg(count));
     }
 
     void recover(const QString& error)
     {
         m_bodies.clear();
+        m_replies.clear();
         log(" Send Except ", " " + loggableJson());
         ReconnectServer(m_client, isPaged() ? m_request.id + " " + error : error);
     }
@@ -109,22 +130,12 @@ private:
         emit requestEvents().sessionEnded();
     }
 
-    /// A reply with an unreadable packet counts as none, so that no caller takes a part for the whole.
-    Replies parsedReplies() const
-    {
-        Replies replies;
-        const bool readable = guarded(m_request.id, [&] {
-            for (const QByteArray& body : isPaged() ? m_bodies : m_bodies.mid(0, 1))
-                replies.push_back(Reply::parse(body));
-        });
-        return readable && !m_fatalBody ? std::move(replies) : Replies();
-    }
-
     platform::TcpClient& m_client;
     const Request& m_request;
     Paging m_paging;
     QString m_json;
     QByteArrayList m_bodies;
+    Replies m_replies;
     std::optional<QByteArray> m_fatalBody;
 };
 

@@ -16,6 +16,10 @@ inline bool GB_SEND_FREE = true;
 /// Board ticks since the last completed exchange.
 inline int GI_IDLE_CNT = 0;
 
+/// Tests divide every exchange's time-out by this, so that a reply which comes too late costs them seconds, not
+/// half a minute.
+inline int GI_TIMEOUT_DIVISOR = 1;
+
 // Start and end of the last exchange.
 inline LocalTime GD_REQ_START;
 inline LocalTime GD_REQ_END;

@@ -55,8 +55,9 @@ HttpHeaders withContentType(HttpHeaders headers, const QByteArray& contentType)
     return headers;
 }
 
-HttpResponse fetch(const HttpRequest& request)
+HttpResponse fetch(HttpRequest request)
 {
+    request.boundsWholeExchange = true;
     QBuffer body;
     body.open(QIODevice::WriteOnly);
     const QString contentType = transfer(request, body);

@@ -21,9 +21,11 @@ using FormFields = QList<std::pair<QString, QString>>;
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 using DownloadProgress = std::function<void(qint64 received, std::optional<qint64> total)>;
 
+/// A download may take as long as its bytes keep coming; every other request is given up when the connect and the
+/// read time-out together have passed, however slowly its reply comes.
 struct HttpTimeouts {
     std::chrono::milliseconds connect = std::chrono::seconds(10);
-    std::chrono::milliseconds read = std::chrono::seconds(30); ///< The longest silence once connected.
+    std::chrono::milliseconds read = std::chrono::seconds(30); ///< For a download, the longest silence.
 };
 
 struct HttpResponse {

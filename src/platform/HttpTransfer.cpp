@@ -25,7 +25,7 @@ bool isLoopback(const QUrl& url)
 /// One request and its reply, without following a redirect.
 class Exchange {
 public:
-    Exchange(const HttpRequest& request, QIODevice& target);
+    Exchange(const HttpRequest& request, QDeadlineTimer deadline, QIODevice& target);
     ~Exchange() { curl_multi_remove_handle(m_multi.get(), m_easy.get()); }
     Q_DISABLE_COPY_MOVE(Exchange)
 
@@ -61,6 +61,7 @@ private:
     static size_t onBody(char* data, size_t, size_t size, void* self);
 
     const HttpRequest& m_request;
+    QDeadlineTimer m_deadline;
     QIODevice& m_target;
     QDeadlineTimer m_silenceLimit{QDeadlineTimer::Forever};
     QString m_statusLine;
@@ -72,8 +73,9 @@ private:
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{curl_multi_init(), curl_multi_cleanup};
 };
 
-Exchange::Exchange(const HttpRequest& request, QIODevice& target)
+Exchange::Exchange(const HttpRequest& request, QDeadlineTimer deadline, QIODevice& target)
     : m_request(request)
+    , m_deadline(deadline)
     , m_target(target)
 {
     set(CURLOPT_URL, request.url.toEncoded().constData());
@@ -121,7 +123,7 @@ void Exchange::run()
             break;
         if (const auto sent = info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T); std::exchange(sentCount, sent) != sent)
             noteActivity();
-        if (m_silenceLimit.hasExpired())
+        if (m_silenceLimit.hasExpired() || m_deadline.hasExpired())
             throw IoError("Read timed out.");
         curl_multi_poll(m_multi.get(), nullptr, 0, LongestPollMs, nullptr);
     }
@@ -189,12 +191,15 @@ void followRedirect(HttpRequest& request, const QUrl& location, long status)
 
 QString transfer(HttpRequest request, QIODevice& target)
 {
+    const QDeadlineTimer deadline = request.boundsWholeExchange
+                                        ? QDeadlineTimer(request.timeouts.connect + request.timeouts.read)
+                                        : QDeadlineTimer(QDeadlineTimer::Forever);
     for (int redirects = 0; redirects <= MaxRedirects; ++redirects) {
         const QString scheme = request.url.scheme();
         if (!request.url.isValid() || request.url.host().isEmpty() || (scheme != "http" && scheme != "https"))
             throw IoError("Not an http or https address.");
 
-        Exchange exchange(request, target);
+        Exchange exchange(request, deadline, target);
         exchange.run();
         if (exchange.succeeded())
             return exchange.contentType();

@@ -15,6 +15,7 @@ struct HttpRequest {
     HttpHeaders headers;
     std::optional<QByteArray> postBody; ///< A GET has none.
     DownloadProgress progress;
+    bool boundsWholeExchange = false; ///< The time-outs end the whole exchange, redirects included, not a silence.
 };
 
 /// Turns the request into the one that a redirect with that status asks for. Throws IoError when it would leave https.

@@ -76,12 +76,12 @@ void TcpClient::write(QByteArrayView bytes)
     }
 }
 
-QByteArray TcpClient::read(qsizetype count, std::chrono::milliseconds timeout)
+QByteArray TcpClient::read(qsizetype count, QDeadlineTimer deadline)
 {
     if (count < 0)
         throw IoError(QString("Invalid length %1").arg(count));
     while (m_received.size() < count)
-        receiveMore(timeout);
+        receiveMore(deadline);
 
     const QByteArray bytes = m_received.first(count);
     m_received.remove(0, count);
@@ -90,21 +90,25 @@ QByteArray TcpClient::read(qsizetype count, std::chrono::milliseconds timeout)
 
 QByteArray TcpClient::readUntil(char terminator, std::chrono::milliseconds timeout)
 {
+    const QDeadlineTimer deadline(timeout);
     while (!m_received.contains(terminator))
-        receiveMore(timeout);
-    return read(m_received.indexOf(terminator) + 1, timeout).chopped(1);
+        receiveMore(deadline);
+    return read(m_received.indexOf(terminator) + 1, deadline).chopped(1);
 }
 
-void TcpClient::discardReceived()
+qsizetype TcpClient::discardReceived()
 {
     isConnected(); // takes in what the system holds
-    m_socket->readAll();
+    const qsizetype count = m_received.size() + m_socket->readAll().size();
     m_received.clear();
+    return count;
 }
 
-void TcpClient::receiveMore(std::chrono::milliseconds timeout)
+void TcpClient::receiveMore(QDeadlineTimer deadline)
 {
-    if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(int(timeout.count())))
+    // Without events the socket takes in nothing but here, so a trickle cannot outlast the deadline.
+    if (m_socket->bytesAvailable() == 0
+        && (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))))
         fail(m_socket->state() == QTcpSocket::ConnectedState ? "Read timed out." : ClosedText);
     m_received += m_socket->readAll();
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <QDeadlineTimer>
+
 #include <chrono>
 
 class QTcpSocket;
@@ -28,14 +30,14 @@ public:
 
     void write(QByteArrayView bytes);
 
-    /// Exactly `count` bytes. The time-out is for silence: it starts anew whenever something arrives.
-    QByteArray read(qsizetype count, std::chrono::milliseconds timeout);
+    /// Exactly `count` bytes. The deadline, or a time-out from now, bounds the whole call, however slowly they come.
+    QByteArray read(qsizetype count, QDeadlineTimer deadline);
 
     /// The bytes before the next terminator, which is consumed but not returned.
     QByteArray readUntil(char terminator, std::chrono::milliseconds timeout);
 
-    /// Drops what has arrived and was not read, such as the rest of a damaged reply.
-    void discardReceived();
+    /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes.
+    qsizetype discardReceived();
 
 signals:
     void connected();
@@ -44,7 +46,7 @@ signals:
     void disconnected();
 
 private:
-    void receiveMore(std::chrono::milliseconds timeout);
+    void receiveMore(QDeadlineTimer deadline);
     void reportIfClosed();
     [[noreturn]] void fail(const QString& reason);
 

@@ -6,7 +6,9 @@
 
 #include "support/ClientTest.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QtEndian>
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -151,6 +153,67 @@ TEST_F(RequestClient, TakesADamagedPacketForNoReply)
         EXPECT_FALSE(SendRequest(Ping).received);
         expectNextRequestWorks();
     }
+    // An unreadable body may be a packet that was not framed as it seemed, so each one costs the connection.
+    EXPECT_THAT(installation.log(), Contains(HasText("PING Send Except 1 {")).Times(4));
+    EXPECT_THAT(installation.log(), Contains(HasText("Socket Error : ")).Times(4));
+}
+
+TEST_F(RequestClient, BytesLeftOnTheConnectionAnswerNoLaterRequest)
+{
+    // A whole packet that looks like a success, as a reply sent twice would.
+    const QByteArray body = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"stray"})";
+    QByteArray stray(4, '\0');
+    qToLittleEndian<quint32>(quint32(body.size() + 5), stray.data());
+    stray += "10001" + body;
+
+    const Request paged{.id = "PAGED", .callType = "ADM3"};
+    server.scriptPackets("PAGED", {{.value = "p1"}, {.value = "p2"}});
+    server.fault("PAGED", {.stray = stray});
+    EXPECT_EQ(SendRequestList(paged).size(), 2U);
+    expectNextRequestWorks();
+
+    server.script("PING", {.value = "own"});
+    server.fault("PING", {.stray = stray});
+    EXPECT_EQ(SendRequest(Ping).value, "own");
+    expectNextRequestWorks();
+
+    QSignalSpy ended(&requestEvents(), &RequestEvents::sessionEnded);
+    server.script("PING", {.message = "중복 로그인", .kind = PacketKind::Fatal});
+    server.fault("PING", {.stray = stray + stray});
+    EXPECT_FALSE(SendRequest(Ping).received);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre("중복 로그인\r\n프로그램을 종료합니다."));
+    expectNextRequestWorks();
+    // The request that finds the bytes says so; after the fatal packet they went with the old connection.
+    EXPECT_THAT(installation.log(), Contains("PING Stray Dropped 56 bytes").Times(2));
+}
+
+TEST_F(RequestClient, ATimeOutBoundsTheWholeExchangeHoweverSlowlyTheReplyComes)
+{
+    // Four thousand bytes, a byte a millisecond: each silence is short, the whole reply takes four seconds.
+    server.script("PING", {.message = QString(4000, u'a')}, Repeat::Always);
+    server.fault("PING", {.trickle = 1});
+    QElapsedTimer waited;
+    waited.start();
+
+    EXPECT_FALSE(SendRequest({.id = "PING", .timeout = 300ms}).received);
+
+    EXPECT_LT(waited.elapsed(), 2000);
+    EXPECT_TRUE(GB_SEND_FREE);
+    EXPECT_EQ(SendRequest(Ping).message, QString(4000, u'a'));
+}
+
+TEST_F(RequestClient, UnwrapsTheAddressServicesReplyOnlyWithinItsTimeOut)
+{
+    GS_URL_ADDR_SEARCH2 = server.url("/search");
+    server.scriptHttp("/search", {.body = "[" + QByteArray(20000, ' ') + "{}]"});
+    server.faultHttp("/search", {.trickle = 1});
+    QElapsedTimer waited;
+    waited.start();
+
+    EXPECT_EQ(PostAddrSearch({{"addrType", "A"}}), "");
+    // Three seconds to connect and three to read, not the twenty that the trickle takes.
+    EXPECT_LT(waited.elapsed(), 9000);
 }
 
 TEST_F(RequestClient, ReconnectsBeforeSendingAndGivesUpWhileTheServerIsDown)

@@ -1,5 +1,6 @@
 #include "FaultRun.h"
 
+#include "core/uTcpClient.h"
 #include "platform/Cp949.h"
 
 #include <QDirIterator>
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -46,8 +48,15 @@ FaultRun::FaultRun()
     : seed(chooseSeed())
     , m_random(seed)
 {
+    // A reply that comes too late, or too slowly, then costs a run three seconds, not thirty.
+    GI_TIMEOUT_DIVISOR = 10;
     std::cout << "Fault seed: " << seed << " (HULPLOR_FAULT_SEED=" << seed << " repeats it)" << std::endl;
     RecordProperty("seed", std::to_string(seed));
+}
+
+FaultRun::~FaultRun()
+{
+    GI_TIMEOUT_DIVISOR = 1;
 }
 
 QStringList FaultRun::boardRows() const
@@ -83,13 +92,14 @@ void FaultRun::pay(const QString& amount, const QString& pin)
     click(entry(), "cxButton29");
 }
 
-QStringList filesHolding(const QString& folder, const QString& text, const QDateTime& since)
+QStringList filesHolding(const QString& folder, const QString& text)
 {
     QStringList found;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        if (since.isValid() && files.fileInfo().lastModified() < since)
+        // Opening a pipe would wait for a writer, and a link may lead out of the folder.
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path.toStdString())))
             continue;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

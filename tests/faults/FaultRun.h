@@ -8,7 +8,9 @@
 /// HULPLOR_FAULT_SEED=random tries a new one.
 class FaultRun : public ProgramTest {
 protected:
+    /// The request client's time-outs are a tenth of the usual ones meanwhile.
     FaultRun();
+    ~FaultRun() override;
 
     /// A number in [low, high].
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
@@ -32,9 +34,8 @@ private:
     std::mt19937 m_random;
 };
 
-/// Every file below the folder, changed since the time if one is given, whose bytes hold the text in UTF-8 or in
-/// code page 949.
-QStringList filesHolding(const QString& folder, const QString& text, const QDateTime& since = {});
+/// Every regular file below the folder whose bytes hold the text in UTF-8 or in code page 949.
+QStringList filesHolding(const QString& folder, const QString& text);
 
 /// Fails with the rows that only one of the boards has.
 void expectSameBoard(const QStringList& board, const QStringList& fresh);

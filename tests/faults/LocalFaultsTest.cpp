@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 
 using testing::AllOf;
@@ -52,6 +53,26 @@ TEST_F(LocalFaults, ALogFolderThatCannotBeWrittenStopsNoWork)
     platform::replaceFile(installation.path("LOG"), QByteArray("not a folder"));
     runADay();
     EXPECT_EQ(installation.read("LOG"), "not a folder");
+}
+
+using StartUpFaults = FaultRun;
+
+TEST_F(StartUpFaults, AManifestTrickledByteByByteHoldsTheStartOnlyForItsTimeOuts)
+{
+    // Thirty thousand bytes at a byte a millisecond: half a minute for each of the two tries.
+    const QByteArray manifest = "<?xml version=\"1.0\"?><!--" + QByteArray(30000, '-') + "--><list></list>";
+    server.scriptHttp("/update/KEP_MAIN_INFO.xml", {.body = manifest}, Repeat::Always);
+    server.faultHttp("/update/KEP_MAIN_INFO.xml", {.trickle = 1}, Repeat::Always);
+    QElapsedTimer held;
+    held.start();
+
+    launch();
+
+    // Each try may take three seconds to connect and five to read.
+    EXPECT_LT(held.elapsed(), 25'000);
+    EXPECT_TRUE(loginDialog().isVisible());
+    submitLogin("head");
+    waitForStartUp();
 }
 
 } // namespace

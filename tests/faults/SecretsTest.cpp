@@ -6,6 +6,7 @@
 #include "staff/PEOPLEU_NEW.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 using testing::AllOf;
 using testing::IsEmpty;
@@ -13,7 +14,18 @@ using testing::Not;
 
 namespace {
 
-using Secrets = FaultRun;
+/// The program's temporary files go to a folder of the test's own, so that the search reads what this program wrote,
+/// and nothing of what other programs keep in the shared one. The home folder is the test's own too (TestMain.cpp).
+class Secrets : public FaultRun {
+protected:
+    Secrets() { qputenv("TMPDIR", temporary.path().toLocal8Bit()); }
+    ~Secrets() override { m_sharedTemporary.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", m_sharedTemporary); }
+
+    QTemporaryDir temporary;
+
+private:
+    QByteArray m_sharedTemporary = qgetenv("TMPDIR");
+};
 
 TEST_F(Secrets, PasswordsAndPinsAreWrittenToNoFile)
 {
@@ -21,7 +33,6 @@ TEST_F(Secrets, PasswordsAndPinsAreWrittenToNoFile)
     const QString pin = "Qz7PinMarker";
     const QString appLinkPassword = "Qz7AppLinkMarker";
     const QString telecomPassword = "Qz7TelecomMarker";
-    const QDateTime since = QDateTime::currentDateTime().addSecs(-2);
     // With a trace folder every request and reply is traced too.
     ASSERT_TRUE(QDir().mkpath(installation.path("trace")));
 
@@ -48,7 +59,8 @@ TEST_F(Secrets, PasswordsAndPinsAreWrittenToNoFile)
     for (const QString& marker : {loginPassword, pin, appLinkPassword, telecomPassword}) {
         SCOPED_TRACE(marker.toStdString());
         EXPECT_THAT(filesHolding(installation.folder(), marker), IsEmpty());
-        EXPECT_THAT(filesHolding(QDir::tempPath(), marker, since), IsEmpty());
+        EXPECT_THAT(filesHolding(temporary.path(), marker), IsEmpty());
+        EXPECT_THAT(filesHolding(QDir::homePath(), marker), IsEmpty());
     }
 }
 
@@ -56,7 +68,6 @@ TEST_F(Secrets, AResidentNumberAndAPasswordFromTheStaffEditorAreWrittenToNoFile)
 {
     const QString password = "Qz7StaffMarker";
     const QString residentNumber = "9901011234567";
-    const QDateTime since = QDateTime::currentDateTime().addSecs(-2);
     ASSERT_TRUE(QDir().mkpath(installation.path("trace")));
     start("branch");
     click(window(), "btnMainTopWorker");
@@ -84,7 +95,8 @@ TEST_F(Secrets, AResidentNumberAndAPasswordFromTheStaffEditorAreWrittenToNoFile)
     for (const QString& marker : {password, residentNumber, residentNumber.left(6) + "-" + residentNumber.mid(6)}) {
         SCOPED_TRACE(marker.toStdString());
         EXPECT_THAT(filesHolding(installation.folder(), marker), IsEmpty());
-        EXPECT_THAT(filesHolding(QDir::tempPath(), marker, since), IsEmpty());
+        EXPECT_THAT(filesHolding(temporary.path(), marker), IsEmpty());
+        EXPECT_THAT(filesHolding(QDir::homePath(), marker), IsEmpty());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "intake/goods/TileView.h"
 
+#include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTest>
 #include <QtEndian>
@@ -21,7 +22,18 @@ const QStringList PollIds{"CSDVRY", "CS01_01_V05", "CS01_32_V01", "CS01_43_V01"}
 /// What saving a new order with one line of goods and its add-on sends.
 const QStringList SaveIds{"CS01_05_V06", "CS01_06_V04", "CS01_08_V02", "CS01_19_V01"};
 
-enum class Mishap { Cut, Restart, BrokenJson, ShortRows, WrongTypes, HugeLength, Garbage, Count };
+enum class Mishap { Cut, Restart, BrokenJson, ShortRows, WrongTypes, HugeLength, Garbage, Stray, Late, Trickle, Count };
+
+const QString WrongPinRefusal = "PIN번호가 일치하지 않습니다. (시연용 PIN번호: 1234)";
+
+/// A whole reply packet that says "done" and answers no request: a reply sent twice, or one that came too late.
+QByteArray strayPacket()
+{
+    const QByteArray body = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":[],"OUT_ROW2":[],"OUT_ROW3":[]})";
+    QByteArray packet(4, '\0');
+    qToLittleEndian(quint32(body.size() + 5), packet.data());
+    return packet + "10001" + body;
+}
 
 class ServerFaults : public FaultRun {
 protected:
@@ -112,6 +124,20 @@ protected:
             server.fault(id, {.cutAfter = int(raw.size())});
             return "garbage of " + QString::number(raw.size());
         }
+        case Mishap::Stray:
+            server.fault(id, {.stray = strayPacket()});
+            return "stray packet";
+        case Mishap::Late: {
+            // Late for the tests' time-out of three seconds, or just in time.
+            const int delay = pick(2500, 4000);
+            server.fault(id, {.delay = delay, .stray = pick(0, 1) ? std::optional(strayPacket()) : std::nullopt});
+            return "late by " + QString::number(delay) + " ms";
+        }
+        case Mishap::Trickle: {
+            const int bytes = pick(1, 8);
+            server.fault(id, {.trickle = bytes});
+            return "trickle of " + QString::number(bytes);
+        }
         case Mishap::Count:
             break;
         }
@@ -138,6 +164,17 @@ protected:
         GridDriver(entry(), "CTV_OP2").click(2, 0);
         click(entry(), "cxButton21");
         GridDriver(entry(), "CTV_ADD_GOODS").click(0, "PLUS");
+    }
+
+    /// A refused payment and then an accepted one, each sent once and each told as the server answered it.
+    void expectEachPaymentAnsweredOnItsOwn()
+    {
+        const qsizetype sentBefore = server.requests("CS01_21_V01").size();
+        pay("1000", "0000");
+        EXPECT_THAT(boxes.take(), ElementsAre(HasText(WrongPinRefusal)));
+        pay("1000", "1234");
+        EXPECT_THAT(boxes.take(), ElementsAre("송금했습니다."));
+        EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(sentBefore + 2));
     }
 
     /// The requests of the ids, each as its id and parameters.
@@ -176,6 +213,86 @@ TEST_F(ServerFaults, PollsThatFailInEveryWayLeaveTheBoardAsAFreshLoadShowsIt)
     EXPECT_EQ(survived.size(), ordersBefore + added);
     EXPECT_THAT(boxes.take(), IsEmpty());
     expectSameBoard(survived, freshBoard());
+}
+
+TEST_F(ServerFaults, NoReplyAnswersALaterRequest)
+{
+    struct Case {
+        std::string name;
+        std::function<void()> act;
+    };
+    const QList<Case> cases{
+        {"a stray packet after a single reply",
+         [&] {
+             server.fault("CS01_21_V01", {.stray = strayPacket()});
+             pay("1000", "0000");
+             EXPECT_THAT(boxes.take(), ElementsAre(HasText(WrongPinRefusal)));
+         }},
+        {"a stray packet after a paged reply",
+         [&] {
+             server.command("addOrder", {{"store", "S000004"}});
+             server.fault("CS01_01_V05", {.stray = strayPacket()});
+             pass(3s);
+         }},
+        {"a reply after its time-out",
+         [&] {
+             server.command("addOrder", {{"store", "S000004"}});
+             // The tests' time-out of a poll is three seconds.
+             server.fault("CS01_01_V05", {.delay = 3500, .stray = strayPacket()});
+             pass(3s);
+             EXPECT_THAT(installation.log(), Contains(HasText("CS01_01_V05 Send Except 2 ")));
+             // Meanwhile the late reply has gone out.
+             QTest::qWait(1000);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        openPayPage();
+        test.act();
+        expectEachPaymentAnsweredOnItsOwn();
+        pass(3s);
+        EXPECT_THAT(boxes.take(), IsEmpty());
+        expectSameBoard(boardRows(), freshBoard());
+    }
+}
+
+TEST_F(ServerFaults, WhatFollowsAFatalPacketAnswersNoPollMadeUnderItsBox)
+{
+    openPayPage();
+    server.command("addOrder", {{"store", "S000004"}});
+    server.script("CS01_21_V01", {.message = "중복 로그인", .kind = PacketKind::Fatal});
+    server.fault("CS01_21_V01", {.stray = strayPacket() + strayPacket()});
+    QStringList underTheBox;
+    boxes.duringNext([&](QDialog&) {
+        pass(3s);
+        underTheBox = boardRows();
+    });
+    pay("1000", "1234");
+
+    // The payment that drew the fatal packet got no reply of its own.
+    EXPECT_THAT(boxes.take(), ElementsAre("중복 로그인\r\n프로그램을 종료합니다.",
+                                          "인터넷 연결이 원활하지 정보 요청에 실패했습니다."));
+    EXPECT_TRUE(stopped);
+    EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(1));
+    EXPECT_THAT(server.requestIds(), Contains("CS01_01_V05"));
+    expectSameBoard(underTheBox, freshBoard());
+}
+
+TEST_F(ServerFaults, APollTrickledByteByByteIsGivenUpAtItsTimeOut)
+{
+    // Forty thousand bytes at a byte a millisecond would hold the window for forty seconds.
+    server.script("CS01_01_V05", {.message = QString(40000, u'x'), .value = keyOf("CS01_01_V05")});
+    server.fault("CS01_01_V05", {.trickle = 1});
+    server.command("addOrder", {{"store", "S000004"}});
+    QElapsedTimer held;
+    held.start();
+    pass(3s);
+
+    // The tests' time-out of a poll is three seconds.
+    EXPECT_LT(held.elapsed(), 15'000);
+    EXPECT_THAT(installation.log(), Contains(HasText("CS01_01_V05 Send Except 2 ")));
+    pass(6s);
+    expectSameBoard(boardRows(), freshBoard());
 }
 
 TEST_F(ServerFaults, AStalledPollIsGivenUpAndTheNextOneLoadsTheBoard)

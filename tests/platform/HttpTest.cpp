@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QRegularExpression>
 #include <QSslSocket>
+#include <QThread>
 
 #include <future>
 
@@ -124,6 +125,30 @@ TEST(Http, ASilentServerTimesOut)
     const ScriptedPeer peer({[](QTcpSocket& socket) { socket.waitForDisconnected(); }});
 
     EXPECT_THAT([&] { httpGet(addressOf(peer), {.read = 50ms}); }, failsWith("timed out"));
+}
+
+TEST(Http, ATrickledReplyIsGivenUpWhereADownloadGoesOn)
+{
+    // Twenty bytes, one each 40 ms: no silence is long, the whole reply takes 800 ms.
+    const auto trickle = [](QTcpSocket& socket) {
+        readRequest(socket);
+        send(socket, "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n");
+        // The client that gives up closes, and then the rest goes nowhere.
+        for (int count = 0; count < 20 && socket.state() == QTcpSocket::ConnectedState; ++count) {
+            QThread::msleep(40);
+            socket.write("x");
+            socket.waitForBytesWritten(100);
+        }
+    };
+    const ScriptedPeer peer({trickle, trickle});
+    const HttpTimeouts timeouts{.connect = 150ms, .read = 150ms};
+
+    EXPECT_THAT([&] { httpGet(addressOf(peer), timeouts); }, failsWith("timed out"));
+
+    QBuffer target;
+    target.open(QIODevice::WriteOnly);
+    httpDownload(addressOf(peer), target, timeouts);
+    EXPECT_EQ(target.data(), QByteArray(20, 'x'));
 }
 
 TEST(Http, FollowsRedirectsButNeverAwayFromHttps)

@@ -73,6 +73,20 @@ TEST_F(DispatchSide, StallsWithTheConnectionOpen)
     EXPECT_FALSE(client.hearsAnything());
 }
 
+TEST_F(DispatchSide, AnswersLateAndSendsAStrayPacketAfterTheAnswer)
+{
+    server.fault("999", {.delay = 400,
+                         .stray = QByteArray("\x0A\0\0\0"
+                                             "20001stray",
+                                             14)});
+    client.send("999", "DUM", "│");
+    EXPECT_FALSE(client.hearsAnything());
+
+    EXPECT_EQ(client.readPacket().kind, '1');
+    EXPECT_EQ(client.readPacket().body, "stray");
+    EXPECT_THAT(server.requestIds(), testing::ElementsAre("999"));
+}
+
 TEST_F(DispatchSide, ComesBackOnTheSamePort)
 {
     server.stop();

@@ -54,14 +54,14 @@ QByteArray frame(const QString& json)
     return length + body;
 }
 
-Packet readPacket(platform::TcpClient& client, std::chrono::milliseconds timeout)
+Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline)
 {
-    const QByteArray header = client.read(REPLY_HDR_LEN, timeout);
+    const QByteArray header = client.read(REPLY_HDR_LEN, deadline);
     const qint64 bodySize = qint64{qFromLittleEndian<quint32>(header.data())} - (REPLY_HDR_LEN - LengthSize);
     const bool digitsFollowKind = std::ranges::all_of(header.last(4), [](char c) { return c >= '0' && c <= '9'; });
     if (bodySize < 0 || bodySize > MaxBodySize || !digitsFollowKind)
         throw platform::IoError("Damaged packet header " + QString::fromLatin1(header.toHex()));
-    return {.kind = header[LengthSize], .body = client.read(bodySize, timeout)};
+    return {.kind = header[LengthSize], .body = client.read(bodySize, deadline)};
 }
 
 } // namespace wire

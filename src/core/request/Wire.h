@@ -3,8 +3,7 @@
 #include "core/request/Request.h"
 
 #include <QByteArray>
-
-#include <chrono>
+#include <QDeadlineTimer>
 
 namespace platform {
 class TcpClient;
@@ -29,7 +28,7 @@ struct Packet {
     QByteArray body;
 };
 
-/// Throws platform::IoError when the connection fails or the header is damaged.
-Packet readPacket(platform::TcpClient& client, std::chrono::milliseconds timeout);
+/// Throws platform::IoError when the connection fails, the header is damaged or the deadline passes.
+Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline);
 
 } // namespace wire

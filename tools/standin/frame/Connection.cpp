@@ -51,10 +51,18 @@ void Connection::serve()
     if (m_answer)
         return;
     m_answer = m_responder(m_received);
-    if (m_answer) {
-        m_socket.write(m_answer->head);
-        sendMore();
-    }
+    if (m_answer && m_answer->fault.delay)
+        QTimer::singleShot(std::chrono::milliseconds(*m_answer->fault.delay), this, &Connection::startAnswer);
+    else if (m_answer)
+        startAnswer();
+}
+
+void Connection::startAnswer()
+{
+    if (!m_answer || m_socket.state() != QAbstractSocket::ConnectedState)
+        return;
+    m_socket.write(m_answer->head);
+    sendMore();
 }
 
 void Connection::sendMore()
@@ -72,6 +80,8 @@ void Connection::sendMore()
 void Connection::finishAnswer()
 {
     const bool closes = m_answer->then == Answer::Then::Close || m_answer->fault.cutAfter;
+    if (m_answer->fault.stray && !m_answer->fault.cutAfter)
+        m_socket.write(*m_answer->fault.stray);
     m_answer.reset();
     if (closes)
         m_socket.disconnectFromHost();

@@ -41,6 +41,7 @@ public:
 
 private:
     void serve();
+    void startAnswer();
     void sendMore();
     void finishAnswer();
 

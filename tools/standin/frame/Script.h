@@ -40,8 +40,13 @@ struct Fault {
     std::optional<qint64> cutAfter;   ///< Closes the connection after so many bytes.
     std::optional<qint64> stallAfter; ///< Falls silent after so many bytes and leaves the connection open.
     bool requestLost = false;         ///< No handler applies the request and nothing is sent; cuts unless it stalls.
+    std::optional<qint64> delay;      ///< Milliseconds of silence before the answer, which the request has had applied.
+    std::optional<QByteArray> stray;  ///< Sent after the whole answer, as if it belonged to no request.
 
-    static auto members(auto& self) { return std::tie(self.trickle, self.cutAfter, self.stallAfter, self.requestLost); }
+    static auto members(auto& self)
+    {
+        return std::tie(self.trickle, self.cutAfter, self.stallAfter, self.requestLost, self.delay, self.stray);
+    }
 };
 
 } // namespace standin
