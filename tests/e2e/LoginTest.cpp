@@ -64,6 +64,7 @@ TEST_F(LoginTest, ANewcomerRegistersAndIsRememberedNextTime)
         click(dialog, "CBTN_REG");
         type(dialog, "CTE_AUTH_PHONE", "010-123");
         click(dialog, "CBTN_REQ_AUTH_NUM");
+        click(dialog, "CBTN_REG");
         type(dialog, "CTE_AUTH_PHONE", "010-1234-5678");
         click(dialog, "CBTN_REQ_AUTH_NUM");
         click(dialog, "CBTN_REQ_AUTH_NUM");
@@ -72,9 +73,10 @@ TEST_F(LoginTest, ANewcomerRegistersAndIsRememberedNextTime)
         saveScreenshot(dialog, "register-phone");
         enterCode(dialog, "123");
         enterCode(dialog, "99999");
-        EXPECT_THAT(boxes.take(), ElementsAre("인증요청을 해야합니다.", "휴대전화번호를 정확히 입력하세요",
-                                              "인증번호요청 상태입니다.", "인증번호를 정확히 입력하세요",
-                                              HasText("\n인증번호가 일치하지 않습니다.")));
+        EXPECT_THAT(boxes.take(),
+                    ElementsAre("인증요청을 해야합니다.", "휴대전화번호를 정확히 입력하세요",
+                                "인증확인 시간이 초과하였습니다.", "인증번호요청 상태입니다.",
+                                "인증번호를 정확히 입력하세요", HasText("\n인증번호가 일치하지 않습니다.")));
         enterCode(dialog, "12345");
     });
     inDialog("FRM_REG_DEVICE", [](QDialog& dialog) {
@@ -124,6 +126,7 @@ TEST_F(LoginTest, AnExpiredAndCancelledRegistrationLetsNobodyIn)
         advance(180s);
         EXPECT_THAT(boxes.take(), ElementsAre("인증번호 요청을 다시하세요"));
         enterCode(dialog, "12345");
+        EXPECT_THAT(boxes.take(), ElementsAre("인증요청을 해야합니다."));
         click(dialog, "CBTN_CANCLE");
     });
     submitLogin("newcomer");
