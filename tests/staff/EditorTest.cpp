@@ -477,6 +477,40 @@ TEST_F(StaffEditor, RefusedDeductionsStayAsTyped)
     EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("30,000", "9,000", "7,000"));
 }
 
+TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsNotAddedAgain)
+{
+    openRider();
+    showTab("cxTabSheet2");
+    GridDriver charges(editor(), "CTV_WK_CHARGE");
+    press("cxButton1");
+    charges.edit(1, "CHARGE_AMT", "15000");
+    loseNext("CS07_16_V01");
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL));
+    ASSERT_EQ(charges.rowCount(), 2);
+
+    // Deleting it now would only drop it from the grid: the numbers are fetched first.
+    charges.click(1, "CHARGE_AMT");
+    loseNext("CS07_16_V01");
+    press("cxButton2");
+    loseNext("CS07_16_V01");
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL, LAN_NET_FAIL));
+    EXPECT_EQ(charges.rowCount(), 2);
+    server.script("CS07_16_V01", {.code = "0", .message = "잠시 후 다시 하세요"});
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_FAILED + "\r\n잠시 후 다시 하세요"));
+    EXPECT_EQ(charges.rowCount(), 2);
+
+    charges.edit(0, "CHARGE_AMT", "31000");
+    server.clearRequests();
+    press("cxButton3");
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_16_V01", "CS07_10_V01", "CS07_10_V01", "CS07_16_V01"));
+    EXPECT_EQ(server.requests("CS07_10_V01").front().val, "branch│1001│31000│20260220│20260322│1│1│");
+    EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("31,000", "15,000"));
+    EXPECT_THAT(boxes.take(), ElementsAre("저장했습니다."));
+}
+
 TEST_F(StaffEditor, ALoadWithoutARowSavesNoBasicData)
 {
     openRider();

@@ -255,7 +255,8 @@ ListOutcome DetailTab::loadCharges(bool withTerms)
                                .lastDay = shownDay(row.value(Field::LastDay))});
         }
     });
-    CTV_WK_CHARGE->setRecords(std::move(charges));
+    if (withTerms || outcome.complete())
+        CTV_WK_CHARGE->setRecords(std::move(charges));
     if (outcome.kind == ListOutcome::Kind::Refused)
         ShowMsgBox(LAN_FAILED + "\r\n" + outcome.message);
     return outcome;
@@ -272,6 +273,20 @@ void DetailTab::keepUnsaved(const std::vector<DailyCharge>& unsaved)
         else
             CTV_WK_CHARGE->modify(static_cast<int>(same - rows.begin()), [&](DailyCharge& row) { row = charge; });
     }
+}
+
+bool DetailTab::learnMissingNumbers()
+{
+    const std::vector<DailyCharge>& rows = CTV_WK_CHARGE->records();
+    if (std::ranges::none_of(rows, &DailyCharge::awaitingNumber))
+        return true;
+    std::vector<DailyCharge> others;
+    std::ranges::copy_if(rows, std::back_inserter(others), std::not_fn(&DailyCharge::awaitingNumber));
+    const QPointer alive(this);
+    if (!loadCharges(false).complete() || !alive)
+        return false;
+    keepUnsaved(others);
+    return true;
 }
 
 void DetailTab::fillTerms(const Row& row)
@@ -351,6 +366,11 @@ void DetailTab::proc_Save_Charge(bool remove)
         const DailyCharge* focused = CTV_WK_CHARGE->focusedRecord();
         if (!focused)
             return;
+        if (focused->awaitingNumber) {
+            // Only its number deletes it on the server; once read, the row can be deleted as any other.
+            learnMissingNumbers();
+            return;
+        }
         const int index = CTV_WK_CHARGE->focusedRecordIndex();
         const QString result = focused->number.isEmpty() ? "1" : func_Send_Rtn(chargeChangeRequest(*focused, false));
         if (!alive)
@@ -365,6 +385,8 @@ void DetailTab::proc_Save_Charge(bool remove)
         return;
     }
 
+    if (!learnMissingNumbers() || !alive)
+        return;
     const std::vector<DailyCharge>& rows = CTV_WK_CHARGE->records();
     if (rows.empty())
         return;
@@ -384,25 +406,36 @@ void DetailTab::proc_Save_Charge(bool remove)
     }
     QStringList errors;
     std::vector<DailyCharge> unsaved;
+    std::vector<int> added;
     const std::vector<DailyCharge> sent = rows;
     for (int index = 0; const DailyCharge& charge : sent) {
-        ++index;
-        const QString result = func_Send_Rtn(charge.number.isEmpty() ? chargeAddRequest(m_person, charge)
-                                                                     : chargeChangeRequest(charge, true));
+        const bool isNew = charge.number.isEmpty();
+        const QString result =
+            func_Send_Rtn(isNew ? chargeAddRequest(m_person, charge) : chargeChangeRequest(charge, true));
         if (result != u"1") {
-            errors << QString::number(index) + "번째 Err:" + result;
+            errors << QString::number(index + 1) + "번째 Err:" + result;
             unsaved.push_back(charge);
+        } else if (isNew) {
+            added.push_back(index);
         }
+        ++index;
     }
     if (!alive)
         return;
     // The new deductions get their numbers from the server, so that the next save changes them instead of adding
-    // them again. What the server refused stays as it was typed, to be put right and saved again.
-    if (loadCharges(false).answered() && alive)
-        keepUnsaved(unsaved);
+    // them again. What the server refused stays as it was typed, to be put right and saved again. Until the numbers
+    // are read, the grid stays as it was sent, and the next save or delete reads them first.
+    for (const int index : added)
+        CTV_WK_CHARGE->modify(index, [](DailyCharge& charge) { charge.awaitingNumber = true; });
+    const bool reloaded = loadCharges(false).complete();
     if (!alive)
         return;
-    ShowMsgBox(errors.isEmpty() ? LAN_SAVED : errors.join("\r\n"));
+    if (reloaded)
+        keepUnsaved(unsaved);
+    if (!errors.isEmpty())
+        ShowMsgBox(errors.join("\r\n"));
+    else if (reloaded)
+        ShowMsgBox(LAN_SAVED);
 }
 
 } // namespace staff
