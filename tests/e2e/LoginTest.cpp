@@ -17,6 +17,8 @@ using testing::Not;
 
 namespace {
 
+const QString SeparatorRefused = "아이디, 비밀번호와 별명에는 \"│\" 문자를 쓸 수 없습니다.";
+
 class LoginTest : public ProgramTest {
 protected:
     /// Works the modal dialog of that name as soon as it is open.
@@ -59,6 +61,11 @@ TEST_F(LoginTest, ANewcomerRegistersAndIsRememberedNextTime)
     EXPECT_THAT(boxes.take(), ElementsAre("비밀번호를 입력하세요."));
     submitLogin("newcomer", "4321");
     EXPECT_THAT(boxes.take(), ElementsAre(HasText("아이디 또는 비밀번호가 올바르지 않습니다.")));
+    // The separator of the request's fields cannot be part of them: changed, the password would fail unseen.
+    submitLogin("new│comer", "1234");
+    submitLogin("newcomer", "12│34");
+    EXPECT_THAT(boxes.take(), ElementsAre(SeparatorRefused, SeparatorRefused));
+    EXPECT_EQ(server.requests("LN02_01_V01").size(), 1);
 
     inDialog("FRM_AUTH_PHONE", [this](QDialog& dialog) {
         click(dialog, "CBTN_REG");
@@ -79,9 +86,14 @@ TEST_F(LoginTest, ANewcomerRegistersAndIsRememberedNextTime)
                                 "인증번호를 정확히 입력하세요", HasText("\n인증번호가 일치하지 않습니다.")));
         enterCode(dialog, "12345");
     });
-    inDialog("FRM_REG_DEVICE", [](QDialog& dialog) {
+    inDialog("FRM_REG_DEVICE", [this](QDialog& dialog) {
         click(dialog, "CBTN_REQ_AUTH_NUM");
         saveScreenshot(dialog, "register-pc");
+        boxes.take();
+        type(dialog, "CTE_ALIAS_NAME", "상황실│1번");
+        enterCode(dialog, "12345");
+        EXPECT_THAT(boxes.take(), ElementsAre(SeparatorRefused));
+        EXPECT_THAT(server.requests("LN00_05_V01"), IsEmpty());
         type(dialog, "CTE_ALIAS_NAME", "상황실 1번");
         enterCode(dialog, "12345");
     });
