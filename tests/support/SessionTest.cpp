@@ -12,6 +12,7 @@
 SessionTest::SessionTest(const standin::AgencySize& size)
     : ClientTest(size)
 {
+    session::resetSession();
     installation.addAddressFiles();
     server.clearRequests();
 
