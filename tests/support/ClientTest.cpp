@@ -25,6 +25,7 @@ ClientTest::ClientTest(const standin::AgencySize& size)
     resetSessionState();
     Theme::apply();
     setEdition(EditionIndex::ThisBuild);
+    GS_LANGUAGE = "0001";
     SetLanguage();
     setProgramFolder(installation.folder());
     QDir().mkpath(GS_LOG_PATH);
