@@ -511,6 +511,27 @@ TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsNotAddedAgain)
     EXPECT_THAT(boxes.take(), ElementsAre("저장했습니다."));
 }
 
+TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsDeletedByTheNumberReadAfterwards)
+{
+    openRider();
+    showTab("cxTabSheet2");
+    GridDriver charges(editor(), "CTV_WK_CHARGE");
+    press("cxButton1");
+    charges.edit(1, "CHARGE_AMT", "15000");
+    loseNext("CS07_16_V01");
+    press("cxButton3");
+    boxes.take();
+
+    server.clearRequests();
+    charges.click(1, "CHARGE_AMT");
+    press("cxButton2");
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_16_V01", "CS07_10_V01"));
+    EXPECT_THAT(sent("CS07_10_V01").toStdString(), StartsWith("branch│1001│15000│20260302│20260401│0│"));
+    EXPECT_NE(sent("CS07_10_V01").split(u'│').at(6), "");
+    EXPECT_EQ(charges.rowCount(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre("삭제했습니다."));
+}
+
 TEST_F(StaffEditor, ALoadWithoutARowSavesNoBasicData)
 {
     openRider();

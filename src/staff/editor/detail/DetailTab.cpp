@@ -68,6 +68,35 @@ QString dayText(QDate day)
     return formatDate(day, TimeFormat::Date);
 }
 
+QStringList numbersOf(const std::vector<DailyCharge>& charges)
+{
+    QStringList numbers;
+    for (const DailyCharge& charge : charges) {
+        if (!charge.number.isEmpty())
+            numbers << charge.number;
+    }
+    return numbers;
+}
+
+/// The row that the server made of `wanted`: a number that was not known before, and the same values. -1 unless
+/// exactly one row is such.
+int addedRowOf(const std::vector<DailyCharge>& rows, const DailyCharge& wanted, const QStringList& known)
+{
+    int found = -1;
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        const DailyCharge& row = rows[static_cast<std::size_t>(index)];
+        const bool same = row.name == wanted.name && row.amount == wanted.amount
+                          && OnlyDigits(row.firstDay) == OnlyDigits(wanted.firstDay)
+                          && OnlyDigits(row.lastDay) == OnlyDigits(wanted.lastDay);
+        if (!same || row.number.isEmpty() || known.contains(row.number))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = index;
+    }
+    return found;
+}
+
 Grid<DailyCharge>::Columns chargeColumns()
 {
     const auto limited = [](QString DailyCharge::*day) {
@@ -366,13 +395,19 @@ void DetailTab::proc_Save_Charge(bool remove)
         const DailyCharge* focused = CTV_WK_CHARGE->focusedRecord();
         if (!focused)
             return;
+        int index = CTV_WK_CHARGE->focusedRecordIndex();
         if (focused->awaitingNumber) {
-            // Only its number deletes it on the server; once read, the row can be deleted as any other.
-            learnMissingNumbers();
-            return;
+            // Only its number deletes it on the server: the numbers are read first, and the row is found again.
+            const DailyCharge wanted = *focused;
+            const QStringList known = numbersOf(CTV_WK_CHARGE->records());
+            if (!learnMissingNumbers() || !alive)
+                return;
+            index = addedRowOf(CTV_WK_CHARGE->records(), wanted, known);
+            if (index < 0)
+                return;
         }
-        const int index = CTV_WK_CHARGE->focusedRecordIndex();
-        const QString result = focused->number.isEmpty() ? "1" : func_Send_Rtn(chargeChangeRequest(*focused, false));
+        const DailyCharge& charge = CTV_WK_CHARGE->record(index);
+        const QString result = charge.number.isEmpty() ? "1" : func_Send_Rtn(chargeChangeRequest(charge, false));
         if (!alive)
             return;
         if (result == u"1") {
