@@ -45,6 +45,19 @@ protected:
         return editor();
     }
 
+    /// The first rider's deductions with a second one of 15,000 that was saved, and whose reload got no reply.
+    GridDriver addADeductionWithoutLearningItsNumber()
+    {
+        openRider();
+        showTab("cxTabSheet2");
+        GridDriver charges(editor(), "CTV_WK_CHARGE");
+        press("cxButton1");
+        charges.edit(1, "CHARGE_AMT", "15000");
+        loseNext("CS07_16_V01");
+        press("cxButton3");
+        return charges;
+    }
+
     QString text(const QString& name) const { return child<QLineEdit>(editor(), name)->text(); }
     bool isEnabled(const QString& name) const { return child(editor(), name)->isEnabled(); }
     bool isShown(const QString& name) const { return child(editor(), name)->isVisibleTo(&editor()); }
@@ -479,13 +492,7 @@ TEST_F(StaffEditor, RefusedDeductionsStayAsTyped)
 
 TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsNotAddedAgain)
 {
-    openRider();
-    showTab("cxTabSheet2");
-    GridDriver charges(editor(), "CTV_WK_CHARGE");
-    press("cxButton1");
-    charges.edit(1, "CHARGE_AMT", "15000");
-    loseNext("CS07_16_V01");
-    press("cxButton3");
+    GridDriver charges = addADeductionWithoutLearningItsNumber();
     EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL));
     ASSERT_EQ(charges.rowCount(), 2);
 
@@ -513,13 +520,7 @@ TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsNotAddedAgain)
 
 TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsDeletedByTheNumberReadAfterwards)
 {
-    openRider();
-    showTab("cxTabSheet2");
-    GridDriver charges(editor(), "CTV_WK_CHARGE");
-    press("cxButton1");
-    charges.edit(1, "CHARGE_AMT", "15000");
-    loseNext("CS07_16_V01");
-    press("cxButton3");
+    GridDriver charges = addADeductionWithoutLearningItsNumber();
     boxes.take();
 
     server.clearRequests();
