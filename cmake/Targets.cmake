@@ -50,6 +50,10 @@ function(hulplor_tests name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-bin)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     TEST_PREFIX ${name}. PROPERTIES TIMEOUT 180)
+  # And once all of them in one process, in an order of their own, so that no test leans on what another left. A plain
+  # build takes one fixed order; -DHULPLOR_SHUFFLE_SEED=0 takes a new one at each run, and the seed it prints repeats it.
+  add_test(NAME ${name}.WholeInAnyOrder COMMAND ${name} --gtest_shuffle --gtest_random_seed=${HULPLOR_SHUFFLE_SEED})
+  set_tests_properties(${name}.WholeInAnyOrder PROPERTIES TIMEOUT 1800 LABELS whole)
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt.

@@ -1,4 +1,5 @@
 option(HULPLOR_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+set(HULPLOR_SHUFFLE_SEED 1 CACHE STRING "Seed of the order in which each test program runs whole; 0 takes a new one each run")
 
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Release or Debug" FORCE)

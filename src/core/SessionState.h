@@ -65,3 +65,8 @@ inline QString GS_URL_IMAGE_FILE_UP;
 inline QString GS_URL_IMAGE_FILE_DOWN;
 inline QString GS_URL_WK_GRP_SET;
 inline QString GS_URL_PAY_SEND;
+
+/// Puts what a login and the reference loads fill back as it was before the first login: the records of the
+/// organisation, stores, riders, codes, addresses and messages, the user's session fields, and the flags, counters and
+/// server values above. The settings read from the file, the edition, the folders and the first-instance lock stay.
+void resetSessionState();

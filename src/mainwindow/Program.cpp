@@ -11,6 +11,7 @@
 #include "mainwindow/services/UpdateCheck.h"
 #include "mainwindow/storestatus/StoreStatusPanel.h"
 #include "mainwindow/window/StatusBar.h"
+#include "session/Login.h"
 #include "session/Progress.h"
 #include "session/Reference.h"
 #include "session/Settings.h"
@@ -147,6 +148,7 @@ bool Program::handOverToUpdater()
 
 void Program::func_Login()
 {
+    session::resetSession();
     m_login = std::make_unique<TfrmLogin>();
     connectGuarded(m_login.get(), &TfrmLogin::loginAccepted, &m_connection, "proc_OpenServerConnection",
                    &ConnectionWatch::proc_OpenServerConnection);

@@ -1,11 +1,13 @@
 #include "session/Login.h"
 
+#include "core/SessionState.h"
 #include "core/SystemServices.h"
 #include "core/request/Connection.h"
 #include "core/uTcpClient.h"
 #include "core/ufunc.h"
 #include "core/ugnl.h"
 #include "platform/Clock.h"
+#include "session/CodeTables.h"
 #include "session/Settings.h"
 #include "session/Sounds.h"
 #include "session/WebAddresses.h"
@@ -114,6 +116,18 @@ void startSession()
 }
 
 } // namespace
+
+void resetSession()
+{
+    resetSessionState();
+    for (CodeTable* table : {&CCB_O1, &CCB_O2, &CCB_O3, &CCB_O4, &CCB_O4_1, &CCB_O7, &CCB_O8, &CCB_WA, &CCB_UT, &CCB_BK,
+                             &CCB_VAN, &CCB_MT, &CCB_STNO})
+        *table = CodeTable();
+    CCB_CID.clear();
+    GS_CHK_STNO.clear();
+    gsl_Out_DVRY.clear();
+    sSaveLoginSend = Params();
+}
 
 void saveLoginChoices(LoginChoices choices)
 {

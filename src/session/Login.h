@@ -33,6 +33,10 @@ LoginResult attemptLogin();
 /// Sets the three service flags from a comma list of service codes.
 void proc_SetServiceFlags(const QString& services);
 
+/// Begins a new login from nothing that an earlier one left: the shared records and flags (resetSessionState), the
+/// code tables of the session and the login request that proc_CheckChangeLoginInfo repeats.
+void resetSession();
+
 /// Repeats the last accepted login request, to refresh USER_INFO.
 void proc_CheckChangeLoginInfo();
 

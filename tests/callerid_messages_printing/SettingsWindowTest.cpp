@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -235,6 +236,41 @@ TEST_F(SettingsWindowTest, TheCallerIdServerIsChosenByNameAndSavedForAConnection
     choose(servers, "직접입력");
     EXPECT_EQ(child<TextEdit>(window(), "CTE_CID_IP")->text(), "");
     EXPECT_EQ(stored("CID", "SVR_NAME"), "직접입력");
+}
+
+TEST_F(SettingsWindowTest, ASaveThatFailsShowsItsFailureAndNothingElse)
+{
+    start("operator");
+    TFRM_CONFIG& settings = openSettings();
+    QSignalSpy connections(&settings, &TFRM_CONFIG::cidServerConnectRequested);
+    QSignalSpy logins(&settings, &TFRM_CONFIG::telecomLoginRequested);
+    showPage("tabCid");
+    click(window(), "CCB_CID_USE");
+    click(window(), "CCB_KT_USE");
+    showPage("tabAppLink");
+    click(window(), "CKB_BT_USE");
+    type(window(), "CTE_BT_ID", "btuser");
+    showPage("tabBasic");
+    const QString otherControlMap = checked("radOrdWkControl") ? "radWorkWkControl" : "radOrdWkControl";
+    boxes.take();
+
+    // A folder where the file was: nothing can be written from now on.
+    const QString file = ENV_INI->path();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file + "/in-the-way"));
+    showPage("tabCid");
+    click(*child(window(), "tabKeyPhone"), "CBT_CU_TEL");
+    click(*child(window(), "tabKeyPhone"), "cxButton1");
+    click(*child(window(), "FRM_CID_SET1"), "CBT_SAVE");
+    showPage("tabAppLink");
+    click(*child(window(), "tabAppLink"), "cxButton5");
+    showPage("tabBasic");
+    click(window(), otherControlMap);
+    const auto failed = HasText("저장에 실패하였습니다.");
+    EXPECT_THAT(boxes.take(), ElementsAre(failed, failed, failed, failed, failed));
+    EXPECT_EQ(connections.count(), 0);
+    EXPECT_EQ(logins.count(), 0);
+    ASSERT_TRUE(QDir(file).removeRecursively());
 }
 
 TEST_F(SettingsWindowTest, ValuesThatNoControlOffersShowNoneOrTheFirstAndStayUntilChosen)

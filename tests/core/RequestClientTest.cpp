@@ -6,6 +6,7 @@
 
 #include "support/ClientTest.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtEndian>
@@ -265,6 +266,59 @@ TEST_F(RequestClient, KeepsSecretsOutOfTheLogAndTheTrace)
     EXPECT_THAT(installation.log(), IsSupersetOf({"CS01_21_V01:잔액 부족", "CS01_21_V01 Send Except 1 CS01_21_V01"}));
     for (const char* file : {"trace/CS07_25_V01.log", "trace/CS01_21_V01.log", "LOG/20260302.log"})
         EXPECT_THAT(installation.read(file), AllOf(Ne(""), Not(HasText("hunter2"))));
+}
+
+TEST_F(RequestClient, NoRequestThatCarriesASecretLeavesItInALogOrTheTrace)
+{
+    struct Carrier {
+        QString id;
+        bool inParams; ///< a password, a PIN, an SMS code or a resident number is sent
+        bool inReply;  ///< a password, a token or a resident number comes back
+    };
+    const QList<Carrier> carriers{
+        {"LN02_01_V01", true, false},                               // the login's password
+        {"LN00_03_V01", false, true},                               // the registration token
+        {"LN00_04_V01", true, false},                               // the token and the texted code
+        {"LN00_05_V01", true, false}, {"CS01_21_V01", true, false}, // the PIN of a pay transfer
+        {"CS04_03_V01", true, false},                               // the PIN of a withdrawal
+        {"CS07_27_V01", true, false},                               // a system user's password
+        {"CS07_25_V01", false, true}, {"CS07_18_V03", true, false}, // a rider's password and resident number
+        {"CS07_19_V03", true, false}, {"CS07_15_V01", false, true},
+        {"CS06_52_V01", true, false}, // an employee's password
+        {"CS06_55_V01", true, false}, {"CS06_54_V01", false, true},
+    };
+    const auto sentMarker = [](const Carrier& carrier) { return "Qz7Sent" + carrier.id; };
+    const auto replyMarker = [](const Carrier& carrier) { return "Qz7Came" + carrier.id; };
+    for (const Carrier& carrier : carriers) {
+        const Request request{.id = carrier.id, .params = {"S0001", sentMarker(carrier)}};
+        const ScriptedReply answer{.rows1 = {{"S0001", replyMarker(carrier)}}};
+        server.script(carrier.id, answer);
+        SendRequest(request);
+        server.scriptPackets(carrier.id, {answer, answer});
+        SendRequestList(request);
+        server.script(carrier.id, {.code = "2", .message = "안 됩니다"});
+        SendAndCheck(request);
+        server.fault(carrier.id, {.cutAfter = 0});
+        SendRequest(request);
+    }
+
+    QString written;
+    for (QDirIterator files(installation.folder(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        written += installation.read(QDir(installation.folder()).relativeFilePath(files.next()));
+    for (const Carrier& carrier : carriers) {
+        SCOPED_TRACE(carrier.id.toStdString());
+        EXPECT_THAT(installation.read("trace/" + carrier.id + ".log"), HasText(carrier.id));
+        EXPECT_THAT(installation.log(), Contains(HasText(carrier.id + " Send Except 1")));
+        if (carrier.inParams) {
+            EXPECT_THAT(written, Not(HasText(sentMarker(carrier))));
+        }
+        if (carrier.inReply) {
+            EXPECT_THAT(written, Not(HasText(replyMarker(carrier))));
+        }
+    }
+    // What is no secret is still written, so that the search above can find a marker.
+    EXPECT_THAT(installation.read("trace/CS07_25_V01.log"), HasText(sentMarker(carriers[7])));
+    EXPECT_THAT(installation.read("trace/CS01_21_V01.log"), HasText(replyMarker(carriers[4])));
 }
 
 TEST_F(RequestClient, SendAndCheckTellsEachOutcome)

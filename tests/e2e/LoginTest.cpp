@@ -17,6 +17,8 @@ using testing::Not;
 
 namespace {
 
+const QString SeparatorRefused = "아이디, 비밀번호와 별명에는 \"│\" 문자를 쓸 수 없습니다.";
+
 class LoginTest : public ProgramTest {
 protected:
     /// Works the modal dialog of that name as soon as it is open.
@@ -59,11 +61,17 @@ TEST_F(LoginTest, ANewcomerRegistersAndIsRememberedNextTime)
     EXPECT_THAT(boxes.take(), ElementsAre("비밀번호를 입력하세요."));
     submitLogin("newcomer", "4321");
     EXPECT_THAT(boxes.take(), ElementsAre(HasText("아이디 또는 비밀번호가 올바르지 않습니다.")));
+    // The separator of the request's fields cannot be part of them: changed, the password would fail unseen.
+    submitLogin("new│comer", "1234");
+    submitLogin("newcomer", "12│34");
+    EXPECT_THAT(boxes.take(), ElementsAre(SeparatorRefused, SeparatorRefused));
+    EXPECT_EQ(server.requests("LN02_01_V01").size(), 1);
 
     inDialog("FRM_AUTH_PHONE", [this](QDialog& dialog) {
         click(dialog, "CBTN_REG");
         type(dialog, "CTE_AUTH_PHONE", "010-123");
         click(dialog, "CBTN_REQ_AUTH_NUM");
+        click(dialog, "CBTN_REG");
         type(dialog, "CTE_AUTH_PHONE", "010-1234-5678");
         click(dialog, "CBTN_REQ_AUTH_NUM");
         click(dialog, "CBTN_REQ_AUTH_NUM");
@@ -72,14 +80,20 @@ TEST_F(LoginTest, ANewcomerRegistersAndIsRememberedNextTime)
         saveScreenshot(dialog, "register-phone");
         enterCode(dialog, "123");
         enterCode(dialog, "99999");
-        EXPECT_THAT(boxes.take(), ElementsAre("인증요청을 해야합니다.", "휴대전화번호를 정확히 입력하세요",
-                                              "인증번호요청 상태입니다.", "인증번호를 정확히 입력하세요",
-                                              HasText("\n인증번호가 일치하지 않습니다.")));
+        EXPECT_THAT(boxes.take(),
+                    ElementsAre("인증요청을 해야합니다.", "휴대전화번호를 정확히 입력하세요",
+                                "인증확인 시간이 초과하였습니다.", "인증번호요청 상태입니다.",
+                                "인증번호를 정확히 입력하세요", HasText("\n인증번호가 일치하지 않습니다.")));
         enterCode(dialog, "12345");
     });
-    inDialog("FRM_REG_DEVICE", [](QDialog& dialog) {
+    inDialog("FRM_REG_DEVICE", [this](QDialog& dialog) {
         click(dialog, "CBTN_REQ_AUTH_NUM");
         saveScreenshot(dialog, "register-pc");
+        boxes.take();
+        type(dialog, "CTE_ALIAS_NAME", "상황실│1번");
+        enterCode(dialog, "12345");
+        EXPECT_THAT(boxes.take(), ElementsAre(SeparatorRefused));
+        EXPECT_THAT(server.requests("LN00_05_V01"), IsEmpty());
         type(dialog, "CTE_ALIAS_NAME", "상황실 1번");
         enterCode(dialog, "12345");
     });
@@ -124,6 +138,7 @@ TEST_F(LoginTest, AnExpiredAndCancelledRegistrationLetsNobodyIn)
         advance(180s);
         EXPECT_THAT(boxes.take(), ElementsAre("인증번호 요청을 다시하세요"));
         enterCode(dialog, "12345");
+        EXPECT_THAT(boxes.take(), ElementsAre("인증요청을 해야합니다."));
         click(dialog, "CBTN_CANCLE");
     });
     submitLogin("newcomer");

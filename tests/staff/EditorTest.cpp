@@ -45,6 +45,19 @@ protected:
         return editor();
     }
 
+    /// The first rider's deductions with a second one of 15,000 that was saved, and whose reload got no reply.
+    GridDriver addADeductionWithoutLearningItsNumber()
+    {
+        openRider();
+        showTab("cxTabSheet2");
+        GridDriver charges(editor(), "CTV_WK_CHARGE");
+        press("cxButton1");
+        charges.edit(1, "CHARGE_AMT", "15000");
+        loseNext("CS07_16_V01");
+        press("cxButton3");
+        return charges;
+    }
+
     QString text(const QString& name) const { return child<QLineEdit>(editor(), name)->text(); }
     bool isEnabled(const QString& name) const { return child(editor(), name)->isEnabled(); }
     bool isShown(const QString& name) const { return child(editor(), name)->isVisibleTo(&editor()); }
@@ -479,6 +492,49 @@ TEST_F(StaffEditor, RefusedDeductionsStayAsTyped)
     EXPECT_THAT(charges.texts("CHARGE_EDATE"), ElementsAre("2026-13-01", "2026-04-01", "2026-04-01"));
     EXPECT_THAT(charges.texts("CHARGE_SDATE"), ElementsAre("2026-02-20", "2026-03-02", "2026-02-31"));
     EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("30,000", "9,000", "7,000"));
+}
+
+TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsNotAddedAgain)
+{
+    GridDriver charges = addADeductionWithoutLearningItsNumber();
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL));
+    ASSERT_EQ(charges.rowCount(), 2);
+
+    // Deleting it now would only drop it from the grid: the numbers are fetched first.
+    charges.click(1, "CHARGE_AMT");
+    loseNext("CS07_16_V01");
+    press("cxButton2");
+    loseNext("CS07_16_V01");
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL, LAN_NET_FAIL));
+    EXPECT_EQ(charges.rowCount(), 2);
+    server.script("CS07_16_V01", {.code = "0", .message = "잠시 후 다시 하세요"});
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_FAILED + "\r\n잠시 후 다시 하세요"));
+    EXPECT_EQ(charges.rowCount(), 2);
+
+    charges.edit(0, "CHARGE_AMT", "31000");
+    server.clearRequests();
+    press("cxButton3");
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_16_V01", "CS07_10_V01", "CS07_10_V01", "CS07_16_V01"));
+    EXPECT_EQ(server.requests("CS07_10_V01").front().val, "branch│1001│31000│20260220│20260322│1│1│");
+    EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("31,000", "15,000"));
+    EXPECT_THAT(boxes.take(), ElementsAre("저장했습니다."));
+}
+
+TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsDeletedByTheNumberReadAfterwards)
+{
+    GridDriver charges = addADeductionWithoutLearningItsNumber();
+    boxes.take();
+
+    server.clearRequests();
+    charges.click(1, "CHARGE_AMT");
+    press("cxButton2");
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_16_V01", "CS07_10_V01"));
+    EXPECT_THAT(sent("CS07_10_V01").toStdString(), StartsWith("branch│1001│15000│20260302│20260401│0│"));
+    EXPECT_NE(sent("CS07_10_V01").split(u'│').at(6), "");
+    EXPECT_EQ(charges.rowCount(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre("삭제했습니다."));
 }
 
 TEST_F(StaffEditor, ALoadWithoutARowSavesNoBasicData)

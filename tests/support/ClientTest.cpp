@@ -1,5 +1,8 @@
 #include "support/ClientTest.h"
 
+#include "core/SessionState.h"
+#include "core/domain/AreaInfo.h"
+#include "core/records/Devices.h"
 #include "core/text/Language.h"
 #include "core/uTcpClient.h"
 #include "core/ugnl.h"
@@ -8,8 +11,21 @@
 ClientTest::ClientTest(const standin::AgencySize& size)
     : server({.size = size, .time = TestStart})
 {
+    // Each test starts as the program does, whatever the tests before it in this process left.
+    USER_INFO = {};
+    USER_SET = {};
+    PRINT_SET = {};
+    CID_INFO = {};
+    CID_KT_INFO = {};
+    COM_CID_INFO = {};
+    COM_CID_INFO_B = {};
+    DELIVERY_SET = {};
+    SOLBI_INFO = {};
+    GS_AREA = {};
+    resetSessionState();
     Theme::apply();
     setEdition(EditionIndex::ThisBuild);
+    GS_LANGUAGE = "0001";
     SetLanguage();
     setProgramFolder(installation.folder());
     QDir().mkpath(GS_LOG_PATH);

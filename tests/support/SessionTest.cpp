@@ -12,11 +12,14 @@
 SessionTest::SessionTest(const standin::AgencySize& size)
     : ClientTest(size)
 {
+    session::resetSession();
     installation.addAddressFiles();
     server.clearRequests();
 
     session::loadSettings();
     USER_INFO.GUBUN = USER_INFO.GUBUN_MODE = RunMode::Production;
+    // A sound of the test before, still on its way, is not this test's.
+    takeSounds();
 }
 
 void SessionTest::logIn(const QString& id)

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "support/ClientTest.h"
+#include "updater/UUpdateCommon.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,8 @@
 /// An installation and its update server.
 class UpdateFixture : public ClientTest {
 protected:
+    UpdateFixture() { GS_GUBUN = RunMode::Production; }
+
     /// Publishes a file of 2026-03-01 09:00:01, by default in the main manifest and with the content "new". Gives its
     /// HTTP path.
     QString publish(const QString& name, QJsonObject details = {})

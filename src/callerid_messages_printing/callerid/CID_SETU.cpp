@@ -154,7 +154,8 @@ void TFRM_CID_SET::CBT_SAVEClick()
     }
     device.Rate = CCB_COM_RATE->currentText();
     device.COMNAME = CCB_COM_PORT->currentText();
-    session::saveSettings(device.CH, device.MSG, device.Rate, device.COMNAME);
+    if (!session::saveSettings(device.CH, device.MSG, device.Rate, device.COMNAME))
+        return;
 
     const bool inUse = device.Use_yn == "1";
     if (isLibraryModel(device.iType)) {

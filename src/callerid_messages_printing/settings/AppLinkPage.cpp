@@ -205,8 +205,8 @@ void AppLinkPage::cxButton5Click()
     USER_SET.BT_PW = CTE_BT_PW->text().trimmed();
     if (USER_SET.BT_ID.isEmpty() && USER_SET.BT_PW.isEmpty())
         USER_SET.BT_USE = 0;
-    session::saveSettings(USER_SET.BT_USE, USER_SET.BT_ID, USER_SET.BT_PW);
-    ShowMsgBox(LAN_SAVED);
+    if (session::saveSettings(USER_SET.BT_USE, USER_SET.BT_ID, USER_SET.BT_PW))
+        ShowMsgBox(LAN_SAVED);
 }
 
 void AppLinkPage::cxButton4Click()

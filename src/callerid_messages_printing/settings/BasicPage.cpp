@@ -171,17 +171,16 @@ void BasicPage::CCB_FONT_SIZEPropertiesCloseUp()
 
 void BasicPage::radOrdWkControlClick(const QString& kind)
 {
-    const QString other = kind == u"1" ? "2" : "1";
-    if (USER_SET.ViewWorkControlType == other)
+    const bool changed = USER_SET.ViewWorkControlType == (kind == u"1" ? "2" : "1");
+    if (session::setOption(USER_SET.ViewWorkControlType, kind) && changed)
         ShowMsgBox(RestartNeeded);
-    session::setOption(USER_SET.ViewWorkControlType, kind);
 }
 
 void BasicPage::radWorkWkControl2001UpClick(int position)
 {
-    if (USER_SET.WorkWkControlView != position)
+    const bool changed = USER_SET.WorkWkControlView != position;
+    if (session::setOption(USER_SET.WorkWkControlView, position) && changed)
         ShowMsgBox(RestartNeeded);
-    session::setOption(USER_SET.WorkWkControlView, position);
 }
 
 void BasicPage::btnTransAppClick()

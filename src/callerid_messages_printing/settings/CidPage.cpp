@@ -131,8 +131,9 @@ void CidPage::CBT_CU_TELClick()
     CID_INFO.SERVER_IP = CTE_CID_IP->text();
     CID_INFO.SVR_NAME = CCB_CID_IP->currentText();
     CID_INFO.Port = CCE_CID_PORT->value();
-    session::saveSettings(CID_INFO.Use_yn, CID_INFO.SVR_NAME, CID_INFO.SERVER_IP, CID_INFO.Port, CID_INFO.NaeSun,
-                          CID_INFO.IGubun);
+    if (!session::saveSettings(CID_INFO.Use_yn, CID_INFO.SVR_NAME, CID_INFO.SERVER_IP, CID_INFO.Port, CID_INFO.NaeSun,
+                               CID_INFO.IGubun))
+        return;
     if (CID_INFO.Use_yn == u"1")
         emit cidServerConnectRequested();
     ShowMsgBox(LAN_SAVED);
@@ -143,7 +144,8 @@ void CidPage::cxButton1Click()
     CID_KT_INFO.Use_yn = CCB_KT_USE->isChecked() ? "1" : "0";
     CID_KT_INFO.ID = CTE_KT_ID->text();
     CID_KT_INFO.PW = CTE_KT_PW->text();
-    session::saveSettings(CID_KT_INFO.Use_yn, CID_KT_INFO.ID, CID_KT_INFO.PW);
+    if (!session::saveSettings(CID_KT_INFO.Use_yn, CID_KT_INFO.ID, CID_KT_INFO.PW))
+        return;
     if (CID_KT_INFO.Use_yn == u"1" && CID_KT_INFO.LOGIN != u"1")
         emit telecomLoginRequested();
     ShowMsgBox(LAN_SAVED);

@@ -4,6 +4,7 @@
 #include "core/ugnl.h"
 #include "mainwindow/login/PcRegistration.h"
 #include "mainwindow/login/PhoneRegistration.h"
+#include "mainwindow/login/Separator.h"
 #include "mainwindow/services/RemoteSupport.h"
 #include "mainwindow/window/Logos.h"
 #include "platform/Cp949.h"
@@ -109,6 +110,8 @@ void TfrmLogin::loginButtonClicked()
         ShowMsgBox("비밀번호를 입력하세요.");
         return;
     }
+    if (refuseSeparator(CTE_ID) || refuseSeparator(CTE_PW))
+        return;
     const DisableGuard busy(m_loginButton);
     m_bannerTimer.stop();
     USER_INFO.ID = inCodePage(CTE_ID->text());

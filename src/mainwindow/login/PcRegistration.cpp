@@ -3,6 +3,7 @@
 #include "core/Guard.h"
 #include "core/MessageBox.h"
 #include "core/records/User.h"
+#include "mainwindow/login/Separator.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void TFRM_REG_DEVICE::proc_ReqAuthNum()
 
 void TFRM_REG_DEVICE::proc_RegDevice()
 {
+    commitInput();
+    if (shell::refuseSeparator(CTE_ALIAS_NAME))
+        return;
     const QString name = CTE_ALIAS_NAME->committedText().trimmed();
     if (submit("LN00_05_V01", {USER_INFO.MC, "P", name.isEmpty() ? usualPcName() : name}))
         accept();

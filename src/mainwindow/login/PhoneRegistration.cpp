@@ -18,14 +18,14 @@ void TFRM_AUTH_PHONE::proc_ReqAuthNum()
 {
     if (!mayRequestCode())
         return;
-    const QString phone = OnlyDigits(CTE_AUTH_PHONE->text());
-    if (phone.size() < 10 || phone.size() > 11) {
+    // Kept even when refused, so that "등록" then speaks of the time rather than of a missing request.
+    FSAuthPhone = OnlyDigits(CTE_AUTH_PHONE->text());
+    if (FSAuthPhone.size() < 10 || FSAuthPhone.size() > 11) {
         ShowMsgBox("휴대전화번호를 정확히 입력하세요");
         CTE_AUTH_PHONE->setFocus();
         return;
     }
-    FSAuthPhone = phone;
-    requestCode({"1", phone});
+    requestCode({"1", FSAuthPhone});
 }
 
 void TFRM_AUTH_PHONE::proc_RegAuthPhone()

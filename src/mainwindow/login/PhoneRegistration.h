@@ -16,6 +16,6 @@ private:
     TextEdit* CTE_AUTH_PHONE =
         makeEdit("CTE_AUTH_PHONE", {.placeholder = "휴대전화번호를 입력하세요", .maxLength = 13});
 
-    /// The number for which a code was last asked; empty once that code has expired.
+    /// The number typed at the last request for a code, sent or refused; empty once that code has expired.
     QString FSAuthPhone;
 };

@@ -103,6 +103,8 @@ struct DailyCharge {
     qint64 amount = 0;
     QString firstDay; ///< As shown, "yyyy-mm-dd".
     QString lastDay;
+    /// The server took it as new, but its number has not been read back yet: it must not be added a second time.
+    bool awaitingNumber = false;
 };
 
 /// Changes a deduction that the server has, or with `keep` false deletes it.

@@ -68,6 +68,35 @@ QString dayText(QDate day)
     return formatDate(day, TimeFormat::Date);
 }
 
+QStringList numbersOf(const std::vector<DailyCharge>& charges)
+{
+    QStringList numbers;
+    for (const DailyCharge& charge : charges) {
+        if (!charge.number.isEmpty())
+            numbers << charge.number;
+    }
+    return numbers;
+}
+
+/// The row that the server made of `wanted`: a number that was not known before, and the same values. -1 unless
+/// exactly one row is such.
+int addedRowOf(const std::vector<DailyCharge>& rows, const DailyCharge& wanted, const QStringList& known)
+{
+    int found = -1;
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        const DailyCharge& row = rows[static_cast<std::size_t>(index)];
+        const bool same = row.name == wanted.name && row.amount == wanted.amount
+                          && OnlyDigits(row.firstDay) == OnlyDigits(wanted.firstDay)
+                          && OnlyDigits(row.lastDay) == OnlyDigits(wanted.lastDay);
+        if (!same || row.number.isEmpty() || known.contains(row.number))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = index;
+    }
+    return found;
+}
+
 Grid<DailyCharge>::Columns chargeColumns()
 {
     const auto limited = [](QString DailyCharge::*day) {
@@ -255,7 +284,8 @@ ListOutcome DetailTab::loadCharges(bool withTerms)
                                .lastDay = shownDay(row.value(Field::LastDay))});
         }
     });
-    CTV_WK_CHARGE->setRecords(std::move(charges));
+    if (withTerms || outcome.complete())
+        CTV_WK_CHARGE->setRecords(std::move(charges));
     if (outcome.kind == ListOutcome::Kind::Refused)
         ShowMsgBox(LAN_FAILED + "\r\n" + outcome.message);
     return outcome;
@@ -272,6 +302,20 @@ void DetailTab::keepUnsaved(const std::vector<DailyCharge>& unsaved)
         else
             CTV_WK_CHARGE->modify(static_cast<int>(same - rows.begin()), [&](DailyCharge& row) { row = charge; });
     }
+}
+
+bool DetailTab::learnMissingNumbers()
+{
+    const std::vector<DailyCharge>& rows = CTV_WK_CHARGE->records();
+    if (std::ranges::none_of(rows, &DailyCharge::awaitingNumber))
+        return true;
+    std::vector<DailyCharge> others;
+    std::ranges::copy_if(rows, std::back_inserter(others), std::not_fn(&DailyCharge::awaitingNumber));
+    const QPointer alive(this);
+    if (!loadCharges(false).complete() || !alive)
+        return false;
+    keepUnsaved(others);
+    return true;
 }
 
 void DetailTab::fillTerms(const Row& row)
@@ -351,8 +395,19 @@ void DetailTab::proc_Save_Charge(bool remove)
         const DailyCharge* focused = CTV_WK_CHARGE->focusedRecord();
         if (!focused)
             return;
-        const int index = CTV_WK_CHARGE->focusedRecordIndex();
-        const QString result = focused->number.isEmpty() ? "1" : func_Send_Rtn(chargeChangeRequest(*focused, false));
+        int index = CTV_WK_CHARGE->focusedRecordIndex();
+        if (focused->awaitingNumber) {
+            // Only its number deletes it on the server: the numbers are read first, and the row is found again.
+            const DailyCharge wanted = *focused;
+            const QStringList known = numbersOf(CTV_WK_CHARGE->records());
+            if (!learnMissingNumbers() || !alive)
+                return;
+            index = addedRowOf(CTV_WK_CHARGE->records(), wanted, known);
+            if (index < 0)
+                return;
+        }
+        const DailyCharge& charge = CTV_WK_CHARGE->record(index);
+        const QString result = charge.number.isEmpty() ? "1" : func_Send_Rtn(chargeChangeRequest(charge, false));
         if (!alive)
             return;
         if (result == u"1") {
@@ -365,6 +420,8 @@ void DetailTab::proc_Save_Charge(bool remove)
         return;
     }
 
+    if (!learnMissingNumbers() || !alive)
+        return;
     const std::vector<DailyCharge>& rows = CTV_WK_CHARGE->records();
     if (rows.empty())
         return;
@@ -384,25 +441,36 @@ void DetailTab::proc_Save_Charge(bool remove)
     }
     QStringList errors;
     std::vector<DailyCharge> unsaved;
+    std::vector<int> added;
     const std::vector<DailyCharge> sent = rows;
     for (int index = 0; const DailyCharge& charge : sent) {
-        ++index;
-        const QString result = func_Send_Rtn(charge.number.isEmpty() ? chargeAddRequest(m_person, charge)
-                                                                     : chargeChangeRequest(charge, true));
+        const bool isNew = charge.number.isEmpty();
+        const QString result =
+            func_Send_Rtn(isNew ? chargeAddRequest(m_person, charge) : chargeChangeRequest(charge, true));
         if (result != u"1") {
-            errors << QString::number(index) + "번째 Err:" + result;
+            errors << QString::number(index + 1) + "번째 Err:" + result;
             unsaved.push_back(charge);
+        } else if (isNew) {
+            added.push_back(index);
         }
+        ++index;
     }
     if (!alive)
         return;
     // The new deductions get their numbers from the server, so that the next save changes them instead of adding
-    // them again. What the server refused stays as it was typed, to be put right and saved again.
-    if (loadCharges(false).answered() && alive)
-        keepUnsaved(unsaved);
+    // them again. What the server refused stays as it was typed, to be put right and saved again. Until the numbers
+    // are read, the grid stays as it was sent, and the next save or delete reads them first.
+    for (const int index : added)
+        CTV_WK_CHARGE->modify(index, [](DailyCharge& charge) { charge.awaitingNumber = true; });
+    const bool reloaded = loadCharges(false).complete();
     if (!alive)
         return;
-    ShowMsgBox(errors.isEmpty() ? LAN_SAVED : errors.join("\r\n"));
+    if (reloaded)
+        keepUnsaved(unsaved);
+    if (!errors.isEmpty())
+        ShowMsgBox(errors.join("\r\n"));
+    else if (reloaded)
+        ShowMsgBox(LAN_SAVED);
 }
 
 } // namespace staff

@@ -35,7 +35,12 @@ public:
     Grid<DailyCharge>* charges() const { return CTV_WK_CHARGE; }
 
 private:
+    /// The first load fills the grid with what came; a reload after a save (`withTerms` false) replaces the grid
+    /// only when it is whole.
     ListOutcome loadCharges(bool withTerms);
+    /// Reads the numbers of the deductions that were added without learning them, keeping the other rows as the
+    /// user left them. False, with the failure told, when that could not be done.
+    bool learnMissingNumbers();
     /// Puts the deductions that the server refused back into the reloaded grid, as the user left them.
     void keepUnsaved(const std::vector<DailyCharge>& unsaved);
     void fillTerms(const Row& row);
