@@ -272,25 +272,29 @@ TEST_F(RequestClient, NoRequestThatCarriesASecretLeavesItInALogOrTheTrace)
 {
     struct Carrier {
         QString id;
-        bool inParams; ///< a password, a PIN, an SMS code or a resident number is sent
-        bool inReply;  ///< a password, a token or a resident number comes back
+        bool inParams;    ///< a password, a PIN, an SMS code or a resident number is sent
+        bool inReply;     ///< a password, a token or a resident number comes back
+        qsizetype fields; ///< how many fields the request carries
     };
     const QList<Carrier> carriers{
-        {"LN02_01_V01", true, false},                               // the login's password
-        {"LN00_03_V01", false, true},                               // the registration token
-        {"LN00_04_V01", true, false},                               // the token and the texted code
-        {"LN00_05_V01", true, false}, {"CS01_21_V01", true, false}, // the PIN of a pay transfer
-        {"CS04_03_V01", true, false},                               // the PIN of a withdrawal
-        {"CS07_27_V01", true, false},                               // a system user's password
-        {"CS07_25_V01", false, true}, {"CS07_18_V03", true, false}, // a rider's password and resident number
-        {"CS07_19_V03", true, false}, {"CS07_15_V01", false, true},
-        {"CS06_52_V01", true, false}, // an employee's password
-        {"CS06_55_V01", true, false}, {"CS06_54_V01", false, true},
+        {"LN02_01_V01", true, false, 11},                                   // the login's password
+        {"LN00_03_V01", false, true, 5},                                    // the registration token
+        {"LN00_04_V01", true, false, 6},                                    // the token and the texted code
+        {"LN00_05_V01", true, false, 8},  {"CS01_21_V01", true, false, 8},  // the PIN of a pay transfer
+        {"CS04_03_V01", true, false, 8},                                    // the PIN of a withdrawal
+        {"CS07_27_V01", true, false, 12},                                   // a system user's password
+        {"CS07_25_V01", false, true, 1},  {"CS07_18_V03", true, false, 17}, // a rider's password and resident number
+        {"CS07_19_V03", true, false, 17}, {"CS07_15_V01", false, true, 1},
+        {"CS06_52_V01", true, false, 13}, // an employee's password
+        {"CS06_55_V01", true, false, 14}, {"CS06_54_V01", false, true, 1},
     };
     const auto sentMarker = [](const Carrier& carrier) { return "Qz7Sent" + carrier.id; };
     const auto replyMarker = [](const Carrier& carrier) { return "Qz7Came" + carrier.id; };
     for (const Carrier& carrier : carriers) {
-        const Request request{.id = carrier.id, .params = {"S0001", sentMarker(carrier)}};
+        Params params{sentMarker(carrier)};
+        while (params.count() < carrier.fields)
+            params.add("S0001");
+        const Request request{.id = carrier.id, .params = params};
         const ScriptedReply answer{.rows1 = {{"S0001", replyMarker(carrier)}}};
         server.script(carrier.id, answer);
         SendRequest(request);
