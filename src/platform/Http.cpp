@@ -90,6 +90,11 @@ HttpResponse httpGet(const QString& url, HttpTimeouts timeouts, const HttpHeader
     return fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers});
 }
 
+HttpResponse httpGetAtMost(qint64 limit, const QString& url, HttpTimeouts timeouts, const HttpHeaders& headers)
+{
+    return fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers, .bodyLimit = limit});
+}
+
 HttpResponse httpPostForm(const QString& url, const FormFields& fields, HttpTimeouts timeouts,
                           const HttpHeaders& headers)
 {
@@ -116,7 +121,11 @@ HttpResponse httpPostMultipart(const QString& url, const QList<FormPart>& parts,
 
 void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts, const DownloadProgress& progress)
 {
-    transfer({.url = QUrl(url), .timeouts = timeouts, .headers = {{"Cache-Control", "no-cache"}}, .progress = progress},
+    transfer({.url = QUrl(url),
+              .timeouts = timeouts,
+              .headers = {{"Cache-Control", "no-cache"}},
+              .progress = progress,
+              .needsKnownLength = true},
              target);
 }
 

@@ -15,6 +15,8 @@ struct HttpRequest {
     HttpHeaders headers;
     std::optional<QByteArray> postBody; ///< A GET has none.
     DownloadProgress progress;
+    std::optional<qint64> bodyLimit; ///< The longest body that is read.
+    bool needsKnownLength = false;   ///< Whether a body that ends only with its connection fails.
 };
 
 /// Turns the request into the one that a redirect with that status asks for. Throws IoError when it would leave https.
