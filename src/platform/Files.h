@@ -22,6 +22,12 @@ void replaceFile(const QString& path, const QByteArray& content);
 /// Renames a file in one step, over any file of the new name. False when that fails, as it does between drives.
 bool moveFileOver(const QString& path, const QString& newPath);
 
+/// Whether the path, with every symbolic link on it followed as far as it exists, stays inside the folder.
+bool liesWithin(const QString& path, const QString& folder);
+
+/// Gives the file a second name, a link where the file system has them and a copy where not. False when neither works.
+bool addName(const QString& path, const QString& newPath);
+
 /// The local time of the last write, in whole seconds; nothing for a missing file.
 std::optional<QDateTime> modificationTime(const QString& path);
 bool setModificationTime(const QString& path, const QDateTime& time);
