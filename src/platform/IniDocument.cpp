@@ -39,7 +39,7 @@ IniDocument::IniDocument(const QByteArray& bytes)
     if (lines.last().isEmpty())
         lines.removeLast();
     for (const QString& line : lines)
-        m_lines.append(parseLine(line, m_lines.isEmpty() ? QString() : m_lines.last().section));
+        m_lines.push_back(parseLine(line, m_lines.empty() ? QString() : m_lines.back().section));
 }
 
 QByteArray IniDocument::toBytes() const
@@ -66,8 +66,8 @@ bool IniDocument::canHold(const QString& section, const QString& key)
 
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
 {
-    const qsizetype index = indexOf(section, key);
-    return index < 0 ? std::nullopt : std::optional(m_lines[index].value);
+    const auto line = find(section, key);
+    return line ? std::optional((*line)->value) : std::nullopt;
 }
 
 IniEntries IniDocument::entries(const QString& section) const
@@ -82,31 +82,33 @@ IniEntries IniDocument::entries(const QString& section) const
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value)
 {
-    if (const qsizetype index = indexOf(section, key); index >= 0) {
-        m_lines[index] = parseLine(m_lines[index].key + '=' + storedForm(value), section);
+    if (const auto line = find(section, key)) {
+        **line = parseLine((*line)->key + '=' + storedForm(value), section);
         return;
     }
 
-    const auto last = std::find_if(m_lines.crbegin(), m_lines.crend(), [&](const Line& line) {
-        return sameName(line.section, section) && (!line.key.isEmpty() || line.text.trimmed().startsWith('['));
-    });
-    qsizetype position = m_lines.crend() - last;
-    if (position == 0) {
-        m_lines.append(parseLine('[' + section + ']', {}));
-        position = m_lines.size();
+    index();
+    auto& [keys, sectionEnds] = *m_index;
+    auto end = sectionEnds.find(nameKey(section));
+    if (end == sectionEnds.end()) {
+        m_lines.push_back(parseLine('[' + section + ']', {}));
+        end = sectionEnds.insert(nameKey(section), std::prev(m_lines.end()));
     }
-    m_lines.insert(position, parseLine(key + '=' + storedForm(value), section));
+    *end = m_lines.insert(std::next(*end), parseLine(key + '=' + storedForm(value), section));
+    keys.insert(nameKey(section, key), *end);
 }
 
 void IniDocument::removeKey(const QString& section, const QString& key)
 {
-    for (qsizetype index = indexOf(section, key); index >= 0; index = indexOf(section, key))
-        m_lines.removeAt(index);
+    const auto sameKey = [&](const Line& line) { return sameName(line.key, key) && sameName(line.section, section); };
+    if (!key.isEmpty() && m_lines.remove_if(sameKey) > 0)
+        m_index.reset();
 }
 
 void IniDocument::eraseSection(const QString& section)
 {
-    m_lines.removeIf([&](const Line& line) { return sameName(line.section, section); });
+    if (m_lines.remove_if([&](const Line& line) { return sameName(line.section, section); }) > 0)
+        m_index.reset();
 }
 
 IniDocument::Encoding IniDocument::encodingOf(const QByteArray& bytes)
@@ -144,11 +146,39 @@ IniDocument::Line IniDocument::parseLine(const QString& text, const QString& cur
             .value = isQuoted(value) ? value.sliced(1, value.size() - 2) : value};
 }
 
-qsizetype IniDocument::indexOf(const QString& section, const QString& key) const
+std::optional<IniDocument::LineIt> IniDocument::find(const QString& section, const QString& key) const
 {
-    const auto found = std::ranges::find_if(
-        m_lines, [&](const Line& line) { return sameName(line.key, key) && sameName(line.section, section); });
-    return found == m_lines.end() || key.isEmpty() ? -1 : found - m_lines.begin();
+    if (key.isEmpty())
+        return std::nullopt;
+    const auto& keys = index().keys;
+    const auto line = keys.constFind(nameKey(section, key));
+    return line == keys.constEnd() ? std::nullopt : std::optional(*line);
+}
+
+const IniDocument::Index& IniDocument::index() const
+{
+    if (m_index)
+        return *m_index;
+    auto& [keys, sectionEnds] = m_index.emplace();
+    keys.reserve(qsizetype(m_lines.size()));
+    for (auto line = m_lines.begin(); line != m_lines.end(); ++line) {
+        const bool isHeader = line->key.isEmpty() && line->text.trimmed().startsWith('[');
+        if (!line->key.isEmpty() && !keys.contains(nameKey(line->section, line->key)))
+            keys.insert(nameKey(line->section, line->key), line);
+        if (isHeader || !line->key.isEmpty())
+            sectionEnds.insert(nameKey(line->section), line);
+    }
+    return *m_index;
+}
+
+QString IniDocument::nameKey(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+QString IniDocument::nameKey(const QString& section, const QString& key)
+{
+    return section.toCaseFolded() + u'\n' + key.toCaseFolded();
 }
 
 } // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <list>
 #include <optional>
 #include <utility>
 
@@ -41,11 +43,31 @@ private:
     static Encoding encodingOf(const QByteArray& bytes);
     static QString decode(const QByteArray& bytes);
     static Line parseLine(const QString& text, const QString& currentSection);
-    qsizetype indexOf(const QString& section, const QString& key) const;
+    using Lines = std::list<Line>; // so that a line stays where it is while others come and go
+    using LineIt = Lines::iterator;
+
+    /// Where the keys and the sections are, built when first asked. A copy starts without, since it points elsewhere.
+    struct Index {
+        QHash<QString, LineIt> keys;        ///< The first line of each key.
+        QHash<QString, LineIt> sectionEnds; ///< The last header or key of each section.
+
+        Index() = default;
+        Index(const Index&) {}
+        Index(Index&&) = default;
+        Index& operator=(const Index&) { return *this = Index(); }
+        Index& operator=(Index&&) = default;
+        ~Index() = default;
+    };
+
+    std::optional<LineIt> find(const QString& section, const QString& key) const;
+    const Index& index() const;
+    static QString nameKey(const QString& name);
+    static QString nameKey(const QString& section, const QString& key);
 
     Encoding m_encoding;
     QString m_lineEnd;
-    QList<Line> m_lines;
+    mutable Lines m_lines;
+    mutable std::optional<Index> m_index;
 };
 
 } // namespace platform
