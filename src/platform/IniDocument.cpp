@@ -5,11 +5,13 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 namespace {
 
 constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
+constexpr quint32 UnknownMark = 0xFFFFFFFF; // a name that must be read to be known
 
 bool sameName(const QString& a, const QString& b)
 {
@@ -29,30 +31,110 @@ QString storedForm(QString value)
     return isQuoted(value) || value != value.trimmed() ? '"' + value + '"' : value;
 }
 
+bool isAsciiBlank(char byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+QByteArrayView trimmedAscii(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty() && isAsciiBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isAsciiBlank(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
+bool isLongLead(char byte)
+{
+    return uchar(byte) >= 0xE0;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::ranges::all_of(bytes, [](char byte) { return uchar(byte) < 0x80; });
+}
+
+/// Whether a byte of 0xE0 or more is there, which in UTF-8 begins a sequence of three or four bytes.
+bool hasLongSequence(QByteArrayView bytes)
+{
+    constexpr quint64 HighBits = 0x8080808080808080;
+    qsizetype index = 0;
+    for (; index + 8 <= bytes.size(); index += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + index, sizeof word);
+        if ((word & HighBits) != 0 && std::ranges::any_of(bytes.sliced(index, 8), isLongLead))
+            return true;
+    }
+    return std::ranges::any_of(bytes.sliced(index), isLongLead);
+}
+
 } // namespace
 
 IniDocument::IniDocument(const QByteArray& bytes)
     : m_encoding(encodingOf(bytes))
     , m_lineEnd(bytes.contains('\n') && !bytes.contains("\r\n") ? "\n" : "\r\n")
+    , m_bytes(m_encoding == Encoding::Utf8WithMark ? bytes.sliced(ByteOrderMark.size()) : bytes)
 {
-    QStringList lines = decode(bytes).replace("\r\n", "\n").split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (const QString& line : lines)
-        m_lines.push_back(parseLine(line, m_lines.empty() ? QString() : m_lines.back().section));
+    // Lines are written back with one kind of line end, so they are read so too.
+    if (m_lineEnd == "\r\n" && m_bytes.count('\n') != m_bytes.count("\r\n"))
+        m_bytes.replace("\r\n", "\n").replace("\n", "\r\n");
+    if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n'))
+        m_bytes += m_lineEnd.toLatin1();
+    cut();
+}
+
+// The marks of a line are ASCII, and no byte of a longer character is ASCII in either encoding. So a header is found
+// by its bracket, with nothing but blanks before it on its line.
+void IniDocument::cut()
+{
+    m_blocks.reserve(m_bytes.count('[') + 1);
+    m_nameMarks.reserve(m_blocks.capacity());
+    addBlock({});
+    const QByteArrayView bytes(m_bytes);
+    for (qsizetype bracket = m_bytes.indexOf('['); bracket >= 0; bracket = m_bytes.indexOf('[', bracket + 1)) {
+        const qsizetype start = bracket == 0 ? 0 : m_bytes.lastIndexOf('\n', bracket - 1) + 1;
+        const QByteArrayView before = bytes.sliced(start, bracket - start);
+        if (!trimmedAscii(before).isEmpty() && (isAscii(before) || !decodeAs(before).trimmed().isEmpty()))
+            continue;
+
+        const qsizetype end = m_bytes.indexOf('\n', bracket) + 1;
+        m_blocks.last().end = start;
+        Block block{.start = start, .hasHeader = true};
+        if (const QByteArrayView content = trimmedAscii(bytes.sliced(bracket, end - bracket)); isAscii(content)) {
+            QByteArrayView name = content.sliced(1);
+            name = trimmedAscii(name.first(name.contains(']') ? name.indexOf(']') : name.size()));
+            block.hasPlainName = isAscii(before);
+            block.nameStart = name.data() - m_bytes.constData();
+            block.nameSize = name.size();
+        }
+        addBlock(block);
+        bracket = end - 1;
+    }
+    m_blocks.last().end = m_bytes.size();
 }
 
 QByteArray IniDocument::toBytes() const
 {
-    QString text;
-    for (const Line& line : m_lines)
-        text += line.text + m_lineEnd;
-
-    if (m_encoding != Encoding::Utf8WithMark) {
-        const QByteArray bytes = m_encoding == Encoding::Cp949 ? toCp949(text) : text.toUtf8();
-        if (decode(bytes) == text)
-            return bytes;
+    QByteArray bytes;
+    bytes.reserve(m_bytes.size());
+    bool isFaithful = true;
+    for (const Block& block : m_blocks) {
+        const auto content = block.isChanged ? encoded(textOf(block)) : std::optional(bytesOf(block).toByteArray());
+        isFaithful = isFaithful && content;
+        if (!isFaithful)
+            break;
+        bytes += *content;
     }
+
+    if (m_encoding == Encoding::Utf8WithMark)
+        return ByteOrderMark.toByteArray() + bytes;
+    // It must be read back as it was written.
+    if (isFaithful && (encodingOf(bytes) == m_encoding || isAscii(bytes)))
+        return bytes;
+    QString text;
+    for (const Block& block : m_blocks)
+        text += textOf(block);
     return ByteOrderMark.toByteArray() + text.toUtf8();
 }
 
@@ -66,49 +148,78 @@ bool IniDocument::canHold(const QString& section, const QString& key)
 
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
 {
-    const auto line = find(section, key);
-    return line ? std::optional((*line)->value) : std::nullopt;
+    const auto found = find(section, key);
+    return found ? std::optional(linesOf(m_blocks[found->first])[found->second].value) : std::nullopt;
 }
 
 IniEntries IniDocument::entries(const QString& section) const
 {
     IniEntries entries;
-    for (const Line& line : m_lines) {
-        if (!line.key.isEmpty() && sameName(line.section, section))
-            entries.append({line.key, line.value});
+    for (const qsizetype block : blocksOf(section)) {
+        for (const Line& line : linesOf(m_blocks[block])) {
+            if (!line.key.isEmpty())
+                entries.append({line.key, line.value});
+        }
     }
     return entries;
 }
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value)
 {
-    if (const auto line = find(section, key)) {
-        **line = parseLine((*line)->key + '=' + storedForm(value), section);
+    if (const auto found = find(section, key)) {
+        Block& block = m_blocks[found->first];
+        Line& line = linesOf(block)[found->second];
+        line = parseLine(line.key + '=' + storedForm(value), section);
+        block.isChanged = true;
         return;
     }
 
-    index();
-    auto& [keys, sectionEnds] = *m_index;
-    auto end = sectionEnds.find(nameKey(section));
-    if (end == sectionEnds.end()) {
-        m_lines.push_back(parseLine('[' + section + ']', {}));
-        end = sectionEnds.insert(nameKey(section), std::prev(m_lines.end()));
+    // After the last key or header of the section.
+    const QList<qsizetype>& blocks = blocksOf(section);
+    for (auto index = blocks.crbegin(); index != blocks.crend(); ++index) {
+        Block& block = m_blocks[*index];
+        QList<Line>& lines = linesOf(block);
+        const auto last = std::find_if(lines.crbegin(), lines.crend(), [](const Line& line) {
+            return !line.key.isEmpty() || line.text.trimmed().startsWith('[');
+        });
+        if (last != lines.crend()) {
+            lines.insert(lines.crend() - last, parseLine(key + '=' + storedForm(value), section));
+            block.isChanged = true;
+            return;
+        }
     }
-    *end = m_lines.insert(std::next(*end), parseLine(key + '=' + storedForm(value), section));
-    keys.insert(nameKey(section, key), *end);
+    addBlock(Block{
+        .start = m_bytes.size(),
+        .end = m_bytes.size(),
+        .hasHeader = true,
+        .isChanged = true,
+        .lines = QList<Line>{parseLine('[' + section + ']', {}), parseLine(key + '=' + storedForm(value), section)}});
+    m_sections.clear();
 }
 
 void IniDocument::removeKey(const QString& section, const QString& key)
 {
-    const auto sameKey = [&](const Line& line) { return sameName(line.key, key) && sameName(line.section, section); };
-    if (!key.isEmpty() && m_lines.remove_if(sameKey) > 0)
-        m_index.reset();
+    if (key.isEmpty())
+        return;
+    for (const qsizetype index : blocksOf(section)) {
+        Block& block = m_blocks[index];
+        if (linesOf(block).removeIf([&](const Line& line) { return sameName(line.key, key); }) > 0)
+            block.isChanged = true;
+    }
 }
 
+// The first header stays, unwritten while it has no keys, so that a section written anew keeps its place.
 void IniDocument::eraseSection(const QString& section)
 {
-    if (m_lines.remove_if([&](const Line& line) { return sameName(line.section, section); }) > 0)
-        m_index.reset();
+    const QList<qsizetype> blocks = blocksOf(section);
+    const auto first = std::ranges::find_if(blocks, [&](qsizetype index) { return m_blocks[index].hasHeader; });
+    for (const qsizetype index : blocks) {
+        Block& block = m_blocks[index];
+        QList<Line>& lines = linesOf(block);
+        lines.erase(lines.begin() + (first != blocks.end() && index == *first ? 1 : 0), lines.end());
+        block.isChanged = true;
+        block.isErased = true;
+    }
 }
 
 IniDocument::Encoding IniDocument::encodingOf(const QByteArray& bytes)
@@ -116,17 +227,14 @@ IniDocument::Encoding IniDocument::encodingOf(const QByteArray& bytes)
     if (bytes.startsWith(ByteOrderMark))
         return Encoding::Utf8WithMark;
 
-    // Some words in the code page, "치킨" for one, are valid UTF-8 too, but only as two-byte sequences.
-    const bool hasLongSequence = std::ranges::any_of(bytes, [](char byte) { return uchar(byte) >= 0xE0; });
-    return hasLongSequence && bytes.isValidUtf8() ? Encoding::Utf8 : Encoding::Cp949;
+    // Some words in the code page, "치킨" for one, are valid UTF-8 too, but only as two-byte sequences. Text in the
+    // code page is seldom valid UTF-8 for long, so that test comes first.
+    return bytes.isValidUtf8() && hasLongSequence(bytes) ? Encoding::Utf8 : Encoding::Cp949;
 }
 
-QString IniDocument::decode(const QByteArray& bytes)
+QString IniDocument::decodeAs(QByteArrayView bytes) const
 {
-    const Encoding encoding = encodingOf(bytes);
-    if (encoding == Encoding::Cp949)
-        return fromCp949(bytes);
-    return QString::fromUtf8(QByteArrayView(bytes).sliced(encoding == Encoding::Utf8 ? 0 : ByteOrderMark.size()));
+    return m_encoding == Encoding::Cp949 ? fromCp949(bytes) : QString::fromUtf8(bytes);
 }
 
 IniDocument::Line IniDocument::parseLine(const QString& text, const QString& currentSection)
@@ -146,39 +254,115 @@ IniDocument::Line IniDocument::parseLine(const QString& text, const QString& cur
             .value = isQuoted(value) ? value.sliced(1, value.size() - 2) : value};
 }
 
-std::optional<IniDocument::LineIt> IniDocument::find(const QString& section, const QString& key) const
+void IniDocument::addBlock(Block block)
+{
+    if (block.hasPlainName)
+        m_nameMarks.append(nameMark(QByteArrayView(m_bytes).sliced(block.nameStart, block.nameSize)));
+    else
+        m_nameMarks.append(block.hasHeader ? UnknownMark : nameMark({}));
+    m_blocks.append(std::move(block));
+}
+
+/// Its size and its first and last letters, which two ASCII names that differ only in case share.
+quint32 IniDocument::nameMark(QByteArrayView name)
+{
+    if (name.isEmpty())
+        return 0;
+    const auto lower = [](char letter) { return quint32(uchar(letter | (letter >= 'A' && letter <= 'Z' ? 0x20 : 0))); };
+    return quint32(std::min(name.size(), qsizetype(0xFFFF))) << 16 | lower(name.front()) << 8 | lower(name.back());
+}
+
+QByteArrayView IniDocument::bytesOf(const Block& block) const
+{
+    return QByteArrayView(m_bytes).sliced(block.start, block.end - block.start);
+}
+
+QString IniDocument::nameOf(const Block& block) const
+{
+    if (!block.hasHeader)
+        return {};
+    if (block.hasPlainName)
+        return QString::fromLatin1(m_bytes.sliced(block.nameStart, block.nameSize));
+    return linesOf(block).first().section;
+}
+
+bool IniDocument::isNamed(const Block& block, const QString& section) const
+{
+    const bool isPlain = std::ranges::all_of(section, [](QChar letter) { return letter.unicode() < 0x80; });
+    return isNamed(block, section, isPlain);
+}
+
+bool IniDocument::isNamed(const Block& block, const QString& section, bool isPlain) const
+{
+    if (block.hasPlainName && isPlain) {
+        const QByteArrayView name = QByteArrayView(m_bytes).sliced(block.nameStart, block.nameSize);
+        return name.size() == section.size() && QLatin1String(name).compare(section, Qt::CaseInsensitive) == 0;
+    }
+    return sameName(nameOf(block), section);
+}
+
+QList<IniDocument::Line>& IniDocument::linesOf(const Block& block) const
+{
+    if (!block.lines) {
+        QStringList texts = decodeAs(bytesOf(block)).replace("\r\n", "\n").split('\n');
+        if (!texts.isEmpty() && texts.last().isEmpty())
+            texts.removeLast();
+        QList<Line>& lines = block.lines.emplace();
+        lines.reserve(texts.size());
+        for (const QString& text : texts)
+            lines.append(parseLine(text, lines.isEmpty() ? QString() : lines.last().section));
+    }
+    return *block.lines;
+}
+
+const QList<qsizetype>& IniDocument::blocksOf(const QString& section) const
+{
+    const QString name = section.toCaseFolded();
+    if (const auto cached = m_sections.constFind(name); cached != m_sections.constEnd())
+        return *cached;
+    const bool isPlain = std::ranges::all_of(section, [](QChar letter) { return letter.unicode() < 0x80; });
+    const quint32 mark = isPlain ? nameMark(section.toLatin1()) : UnknownMark;
+    QList<qsizetype> blocks;
+    for (qsizetype index = 0; index < m_nameMarks.size(); ++index) {
+        const quint32 blockMark = m_nameMarks[index];
+        if ((blockMark == mark || blockMark == UnknownMark || mark == UnknownMark)
+            && isNamed(m_blocks[index], section, isPlain))
+            blocks.append(index);
+    }
+    return *m_sections.insert(name, blocks);
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> IniDocument::find(const QString& section, const QString& key) const
 {
     if (key.isEmpty())
         return std::nullopt;
-    const auto& keys = index().keys;
-    const auto line = keys.constFind(nameKey(section, key));
-    return line == keys.constEnd() ? std::nullopt : std::optional(*line);
-}
-
-const IniDocument::Index& IniDocument::index() const
-{
-    if (m_index)
-        return *m_index;
-    auto& [keys, sectionEnds] = m_index.emplace();
-    keys.reserve(qsizetype(m_lines.size()));
-    for (auto line = m_lines.begin(); line != m_lines.end(); ++line) {
-        const bool isHeader = line->key.isEmpty() && line->text.trimmed().startsWith('[');
-        if (!line->key.isEmpty() && !keys.contains(nameKey(line->section, line->key)))
-            keys.insert(nameKey(line->section, line->key), line);
-        if (isHeader || !line->key.isEmpty())
-            sectionEnds.insert(nameKey(line->section), line);
+    for (const qsizetype block : blocksOf(section)) {
+        const QList<Line>& lines = linesOf(m_blocks[block]);
+        const auto line = std::ranges::find_if(lines, [&](const Line& line) { return sameName(line.key, key); });
+        if (line != lines.end())
+            return std::pair(block, line - lines.begin());
     }
-    return *m_index;
+    return std::nullopt;
 }
 
-QString IniDocument::nameKey(const QString& name)
+QString IniDocument::textOf(const Block& block) const
 {
-    return name.toCaseFolded();
+    if (!block.lines)
+        return decodeAs(bytesOf(block));
+    if (block.isErased && std::ranges::all_of(*block.lines, [](const Line& line) { return line.key.isEmpty(); }))
+        return {};
+    QString text;
+    for (const Line& line : *block.lines)
+        text += line.text + m_lineEnd;
+    return text;
 }
 
-QString IniDocument::nameKey(const QString& section, const QString& key)
+std::optional<QByteArray> IniDocument::encoded(const QString& text) const
 {
-    return section.toCaseFolded() + u'\n' + key.toCaseFolded();
+    if (m_encoding != Encoding::Cp949)
+        return text.toUtf8();
+    QByteArray bytes = toCp949(text);
+    return fromCp949(bytes) == text ? std::optional(bytes) : std::nullopt;
 }
 
 } // namespace platform

@@ -37,6 +37,19 @@ TEST_F(IniFileTest, WritesKeepEverythingElse)
               "; top\r\n[User]\r\nId=x\r\nOdd = 2\r\nNew=5\r\n\r\n[Empty]\r\nB=1\r\n[Grid]\r\n\xB0\xA1=1\r\n");
 }
 
+TEST_F(IniFileTest, ASectionWrittenAnewKeepsItsPlace)
+{
+    IniFile ini(write("a.ini", "[A]\r\nX=1\r\n[B]\r\nY=2\r\n"));
+    {
+        const IniFile::Batch batch(ini);
+        ini.eraseSection("a");
+        ini.writeString("A", "Z", "3");
+    }
+    EXPECT_EQ(read("a.ini"), "[A]\r\nZ=3\r\n[B]\r\nY=2\r\n");
+    ini.eraseSection("A");
+    EXPECT_EQ(read("a.ini"), "[B]\r\nY=2\r\n");
+}
+
 TEST_F(IniFileTest, ValuesComeBackAsWritten)
 {
     for (const QString value : {"치킨", "똠방각하", " padded ", "\"quoted\"", "C:\\dir", "é", "배달😀"}) {
