@@ -69,6 +69,15 @@ bool hasLongSequence(QByteArrayView bytes)
     return std::ranges::any_of(bytes.sliced(index), isLongLead);
 }
 
+bool hasBareLineFeed(QByteArrayView bytes)
+{
+    for (qsizetype feed = bytes.indexOf('\n'); feed >= 0; feed = bytes.indexOf('\n', feed + 1)) {
+        if (feed == 0 || bytes[feed - 1] != '\r')
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 IniDocument::IniDocument(const QByteArray& bytes)
@@ -77,10 +86,14 @@ IniDocument::IniDocument(const QByteArray& bytes)
     , m_bytes(m_encoding == Encoding::Utf8WithMark ? bytes.sliced(ByteOrderMark.size()) : bytes)
 {
     // Lines are written back with one kind of line end, so they are read so too.
-    if (m_lineEnd == "\r\n" && m_bytes.count('\n') != m_bytes.count("\r\n"))
+    if (m_lineEnd == "\r\n" && hasBareLineFeed(m_bytes)) {
         m_bytes.replace("\r\n", "\n").replace("\n", "\r\n");
-    if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n'))
+        m_isAsRead = false;
+    }
+    if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n')) {
         m_bytes += m_lineEnd.toLatin1();
+        m_isAsRead = false;
+    }
     cut();
 }
 
@@ -136,6 +149,13 @@ QByteArray IniDocument::toBytes() const
     for (const Block& block : m_blocks)
         text += textOf(block);
     return ByteOrderMark.toByteArray() + text.toUtf8();
+}
+
+bool IniDocument::isAsRead() const
+{
+    return m_isAsRead && std::ranges::all_of(m_blocks, [this](const Block& block) {
+               return !block.isChanged || encoded(textOf(block)) == bytesOf(block);
+           });
 }
 
 bool IniDocument::canHold(const QString& section, const QString& key)

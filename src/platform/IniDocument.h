@@ -22,6 +22,9 @@ public:
     explicit IniDocument(const QByteArray& bytes = {});
     QByteArray toBytes() const;
 
+    /// Whether toBytes would give back the bytes that it was made of.
+    bool isAsRead() const;
+
     /// False for names that would be read back as something else, such as a key with "=" or a line break.
     static bool canHold(const QString& section, const QString& key);
 
@@ -77,7 +80,8 @@ private:
 
     Encoding m_encoding;
     QString m_lineEnd;
-    QByteArray m_bytes; ///< The file without its byte order mark and with one kind of line end.
+    QByteArray m_bytes;     ///< The file without its byte order mark and with one kind of line end.
+    bool m_isAsRead = true; ///< Whether m_bytes are the file's as they were, but for the mark.
     QList<Block> m_blocks;
     QList<quint32> m_nameMarks; ///< Of each block, so that a search for a section reads little else.
     mutable QHash<QString, QList<qsizetype>> m_sections; ///< The blocks of each section asked for so far.

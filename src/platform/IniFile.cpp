@@ -89,8 +89,7 @@ const IniDocument& IniFile::document() const
     const std::optional<FileStamp> stamp = fileStamp(m_path);
     if (m_parsedStamp != decltype(m_parsedStamp)(stamp)) {
         m_parsedStamp = stamp;
-        m_parsedBytes = readFile(m_path).value_or(QByteArray());
-        m_document = IniDocument(m_parsedBytes);
+        m_document = IniDocument(readFile(m_path).value_or(QByteArray()));
         for (const Edit& edit : m_unstoredEdits)
             edit(m_document);
     }
@@ -113,15 +112,16 @@ bool IniFile::store()
     QLockFile lock(m_path + ".lock");
     lock.tryLock(1s);
 
-    const QByteArray content = document().toBytes();
+    const bool isAsRead = document().isAsRead();
     m_unstoredEdits.clear();
-    if (content == m_parsedBytes)
+    if (isAsRead)
         return true;
     try {
         if (exists() && !QFileInfo(m_path).isReadable())
             throw IoError("Cannot read " + m_path);
+        const QByteArray content = m_document.toBytes();
         replaceFile(m_path, content);
-        m_parsedBytes = content;
+        m_document = IniDocument(content);
         m_parsedStamp = fileStamp(m_path);
         return true;
     } catch (const IoError&) {

@@ -67,8 +67,7 @@ private:
     };
     /// Of the file as last parsed; nothing when it was missing.
     mutable std::variant<NotParsed, std::optional<FileStamp>> m_parsedStamp;
-    mutable QByteArray m_parsedBytes;
-    mutable IniDocument m_document; ///< m_parsedBytes with m_unstoredEdits applied.
+    mutable IniDocument m_document; ///< The file as last parsed or stored, with m_unstoredEdits applied.
 };
 
 } // namespace platform
