@@ -16,6 +16,7 @@
 #include "session/Reference.h"
 #include "session/Settings.h"
 #include "session/WebAddresses.h"
+#include "updater/Placement.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -134,6 +135,10 @@ void Program::FormCreate()
 bool Program::handOverToUpdater()
 {
     ShowMsgBox("프로그램 업데이틀 실행합니다.");
+    if (updater::putBackRetiredUpdater(GS_EXE_PATH + GS_UPDATER_EXE)) {
+        proc_CheckFolders();
+        WriteLog("The updater had only its old file, which got its name back: " + GS_EXE_PATH + GS_UPDATER_EXE);
+    }
     // The updater starts the program again, perhaps at once, so the other instances must be gone before it runs.
     if (QFileInfo(GS_EXE_PATH + GS_UPDATER_EXE).isExecutable())
         KillTask(m_programFile);

@@ -2,6 +2,7 @@
 
 #include "platform/IoError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -41,6 +42,27 @@ bool moveFileOver(const QString& path, const QString& newPath)
     std::error_code error;
     std::filesystem::rename(QFile(path).filesystemFileName(), QFile(newPath).filesystemFileName(), error);
     return !error;
+}
+
+bool liesWithin(const QString& path, const QString& folder)
+{
+    std::error_code error;
+    const auto realPath = [&](const QString& name) {
+        return std::filesystem::weakly_canonical(QFile(QDir::cleanPath(name)).filesystemFileName(), error);
+    };
+    const auto real = realPath(path);
+    const auto realFolder = realPath(folder);
+    if (error)
+        return false;
+    const auto relative = real.lexically_relative(realFolder);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
+bool addName(const QString& path, const QString& newPath)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(QFile(path).filesystemFileName(), QFile(newPath).filesystemFileName(), error);
+    return !error || QFile::copy(path, newPath);
 }
 
 std::optional<QDateTime> modificationTime(const QString& path)

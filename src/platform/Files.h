@@ -22,6 +22,26 @@ void replaceFile(const QString& path, const QByteArray& content);
 /// Renames a file in one step, over any file of the new name. False when that fails, as it does between drives.
 bool moveFileOver(const QString& path, const QString& newPath);
 
+/// Whether the path, with every symbolic link on it followed as far as it exists, stays inside the folder.
+bool liesWithin(const QString& path, const QString& folder);
+
+/// Gives the file a second name, a link where the file system has them and a copy where not. False when neither works.
+bool addName(const QString& path, const QString& newPath);
+
+/// What every write of a file changes: which file the name leads to, its size and its times, to the nanosecond.
+struct FileStamp {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// Nothing for a missing file.
+std::optional<FileStamp> fileStamp(const QString& path);
+
 /// The local time of the last write, in whole seconds; nothing for a missing file.
 std::optional<QDateTime> modificationTime(const QString& path);
 bool setModificationTime(const QString& path, const QDateTime& time);

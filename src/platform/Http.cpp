@@ -57,7 +57,8 @@ HttpHeaders withContentType(HttpHeaders headers, const QByteArray& contentType)
 
 HttpResponse fetch(HttpRequest request)
 {
-    request.boundsWholeExchange = true;
+    if (!request.timeouts.whole)
+        request.timeouts.whole = request.timeouts.connect + request.timeouts.read;
     QBuffer body;
     body.open(QIODevice::WriteOnly);
     const QString contentType = transfer(request, body);
@@ -91,6 +92,11 @@ HttpResponse httpGet(const QString& url, HttpTimeouts timeouts, const HttpHeader
     return fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers});
 }
 
+HttpResponse httpGetAtMost(qint64 limit, const QString& url, HttpTimeouts timeouts, const HttpHeaders& headers)
+{
+    return fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers, .bodyLimit = limit});
+}
+
 HttpResponse httpPostForm(const QString& url, const FormFields& fields, HttpTimeouts timeouts,
                           const HttpHeaders& headers)
 {
@@ -117,7 +123,11 @@ HttpResponse httpPostMultipart(const QString& url, const QList<FormPart>& parts,
 
 void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts, const DownloadProgress& progress)
 {
-    transfer({.url = QUrl(url), .timeouts = timeouts, .headers = {{"Cache-Control", "no-cache"}}, .progress = progress},
+    transfer({.url = QUrl(url),
+              .timeouts = timeouts,
+              .headers = {{"Cache-Control", "no-cache"}},
+              .progress = progress,
+              .needsKnownLength = true},
              target);
 }
 

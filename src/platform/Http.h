@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IoError.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -21,11 +23,17 @@ using FormFields = QList<std::pair<QString, QString>>;
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 using DownloadProgress = std::function<void(qint64 received, std::optional<qint64> total)>;
 
-/// A download may take as long as its bytes keep coming; every other request is given up when the connect and the
-/// read time-out together have passed, however slowly its reply comes.
+/// The slowest that a transfer may go on: below `bytesPerSecond` on average for `during`, it fails.
+struct SpeedFloor {
+    long bytesPerSecond;
+    std::chrono::seconds during;
+};
+
 struct HttpTimeouts {
     std::chrono::milliseconds connect = std::chrono::seconds(10);
-    std::chrono::milliseconds read = std::chrono::seconds(30); ///< For a download, the longest silence.
+    std::chrono::milliseconds read = std::chrono::seconds(30); ///< The longest silence once connected.
+    std::optional<std::chrono::milliseconds> whole;            ///< The longest whole exchange, redirects included.
+    std::optional<SpeedFloor> floor;
 };
 
 struct HttpResponse {
@@ -52,6 +60,15 @@ QByteArray formEncode(const FormFields& fields);
 
 HttpResponse httpGet(const QString& url, HttpTimeouts timeouts = {}, const HttpHeaders& headers = {});
 
+/// What httpGetAtMost throws for a body past its limit.
+struct BodyTooLong : IoError {
+    using IoError::IoError;
+};
+
+/// As httpGet, but a body longer than `limit` bytes fails without being read any further.
+HttpResponse httpGetAtMost(qint64 limit, const QString& url, HttpTimeouts timeouts = {},
+                           const HttpHeaders& headers = {});
+
 /// A "Content-Type" among the headers replaces the usual one.
 HttpResponse httpPostForm(const QString& url, const FormFields& fields, HttpTimeouts timeouts = {},
                           const HttpHeaders& headers = {});
@@ -59,7 +76,8 @@ HttpResponse httpPostForm(const QString& url, const FormFields& fields, HttpTime
 HttpResponse httpPostMultipart(const QString& url, const QList<FormPart>& parts, HttpTimeouts timeouts = {},
                                const HttpHeaders& headers = {});
 
-/// Streams the body into the target. `progress` follows each block and may handle events.
+/// Streams the body into the target. `progress` follows each block and may handle events. A body counts as whole only
+/// when its length was known: a body that simply ends with its connection fails, since a cut one looks the same.
 void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts = {},
                   const DownloadProgress& progress = {});
 

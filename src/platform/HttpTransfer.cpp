@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -25,7 +26,7 @@ bool isLoopback(const QUrl& url)
 /// One request and its reply, without following a redirect.
 class Exchange {
 public:
-    Exchange(const HttpRequest& request, QDeadlineTimer deadline, QIODevice& target);
+    Exchange(const HttpRequest& request, QIODevice& target, QDeadlineTimer deadline);
     ~Exchange() { curl_multi_remove_handle(m_multi.get(), m_easy.get()); }
     Q_DISABLE_COPY_MOVE(Exchange)
 
@@ -53,7 +54,10 @@ private:
     }
 
     void setHeaders();
+    void setLimits();
     void deliverReceived();
+    void checkResult(CURLcode result) const;
+    bool hasKnownLength() const;
     void noteActivity() { m_silenceLimit.setRemainingTime(m_request.timeouts.read, Qt::PreciseTimer); }
 
     static int onConnected(void* self, char*, char*, int, int);
@@ -61,11 +65,14 @@ private:
     static size_t onBody(char* data, size_t, size_t size, void* self);
 
     const HttpRequest& m_request;
-    QDeadlineTimer m_deadline;
     QIODevice& m_target;
+    QDeadlineTimer m_deadline;
     QDeadlineTimer m_silenceLimit{QDeadlineTimer::Forever};
     QString m_statusLine;
+    bool m_isChunked = false;
     QByteArray m_received;
+    qint64 m_receivedCount = 0;
+    bool m_isTooLong = false;
     qint64 m_deliveredCount = 0;
     char m_errorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, curl_slist_free_all};
@@ -73,10 +80,10 @@ private:
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> m_multi{curl_multi_init(), curl_multi_cleanup};
 };
 
-Exchange::Exchange(const HttpRequest& request, QDeadlineTimer deadline, QIODevice& target)
+Exchange::Exchange(const HttpRequest& request, QIODevice& target, QDeadlineTimer deadline)
     : m_request(request)
-    , m_deadline(deadline)
     , m_target(target)
+    , m_deadline(deadline)
 {
     set(CURLOPT_URL, request.url.toEncoded().constData());
     set(CURLOPT_CONNECTTIMEOUT_MS, long(request.timeouts.connect.count()));
@@ -95,6 +102,7 @@ Exchange::Exchange(const HttpRequest& request, QDeadlineTimer deadline, QIODevic
         set(CURLOPT_POSTFIELDS, request.postBody->constData());
     }
     setHeaders();
+    setLimits();
     curl_multi_add_handle(m_multi.get(), m_easy.get());
 }
 
@@ -111,6 +119,18 @@ void Exchange::setHeaders()
     set(CURLOPT_HTTPHEADER, m_headers.get());
 }
 
+void Exchange::setLimits()
+{
+    if (!m_deadline.isForever())
+        set(CURLOPT_TIMEOUT_MS, std::max(m_deadline.remainingTime(), qint64(1)));
+    if (const auto& floor = m_request.timeouts.floor) {
+        set(CURLOPT_LOW_SPEED_LIMIT, floor->bytesPerSecond);
+        set(CURLOPT_LOW_SPEED_TIME, long(floor->during.count()));
+    }
+    if (m_request.bodyLimit)
+        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(*m_request.bodyLimit));
+}
+
 // curl's own limit on silence counts whole seconds and average speeds, hence this loop.
 void Exchange::run()
 {
@@ -123,15 +143,32 @@ void Exchange::run()
             break;
         if (const auto sent = info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T); std::exchange(sentCount, sent) != sent)
             noteActivity();
-        if (m_silenceLimit.hasExpired() || m_deadline.hasExpired())
+        if (m_silenceLimit.hasExpired())
             throw IoError("Read timed out.");
+        if (m_deadline.hasExpired())
+            throw IoError("The exchange timed out.");
         curl_multi_poll(m_multi.get(), nullptr, 0, LongestPollMs, nullptr);
     }
 
     int remaining = 0;
-    const CURLcode result = curl_multi_info_read(m_multi.get(), &remaining)->data.result;
+    checkResult(curl_multi_info_read(m_multi.get(), &remaining)->data.result);
+}
+
+void Exchange::checkResult(CURLcode result) const
+{
+    if (m_isTooLong || result == CURLE_FILESIZE_EXCEEDED)
+        throw BodyTooLong(QString("The reply is longer than %1 bytes.").arg(*m_request.bodyLimit));
     if (result != CURLE_OK)
         throw IoError(*m_errorText ? m_errorText : curl_easy_strerror(result));
+    if (m_request.needsKnownLength && succeeded() && !hasKnownLength())
+        throw IoError("The reply gave no length and ended with its connection, so it may have been cut short.");
+}
+
+/// Whether the end of the body was marked, so that a cut connection shows as a failure.
+bool Exchange::hasKnownLength() const
+{
+    return info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T) >= 0 || m_isChunked
+           || info<long>(CURLINFO_HTTP_VERSION) >= CURL_HTTP_VERSION_2_0;
 }
 
 // Kept out of curl's callbacks, which no exception may cross.
@@ -160,8 +197,13 @@ int Exchange::onConnected(void* self, char*, char*, int, int)
 size_t Exchange::onHeader(char* data, size_t, size_t size, void* self)
 {
     auto& exchange = *static_cast<Exchange*>(self);
-    if (const QLatin1String line(data, qsizetype(size)); line.startsWith(QLatin1String("HTTP/")))
+    const QLatin1String line(data, qsizetype(size));
+    if (line.startsWith(QLatin1String("HTTP/"))) {
         exchange.m_statusLine = line.trimmed();
+        exchange.m_isChunked = false;
+    } else if (line.startsWith(QLatin1String("transfer-encoding:"), Qt::CaseInsensitive)) {
+        exchange.m_isChunked = line.contains(QLatin1String("chunked"), Qt::CaseInsensitive);
+    }
     exchange.noteActivity();
     return size;
 }
@@ -169,6 +211,11 @@ size_t Exchange::onHeader(char* data, size_t, size_t size, void* self)
 size_t Exchange::onBody(char* data, size_t, size_t size, void* self)
 {
     auto& exchange = *static_cast<Exchange*>(self);
+    exchange.m_receivedCount += qint64(size);
+    if (exchange.m_request.bodyLimit && exchange.m_receivedCount > *exchange.m_request.bodyLimit) {
+        exchange.m_isTooLong = true;
+        return 0; // tells curl to stop
+    }
     exchange.m_received.append(data, qsizetype(size));
     exchange.noteActivity();
     return size;
@@ -191,15 +238,14 @@ void followRedirect(HttpRequest& request, const QUrl& location, long status)
 
 QString transfer(HttpRequest request, QIODevice& target)
 {
-    const QDeadlineTimer deadline = request.boundsWholeExchange
-                                        ? QDeadlineTimer(request.timeouts.connect + request.timeouts.read)
-                                        : QDeadlineTimer(QDeadlineTimer::Forever);
+    const QDeadlineTimer deadline =
+        request.timeouts.whole ? QDeadlineTimer(*request.timeouts.whole) : QDeadlineTimer(QDeadlineTimer::Forever);
     for (int redirects = 0; redirects <= MaxRedirects; ++redirects) {
         const QString scheme = request.url.scheme();
         if (!request.url.isValid() || request.url.host().isEmpty() || (scheme != "http" && scheme != "https"))
             throw IoError("Not an http or https address.");
 
-        Exchange exchange(request, deadline, target);
+        Exchange exchange(request, target, deadline);
         exchange.run();
         if (exchange.succeeded())
             return exchange.contentType();

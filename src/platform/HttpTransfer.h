@@ -15,7 +15,8 @@ struct HttpRequest {
     HttpHeaders headers;
     std::optional<QByteArray> postBody; ///< A GET has none.
     DownloadProgress progress;
-    bool boundsWholeExchange = false; ///< The time-outs end the whole exchange, redirects included, not a silence.
+    std::optional<qint64> bodyLimit; ///< The longest body that is read.
+    bool needsKnownLength = false;   ///< Whether a body that ends only with its connection fails.
 };
 
 /// Turns the request into the one that a redirect with that status asks for. Throws IoError when it would leave https.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -13,10 +14,16 @@ namespace platform {
 using IniEntries = QList<std::pair<QString, QString>>;
 
 /// The content of an IniFile. Lines that nobody changes are written back as they were read.
+///
+/// A large file costs little: it is cut into its sections at once, but a section is read into lines only when it is
+/// asked for, and one that nobody changed is written back as its bytes.
 class IniDocument {
 public:
     explicit IniDocument(const QByteArray& bytes = {});
     QByteArray toBytes() const;
+
+    /// Whether toBytes would give back the bytes that it was made of.
+    bool isAsRead() const;
 
     /// False for names that would be read back as something else, such as a key with "=" or a line break.
     static bool canHold(const QString& section, const QString& key);
@@ -38,14 +45,46 @@ private:
         QString value;
     };
 
+    /// A header with the lines up to the next one; the first block holds the lines before any header.
+    struct Block {
+        qsizetype start = 0; ///< Its bytes in the file, line ends included.
+        qsizetype end = 0;
+        bool hasHeader = false;
+        bool hasPlainName = false; ///< Whether the name is ASCII and lies at nameStart.
+        qsizetype nameStart = 0;
+        qsizetype nameSize = 0;
+        bool isChanged = false;
+        bool isErased = false;                    ///< Its lines were erased; a header that stays alone is not written.
+        mutable std::optional<QList<Line>> lines; ///< Read when first needed.
+    };
+
     static Encoding encodingOf(const QByteArray& bytes);
-    static QString decode(const QByteArray& bytes);
+    QString decodeAs(QByteArrayView bytes) const;
     static Line parseLine(const QString& text, const QString& currentSection);
-    qsizetype indexOf(const QString& section, const QString& key) const;
+
+    void cut();
+    void addBlock(Block block);
+    QByteArrayView bytesOf(const Block& block) const;
+    QString nameOf(const Block& block) const;
+    bool isNamed(const Block& block, const QString& section) const;
+    bool isNamed(const Block& block, const QString& section, bool isPlain) const;
+    static quint32 nameMark(QByteArrayView name);
+    QList<Line>& linesOf(const Block& block) const;
+
+    /// The blocks of the section, in the file's order.
+    const QList<qsizetype>& blocksOf(const QString& section) const;
+    std::optional<std::pair<qsizetype, qsizetype>> find(const QString& section, const QString& key) const;
+
+    QString textOf(const Block& block) const;
+    std::optional<QByteArray> encoded(const QString& text) const;
 
     Encoding m_encoding;
     QString m_lineEnd;
-    QList<Line> m_lines;
+    QByteArray m_bytes;     ///< The file without its byte order mark and with one kind of line end.
+    bool m_isAsRead = true; ///< Whether m_bytes are the file's as they were, but for the mark.
+    QList<Block> m_blocks;
+    QList<quint32> m_nameMarks; ///< Of each block, so that a search for a section reads little else.
+    mutable QHash<QString, QList<qsizetype>> m_sections; ///< The blocks of each section asked for so far.
 };
 
 } // namespace platform

@@ -85,11 +85,11 @@ bool IniFile::eraseSection(const QString& section)
 
 const IniDocument& IniFile::document() const
 {
-    // File times are too coarse to show a quick second write, and the file is small enough to compare.
-    const QByteArray bytes = readFile(m_path).value_or(QByteArray());
-    if (m_parsedBytes != bytes) {
-        m_parsedBytes = bytes;
-        m_document = IniDocument(bytes);
+    // The stamp holds the file's identity too, which every replacement changes however quick it is.
+    const std::optional<FileStamp> stamp = fileStamp(m_path);
+    if (m_parsedStamp != decltype(m_parsedStamp)(stamp)) {
+        m_parsedStamp = stamp;
+        m_document = IniDocument(readFile(m_path).value_or(QByteArray()));
         for (const Edit& edit : m_unstoredEdits)
             edit(m_document);
     }
@@ -112,16 +112,20 @@ bool IniFile::store()
     QLockFile lock(m_path + ".lock");
     lock.tryLock(1s);
 
-    const QByteArray content = document().toBytes();
+    const bool isAsRead = document().isAsRead();
     m_unstoredEdits.clear();
-    if (content == std::exchange(m_parsedBytes, std::nullopt))
+    if (isAsRead)
         return true;
-    if (exists() && !QFileInfo(m_path).isReadable())
-        return false;
     try {
+        if (exists() && !QFileInfo(m_path).isReadable())
+            throw IoError("Cannot read " + m_path);
+        const QByteArray content = m_document.toBytes();
         replaceFile(m_path, content);
+        m_document = IniDocument(content);
+        m_parsedStamp = fileStamp(m_path);
         return true;
     } catch (const IoError&) {
+        m_parsedStamp = NotParsed{}; // the edits are gone, so the file is what holds
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "platform/IniDocument.h"
 
 #include <QByteArray>
@@ -8,12 +9,14 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace platform {
 
 /// A settings file. Names of sections and keys are case-blind; unknown keys, comments and order are kept.
 ///
 /// Every read sees what other objects and processes wrote, and every write replaces the file in one step. The file is
+/// parsed once and again only when it changed on disk, so that a read costs a look at the file's stamp. The file is
 /// in code page 949 unless it was UTF-8 or a value needs UTF-8. Nothing throws: a write that fails returns false.
 class IniFile {
 public:
@@ -59,8 +62,12 @@ private:
     QString m_path;
     int m_openBatches = 0;
     QList<Edit> m_unstoredEdits;
-    mutable std::optional<QByteArray> m_parsedBytes;
-    mutable IniDocument m_document; ///< m_parsedBytes with m_unstoredEdits applied.
+    struct NotParsed {
+        bool operator==(const NotParsed&) const = default;
+    };
+    /// Of the file as last parsed; nothing when it was missing.
+    mutable std::variant<NotParsed, std::optional<FileStamp>> m_parsedStamp;
+    mutable IniDocument m_document; ///< The file as last parsed or stored, with m_unstoredEdits applied.
 };
 
 } // namespace platform

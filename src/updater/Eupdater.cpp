@@ -26,7 +26,7 @@ constexpr auto PauseAfterStart = 100ms;
 
 } // namespace
 
-TfrmUpdater::TfrmUpdater(platform::HttpTimeouts timeouts)
+TfrmUpdater::TfrmUpdater(updater::UpdateTimeouts timeouts)
     : QWidget(nullptr, Qt::FramelessWindowHint)
     , m_run(timeouts)
 {

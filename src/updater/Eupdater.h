@@ -10,7 +10,7 @@
 /// The updater's only window. It shows the run, then starts the main program and closes.
 class TfrmUpdater : public QWidget {
 public:
-    explicit TfrmUpdater(platform::HttpTimeouts timeouts = {});
+    explicit TfrmUpdater(updater::UpdateTimeouts timeouts = {});
 
     /// The whole update. It blocks, but handles events while a file arrives.
     void FormCreate(const QString& ownFileName);

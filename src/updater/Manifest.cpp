@@ -16,6 +16,7 @@ namespace updater {
 namespace {
 
 constexpr int FetchAttempts = 2;
+constexpr qint64 LongestManifest = 16 * 1024 * 1024;
 constexpr int MostEntries = 70;
 constexpr QStringView FileTimeFormat = u"yyyy-MM-dd HH:mm:ss";
 
@@ -60,7 +61,8 @@ QString pathInProgramFolder(QString name)
     name = QDir::cleanPath(name.replace('\\', '/'));
     const QString first = name.section('/', 0, 0);
     const bool leavesFolder = first.isEmpty() || first == "." || first == ".." || name.contains(':');
-    return leavesFolder ? QString() : GS_EXE_PATH + QDir::toNativeSeparators(name);
+    const QString path = GS_EXE_PATH + QDir::toNativeSeparators(name);
+    return leavesFolder || !platform::liesWithin(path, GS_EXE_PATH) ? QString() : path;
 }
 
 /// Every manifest ends its entries with address, name and time.
@@ -92,7 +94,9 @@ std::optional<QString> fetchManifest(const QString& name, const platform::HttpHe
 {
     for (int attempt = 0; attempt < FetchAttempts; ++attempt) {
         try {
-            return platform::httpGet(DEPLOYMENT.updateBaseUrl + name, timeouts, headers).text();
+            return platform::httpGetAtMost(LongestManifest, DEPLOYMENT.updateBaseUrl + name, timeouts, headers).text();
+        } catch (const platform::BodyTooLong&) {
+            throw;
         } catch (const platform::IoError&) {
             continue;
         }

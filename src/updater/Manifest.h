@@ -21,7 +21,7 @@ inline const QString MainManifest = "KEP_MAIN_INFO.xml";
 struct TUpdateInfos {
     QString src_path;  ///< The file's address.
     QString dest_path; ///< Its name in the program folder, as the manifest gives it.
-    QString full_path; ///< Empty when the name is missing or leads out of the program folder.
+    QString full_path; ///< Empty when the name is missing or leads out of the program folder, by links too.
     QString file_time; ///< Local time, "yyyy-mm-dd hh:nn:ss".
 
     /// Nothing unless a file can carry exactly this time.
@@ -39,7 +39,8 @@ struct AddressEntry {
     TUpdateInfos file;
 };
 
-/// The text of a manifest on the installation's update server. Nothing when two attempts fail.
+/// The text of a manifest on the installation's update server. Nothing when two attempts fail. Throws
+/// platform::BodyTooLong, without reading on, for a manifest of more than 16 MiB.
 std::optional<QString> fetchManifest(const QString& name, const platform::HttpHeaders& headers,
                                      platform::HttpTimeouts timeouts = {});
 

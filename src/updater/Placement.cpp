@@ -44,16 +44,22 @@ void putInPlace(const QString& download, const QString& target, const QDateTime&
         throw platform::IoError("Cannot replace " + target);
 }
 
+// The old file gets its second name before the new one takes the first in one step, so that whenever the updater
+// stops, a file of its own name is there to start.
 void replaceOwnFile(const QString& download, const QString& target, const QDateTime& time)
 {
     prepare(download, target, time);
     const QString retired = GS_EXE_PATH + RetiredUpdaterName;
-    const bool wasRetired = platform::moveFileOver(target, retired);
-    if (platform::moveFileOver(download, target))
-        return;
-    if (wasRetired)
-        platform::moveFileOver(retired, target);
-    throw platform::IoError("Cannot replace " + target);
+    QFile::remove(retired);
+    platform::addName(target, retired);
+    if (!platform::moveFileOver(download, target))
+        throw platform::IoError("Cannot replace " + target);
+}
+
+bool putBackRetiredUpdater(const QString& updater)
+{
+    const QString retired = QFileInfo(updater).path() + '/' + RetiredUpdaterName;
+    return !QFileInfo::exists(updater) && QFileInfo(retired).isFile() && platform::moveFileOver(retired, updater);
 }
 
 } // namespace updater

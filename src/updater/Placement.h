@@ -13,4 +13,8 @@ void putInPlace(const QString& download, const QString& target, const QDateTime&
 /// The same for the running updater, whose old file stays behind under another name until the next time.
 void replaceOwnFile(const QString& download, const QString& target, const QDateTime& time);
 
+/// Gives the updater's old file its name back when only that file is there, as an updater stopped while it replaced
+/// itself leaves it where a running program cannot be replaced in one step. True when it did.
+bool putBackRetiredUpdater(const QString& updater);
+
 } // namespace updater

@@ -36,7 +36,7 @@ bool isComLibrary(const QString& path)
 
 } // namespace
 
-UpdateRun::UpdateRun(platform::HttpTimeouts timeouts)
+UpdateRun::UpdateRun(UpdateTimeouts timeouts)
     : m_timeouts(timeouts)
 {
 }
@@ -88,8 +88,10 @@ QString UpdateRun::programToStart() const
 void UpdateRun::runPass(const QString& manifest, const std::function<void(const QString&)>& walk)
 {
     emit statusChanged("Check Version...");
-    const auto text = fetchManifest(manifest, ManifestHeaders, m_timeouts);
-    if (!text)
+    std::optional<QString> text;
+    if (!guarded(manifest, [&] { text = fetchManifest(manifest, ManifestHeaders, m_timeouts.manifest); }))
+        listAsFailed(manifest);
+    else if (!text)
         emit statusChanged("Not Connection Err.");
     else if (!text->isEmpty() && !guarded(manifest, [&] { walk(*text); }))
         listAsFailed(manifest);
@@ -155,7 +157,7 @@ void UpdateRun::receive(const QString& url, QIODevice& target)
     try {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard(QGuiApplication::restoreOverrideCursor);
-        platform::httpDownload(url, target, m_timeouts, [&](qint64 received, std::optional<qint64>) {
+        platform::httpDownload(url, target, m_timeouts.file, [&](qint64 received, std::optional<qint64>) {
             m_byteTotal = earlierBytes + received;
             emit progressed(double(received) / double(m_byteTotal));
         });

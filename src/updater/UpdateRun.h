@@ -11,13 +11,19 @@
 
 namespace updater {
 
+/// A manifest is small, so its whole fetch has a bound. A file may take long on a slow line, but never crawls.
+struct UpdateTimeouts {
+    platform::HttpTimeouts manifest{.read = std::chrono::seconds(10), .whole = std::chrono::seconds(10)};
+    platform::HttpTimeouts file{.floor = {{.bytesPerSecond = 4096, .during = std::chrono::seconds(10)}}};
+};
+
 /// Brings the program folder up to date, one pass for each manifest. A file that fails is listed and left as it was,
 /// and the others go on.
 class UpdateRun : public QObject {
     Q_OBJECT
 
 public:
-    explicit UpdateRun(platform::HttpTimeouts timeouts);
+    explicit UpdateRun(UpdateTimeouts timeouts);
 
     void UpdateAddrInfo(const QString& kind);
     void UpdateCommonInfo();
@@ -54,7 +60,7 @@ private:
     void receive(const QString& url, QIODevice& target);
     void listAsFailed(const QString& path);
 
-    platform::HttpTimeouts m_timeouts;
+    UpdateTimeouts m_timeouts;
     qint64 m_byteTotal = 0;
     QStringList FUpdateFailFile;
     QString FExcuteFileName;

@@ -159,6 +159,19 @@ TEST_F(LoginTest, TheStartMakesItsFoldersAndPrunesTheLog)
     EXPECT_THAT(installation.log(), Contains("---------- START PROGRAM HULPLOR ----------"));
 }
 
+TEST_F(LoginTest, AnOversizedManifestIsRefusedUnreadAndTheStartGoesOn)
+{
+    // Were it read, it would ask for an update.
+    const QString manifest = installation.path("huge.xml");
+    platform::replaceFile(manifest, "<files><file><value>11</value><value>-</value><value>HULPLOR</value>"
+                                    "<value>2026-03-01 09:00:01</value></file><!--"
+                                        + QByteArray(17 << 20, ' ') + "--></files>");
+    server.scriptHttp("/update/KEP_MAIN_INFO.xml", {.file = manifest}, Repeat::Always);
+    launch();
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    EXPECT_TRUE(loginDialog().isVisible());
+}
+
 TEST_F(LoginTest, AnUpdateWithoutAnUpdaterLeadsOnToTheLogin)
 {
     server.command("publishUpdate", {{"name", "HULPLOR"}, {"time", "2026-03-01 09:00:01"}, {"content", "new"}});

@@ -59,6 +59,25 @@ protected:
                && client.exitCode() == 0;
     }
 
+    /// Publishes the built client as new, lets the installed one hand over to the updater, and closes the new one's
+    /// login.
+    void updateTheClient()
+    {
+        server.command("publishUpdate",
+                       {{"name", "HULPLOR"}, {"time", "2026-03-01 09:00:01"}, {"file", builtProgram("HULPLOR")}});
+        startClient();
+        ASSERT_TRUE(focusWindow("우르센"));
+        RealDesktop::keys({"Return"});
+        ASSERT_TRUE(endsWell());
+
+        ASSERT_TRUE(focusWindow("로그인"));
+        EXPECT_EQ(QFileInfo(installation.path("HULPLOR")).lastModified(), QDateTime({2026, 3, 1}, {9, 0, 1}));
+        EXPECT_EQ(std::ranges::count(server.httpRequests(), "/update/files/HULPLOR", &standin::HttpRequest::path), 1);
+        RealDesktop::keys({"Escape"});
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !platform::isProgramRunning(installation.path("HULPLOR")); }, PatienceMs));
+    }
+
     std::optional<RealDesktop> desktop;
     QProcess client;
 };
@@ -80,18 +99,16 @@ TEST_F(RealProgramsTest, TheClientLogsInPollsAndEndsWhenTheServerSaysSo)
 
 TEST_F(RealProgramsTest, TheClientHandsOverToTheUpdaterWhichStartsTheNewClient)
 {
-    server.command("publishUpdate",
-                   {{"name", "HULPLOR"}, {"time", "2026-03-01 09:00:01"}, {"file", builtProgram("HULPLOR")}});
-    startClient();
-    ASSERT_TRUE(focusWindow("우르센"));
-    RealDesktop::keys({"Return"});
-    ASSERT_TRUE(endsWell());
+    updateTheClient();
+}
 
-    ASSERT_TRUE(focusWindow("로그인"));
-    EXPECT_EQ(QFileInfo(installation.path("HULPLOR")).lastModified(), QDateTime({2026, 3, 1}, {9, 0, 1}));
-    EXPECT_EQ(std::ranges::count(server.httpRequests(), "/update/files/HULPLOR", &standin::HttpRequest::path), 1);
-    RealDesktop::keys({"Escape"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !platform::isProgramRunning(installation.path("HULPLOR")); }, PatienceMs));
+TEST_F(RealProgramsTest, AClientStartPutsBackAnUpdaterStoppedBetweenItsRenames)
+{
+    // What an updater leaves where a running program can only be renamed: its old file under the temporary name.
+    ASSERT_TRUE(QFile::rename(installation.path("UpdaterHULPLOR"), installation.path("UpdaterPLORTemp")));
+    updateTheClient();
+    EXPECT_TRUE(QFileInfo(installation.path("UpdaterHULPLOR")).isExecutable());
+    EXPECT_FALSE(QFile::exists(installation.path("UpdaterPLORTemp")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Fixtures.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QSslSocket>
 #include <QThread>
@@ -44,6 +45,17 @@ ScriptedPeer::Script answer(const QByteArray& reply)
 void echo(QTcpSocket& socket)
 {
     send(socket, "HTTP/1.1 200 OK\r\n\r\n" + readRequest(socket));
+}
+
+/// Sends a byte at each pause, 300 times, of a body that would be far longer.
+ScriptedPeer::Script trickle(int pauseMs)
+{
+    return [=](QTcpSocket& socket) {
+        readRequest(socket);
+        send(socket, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        for (int step = 0; step < 300 && !socket.waitForDisconnected(pauseMs); ++step)
+            send(socket, "x");
+    };
 }
 
 QString addressOf(const ScriptedPeer& peer)
@@ -149,6 +161,67 @@ TEST(Http, ATrickledReplyIsGivenUpWhereADownloadGoesOn)
     target.open(QIODevice::WriteOnly);
     httpDownload(addressOf(peer), target, timeouts);
     EXPECT_EQ(target.data(), QByteArray(20, 'x'));
+}
+
+TEST(Http, AWholeBoundHoldsAgainstATrickle)
+{
+    const ScriptedPeer peer({trickle(10)});
+    const QDeadlineTimer patience(5s);
+
+    EXPECT_THAT([&] { httpGet(addressOf(peer), {.read = 1s, .whole = 300ms}); }, failsWith("timed out"));
+    EXPECT_GT(patience.remainingTime(), 4000);
+}
+
+TEST(Http, ALongBodyIsRefusedUnread)
+{
+    const QByteArray ten = "0123456789";
+    const std::tuple<QByteArray, qint64, std::string> cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n" + ten + "!", 10, "longer than 10 bytes"},
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + ten + "!", 10, "longer than 10 bytes"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n" + ten, 10, ""},
+    };
+    for (const auto& [reply, limit, words] : cases) {
+        const ScriptedPeer peer({answer(reply)});
+        if (words.empty())
+            EXPECT_EQ(httpGetAtMost(limit, addressOf(peer)).body, ten);
+        else
+            EXPECT_THAT([&] { httpGetAtMost(limit, addressOf(peer)); }, failsWith(words)) << reply.toStdString();
+    }
+}
+
+TEST(Http, ADownloadIsWholeOnlyWhenItsEndWasMarked)
+{
+    const std::pair<QByteArray, std::string> cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc", ""},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n1\r\nc\r\n0\r\n\r\n", ""},
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nabc", "no length"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n", "transfer closed"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nabc", "1 bytes remaining"},
+    };
+    for (const auto& [reply, words] : cases) {
+        const ScriptedPeer peer({answer(reply)});
+        QBuffer target;
+        target.open(QIODevice::WriteOnly);
+        if (words.empty()) {
+            httpDownload(addressOf(peer), target);
+            EXPECT_EQ(target.data(), "abc");
+        } else {
+            EXPECT_THAT([&] { httpDownload(addressOf(peer), target); }, failsWith(words)) << reply.toStdString();
+        }
+    }
+}
+
+TEST(Http, ADownloadBelowItsFloorFails)
+{
+    const ScriptedPeer peer({trickle(20)});
+    QBuffer target;
+    target.open(QIODevice::WriteOnly);
+    const QDeadlineTimer patience(10s);
+
+    EXPECT_THAT([&] { httpDownload(addressOf(peer), target, {.floor = {{.bytesPerSecond = 1000, .during = 1s}}}); },
+                failsWith("too slow"));
+    EXPECT_GT(patience.remainingTime(), 7000);
+    EXPECT_FALSE(target.data().isEmpty());
 }
 
 TEST(Http, FollowsRedirectsButNeverAwayFromHttps)

@@ -1,6 +1,10 @@
 #include "platform/IniFile.h"
 
+#include "platform/Files.h"
+
 #include "Fixtures.h"
+
+#include <QRegularExpression>
 
 using platform::IniEntries;
 using platform::IniFile;
@@ -31,6 +35,19 @@ TEST_F(IniFileTest, WritesKeepEverythingElse)
 
     EXPECT_EQ(read("a.ini"),
               "; top\r\n[User]\r\nId=x\r\nOdd = 2\r\nNew=5\r\n\r\n[Empty]\r\nB=1\r\n[Grid]\r\n\xB0\xA1=1\r\n");
+}
+
+TEST_F(IniFileTest, ASectionWrittenAnewKeepsItsPlace)
+{
+    IniFile ini(write("a.ini", "[A]\r\nX=1\r\n[B]\r\nY=2\r\n"));
+    {
+        const IniFile::Batch batch(ini);
+        ini.eraseSection("a");
+        ini.writeString("A", "Z", "3");
+    }
+    EXPECT_EQ(read("a.ini"), "[A]\r\nZ=3\r\n[B]\r\nY=2\r\n");
+    ini.eraseSection("A");
+    EXPECT_EQ(read("a.ini"), "[B]\r\nY=2\r\n");
 }
 
 TEST_F(IniFileTest, ValuesComeBackAsWritten)
@@ -79,6 +96,41 @@ TEST_F(IniFileTest, ABatchIsStoredOnceAndOnTopOfOtherWriters)
 
     other.writeInt("S", "Mine", 3);
     EXPECT_EQ(mine.readInt("S", "Mine", 0), 3);
+}
+
+TEST_F(IniFileTest, IsParsedOnceAndAgainOnlyWhenItChanged)
+{
+    // What this process has read from files and sockets so far.
+    const auto bytesRead = [] {
+        return QRegularExpression(R"(rchar:\s*(\d+))")
+            .match(platform::readFile("/proc/self/io").value_or(""))
+            .captured(1)
+            .toLongLong();
+    };
+    QByteArray content = "[User]\nID=a\nid=second\n";
+    for (int line = 0; line < 50'000; ++line)
+        content += "Key" + QByteArray::number(line) + "=value\n";
+    IniFile mine(write("a.ini", content));
+    IniFile other(path("a.ini"));
+
+    qint64 before = bytesRead();
+    EXPECT_EQ(mine.readString("user", "ID"), "a");
+    EXPECT_GE(bytesRead() - before, content.size());
+    before = bytesRead();
+    for (int key = 0; key < 50'000; key += 500)
+        EXPECT_EQ(mine.readString("User", "key" + QString::number(key)), "value");
+    EXPECT_LT(bytesRead() - before, content.size() / 10);
+
+    for (const QString value : {"b", "c"}) {
+        EXPECT_TRUE(other.writeString("User", "ID", value));
+        EXPECT_EQ(mine.readString("User", "ID"), value);
+    }
+    EXPECT_TRUE(mine.writeString("User", "New", "d"));
+    before = bytesRead();
+    EXPECT_EQ(mine.readString("User", "New"), "d");
+    EXPECT_EQ(mine.readString("User", "ID"), "c");
+    EXPECT_LT(bytesRead() - before, content.size() / 10);
+    EXPECT_EQ(other.readString("User", "New"), "d");
 }
 
 TEST_F(IniFileTest, SurvivesDamageAndReportsAFailedWrite)

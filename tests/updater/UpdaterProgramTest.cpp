@@ -2,6 +2,7 @@
 #include "updater/UpdateFixture.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -100,6 +101,37 @@ TEST_F(UpdaterProgramTest, ASecondOneIsRefusedAndAKilledOneLeavesTheOldFile)
     start(updater);
     ASSERT_TRUE(endsWell(updater));
     EXPECT_TRUE(eventually([&] { return has("HULPLOR.started"); }));
+}
+
+TEST_F(UpdaterProgramTest, AHostileServerCostsBoundedTimeAndMemoryAndNoWholeFile)
+{
+    QFile huge(installation.path("huge.xml"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(400LL << 20));
+    server.scriptHttp("/update/ADDR_INFO.xml", {.file = huge.fileName()}, Repeat::Always);
+    server.scriptHttp("/update/KEP_COMMON_INFO.xml", {.body = "<files filecnt='0'>" + QByteArray(100'000, ' ')});
+    server.faultHttp("/update/KEP_COMMON_INFO.xml", {.trickle = 1});
+    for (const char* name : {"ended", "crawling", "chunked"})
+        install(name);
+    server.scriptHttp(publish("ended", {{"manifest", "common"}}), {.body = "new", .headers = {{"Content-Length", ""}}});
+    server.faultHttp(publish("crawling", {{"manifest", "common"}, {"content", QString(200'000, 'n')}}), {.trickle = 1});
+    server.scriptHttp(
+        publish("chunked", {{"manifest", "common"}}),
+        {.body = "3\r\nnew\r\n0\r\n\r\n", .headers = {{"Content-Length", ""}, {"Transfer-Encoding", "chunked"}}});
+    // Its own new copy holds it at the end, while its old file must still be there to start.
+    server.faultHttp(publish("UpdaterHULPLOR", {{"file", builtProgram("UpdaterHULPLOR")}}), {.stallAfter = 5});
+    QElapsedTimer clock;
+    clock.start();
+    start(updater);
+
+    ASSERT_TRUE(isAskedFor("/update/files/UpdaterHULPLOR"));
+    EXPECT_LT(clock.elapsed(), 40'000) << "a manifest and a file of ten seconds each";
+    EXPECT_LT(figureOf(updater, "status", "VmHWM"), 200'000);
+    kill(updater);
+    for (const auto& [name, content] : {std::pair{"ended", "old"}, {"crawling", "old"}, {"chunked", "new"}})
+        EXPECT_EQ(installation.read(name), content) << name;
+    EXPECT_EQ(std::ranges::count(takeRequests(), "/update/ADDR_INFO.xml"), 1);
+    EXPECT_EQ(platform::readFile(installation.path("UpdaterHULPLOR")),
+              platform::readFile(builtProgram("UpdaterHULPLOR")));
 }
 
 TEST_F(UpdaterProgramTest, StreamsALargeFile)

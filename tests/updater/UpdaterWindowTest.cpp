@@ -1,10 +1,13 @@
 #include "updater/Eupdater.h"
 
 #include "support/Screenshot.h"
+#include "updater/Placement.h"
 #include "updater/UUpdateCommon.h"
 #include "updater/UpdateFixture.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -18,7 +21,9 @@ class UpdaterWindowTest : public UpdateFixture {
 protected:
     void run(const QString& ownFileName = "UpdaterHULPLOR")
     {
-        window = std::make_unique<TfrmUpdater>(platform::HttpTimeouts{.read = 2s});
+        window = std::make_unique<TfrmUpdater>(
+            updater::UpdateTimeouts{.manifest = {.read = 2s, .whole = 1s},
+                                    .file = {.read = 2s, .floor = {{.bytesPerSecond = 4096, .during = 1s}}}});
         window->FormCreate(ownFileName);
     }
 
@@ -113,6 +118,7 @@ TEST_F(UpdaterWindowTest, TheTestUpdaterPassesTwiceAndRemembersTheFirstFailures)
 TEST_F(UpdaterWindowTest, TheTestRunModeTakesTheTestFiles)
 {
     GS_GUBUN = "T";
+    const auto restore = qScopeGuard([] { GS_GUBUN = "R"; });
     publish("a", {{"manifest", "testCommon"}});
     publish("b", {{"edition", "T"}});
     publish("c", {{"manifest", "common"}});
@@ -159,15 +165,65 @@ TEST_F(UpdaterWindowTest, NothingOutsideTheProgramFolderIsWrittenDeletedOrStarte
     const QTemporaryDir outside;
     const QString escape = "../" + QDir(outside.path()).dirName() + '/';
     platform::replaceFile(outside.filePath("victim"), "old");
+    ASSERT_TRUE(QFile::link(outside.path(), installation.path("linked")));
+    ASSERT_TRUE(QFile::link(outside.filePath("victim"), installation.path("victim link")));
     publishAddresses(escape + "victim", 3);
+    publishAddresses("linked\\victim", 3);
+    publishAddresses("victim link", 3);
     publish("HULPLOR", {{"content", clientScript}});
     publish(escape + "planted", {{"content", clientScript}});
+    publish("linked\\deeper\\planted", {{"content", clientScript}});
     publish("update.txt", {{"time", "yesterday"}});
     run();
 
-    EXPECT_THAT(boxes.take(), ElementsAre(failureList({escape + "victim", escape + "planted", "update.txt"})));
+    EXPECT_THAT(boxes.take(), ElementsAre(failureList({escape + "victim", "linked\\victim", "victim link",
+                                                       escape + "planted", "linked\\deeper\\planted", "update.txt"})));
     EXPECT_TRUE(starts("HULPLOR"));
-    EXPECT_THAT(QDir(outside.path()).entryList(QDir::Files), ElementsAre("victim"));
+    EXPECT_THAT(QDir(outside.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), ElementsAre("victim"));
+    EXPECT_EQ(platform::readFile(outside.filePath("victim")), "old");
+}
+
+TEST_F(UpdaterWindowTest, AFileIsInstalledOnlyWhenItArrivedWholeAndInTime)
+{
+    for (const char* name : {"ended", "crawling", "chunked"})
+        install(name);
+    server.scriptHttp(publish("ended"), {.body = "new", .headers = {{"Content-Length", ""}}});
+    server.faultHttp(publish("crawling", {{"content", QString(100'000, 'n')}}), {.trickle = 1});
+    server.scriptHttp(publish("chunked"), {.body = "3\r\nnew\r\n0\r\n\r\n",
+                                           .headers = {{"Content-Length", ""}, {"Transfer-Encoding", "chunked"}}});
+    publish("after");
+    const QDeadlineTimer patience(20s);
+    run();
+
+    EXPECT_THAT(boxes.take(), ElementsAre(failureList({"ended", "crawling"})));
+    for (const auto& [name, content] :
+         {std::pair{"ended", "old"}, {"crawling", "old"}, {"chunked", "new"}, {"after", "new"}})
+        EXPECT_EQ(installation.read(name), content) << name;
+    EXPECT_GT(patience.remainingTime(), 10'000);
+}
+
+TEST_F(UpdaterWindowTest, AManifestHasABoundInTimeAndInSize)
+{
+    // Were it read, it would be understood.
+    const QString huge = installation.path("huge.xml");
+    const QString entry = "<file><value>" + server.url(publish("big", {{"manifest", "none"}}))
+                          + "</value><value>big</value><value>2026-03-01 09:00:01</value></file>";
+    platform::replaceFile(huge,
+                          "<files filecnt='1'>" + entry.toUtf8() + "<!--" + QByteArray(17 << 20, ' ') + "--></files>");
+    server.scriptHttp("/update/ADDR_INFO.xml", {.body = "<files>" + QByteArray(100'000, ' ') + "</files>"},
+                      Repeat::Always);
+    server.faultHttp("/update/ADDR_INFO.xml", {.trickle = 1}, Repeat::Always);
+    server.scriptHttp("/update/KEP_COMMON_INFO.xml", {.file = huge}, Repeat::Always);
+    publish("HULPLOR");
+    const QDeadlineTimer patience(20s);
+    run();
+
+    EXPECT_THAT(boxes.take(), ElementsAre("업데이트 실패 파일\r\nKEP_COMMON_INFO.xml\r\n"));
+    EXPECT_EQ(installation.read("HULPLOR"), "new");
+    EXPECT_THAT(takeRequests(),
+                ElementsAre("/update/ADDR_INFO.xml", "/update/ADDR_INFO.xml", "/update/KEP_COMMON_INFO.xml",
+                            "/update/KEP_MAIN_INFO.xml", "/update/files/HULPLOR"));
+    EXPECT_GT(patience.remainingTime(), 10'000);
 }
 
 TEST_F(UpdaterWindowTest, BadManifestsAndLocalAddressesAreListedAndTheRestGoesOn)
@@ -222,17 +278,17 @@ TEST_F(UpdaterWindowTest, TheBarShowsEachFilesShareOfTheRun)
     EXPECT_TRUE(form.findChild<QLabel*>("lblMsg")->isVisible());
 }
 
-TEST_F(UpdaterWindowTest, AFolderOnAnotherDriveGetsACopy)
+TEST_F(UpdaterWindowTest, ADownloadOnAnotherDriveIsCopiedIntoPlace)
 {
     const QTemporaryDir otherDrive("/dev/shm/hulplor-XXXXXX");
-    ASSERT_TRUE(QFile::link(otherDrive.path(), installation.path("DOC")));
+    platform::replaceFile(otherDrive.filePath("DNTemp.ems"), "new");
     install("DOC/addr1.dat");
-    publishAddresses("DOC\\addr1.dat", 0);
-    run();
+    updater::putInPlace(otherDrive.filePath("DNTemp.ems"), installation.path("DOC/addr1.dat"),
+                        QDateTime({2026, 3, 1}, {9, 0, 1}));
 
     EXPECT_EQ(installation.read("DOC/addr1.dat"), "new");
     EXPECT_EQ(timeOf("DOC/addr1.dat"), "2026-03-01 09:00:01");
-    EXPECT_THAT(QDir(otherDrive.path()).entryList(QDir::Files), ElementsAre("addr1.dat"));
+    EXPECT_THAT(QDir(installation.path("DOC")).entryList(QDir::Files), ElementsAre("addr1.dat"));
 }
 
 TEST_F(UpdaterWindowTest, RefusalHasOneButton)

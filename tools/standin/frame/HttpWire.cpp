@@ -127,6 +127,7 @@ QByteArray encodeHead(const HttpResponse& response, qint64 bodySize)
                                          {"Content-Length", QByteArray::number(bodySize)},
                                          {"Connection", "close"}};
     headers.insert(response.headers);
+    headers.removeIf([](const auto& header) { return header.value().isEmpty(); }); // a way to leave one out
     int status = response.status;
     if (!response.redirect.isEmpty()) {
         headers["Location"] = response.redirect.toUtf8();

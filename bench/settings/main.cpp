@@ -1,0 +1,125 @@
+// A start with a settings file of 10 MB against a start with a usual one: from the program's start, through the login,
+// to the painted main window that takes input. A process has one session, so each start is a process of its own, and
+// the two kinds take turns within this run, which gives their ratio. The usual file is the one that a first start
+// leaves, as every later start finds it.
+
+#include "core/Edition.h"
+#include "mainwindow/MainU.h"
+#include "mainwindow/Program.h"
+#include "mainwindow/login/LoginU.h"
+#include "platform/Files.h"
+#include "support/Drivers.h"
+#include "support/Measure.h"
+#include "support/ScratchInstallation.h"
+#include "support/StandIn.h"
+#include "widgets/BrowserView.h"
+#include "widgets/Theme.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Turns = 3;
+constexpr qsizetype LargeSize = 10'000'000;
+
+/// What an installation keeps after some months: options, printers, colours and a grid's layout.
+QByteArray usualSettings()
+{
+    QByteArray text = "[USER]\r\nGUBUN=R\r\nSAVEID=N\r\nSAVEPW=N\r\n[User]\r\nMuteSound=0\r\nFONT_SIZE=10\r\n"
+                      "DATA_HEIGHT=25\r\nMsgTime=1500\r\n[Status]\r\nCB_1001=clWhite\r\nCB_3001=$0080FFFF\r\n";
+    for (int printer = 1; printer <= 4; ++printer)
+        text += "[Print" + QByteArray::number(printer) + "]\r\nUSE=0\r\nTYPE=1\r\nRAGE=9100\r\nPRT_STAT=010000\r\n";
+    text += "[MAIN_GIRD]\r\n";
+    for (int column = 0; column < 60; ++column)
+        text += "Name" + QByteArray::number(column) + "=CTV_MAIN_" + QByteArray::number(column) + "\r\nWidth"
+                + QByteArray::number(column) + "=80\r\n";
+    return text;
+}
+
+/// The usual file with the sections that a store's entry tabs leave behind, until it holds 10 MB.
+QByteArray largeSettings(QByteArray text)
+{
+    for (int store = 1; text.size() < LargeSize; ++store) {
+        const QByteArray code = QByteArray::number(1'000'000 + store);
+        text += "[ST_" + code + "]\r\nLAST_DISTANCE=1500\r\nMEMO=문 앞에 두고 벨 눌러 주세요\r\n[ST_" + code
+                + "2]\r\nCRB_DONG=1\r\n";
+    }
+    return text;
+}
+
+/// Leaves the settings file as the start left it at `kept`, when that is given.
+double timedStart(const QByteArray& settings, const QString& kept)
+{
+    StandIn server;
+    const ScratchInstallation installation(server);
+    installation.addAddressFiles();
+    platform::replaceFile(installation.path("HULPLOR_env.ini"), settings);
+
+    const bench::Stopwatch stopwatch;
+    shell::Program program(installation.path("HULPLOR"));
+    QObject::connect(&program, &shell::Program::started, [] { QApplication::exit(); });
+    program.start();
+    type(*program.loginDialog(), "CTE_ID", "head");
+    type(*program.loginDialog(), "CTE_PW", "1234");
+    click(*program.loginDialog(), "AdvGlassButton2");
+    QApplication::exec();
+    program.window()->repaint();
+    const double milliseconds = stopwatch.milliseconds();
+
+    program.proc_ShutDown();
+    program.tearDown();
+    if (!kept.isEmpty())
+        platform::replaceFile(kept, platform::readFile(installation.path("HULPLOR_env.ini")).value_or(""));
+    return milliseconds;
+}
+
+double median(QList<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // --start <usual settings file> usual|large [<file to keep the settings in>]
+    const QStringList arguments(argv + 1, argv + argc);
+    if (arguments.value(0) == "--start") {
+        BrowserView::prepareEngine();
+        const QApplication application(argc, argv);
+        Theme::apply();
+        setEdition(EditionIndex::ThisBuild);
+        const QByteArray usual = platform::readFile(arguments.value(1)).value_or("");
+        const QByteArray settings = arguments.value(2) == "large" ? largeSettings(usual) : usual;
+        std::printf("%f\n", timedStart(settings, arguments.value(3)));
+        return 0;
+    }
+
+    const QCoreApplication application(argc, argv);
+    const QTemporaryDir folder;
+    const QString usual = folder.filePath("usual.ini");
+    platform::replaceFile(usual, usualSettings());
+    const auto start = [&](const QString& kind, const QString& kept = {}) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), {"--start", usual, kind, kept});
+        process.waitForFinished(300'000);
+        return process.readAllStandardOutput().trimmed().toDouble();
+    };
+    start("usual", usual);
+
+    QMap<QString, QList<double>> times;
+    for (int turn = 0; turn < Turns; ++turn) {
+        for (const QString kind : {"usual", "large"})
+            times[kind].append(start(kind));
+    }
+    bench::report("settings_usual_start_ms", median(times["usual"]));
+    bench::report("settings_10mb_start_ms", median(times["large"]));
+    bench::report("settings_10mb_start_ratio", median(times["large"]) / median(times["usual"]));
+}
