@@ -261,6 +261,44 @@ TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
     EXPECT_EQ(server.lastRequest(OrdersId).text(6), "next");
 }
 
+TEST_F(OrderSync, ARowWhoseTextHoldsTheSeparatorShowsWholeOrIsNamedInTheLog)
+{
+    open();
+    // The rider's store is a known one, whose name tells that the memo holds the separator.
+    const Fields dispatched{{5, "3001"},  {24, "김기사"},  {27, "강남총판 직영점"}, {28, "1"},
+                            {29, "1003"}, {48, "S000001"}, {71, "W00001"}};
+    const auto with = [](Fields fields, const Fields& more) {
+        for (const auto& [field, value] : more)
+            fields[field] = value;
+        return fields;
+    };
+    QStringList tailed = orderRow(7, {{99, "2층"}});
+    tailed << "tail";
+    receive({orderRow(1, {{26, "빨리│와"}}), orderRow(2, with(dispatched, {{26, "문│앞"}, {49, "5"}})),
+             orderRow(3, {{3, "x"}, {26, "문│앞"}, {55, "x"}, {41, "x"}, {42, "x"}, {56, "x"}, {58, "x"}}),
+             orderRow(4, with(dispatched, {{27, "강남│점"}, {26, "빨리"}, {48, "S009999"}})),
+             orderRow(5, {{44, "빌딩"}, {45, "테헤란로│1"}}), orderRow(6, {{98, "1│2"}, {99, "2층"}}), tailed});
+
+    EXPECT_THAT(liveNumbers(), UnorderedElementsAre("1", "2", "3", "6", "7"));
+    const auto cell = [&](const QString& order, const QString& column) {
+        return live().text(static_cast<int>(liveNumbers().indexOf(order)), column);
+    };
+    EXPECT_EQ(cell("1", "CTV_MAIN_ORD_MEMO"), "빨리│와");
+    EXPECT_EQ(cell("2", "CTV_MAIN_ORD_MEMO"), "문│앞");
+    EXPECT_EQ(cell("2", "CTV_MAIN_CTH_WK_ARR_TIME2"), "5");
+    EXPECT_EQ(cell("3", "CTV_MAIN_ORD_MEMO"), "문│앞");
+    EXPECT_EQ(cell("3", "CTV_MAIN_TODAY_ALL_NO"), "1");
+    EXPECT_EQ(cell("7", "CTV_MAIN_SA_ADDR"), " [ ()]2층");
+    // A text at the end of the row cannot be told from a tail of fields; it reads as it always did.
+    EXPECT_EQ(cell("6", "CTV_MAIN_SA_ADDR"), " [ 1()]2");
+    for (const QString order : {"4", "5"}) // an unknown rider's store; a place name before the road address
+        EXPECT_THAT(
+            installation.log(),
+            Contains("CS01_01_V05 Exception Err Order No is " + order
+                     + " not shown: its row has 101 fields, not 100, and no single reading of the surplus fits"));
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("테헤란로"))));
+}
+
 TEST_F(OrderSync, TotalsFollowAChangedPaymentAndAnOrderThatTurnsLiveAgain)
 {
     open();
