@@ -299,6 +299,34 @@ TEST_F(OrderSync, ARowWhoseTextHoldsTheSeparatorShowsWholeOrIsNamedInTheLog)
     EXPECT_THAT(installation.log(), Not(Contains(HasText("테헤란로"))));
 }
 
+TEST_F(OrderSync, AnUnreadableRowCostsOneRepeatedLoadAfterAFullLoadAsAfterAnyOther)
+{
+    open();
+    announceEverything(0);
+    QStringList keys;
+    const auto load = [&](const QString& value, const QList<QStringList>& rows) {
+        server.script(OrdersId, {.value = value, .rows1 = rows});
+        board->proc_Load_Order();
+        keys << server.lastRequest(OrdersId).text(6);
+    };
+
+    // The first load shows what is there, prints nothing and asks again from no key.
+    load("k1", {orderRow(1), {"9", "short"}});
+    EXPECT_THAT(liveNumbers(), ElementsAre("1"));
+    EXPECT_THAT(takeReceipts(), IsEmpty());
+    // The repeat is no first load: the order that came meanwhile gets its receipt, the one already shown does not.
+    load("k2", {orderRow(1), orderRow(2), {"9", "short"}});
+    EXPECT_THAT(liveNumbers(), ElementsAre("2", "1"));
+    EXPECT_THAT(takeReceipts(), ElementsAre("0:2"));
+    EXPECT_THAT(installation.log(), Contains("CS01_01_V05 Order No is 9 not shown: its row cannot be read"));
+
+    // A new unreadable row at every poll holds the key for one repeat only.
+    for (int poll = 0; poll < 4; ++poll)
+        load("k" + QString::number(poll + 3), {{QString::number(11 + poll), "short"}});
+    load("k7", {});
+    EXPECT_THAT(keys, ElementsAre("", "", "k2", "k2", "k4", "k4", "k6"));
+}
+
 TEST_F(OrderSync, TotalsFollowAChangedPaymentAndAnOrderThatTurnsLiveAgain)
 {
     open();
