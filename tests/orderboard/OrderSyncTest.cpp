@@ -249,7 +249,10 @@ TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
     EXPECT_EQ(server.lastRequest(OrdersId).text(6), "2026-03-02 13:00:00.000");
     EXPECT_THAT(liveNumbers(), ElementsAre("3", "2", "1"));
     EXPECT_THAT(takeReceipts(), ElementsAre("0:2", "0:3"));
-    EXPECT_THAT(installation.log(), IsSupersetOf({"CS01_01_V05 is Fail 0:busy", "Order No is 9"}));
+    EXPECT_THAT(installation.log(),
+                IsSupersetOf({"CS01_01_V05 is Fail 0:busy",
+                              "CS01_01_V05 Exception Err Order No is 9 not shown: its row has 2 fields, not 100",
+                              "Order No is 9, gsl_OrdNoFind Result - -1", "CTV_MAIN Result -  -1"}));
 
     // The row that could not be read is asked for again, from the same key; what did arrive is not printed twice.
     server.script(OrdersId, {.value = "next", .rows1 = {orderRow(2), orderRow(9), orderRow(3)}});

@@ -114,12 +114,21 @@ std::optional<Row> RowLayout::readWhole(const Row& row) const
 
 Row RowLayout::whole(const Row& row) const
 {
-    if (std::optional<Row> read = readWhole(row))
-        return *read;
-    throw std::invalid_argument(QString("Order No is %1 not shown: its row has %2 fields, not %3, and no single "
-                                        "reading of the surplus fits")
-                                    .arg(row.view(0).trimmed())
-                                    .arg(row.size())
-                                    .arg(fieldCount())
-                                    .toStdString());
+    const auto refuse = [&](const QString& why) {
+        throw std::invalid_argument(QString("Order No is %1 not shown: its row has %2 fields, not %3%4")
+                                        .arg(row.view(0).trimmed())
+                                        .arg(row.size())
+                                        .arg(fieldCount())
+                                        .arg(why)
+                                        .toStdString());
+    };
+    const std::optional<Row> read = readWhole(row);
+    if (!read)
+        refuse(", and no single reading of the surplus fits");
+    try {
+        read->requireFields(fieldCount());
+    } catch (const std::out_of_range&) {
+        refuse({});
+    }
+    return *read;
 }

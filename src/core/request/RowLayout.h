@@ -50,7 +50,7 @@ public:
     std::optional<Row> readWhole(const Row& row) const;
 
     /// The same; throws std::invalid_argument, naming the row by its key and its field count (and never with its other
-    /// texts, which carry customers' data), when no single reading fits.
+    /// texts, which carry customers' data), when no single reading fits or the row has too few fields.
     Row whole(const Row& row) const;
 
 private:

@@ -79,7 +79,6 @@ StatusKind func_GetStatusTypeIndex(QStringView status)
 Order::Order(const Row& received)
 {
     const Row row = orderLayout().whole(received);
-    row.requireFields(static_cast<int>(FieldCount));
     const auto data = std::make_shared<Data>();
     data->row = row;
     m_data = data;

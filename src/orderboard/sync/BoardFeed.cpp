@@ -53,7 +53,12 @@ bool takeRow(OrderBook& book, const Row& row)
 {
     if (guarded(OrdersRequestId, [&] { book.take(Order(row)); }))
         return true;
-    WriteLog("Order No is " + row.value(OrderField::Number).trimmed());
+    const QString number = row.value(OrderField::Number).trimmed();
+    const std::vector<Order> live = book.ordersIn(Place::Live);
+    const auto found = std::ranges::find(live, number, &Order::number);
+    const qsizetype position = found == live.end() ? -1 : found - live.begin();
+    WriteLog(QString("Order No is %1, gsl_OrdNoFind Result - %2").arg(number).arg(position));
+    WriteLog(QString("CTV_MAIN Result -  %1").arg(position));
     return false;
 }
 
