@@ -144,7 +144,8 @@ qint64 Order::managementFee() const
 
 QString Order::phone(OrderField field) const
 {
-    return FormatTelNo(text(field));
+    // The ordering store's phone is formatted from the field as it came.
+    return FormatTelNo(field == OrderField::StorePhone ? row().value(field) : text(field));
 }
 
 QString Order::shownCustomerPhone() const
