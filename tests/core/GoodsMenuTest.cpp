@@ -116,4 +116,10 @@ TEST_F(GoodsMenu, DeletedGoodsLeaveTheirPrintGroup)
     server.script("CS05_01_V02", {.rows2 = {groupRow("20", "1", "치킨", "0").first(31)}});
     ApplyGoodsDetail(SendRequestList({.id = "CS05_01_V02", .params = {"S000001", "1"}}));
     EXPECT_THAT(GRP_PRINT[0].slGoods, IsEmpty());
+
+    // A goods row that deletes the item takes it out of the groups that it joined, though it names none.
+    loadMenu({{.rows2 = {groupRow("20", "1", "치킨")}}});
+    EXPECT_THAT(GRP_PRINT[0].slGoods, ElementsAre("1"));
+    loadMenu({{.rows1 = {goodsRow("1", "치킨", "0")}}});
+    EXPECT_THAT(GRP_PRINT[0].slGoods, IsEmpty());
 }

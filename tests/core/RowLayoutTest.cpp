@@ -32,22 +32,43 @@ TEST(RowLayout, TheSurplusGoesToTheOneFreeTextThatLeavesEveryOtherFieldInItsForm
          "A1|문 앞|2026-03-02 12:00:00|3000|강남점|N|홍│길│동|37.5"},
         // Each of the two free texts holds one: no single reading.
         {"A1│문│앞│2026-03-02 12:00:00│3000│강남점│N│홍│길동│37.5│", "none"},
-        // The name field takes any text, so the flag after it decides.
-        {"A1│문 앞│2026-03-02 12:00:00│3000│강남│점│N│홍길동│37.5│", "none"},
+        // The store's name takes any text as well; the flag after it tells that it holds the surplus.
+        {"A1│문 앞│2026-03-02 12:00:00│3000│강남│점│N│홍길동│37.5│",
+         "A1|문 앞|2026-03-02 12:00:00|3000|강남│점|N|홍길동|37.5"},
+        // A tail of fields that the layout does not know is left out.
+        {"A1│문 앞│2026-03-02 12:00:00│3000│강남점│N│홍길동│37.5│X│",
+         "A1|문 앞|2026-03-02 12:00:00|3000|강남점|N|홍길동|37.5"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(readBack(text), expected) << text.toStdString();
 }
 
-TEST(RowLayout, ARowThatCannotBeReadWholeNamesItself)
+TEST(RowLayout, AFieldFilledOnlyWithItsOwnerDecidesBetweenReadings)
+{
+    // A memo, a dispatching store's name, a count, a customer's name, the store's code and a coordinate; the empty
+    // fields of an order that no store has taken fit any form.
+    const RowLayout layout = RowLayout(7)
+                                 .with(FieldForm::Code, {0, 5})
+                                 .with(FieldForm::FreeText, {1, 2, 4})
+                                 .with(FieldForm::Number, {3, 6})
+                                 .filledOnlyWith(5, {2});
+    const auto read = [&](const QString& text) {
+        const std::optional<Row> row = layout.readWhole(Row::fromText(text));
+        return row ? row->fields().join(u'|') : "none";
+    };
+    EXPECT_EQ(read("A1│문│앞│││││37.5│"), "A1|문│앞|||||37.5");
+    EXPECT_EQ(read("A1│문│앞│강남점│││S1│37.5│"), "none");
+}
+
+TEST(RowLayout, ARowThatCannotBeReadWholeNamesItsOrderButNoneOfItsTexts)
 {
     const QString text = "A1│문│앞│2026-03-02 12:00:00│3000│강남점│N│홍│길동│37.5│";
     try {
         Layout.whole(Row::fromText(text));
         ADD_FAILURE() << "no reading was expected";
     } catch (const std::invalid_argument& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("The row has 10 fields, not 8"));
-        EXPECT_THAT(error.what(), testing::HasSubstr(text.toStdString()));
+        EXPECT_THAT(error.what(), testing::HasSubstr("Order No is A1 not shown: its row has 10 fields, not 8"));
+        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("길동")));
     }
 }
 

@@ -50,6 +50,13 @@ TEST_F(BoardRowsTest, AnOrderWhoseMemoHoldsTheSeparatorShowsWithItsMemo)
     EXPECT_EQ(memoOf(order), "문 앞에 두세요│벨 누르지 마세요");
     EXPECT_EQ(memoOf(plain), "빨리");
     EXPECT_EQ(live().text(live().rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_ORD_ST_CODE"), "S000004");
+    EXPECT_EQ(live().text(live().rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_DRVY_CNT"), "");
+
+    // Once a rider holds it, the name of the rider's store stands next to the memo.
+    server.command("dispatch", {{"order", order}, {"rider", "W00001"}});
+    pass(3s);
+    EXPECT_EQ(live().text(live().rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD"), "배차");
+    EXPECT_EQ(memoOf(order), "문 앞에 두세요│벨 누르지 마세요");
     EXPECT_THAT(installation.log(), Not(Contains(HasText("Exception Err"))));
     EXPECT_THAT(boxes.take(), IsEmpty());
 }

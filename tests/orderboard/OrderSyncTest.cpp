@@ -249,7 +249,10 @@ TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
     EXPECT_EQ(server.lastRequest(OrdersId).text(6), "2026-03-02 13:00:00.000");
     EXPECT_THAT(liveNumbers(), ElementsAre("3", "2", "1"));
     EXPECT_THAT(takeReceipts(), ElementsAre("0:2", "0:3"));
-    EXPECT_THAT(installation.log(), IsSupersetOf({"CS01_01_V05 is Fail 0:busy", "Order No is 9"}));
+    EXPECT_THAT(installation.log(),
+                IsSupersetOf({"CS01_01_V05 is Fail 0:busy",
+                              "CS01_01_V05 Exception Err Order No is 9 not shown: its row has 2 fields, not 100",
+                              "Order No is 9, gsl_OrdNoFind Result - -1", "CTV_MAIN Result -  -1"}));
 
     // The row that could not be read is asked for again, from the same key; what did arrive is not printed twice.
     server.script(OrdersId, {.value = "next", .rows1 = {orderRow(2), orderRow(9), orderRow(3)}});
@@ -259,6 +262,72 @@ TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
     EXPECT_THAT(takeReceipts(), ElementsAre("0:9"));
     board->proc_Load_Order();
     EXPECT_EQ(server.lastRequest(OrdersId).text(6), "next");
+}
+
+TEST_F(OrderSync, ARowWhoseTextHoldsTheSeparatorShowsWholeOrIsNamedInTheLog)
+{
+    open();
+    // The rider's store is a known one, whose name tells that the memo holds the separator.
+    const Fields dispatched{{5, "3001"},  {24, "김기사"},  {27, "강남총판 직영점"}, {28, "1"},
+                            {29, "1003"}, {48, "S000001"}, {71, "W00001"}};
+    const auto with = [](Fields fields, const Fields& more) {
+        for (const auto& [field, value] : more)
+            fields[field] = value;
+        return fields;
+    };
+    QStringList tailed = orderRow(7, {{99, "2층"}});
+    tailed << "tail";
+    receive({orderRow(1, {{26, "빨리│와"}}), orderRow(2, with(dispatched, {{26, "문│앞"}, {49, "5"}})),
+             orderRow(3, {{3, "x"}, {26, "문│앞"}, {55, "x"}, {41, "x"}, {42, "x"}, {56, "x"}, {58, "x"}}),
+             orderRow(4, with(dispatched, {{27, "강남│점"}, {26, "빨리"}, {48, "S009999"}})),
+             orderRow(5, {{44, "빌딩"}, {45, "테헤란로│1"}}), orderRow(6, {{98, "1│2"}, {99, "2층"}}), tailed});
+
+    EXPECT_THAT(liveNumbers(), UnorderedElementsAre("1", "2", "3", "6", "7"));
+    const auto cell = [&](const QString& order, const QString& column) {
+        return live().text(static_cast<int>(liveNumbers().indexOf(order)), column);
+    };
+    EXPECT_EQ(cell("1", "CTV_MAIN_ORD_MEMO"), "빨리│와");
+    EXPECT_EQ(cell("2", "CTV_MAIN_ORD_MEMO"), "문│앞");
+    EXPECT_EQ(cell("2", "CTV_MAIN_CTH_WK_ARR_TIME2"), "5");
+    EXPECT_EQ(cell("3", "CTV_MAIN_ORD_MEMO"), "문│앞");
+    EXPECT_EQ(cell("3", "CTV_MAIN_TODAY_ALL_NO"), "1");
+    EXPECT_EQ(cell("7", "CTV_MAIN_SA_ADDR"), " [ ()]2층");
+    // A text at the end of the row cannot be told from a tail of fields; it reads as it always did.
+    EXPECT_EQ(cell("6", "CTV_MAIN_SA_ADDR"), " [ 1()]2");
+    for (const QString order : {"4", "5"}) // an unknown rider's store; a place name before the road address
+        EXPECT_THAT(
+            installation.log(),
+            Contains("CS01_01_V05 Exception Err Order No is " + order
+                     + " not shown: its row has 101 fields, not 100, and no single reading of the surplus fits"));
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("테헤란로"))));
+}
+
+TEST_F(OrderSync, AnUnreadableRowCostsOneRepeatedLoadAfterAFullLoadAsAfterAnyOther)
+{
+    open();
+    announceEverything(0);
+    QStringList keys;
+    const auto load = [&](const QString& value, const QList<QStringList>& rows) {
+        server.script(OrdersId, {.value = value, .rows1 = rows});
+        board->proc_Load_Order();
+        keys << server.lastRequest(OrdersId).text(6);
+    };
+
+    // The first load shows what is there, prints nothing and asks again from no key.
+    load("k1", {orderRow(1), {"9", "short"}});
+    EXPECT_THAT(liveNumbers(), ElementsAre("1"));
+    EXPECT_THAT(takeReceipts(), IsEmpty());
+    // The repeat is no first load: the order that came meanwhile gets its receipt, the one already shown does not.
+    load("k2", {orderRow(1), orderRow(2), {"9", "short"}});
+    EXPECT_THAT(liveNumbers(), ElementsAre("2", "1"));
+    EXPECT_THAT(takeReceipts(), ElementsAre("0:2"));
+    EXPECT_THAT(installation.log(), Contains("CS01_01_V05 Order No is 9 not shown: its row cannot be read"));
+
+    // A new unreadable row at every poll holds the key for one repeat only.
+    for (int poll = 0; poll < 4; ++poll)
+        load("k" + QString::number(poll + 3), {{QString::number(11 + poll), "short"}});
+    load("k7", {});
+    EXPECT_THAT(keys, ElementsAre("", "", "k2", "k2", "k4", "k4", "k6"));
 }
 
 TEST_F(OrderSync, TotalsFollowAChangedPaymentAndAnOrderThatTurnsLiveAgain)

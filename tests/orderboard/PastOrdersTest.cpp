@@ -73,6 +73,9 @@ TEST_F(PastOrdersTest, RowsAreWrittenAndSummedInTheirOwnWay)
             orderRow(2, {{5, "2002"}, {47, "B0001"}}),
             orderRow(3, {{5, "4001"}, {71, "W00001"}})});
     EXPECT_THAT(numbers(), ElementsAre("1", "2", "3"));
+    EXPECT_THAT(
+        installation.log(),
+        testing::Contains("CS01_01_V05 Exception Err Order No is too not shown: its row has 2 fields, not 100"));
     QStringList cells;
     for (const QString suffix : {"READY_TIME", "ADD_TIME", "CTH_WK_ARR_TIME", "ORG_PAY_TYPE", "CU_050_NUM"})
         cells << grid().text(0, "CTV_MAIN_" + suffix);

@@ -267,7 +267,8 @@ TEST_F(RowMenuTest, MessagesNameTheirReceiverAndOrder)
     USER_INFO.GRP_NAME = "강남";
     receive({orderRow(1, {{0, "260302000042"}, {5, "3001"}, {48, "S000004"}, {71, "W00001"}, {88, "0270000004"}}),
              orderRow(2, {{5, "3001"}, {71, "W00001"}, {88, "025551"}}),
-             orderRow(3, {{5, "3001"}, {71, "W00001"}, {88, "02555"}})});
+             orderRow(3, {{5, "3001"}, {71, "W00001"}, {88, "02555"}}),
+             orderRow(4, {{5, "3001"}, {71, "W00001"}, {88, "  1588 "}})});
     QStringList messages;
     const auto note = [&](const TMSG_LIST& message) {
         messages << QStringList{message.RCV_GRP_TYPE, message.RCV_GRP_CODE, message.MSG_TITLE, message.ADD_VALUE_1,
@@ -286,7 +287,8 @@ TEST_F(RowMenuTest, MessagesNameTheirReceiverAndOrder)
                             "3|S000004|공지를 확인해주세요.||공지를 확인해주세요.\n주문번호 : [ 42 ]\n관리자[강남]",
                             "2|S000004|||"));
 
-    // The call-back item is offered by the length of the phone as the column shows it.
+    // The call-back item is offered by the length of the phone as the column shows it, formatted from the field as it
+    // came.
     const auto offersCallBack = [&](const QString& number) {
         rightClick(number);
         for (const QAction* item : child<QMenu>(menu(), "NEtcDvryMsg")->actions()) {
@@ -297,6 +299,7 @@ TEST_F(RowMenuTest, MessagesNameTheirReceiverAndOrder)
     };
     EXPECT_TRUE(offersCallBack("2"));
     EXPECT_FALSE(offersCallBack("3"));
+    EXPECT_TRUE(offersCallBack("4"));
 }
 
 TEST_F(RowMenuTest, TheAlarmCountsDownToTheCancel)

@@ -119,8 +119,10 @@ TEST_F(SameDayTest, ARowWhoseFreeTextsHoldTheSeparatorIsReadWholeOrNamedInTheLog
 
     EXPECT_THAT(line.texts("grdA3Col_ORD_NO"), ElementsAre("260302000101"));
     EXPECT_THAT(line.texts("grdA3Col_ORD_MEMO"), ElementsAre("경비실│맡겨주세요"));
-    EXPECT_THAT(installation.log(), Contains(AllOf(HasText("CS01_32_V01 Exception Err The row has 88 fields, not 86"),
-                                                   HasText("260302000102│"))));
+    EXPECT_THAT(installation.log(),
+                Contains("CS01_32_V01 Exception Err Order No is 260302000102 not shown: its row has 88 fields, not 86, "
+                         "and no single reading of the surplus fits"));
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("길동"))));
 }
 
 } // namespace

@@ -61,9 +61,22 @@ void readGoods(TGOODS_LIST& goods, const Row& row, qsizetype numberField, GoodsT
     goods.GOODS_NAME = onOneLine(goods.GOODS_NAME);
 }
 
+/// A deleted goods item prints with none of the groups that it joined.
+void leavePrintGroups(const TST_LIST& store, const QString& number)
+{
+    for (const TST_GOODS_GROUP_LIST& group : store.GOODS_GRP_LST) {
+        if (const TGOODS_LIST* member = group.GOODS.find(number)) {
+            if (TGrpPrint* printGroup = GRP_PRINT.find(member->GRP_NO))
+                printGroup->slGoods.remove(number);
+        }
+    }
+}
+
 void applyGoodsRow(TST_LIST& store, const Row& row)
 {
     enum { Number = 1, Status = 3 };
+    if (row[Status] == DataStatus::Deleted)
+        leavePrintGroups(store, row[Number]);
     merge(store.GOODS_LIST, row[Number], row[Status], [&](TGOODS_LIST& goods) {
         readGoods(goods, row, Number, GoodsTail::Full);
         goods.ADD.clear();

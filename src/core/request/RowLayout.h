@@ -4,24 +4,27 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <initializer_list>
 #include <optional>
 
-/// What a field of a positional row holds. The separator has no escape, so a free text that holds it splits into
-/// more fields; the forms of the fields around it tell where the surplus belongs.
+/// What a field of a positional row holds. The separator has no escape, so a field of any text that holds it splits
+/// into more fields; the fixed forms of the fields around it tell where the surplus belongs.
 enum class FieldForm : quint8 {
-    Any,
-    FreeText,   ///< May hold the separator.
+    Any,        ///< Any text, and so perhaps the separator.
+    FreeText,   ///< Any text that people write: a name, a memo, an address.
     Code,       ///< Letters, digits, "-" and "_"; or empty.
     CommonCode, ///< Four digits, or empty.
     Number,     ///< A whole or decimal number, or empty.
     Flag,       ///< One letter or digit, or empty.
     Phone,      ///< Digits with dashes, blanks, brackets or masking stars, or empty.
-    Clock,      ///< "hhnn" or "hh:nn", or empty.
+    Clock,      ///< One to four digits ("5", "930", "1230") or "hh:nn", or empty.
     DateTime,   ///< A date ("yyyy-mm-dd" or "yyyymmdd") with an optional time, or empty.
 };
 
-/// The fields of one kind of row, with the form of each; fields that it does not name are of any form.
+/// The fields of one kind of row, with the form of each; fields that it does not name are of any form. Field 0 is the
+/// row's key, which names it in the error of a row that cannot be read.
 class RowLayout {
 public:
     explicit RowLayout(qsizetype fieldCount)
@@ -32,18 +35,34 @@ public:
     /// These fields have this form.
     RowLayout& with(FieldForm form, std::initializer_list<FieldIndex> fields);
 
+    /// These fields are filled only when `owner` is: they describe what it names.
+    RowLayout& filledOnlyWith(FieldIndex owner, std::initializer_list<FieldIndex> fields);
+
+    /// Field `name` holds the name of what field `code` names, where `nameOf` knows that name.
+    RowLayout& naming(FieldIndex code, FieldIndex name, std::function<std::optional<QString>(const QString&)> nameOf);
+
     qsizetype fieldCount() const { return m_forms.size(); }
 
-    /// A row with more fields than the layout, read back with its surplus joined again into the one free text that can
-    /// hold it: the reading in which every other field has its form. Nothing when no reading, or more than one, fits.
-    /// Any other row comes back as it is.
+    /// A row with more fields than the layout, read back whole: either its surplus is joined again into the one field
+    /// of any text that holds it, or the surplus stands at the end and is left out. The reading kept is the one in
+    /// which every fixed field has its form; nothing when no reading, or more than one, fits. Any other row comes back
+    /// as it is.
     std::optional<Row> readWhole(const Row& row) const;
 
-    /// The same; throws std::invalid_argument, with the row's text, when no single reading fits.
+    /// The same; throws std::invalid_argument, naming the row by its key and its field count (and never with its other
+    /// texts, which carry customers' data), when no single reading fits or the row has too few fields.
     Row whole(const Row& row) const;
 
 private:
     bool fits(const QStringList& fields) const;
 
+    struct Naming {
+        qsizetype code;
+        qsizetype name;
+        std::function<std::optional<QString>(const QString&)> nameOf;
+    };
+
     QList<FieldForm> m_forms;
+    QList<std::pair<qsizetype, qsizetype>> m_owned; ///< (field, owner)
+    QList<Naming> m_names;
 };

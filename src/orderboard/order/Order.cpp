@@ -24,29 +24,36 @@ constexpr QStringView AppOrderPath = u"1016";
 constexpr seconds TimeToConfirm{10};
 constexpr seconds NeverShared{999'999};
 
-/// The texts that customers and stores write, and the fixed forms around them.
+/// The texts that people write, and the fixed forms around them. A field that the board reads with a fallback for
+/// "not a number" may hold any text, so it is no anchor. A name or a phone comes only with the code of what it names,
+/// and the name of a known store is that store's.
 const RowLayout& orderLayout()
 {
     static const RowLayout layout =
         RowLayout(static_cast<int>(FieldCount))
-            .with(FieldForm::FreeText,
-                  {LotAddress, Memo, CustomerName, EnteredAddress, GoodsName, PlaceName, Building, StartDetail})
+            .with(FieldForm::FreeText, {LotAddress, RiderName, Memo, RiderStoreName, CustomerName, StoreName,
+                                        EnteredAddress, GoodsName, PlaceName, RoadAddress, Building, BranchName,
+                                        ChargeHistory, StartDong, StartRoad, StartBuilding, StartDetail})
             .with(FieldForm::Code,
                   {Number,           StoreCode,          Group,      Branch,    RiderBranch,    RiderStore,
                    RiderGroup,       StoreGroup,         FeeKind,    VanType,   ApprovalNumber, MasterStore,
                    ManagingBranch,   ManagingHeadOffice, HeadOffice, RiderCode, UnlimitedGroup, DeliveringHeadOffice,
                    DeliveringBranch, GroupKind,          CashKind})
-            .with(FieldForm::CommonCode, {Type, Status, PayMethodCode, Path, FirstPayMethod})
-            .with(FieldForm::Number, {DailySerial, CustomerOrders, Metres, PayPlace, DeliveryCount, Accuracy,
-                                      CookingMinutes, TransferCount, ShareDelay, MultiCount, AddressFormFlag})
-            .with(FieldForm::Number, {DeliveryFee, GoodsAmount, Discount, ServiceAmount, PayAmount, PayMoney,
-                                      TransferAmount, Surcharge, ManagementFee})
+            .with(FieldForm::CommonCode, {Type, PayMethodCode, Path, FirstPayMethod})
+            .with(FieldForm::Number, {CustomerOrders, Metres, PayPlace, DeliveryCount, Accuracy, CookingMinutes})
+            .with(FieldForm::Number, {DeliveryFee, Discount, ServiceAmount, PayAmount, PayMoney})
             .with(FieldForm::Number, {DestinationLatitude, DestinationLongitude, StartLatitude, StartLongitude})
             .with(FieldForm::Flag, {IsTakeout, CooksAfterDispatch, MayPrint, FeeTaxed})
             .with(FieldForm::Phone, {CustomerPhone, RiderPhone, RiderStorePhone, RelayPhone, StorePhone})
             .with(FieldForm::Clock, {RiderDueTime})
             .with(FieldForm::DateTime,
-                  {OrderedAt, DepartedAt, TakeoutAt, EndedAt, DispatchedAt, RequestedAt, RiderDueAt, ModifiedAt});
+                  {OrderedAt, DepartedAt, TakeoutAt, EndedAt, DispatchedAt, RequestedAt, RiderDueAt, ModifiedAt})
+            .filledOnlyWith(RiderStore, {RiderStoreName, RiderStorePhone})
+            .filledOnlyWith(RiderCode, {RiderName, RiderPhone})
+            .naming(RiderStore, RiderStoreName, [](const QString& code) -> std::optional<QString> {
+                const TST_LIST* store = ST_LIST.find(code);
+                return store ? std::optional(store->ST_NAME.trimmed()) : std::nullopt;
+            });
     return layout;
 }
 
@@ -72,7 +79,6 @@ StatusKind func_GetStatusTypeIndex(QStringView status)
 Order::Order(const Row& received)
 {
     const Row row = orderLayout().whole(received);
-    row.requireFields(static_cast<int>(FieldCount));
     const auto data = std::make_shared<Data>();
     data->row = row;
     m_data = data;
@@ -138,7 +144,8 @@ qint64 Order::managementFee() const
 
 QString Order::phone(OrderField field) const
 {
-    return FormatTelNo(text(field));
+    // The ordering store's phone is formatted from the field as it came.
+    return FormatTelNo(field == OrderField::StorePhone ? row().value(field) : text(field));
 }
 
 QString Order::shownCustomerPhone() const

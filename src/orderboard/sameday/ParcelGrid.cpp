@@ -60,7 +60,6 @@ void ParcelGrid::showStatuses(const QStringList& statuses)
 void ParcelGrid::take(const Row& received)
 {
     const Row row = m_list.layout.whole(received);
-    row.requireFields(m_list.layout.fieldCount());
     const int index = indexOf(m_list.keyOf(row));
     if (index < 0) {
         append(row);

@@ -25,18 +25,28 @@ enum class LineField {
 
 enum class HubField { Number, LegNumber, Status, ModifiedAt = 10, Memo = 19, Start = 21, End, FieldCount = 26 };
 
-/// The addresses, the memo and the customer's name, and the fixed forms around them.
+/// The addresses, the memo, the names and the goods, and the fixed forms around them. The fields of the order row
+/// that this row shares are read the same way.
 RowLayout branchLineLayout()
 {
     return RowLayout(static_cast<int>(LineField::FieldCount))
-        .with(FieldForm::FreeText, {11, 22, 31, 55, 66, 85})
+        .with(FieldForm::FreeText, {11, 22, 23, 31, 32, 37, 38, 55, 65, 66, 84, 85})
         .with(FieldForm::Code,
               {0, 17, 27, 29, 36, 40, 41, 44, 46, 48, 51, 52, 53, 54, 56, 64, 67, 70, 71, 73, 76, 78, 81, 83})
         .with(FieldForm::CommonCode, {4, 5, 18, 25, 33})
         .with(FieldForm::Number, {3, 10, 12, 13, 14, 15, 16, 19, 24, 30, 34, 35, 45, 47, 49, 57, 58, 60, 61})
         .with(FieldForm::Flag, {63})
         .with(FieldForm::Phone, {9, 21, 26, 62, 69, 75, 80})
-        .with(FieldForm::DateTime, {6, 7, 8, 42, 43, 68});
+        .with(FieldForm::DateTime, {6, 7, 8, 42, 43, 68})
+        // A name or a phone comes only with the code of what it names.
+        .filledOnlyWith(41, {23, 26})
+        .filledOnlyWith(56, {20, 21})
+        .filledOnlyWith(71, {72})
+        .filledOnlyWith(73, {74, 75})
+        .filledOnlyWith(76, {77})
+        .filledOnlyWith(78, {79, 80})
+        .filledOnlyWith(81, {82})
+        .filledOnlyWith(83, {84});
 }
 
 RowLayout hubLayout()

@@ -18,6 +18,7 @@
 #include "session/Sounds.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace board {
 namespace {
@@ -52,7 +53,12 @@ bool takeRow(OrderBook& book, const Row& row)
 {
     if (guarded(OrdersRequestId, [&] { book.take(Order(row)); }))
         return true;
-    WriteLog("Order No is " + row.value(OrderField::Number).trimmed());
+    const QString number = row.value(OrderField::Number).trimmed();
+    const std::vector<Order> live = book.ordersIn(Place::Live);
+    const auto found = std::ranges::find(live, number, &Order::number);
+    const qsizetype position = found == live.end() ? -1 : found - live.begin();
+    WriteLog(QString("Order No is %1, gsl_OrdNoFind Result - %2").arg(number).arg(position));
+    WriteLog(QString("CTV_MAIN Result -  %1").arg(position));
     return false;
 }
 
@@ -90,7 +96,8 @@ void BoardFeed::applyOrders(const Replies& replies)
 
     StepLog steps;
     steps.reached(1);
-    const bool incremental = !gsSyncDate.isEmpty();
+    // A repeated full load keeps what the board shows, so that only what changed meanwhile is new.
+    const bool incremental = !gsSyncDate.isEmpty() || std::exchange(m_repeatsFullLoad, false);
     if (!incremental || replacesAllOrders(replies))
         m_book.clear();
     steps.reached(2);
@@ -119,15 +126,16 @@ void BoardFeed::applyOrders(const Replies& replies)
 
 void BoardFeed::moveSyncKey(const QString& key, const QSet<QString>& unread)
 {
-    // A row that could not be read is asked for once more by the next poll, which starts from the same key; a row that
-    // cannot be read then either is left behind, so that the polls that follow ask only for what changed.
-    if (!(unread - m_askedAgainFor).isEmpty()) {
-        m_askedAgainFor = unread;
+    // A row that could not be read is asked for once more by the next poll, which starts from the same key. After that
+    // one repeat the key moves whatever could not be read, so that the polls that follow ask only for what changed.
+    if (!unread.isEmpty() && !m_askingAgain) {
+        m_askingAgain = true;
+        m_repeatsFullLoad = gsSyncDate.isEmpty();
         return;
     }
     for (const QString& number : unread)
         WriteLog(QString("%1 Order No is %2 not shown: its row cannot be read").arg(OrdersRequestId, number));
-    m_askedAgainFor.clear();
+    m_askingAgain = false;
     gsSyncDate = key;
 }
 
@@ -165,7 +173,7 @@ void BoardFeed::proc_Load_Cash()
 void BoardFeed::forgetSyncKeys()
 {
     gsSyncDate.clear();
-    m_askedAgainFor.clear();
+    m_askingAgain = m_repeatsFullLoad = false;
     gsSyncCashDate.clear();
 }
 

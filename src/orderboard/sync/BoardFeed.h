@@ -74,8 +74,11 @@ private:
     OrderBook m_book{m_changeLists};
     RiderCounts WK_STATE_CNT;
     QString gsSyncDate;
-    /// The orders whose rows could not be read, for which the last load kept its key to ask once more.
-    QSet<QString> m_askedAgainFor;
+    /// The last load kept its key, to ask once more for the rows that it could not read.
+    bool m_askingAgain = false;
+    /// The load that asks again started from no key, like a full load, but it is no first load: what it brings new is
+    /// announced.
+    bool m_repeatsFullLoad = false;
     QString gsSyncCashDate;
     QString GS_DVRY_SYNC_DATE;
     int FTEST_CNT = 0; ///< Order requests sent.

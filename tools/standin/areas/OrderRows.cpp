@@ -77,6 +77,7 @@ void addRider(Row& row, Agency& agency, const Order& order, const Rider& rider)
     row[24] = rider.name;
     row[25] = rider.phone;
     row[27] = home.name;
+    row[28] = 1; // counts as so many deliveries; an order that no rider holds has no count
     row[30] = home.phone;
     row[47] = branch.code;
     row[48] = home.code;
@@ -104,7 +105,6 @@ Row orderRow(Agency& agency, const Order& order)
                                      {11, order.customerPhone},
                                      {12, order.customerOrders},
                                      {26, order.memo},
-                                     {28, 1}, // counts as so many deliveries
                                      {29, order.path},
                                      {31, order.customerName},
                                      {32, order.kind == OrderKind::Takeout},
