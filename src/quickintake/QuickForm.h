@@ -53,8 +53,9 @@ private:
     void presetReservedTime();
     void enableTime(bool enabled);
 
-    /// The amounts of a quick order are currency values, kept to four decimal places.
-    static constexpr int AmountDecimals = 4;
+    /// The amounts of a quick order are currency values, kept to four decimal places. One typed takes at most seven
+    /// characters, its point and fraction counted, so it stays within 9,999,999.
+    static constexpr MoneyEdit::Options Typed{.maxLength = 7, .decimals = 4};
 
     const bool m_modifies;
     qint64 m_payBalance = 0;
@@ -79,14 +80,14 @@ private:
     QPushButton* btnPayType4 = makeToggle("btnPayType4", "외상");
     ToggleGroup* m_payMethods;
     intake::FieldCaption* cxLabel4 = new intake::FieldCaption("cxLabel4", "배달료");
-    MoneyEdit* CSE_DEL_FEE = makeMoneyEdit("CSE_DEL_FEE", {.maxDigits = 7, .decimals = AmountDecimals});
+    MoneyEdit* CSE_DEL_FEE = makeMoneyEdit("CSE_DEL_FEE", Typed);
     MoneyEdit* edtDvryExtChg = makeMoneyEdit("edtDvryExtChg", {.readOnly = true});
     Combo* CCB_DEL_CNT = makeCombo("CCB_DEL_CNT", {"1", "2", "3", "4", "5"});
-    MoneyEdit* CCR_SRV_AMT = makeMoneyEdit("CCR_SRV_AMT", {.maxDigits = 7, .decimals = AmountDecimals});
-    MoneyEdit* edtDisAmt = makeMoneyEdit("edtDisAmt", {.maxDigits = 7, .decimals = AmountDecimals});
-    MoneyEdit* edtMileageAmt = makeMoneyEdit("edtMileageAmt", {.maxDigits = 7, .decimals = AmountDecimals});
+    MoneyEdit* CCR_SRV_AMT = makeMoneyEdit("CCR_SRV_AMT", Typed);
+    MoneyEdit* edtDisAmt = makeMoneyEdit("edtDisAmt", Typed);
+    MoneyEdit* edtMileageAmt = makeMoneyEdit("edtMileageAmt", Typed);
     MoneyEdit* CCR_AMOUNT =
-        makeMoneyEdit("CCR_AMOUNT", {.allowNegative = true, .readOnly = true, .decimals = AmountDecimals});
+        makeMoneyEdit("CCR_AMOUNT", {.allowNegative = true, .readOnly = true, .decimals = Typed.decimals});
 };
 
 } // namespace quick

@@ -25,6 +25,7 @@ class AmountValidator : public QValidator {
 public:
     AmountValidator(const MoneyEdit::Options& options, QObject* parent)
         : QValidator(parent)
+        , m_maxLength(options.maxLength)
         , m_pattern(QString("^(%1)0*([0-9]{0,%2})(%3)$")
                         .arg(options.allowNegative ? "-?" : "")
                         .arg(options.maxDigits)
@@ -39,16 +40,22 @@ public:
         if (!match.hasMatch())
             return Invalid;
 
+        const QString sign = match.captured(1);
+        QString amount;
+        if (match.capturedLength() > sign.size())
+            amount = withSeparators(match.captured(2).toLongLong()) + match.captured(3);
+        if (m_maxLength > 0 && QString(amount).remove(Separator).size() > m_maxLength)
+            return Invalid;
+
         qsizetype digitsAfterCursor = text.mid(cursor).remove(Separator).size();
-        text = match.captured(1);
-        if (match.capturedLength() > text.size())
-            text += withSeparators(match.captured(2).toLongLong()) + match.captured(3);
+        text = sign + amount;
         for (cursor = int(text.size()); cursor > 0 && digitsAfterCursor > 0; --cursor)
             digitsAfterCursor -= text[cursor - 1] != Separator;
         return Acceptable;
     }
 
 private:
+    int m_maxLength;
     QRegularExpression m_pattern;
 };
 
@@ -62,8 +69,7 @@ MoneyEdit::MoneyEdit(const Options& options, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setReadOnly(options.readOnly);
     setValidator(new AmountValidator(options, this));
-    if (options.decimals == 0)
-        FractionRefusal::install(this);
+    FractionRefusal::install(this, [this] { return takesPoint(); });
     connect(this, &QLineEdit::textChanged, this, [this] { emit valueChanged(value()); });
     connect(this, &QLineEdit::textEdited, this, [this] { emit valueEdited(value()); });
 }
@@ -96,6 +102,15 @@ void MoneyEdit::setAmount(double amount)
     if (const QString shown = sign + withSeparators(static_cast<qint64>(std::trunc(rounded))) + fraction;
         shown != text())
         setText(shown);
+}
+
+bool MoneyEdit::takesPoint() const
+{
+    QString typed = text();
+    int cursor = hasSelectedText() ? selectionStart() : cursorPosition();
+    typed.remove(cursor, selectedText().size());
+    typed.insert(cursor++, Point);
+    return validator()->validate(typed, cursor) != QValidator::Invalid;
 }
 
 QSize MoneyEdit::sizeHint() const

@@ -5,13 +5,17 @@
 /// A field for an amount, right-aligned, that sets its thousands separators while the user types.
 ///
 /// A field for whole won refuses a typed point, and with it the digits typed right after it: "5000.5" stays 5,000,
-/// never 50,005. A field with decimals keeps what is typed after the point, up to their number.
+/// never 50,005. A field with decimals keeps what is typed after the point, up to their number, and refuses a second
+/// point as a field of whole won refuses the first.
 class MoneyEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     struct Options {
         int maxDigits = 12; ///< before the point; limits typing only
+        /// Characters of the amount as typed, without separators, its point and fraction included; 0 for no limit.
+        /// Limits typing only.
+        int maxLength = 0;
         bool allowNegative = false;
         bool readOnly = false;
         int decimals = 0; ///< digits that may follow the point; 0 for whole won
@@ -42,5 +46,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    /// Whether a point typed now, at the cursor or over the selection, makes an amount that the field takes.
+    bool takesPoint() const;
+
     Options m_options;
 };

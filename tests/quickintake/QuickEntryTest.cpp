@@ -270,6 +270,25 @@ TEST_F(QuickEntryTest, ATypedFractionOfAWonIsSentWithItsPointAndTheModifyRoundsT
     }
 }
 
+TEST_F(QuickEntryTest, AnAmountTakesSevenCharactersWithItsPointAndFractionAndASecondPointJoinsNothing)
+{
+    enterTrip();
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"9999999.9999", "9,999,999"},
+                 {"99999999", "9,999,999"},
+                 {"12345.678", "12,345.6"},
+                 {"2500.5", "2,500.5"},
+                 {"1.5.5", "1.5"}};
+    for (const char* field : {"CSE_DEL_FEE", "CCR_SRV_AMT", "edtDisAmt", "edtMileageAmt"}) {
+        for (const auto& [typed, shown] : cases) {
+            type(field, typed);
+            EXPECT_EQ(text(field), shown) << field << " " << typed;
+        }
+    }
+}
+
 TEST_F(QuickEntryTest, AnOrderThatDidNotArriveOffersOnlyClosing)
 {
     server.fault("CS01_13_V02", {.requestLost = true});

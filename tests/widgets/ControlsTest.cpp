@@ -63,9 +63,9 @@ TEST(MoneyEdit, FormatsWhatIsTyped)
     }
 }
 
-TEST(MoneyEdit, AWholeAmountRefusesAPointAndTheDigitsAfterItAndAFractionKeepsThem)
+TEST(MoneyEdit, APointThatDoesNotFitIsRefusedWithTheDigitsAfterItAndAFractionKeepsThem)
 {
-    const MoneyEdit::Options wholeWon{}, fourDecimals{.decimals = 4};
+    const MoneyEdit::Options wholeWon{}, fourDecimals{.decimals = 4}, sevenCharacters{.maxLength = 7, .decimals = 4};
     const struct {
         MoneyEdit::Options options;
         const char* keys;
@@ -73,10 +73,18 @@ TEST(MoneyEdit, AWholeAmountRefusesAPointAndTheDigitsAfterItAndAFractionKeepsThe
         double amount;
         qint64 value;
     } cases[] = {
-        {wholeWon, "5000.5", "5,000", 5000, 5000},         {wholeWon, "1234.56\b7", "1,237", 1237, 1237},
-        {{.maxDigits = 5}, "12.9", "12", 12, 12},          {fourDecimals, "2500.5", "2,500.5", 2500.5, 2500},
-        {fourDecimals, "2501.5", "2,501.5", 2501.5, 2502}, {fourDecimals, "1234.56789", "1,234.5678", 1234.5678, 1235},
-        {fourDecimals, "0.5.5", "0.55", 0.55, 1},          {fourDecimals, "007.", "7.", 7, 7},
+        {wholeWon, "5000.5", "5,000", 5000, 5000},
+        {wholeWon, "1234.56\b7", "1,237", 1237, 1237},
+        {{.maxDigits = 5}, "12.9", "12", 12, 12},
+        {fourDecimals, "2500.5", "2,500.5", 2500.5, 2500},
+        {fourDecimals, "2501.5", "2,501.5", 2501.5, 2502},
+        {fourDecimals, "1234.56789", "1,234.5678", 1234.5678, 1235},
+        {fourDecimals, "0.5.5", "0.5", 0.5, 0},
+        {fourDecimals, "1.5.5", "1.5", 1.5, 2},
+        {fourDecimals, "007.", "7.", 7, 7},
+        {sevenCharacters, "9999999.9999", "9,999,999", 9999999, 9999999},
+        {sevenCharacters, "99999999", "9,999,999", 9999999, 9999999},
+        {sevenCharacters, "12345.678", "12,345.6", 12345.6, 12346},
     };
     for (const auto& [options, keys, shown, amount, value] : cases) {
         MoneyEdit edit(options);

@@ -40,7 +40,8 @@ std::optional<PayProblem> findProblem(const PayTransfer& transfer)
 {
     if (transfer.payee.id.trimmed().isEmpty())
         return PayProblem::NoPayee;
-    if (transfer.amount <= 0)
+    // An amount under half a won would go as 0 won, which is no transfer.
+    if (wholeWon(transfer.amount) <= 0)
         return PayProblem::NoAmount;
     if (transfer.pin.trimmed().isEmpty())
         return PayProblem::NoPin;
@@ -81,7 +82,7 @@ Payee readPayee(const Row& row)
 
 Request payTransferRequest(const PayTransfer& transfer)
 {
-    const Params rest{toInt(transfer.payee.relation), transfer.payee.id, TransferKind, transfer.amount,
+    const Params rest{toInt(transfer.payee.relation), transfer.payee.id, TransferKind, wholeWon(transfer.amount),
                       transfer.orderNo};
     return {.id = "CS01_21_V01", .params = Params{transfer.pin}.append(sender()).append(rest)};
 }

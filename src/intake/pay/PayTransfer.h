@@ -21,7 +21,8 @@ struct Payee {
 
 struct PayTransfer {
     Payee payee;
-    qint64 amount = 0;
+    /// As typed, fraction and all; it is checked so and sent in whole won.
+    double amount = 0;
     QString pin;
     QString orderNo;
 };

@@ -110,7 +110,7 @@ void PayTransferPage::checkAndSend()
     if (!CheckAuthGrade(GradeToSend))
         return m_sendButton->setEnabled(false);
 
-    const PayTransfer transfer{m_payee, wholeWon(m_amountEdit->amount()), m_pinEdit->text(), m_orderNo};
+    const PayTransfer transfer{m_payee, m_amountEdit->amount(), m_pinEdit->text(), m_orderNo};
     if (const auto problem = findProblem(transfer))
         return report(*problem);
     const DisableGuard busy(m_sendButton);

@@ -284,14 +284,18 @@ TEST_F(Settlement, APaymentWithoutAReplyIsReportedNeverRepeatedAndLeavesNoPin)
 TEST_F(Settlement, ThePayRequestPageGetsTheUsersIdentity)
 {
     open("head", "tsPaySend");
-    USER_INFO.PW = "a b&@!~😀";
+    USER_INFO.PW = "a b&@!~$'()*-._😀";
+    EXPECT_TRUE(settlement::payRequestPage().endsWith("?sData=COMMON%E2%94%82head%E2%94%82a+b%26@!%7E$'()*-._%3F"
+                                                      "%E2%94%82000023%E2%94%82"));
     click(*page, "btnReqPay");
     QSignalSpy loaded(child<BrowserView>(*page, "Chromium1"), &BrowserView::loadFinished);
 
     ASSERT_TRUE(loaded.wait(30'000));
+    // The browser engine escapes a ' in the query of an http address itself, as the URL standard has it, and goes on
+    // doing so for an address that a request interceptor hands back; every other byte reaches the server as built.
     EXPECT_THAT(server.httpRequests(),
                 Contains(Field(&standin::HttpRequest::query,
-                               "sData=COMMON%E2%94%82head%E2%94%82a+b%26@!%7E%3F%E2%94%82000023%E2%94%82")));
+                               "sData=COMMON%E2%94%82head%E2%94%82a+b%26@!%7E$%27()*-._%3F%E2%94%82000023%E2%94%82")));
     EXPECT_EQ(loaded.size(), 1);
 
     delete child(*page, "frmReqPay");

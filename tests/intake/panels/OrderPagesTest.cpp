@@ -100,6 +100,24 @@ TEST_F(OrderPagesTest, PayIsCheckedInOrderAndSentOnce)
     boxes.take();
 }
 
+TEST_F(OrderPagesTest, ATypedFractionIsCheckedAsTypedAndSentInWholeWon)
+{
+    openPayPage();
+    USER_INFO.GRP_CASH = "4000";
+    GridDriver payees(window, "CTV_SEND_CASH");
+    payees.click(payees.rowOf("RELATION", "가맹점"), "NAME");
+    pay("1000.5", "1234");
+    pay("0.4", "1234");
+    EXPECT_THAT(boxes.take(), ElementsAre("송금가능액을 초과했습니다.", "송금액을 입력하세요"));
+    EXPECT_TRUE(server.requests("CS01_21_V01").isEmpty());
+
+    for (const auto& [typed, sent] : {std::pair("999.5", "1000"), {"998.5", "998"}, {"1000", "1000"}}) {
+        pay(typed, "1234");
+        EXPECT_EQ(server.lastRequest("CS01_21_V01").params.value(6), sent) << typed;
+    }
+    EXPECT_THAT(boxes.take(), testing::Each(testing::Eq("송금했습니다.")));
+}
+
 TEST_F(OrderPagesTest, WithoutAReplyNoPayeeIsLeftAndTheRightStillCounts)
 {
     server.script("CS01_20_V02", {.rows1 = {{"5", "77", " ", "01012345678", "2"}}});
