@@ -34,6 +34,18 @@ protected:
         return *child<QWidget>(window(), "FRM_PRINT_SET1");
     }
 
+    /// The first printer in use, typed in as one on the network that listens here.
+    QWidget& openNetworkPrinter()
+    {
+        EXPECT_TRUE(network.listen(QHostAddress::LocalHost));
+        printer.USE_YN = true;
+        printer.ITYPE = 1;
+        QWidget& frame = openFirstPrinter();
+        type(frame, "CTE_IP", "127.0.0.1");
+        type(frame, "CCE_PORT", QString::number(network.serverPort()));
+        return frame;
+    }
+
     static bool isChecked(QWidget& frame, const QString& name)
     {
         return child<QAbstractButton>(frame, name)->isChecked();
@@ -114,12 +126,7 @@ TEST_F(PrinterSetupTest, LoadingShowsStoredValuesAndFillsAnEmptyChoiceOfCopies)
 
 TEST_F(PrinterSetupTest, TestOnANetworkPrinterSendsTheTestReceiptASecondLater)
 {
-    ASSERT_TRUE(network.listen(QHostAddress::LocalHost));
-    printer.USE_YN = true;
-    printer.ITYPE = 1;
-    QWidget& frame = openFirstPrinter();
-    type(frame, "CTE_IP", "127.0.0.1");
-    type(frame, "CCE_PORT", QString::number(network.serverPort()));
+    QWidget& frame = openNetworkPrinter();
     click(frame, "CBT_CU_TEL");
     EXPECT_EQ(stored("Print1", "NAME"), "127.0.0.1");
     EXPECT_EQ(stored("Print1", "RAGE"), QString::number(network.serverPort()));
@@ -136,6 +143,23 @@ TEST_F(PrinterSetupTest, TestOnANetworkPrinterSendsTheTestReceiptASecondLater)
     EXPECT_EQ(bytes, QByteArray("\x1B@\x1D!") + '\0' + "TEST" + platform::toCp949(QString("인쇄일시 : ") + time)
                          + "\x1B"
                            "d\x05\x1Bi\x01");
+}
+
+TEST_F(PrinterSetupTest, ATestWhoseSettingsCannotBeSavedShowsTheFailureAndPrintsNothing)
+{
+    QWidget& frame = openNetworkPrinter();
+    // Leaving the fields stores them, before the file is taken away.
+    child<QWidget>(frame, "CBT_CU_TEL")->setFocus();
+    boxes.take();
+    const BlockedSettingsFile blocked;
+    click(frame, "CBT_CU_TEL");
+    EXPECT_THAT(boxes.take(), ElementsAre(HasText("저장에 실패하였습니다.")));
+    pass(1s);
+    // The port is opened whatever the save does; the test receipt is not sent.
+    ASSERT_TRUE(network.hasPendingConnections() || network.waitForNewConnection(1000));
+    QTcpSocket* socket = network.nextPendingConnection();
+    EXPECT_FALSE(socket->waitForReadyRead(200));
+    EXPECT_EQ(socket->readAll(), QByteArray());
 }
 
 TEST_F(PrinterSetupTest, TestOnASerialPrinterWritesAndClosesItsPort)

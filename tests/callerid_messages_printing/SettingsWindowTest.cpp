@@ -252,25 +252,26 @@ TEST_F(SettingsWindowTest, ASaveThatFailsShowsItsFailureAndNothingElse)
     type(window(), "CTE_BT_ID", "btuser");
     showPage("tabBasic");
     const QString otherControlMap = checked("radOrdWkControl") ? "radWorkWkControl" : "radOrdWkControl";
+    showPage("tabBasic2");
+    const QString otherTimeView = checked("radTimeViewFull2") ? "radTimeViewHourMinute2" : "radTimeViewFull2";
     boxes.take();
 
-    // A folder where the file was: nothing can be written from now on.
-    const QString file = ENV_INI->path();
-    ASSERT_TRUE(QFile::remove(file));
-    ASSERT_TRUE(QDir().mkpath(file + "/in-the-way"));
+    const BlockedSettingsFile blocked;
     showPage("tabCid");
     click(*child(window(), "tabKeyPhone"), "CBT_CU_TEL");
     click(*child(window(), "tabKeyPhone"), "cxButton1");
     click(*child(window(), "FRM_CID_SET1"), "CBT_SAVE");
     showPage("tabAppLink");
     click(*child(window(), "tabAppLink"), "cxButton5");
+    click(*child(window(), "tabAppLink"), "cxButton4");
     showPage("tabBasic");
     click(window(), otherControlMap);
+    showPage("tabBasic2");
+    click(window(), otherTimeView);
     const auto failed = HasText("저장에 실패하였습니다.");
-    EXPECT_THAT(boxes.take(), ElementsAre(failed, failed, failed, failed, failed));
+    EXPECT_THAT(boxes.take(), ElementsAre(failed, failed, failed, failed, failed, failed, failed));
     EXPECT_EQ(connections.count(), 0);
     EXPECT_EQ(logins.count(), 0);
-    ASSERT_TRUE(QDir(file).removeRecursively());
 }
 
 TEST_F(SettingsWindowTest, ValuesThatNoControlOffersShowNoneOrTheFirstAndStayUntilChosen)

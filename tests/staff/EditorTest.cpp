@@ -182,7 +182,8 @@ TEST_F(StaffEditor, ARidersTabsLoadAndSave)
     EXPECT_THAT(charges.texts("CHARGE_NO"), Not(Contains(QString())));
     server.clearRequests();
     press("cxButton3");
-    EXPECT_THAT(requestIds(), ElementsAre("CS07_10_V01", "CS07_10_V01", "CS07_16_V01"));
+    // Nothing was added, so there is no number to read back.
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_10_V01", "CS07_10_V01"));
     press("cxButton2");
     charges.click(1, "CHARGE_AMT");
     press("cxButton2");
@@ -513,13 +514,48 @@ TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsNotAddedAgain)
     EXPECT_THAT(boxes.take(), ElementsAre(LAN_FAILED + "\r\n잠시 후 다시 하세요"));
     EXPECT_EQ(charges.rowCount(), 2);
 
+    // What the user changed while the number was not known is what is saved, under the number read back.
     charges.edit(0, "CHARGE_AMT", "31000");
+    charges.edit(1, "CHARGE_AMT", "20000");
     server.clearRequests();
     press("cxButton3");
-    EXPECT_THAT(requestIds(), ElementsAre("CS07_16_V01", "CS07_10_V01", "CS07_10_V01", "CS07_16_V01"));
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_16_V01", "CS07_10_V01", "CS07_10_V01"));
     EXPECT_EQ(server.requests("CS07_10_V01").front().val, "branch│1001│31000│20260220│20260322│1│1│");
-    EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("31,000", "15,000"));
+    const QString number = charges.text(1, "CHARGE_NO");
+    EXPECT_NE(number, "");
+    EXPECT_EQ(server.requests("CS07_10_V01").back().val, "branch│1001│20000│20260302│20260401│1│" + number + "│");
+    EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("31,000", "20,000"));
     EXPECT_THAT(boxes.take(), ElementsAre("저장했습니다."));
+}
+
+/// Whether the add that got no reply was applied by the server (its reply lost) or lost on its way.
+class StaffEditorAddWithoutReply : public StaffEditor, public WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Applied, StaffEditorAddWithoutReply, Bool());
+
+TEST_P(StaffEditorAddWithoutReply, ANewDeductionIsNeverAddedTwice)
+{
+    const bool applied = GetParam();
+    openRider();
+    showTab("cxTabSheet2");
+    GridDriver charges(editor(), "CTV_WK_CHARGE");
+    press("cxButton1");
+    charges.edit(1, "CHARGE_AMT", "15000");
+    server.fault("CS07_11_V01", applied ? standin::Fault{.cutAfter = 0} : standin::Fault{.requestLost = true});
+    server.clearRequests();
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(), ElementsAre("2번째 Err:"));
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_10_V01", "CS07_11_V01", "CS07_16_V01"));
+    ASSERT_EQ(charges.rowCount(), 2);
+    EXPECT_EQ(charges.text(1, "CHARGE_NO").isEmpty(), !applied);
+
+    server.clearRequests();
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(), ElementsAre("저장했습니다."));
+    EXPECT_EQ(server.requests("CS07_11_V01").size(), applied ? 0 : 1);
+    ASSERT_EQ(charges.rowCount(), 2);
+    EXPECT_NE(charges.text(1, "CHARGE_NO"), "");
+    EXPECT_THAT(charges.texts("CHARGE_AMT"), ElementsAre("30,000", "15,000"));
 }
 
 TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsDeletedByTheNumberReadAfterwards)
@@ -527,12 +563,32 @@ TEST_F(StaffEditor, ADeductionWhoseNumberWasNotLearntIsDeletedByTheNumberReadAft
     GridDriver charges = addADeductionWithoutLearningItsNumber();
     boxes.take();
 
+    charges.edit(1, "CHARGE_AMT", "20000");
     server.clearRequests();
     charges.click(1, "CHARGE_AMT");
     press("cxButton2");
     EXPECT_THAT(requestIds(), ElementsAre("CS07_16_V01", "CS07_10_V01"));
-    EXPECT_THAT(sent("CS07_10_V01").toStdString(), StartsWith("branch│1001│15000│20260302│20260401│0│"));
+    EXPECT_THAT(sent("CS07_10_V01").toStdString(), StartsWith("branch│1001│20000│20260302│20260401│0│"));
     EXPECT_NE(sent("CS07_10_V01").split(u'│').at(6), "");
+    EXPECT_EQ(charges.rowCount(), 1);
+    EXPECT_THAT(boxes.take(), ElementsAre("삭제했습니다."));
+}
+
+TEST_F(StaffEditor, ADeductionSentAsNewThatTheServerDoesNotHaveIsOnlyDroppedFromTheGrid)
+{
+    openRider();
+    showTab("cxTabSheet2");
+    GridDriver charges(editor(), "CTV_WK_CHARGE");
+    press("cxButton1");
+    loseNext("CS07_11_V01");
+    loseNext("CS07_16_V01");
+    press("cxButton3");
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL, "2번째 Err:"));
+
+    server.clearRequests();
+    charges.click(1, "CHARGE_AMT");
+    press("cxButton2");
+    EXPECT_THAT(requestIds(), ElementsAre("CS07_16_V01"));
     EXPECT_EQ(charges.rowCount(), 1);
     EXPECT_THAT(boxes.take(), ElementsAre("삭제했습니다."));
 }

@@ -212,7 +212,9 @@ void AppLinkPage::cxButton5Click()
 void AppLinkPage::cxButton4Click()
 {
     linkDevice().COMNAME = CCB_COM_PORT->currentText();
-    session::saveSettings(linkDevice().COMNAME);
+    // One "저장" for the port and the matches: when the port cannot be kept, nothing is sent either.
+    if (!session::saveSettings(linkDevice().COMNAME))
+        return;
     if (DELIVERY_SET.USE_YN)
         refreshPorts();
     CTV_TRS_ST_NAME->commitEdit();

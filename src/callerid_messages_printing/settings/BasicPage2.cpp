@@ -72,10 +72,11 @@ void BasicPage2::load()
 void BasicPage2::proc_Ord_Time_View(bool hourAndMinute, int index)
 {
     const QString value = hourAndMinute ? "0" : "1";
-    if (value != timeView(index))
+    const bool changed = value != timeView(index);
+    if (session::setOption(USER_SET.ORDER_TIME_VIEW,
+                           USER_SET.ORDER_TIME_VIEW.leftJustified(4, u'0').replace(index, 1, value))
+        && changed)
         ShowMsgBox("배달 && 테이크에서 초기화 검색 이후 적용됩니다.");
-    session::setOption(USER_SET.ORDER_TIME_VIEW,
-                       USER_SET.ORDER_TIME_VIEW.leftJustified(4, u'0').replace(index, 1, value));
 }
 
 } // namespace config

@@ -384,8 +384,9 @@ void TFRM_PRINT_SET::CBT_CU_TELClick()
     settings.PRT_ST_1001 = flag(CCB_ST1001);
     settings.PRT_ST_1002 = flag(CCB_ST1005);
     settings.PRT_OUT = flag(CCB_CUST) + flag(CCB_STORE) + flag(CCB_KITCHEN) + flag(CCB_KITCHEN_GOOD);
-    session::saveSettings(settings.RATE, settings.PRTNAME, settings.PRT_TYPE, settings.IGUBUN, settings.PRT_ST_1001,
-                          settings.PRT_ST_1002, settings.PRT_OUT);
+    if (!session::saveSettings(settings.RATE, settings.PRTNAME, settings.PRT_TYPE, settings.IGUBUN,
+                               settings.PRT_ST_1001, settings.PRT_ST_1002, settings.PRT_OUT))
+        return;
     Timer1.start();
 }
 

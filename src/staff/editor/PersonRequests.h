@@ -103,8 +103,11 @@ struct DailyCharge {
     qint64 amount = 0;
     QString firstDay; ///< As shown, "yyyy-mm-dd".
     QString lastDay;
-    /// The server took it as new, but its number has not been read back yet: it must not be added a second time.
-    bool awaitingNumber = false;
+    /// What was sent when it was added, while its number has not been read back: it must not be added a second
+    /// time, and its number is the one of the new row that holds these values.
+    QString sentAs;
+
+    bool awaitingNumber() const { return !sentAs.isEmpty(); }
 };
 
 /// Changes a deduction that the server has, or with `keep` false deletes it.

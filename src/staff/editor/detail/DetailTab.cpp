@@ -19,6 +19,9 @@
 #include <QPointer>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+#include <numeric>
+
 namespace staff {
 namespace {
 
@@ -78,23 +81,12 @@ QStringList numbersOf(const std::vector<DailyCharge>& charges)
     return numbers;
 }
 
-/// The row that the server made of `wanted`: a number that was not known before, and the same values. -1 unless
-/// exactly one row is such.
-int addedRowOf(const std::vector<DailyCharge>& rows, const DailyCharge& wanted, const QStringList& known)
+/// The values of a deduction as its add sends them.
+QString addedAs(const DailyCharge& charge)
 {
-    int found = -1;
-    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
-        const DailyCharge& row = rows[static_cast<std::size_t>(index)];
-        const bool same = row.name == wanted.name && row.amount == wanted.amount
-                          && OnlyDigits(row.firstDay) == OnlyDigits(wanted.firstDay)
-                          && OnlyDigits(row.lastDay) == OnlyDigits(wanted.lastDay);
-        if (!same || row.number.isEmpty() || known.contains(row.number))
-            continue;
-        if (found >= 0)
-            return -1;
-        found = index;
-    }
-    return found;
+    return QStringList{charge.name, QString::number(charge.amount), OnlyDigits(charge.firstDay),
+                       OnlyDigits(charge.lastDay)}
+        .join(GS_SEP);
 }
 
 Grid<DailyCharge>::Columns chargeColumns()
@@ -291,31 +283,45 @@ ListOutcome DetailTab::loadCharges(bool withTerms)
     return outcome;
 }
 
-void DetailTab::keepUnsaved(const std::vector<DailyCharge>& unsaved)
+std::optional<std::vector<int>> DetailTab::learnMissingNumbers()
 {
-    for (const DailyCharge& charge : unsaved) {
-        const std::vector<DailyCharge>& rows = CTV_WK_CHARGE->records();
-        const auto same =
-            charge.number.isEmpty() ? rows.end() : std::ranges::find(rows, charge.number, &DailyCharge::number);
-        if (same == rows.end())
-            CTV_WK_CHARGE->append(charge);
-        else
-            CTV_WK_CHARGE->modify(static_cast<int>(same - rows.begin()), [&](DailyCharge& row) { row = charge; });
-    }
-}
-
-bool DetailTab::learnMissingNumbers()
-{
-    const std::vector<DailyCharge>& rows = CTV_WK_CHARGE->records();
-    if (std::ranges::none_of(rows, &DailyCharge::awaitingNumber))
-        return true;
-    std::vector<DailyCharge> others;
-    std::ranges::copy_if(rows, std::back_inserter(others), std::not_fn(&DailyCharge::awaitingNumber));
+    const std::vector<DailyCharge> before = CTV_WK_CHARGE->records();
+    std::vector<int> places(before.size());
+    std::iota(places.begin(), places.end(), 0);
+    if (std::ranges::none_of(before, &DailyCharge::awaitingNumber))
+        return places;
     const QPointer alive(this);
-    if (!loadCharges(false).complete() || !alive)
-        return false;
-    keepUnsaved(others);
-    return true;
+    const ListOutcome outcome = loadCharges(false);
+    if (!alive)
+        return std::nullopt;
+    if (outcome.kind == ListOutcome::Kind::Faulty)
+        ShowMsgBox(LAN_FAILED);
+    if (!outcome.complete())
+        return std::nullopt;
+    QStringList taken = numbersOf(before);
+    std::vector<DailyCharge> rows = CTV_WK_CHARGE->records();
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        DailyCharge charge = before[index];
+        const auto found = std::ranges::find_if(rows, [&](const DailyCharge& row) {
+            if (charge.awaitingNumber())
+                return !row.number.isEmpty() && !taken.contains(row.number) && addedAs(row) == charge.sentAs;
+            return !charge.number.isEmpty() && row.number == charge.number;
+        });
+        if (charge.awaitingNumber()) {
+            if (found != rows.end())
+                taken << (charge.number = found->number);
+            charge.sentAs.clear();
+        }
+        if (found == rows.end()) {
+            places[index] = static_cast<int>(rows.size());
+            rows.push_back(std::move(charge));
+        } else {
+            places[index] = static_cast<int>(found - rows.begin());
+            *found = std::move(charge);
+        }
+    }
+    CTV_WK_CHARGE->setRecords(std::move(rows));
+    return places;
 }
 
 void DetailTab::fillTerms(const Row& row)
@@ -396,15 +402,13 @@ void DetailTab::proc_Save_Charge(bool remove)
         if (!focused)
             return;
         int index = CTV_WK_CHARGE->focusedRecordIndex();
-        if (focused->awaitingNumber) {
-            // Only its number deletes it on the server: the numbers are read first, and the row is found again.
-            const DailyCharge wanted = *focused;
-            const QStringList known = numbersOf(CTV_WK_CHARGE->records());
-            if (!learnMissingNumbers() || !alive)
+        if (focused->awaitingNumber()) {
+            // Only its number deletes it on the server: the numbers are read first. One the server does not have
+            // is only dropped from the grid.
+            const auto places = learnMissingNumbers();
+            if (!places || !alive)
                 return;
-            index = addedRowOf(CTV_WK_CHARGE->records(), wanted, known);
-            if (index < 0)
-                return;
+            index = places->at(static_cast<std::size_t>(index));
         }
         const DailyCharge& charge = CTV_WK_CHARGE->record(index);
         const QString result = charge.number.isEmpty() ? "1" : func_Send_Rtn(chargeChangeRequest(charge, false));
@@ -440,36 +444,31 @@ void DetailTab::proc_Save_Charge(bool remove)
         return;
     }
     QStringList errors;
-    std::vector<DailyCharge> unsaved;
     std::vector<int> added;
     const std::vector<DailyCharge> sent = rows;
     for (int index = 0; const DailyCharge& charge : sent) {
         const bool isNew = charge.number.isEmpty();
         const QString result =
             func_Send_Rtn(isNew ? chargeAddRequest(m_person, charge) : chargeChangeRequest(charge, true));
-        if (result != u"1") {
+        if (result != u"1")
             errors << QString::number(index + 1) + "번째 Err:" + result;
-            unsaved.push_back(charge);
-        } else if (isNew) {
+        // Added, or perhaps added without a reply: its number is read before anything else is sent for it, so
+        // that it is changed from then on instead of added again. What the server refused stays as it was typed.
+        if (isNew && (result == u"1" || result.isEmpty()))
             added.push_back(index);
-        }
         ++index;
     }
     if (!alive)
         return;
-    // The new deductions get their numbers from the server, so that the next save changes them instead of adding
-    // them again. What the server refused stays as it was typed, to be put right and saved again. Until the numbers
-    // are read, the grid stays as it was sent, and the next save or delete reads them first.
     for (const int index : added)
-        CTV_WK_CHARGE->modify(index, [](DailyCharge& charge) { charge.awaitingNumber = true; });
-    const bool reloaded = loadCharges(false).complete();
+        CTV_WK_CHARGE->modify(index,
+                              [&](DailyCharge& row) { row.sentAs = addedAs(sent[static_cast<std::size_t>(index)]); });
+    const bool learnt = learnMissingNumbers().has_value();
     if (!alive)
         return;
-    if (reloaded)
-        keepUnsaved(unsaved);
     if (!errors.isEmpty())
         ShowMsgBox(errors.join("\r\n"));
-    else if (reloaded)
+    else if (learnt)
         ShowMsgBox(LAN_SAVED);
 }
 

@@ -9,6 +9,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 class QButtonGroup;
 
 namespace staff {
@@ -38,11 +41,11 @@ private:
     /// The first load fills the grid with what came; a reload after a save (`withTerms` false) replaces the grid
     /// only when it is whole.
     ListOutcome loadCharges(bool withTerms);
-    /// Reads the numbers of the deductions that were added without learning them, keeping the other rows as the
-    /// user left them. False, with the failure told, when that could not be done.
-    bool learnMissingNumbers();
-    /// Puts the deductions that the server refused back into the reloaded grid, as the user left them.
-    void keepUnsaved(const std::vector<DailyCharge>& unsaved);
+    /// Reads the numbers of the deductions that were sent as new without learning them. Each such row takes the
+    /// new number whose values are those it was sent with, or stays to be added when the server has none; every row
+    /// keeps what the user made of it. Gives the new place of each row, or nothing when the reload failed (the
+    /// failure was told and the grid is as it was).
+    std::optional<std::vector<int>> learnMissingNumbers();
     void fillTerms(const Row& row);
     void addCharge();
     QString func_Send_Rtn(const Request& request);
