@@ -50,8 +50,7 @@ bool printsBusinessAddress(int iPrt)
 
 void ReceiptPrinters::proc_Print(const ListedOrder& order, OrderList list, int iPrt)
 {
-    const Request request{.id = "CS01_25_V02",
-                          .params = {order.number, USER_INFO.ID, QString::number(static_cast<int>(list))}};
+    const Request request = receiptRequest(order.number, static_cast<int>(list));
     guarded(request.id, [&] {
         const std::optional<Reply> reply = loadPrintData(request);
         if (!reply)
