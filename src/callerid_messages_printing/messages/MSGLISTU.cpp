@@ -232,10 +232,11 @@ void TFRM_MSGLIST::answerMessage(int button)
 bool TFRM_MSGLIST::proc_Send_Answer(const TMSG_LIST& answer)
 {
     bool replied = false;
-    guarded("MG00_02_V01", [&] {
-        const Reply reply = SendRequest(answerRequest(answer));
+    const Request request = answerRequest(answer);
+    guarded(request.id, [&] {
+        const Reply reply = SendRequest(request);
         if (!reply.received) {
-            WriteLog("MG00_02_V01 ERR[NO RESULT]");
+            WriteLog(request.id + " ERR[NO RESULT]");
             ShowMsgBox(LAN_NET_FAIL);
             return;
         }
