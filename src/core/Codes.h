@@ -31,6 +31,7 @@ inline const QString Inquiry = "4003";
 inline const QString Released = "1003";
 inline const QString RegisteredAgain = "1006";
 inline const QString DispatchCancelled = "3002";
+inline const QString DepartureCancelled = "3004";
 
 inline bool isWaiting(QStringView status)
 {
@@ -77,6 +78,7 @@ inline const QString AtStart = "3";
 namespace PayMethod {
 inline const QString Cash = "1001";
 inline const QString Card = "1002";
+inline const QString Credit = "1004";
 } // namespace PayMethod
 
 /// The kind of a store.
@@ -138,6 +140,23 @@ namespace RunMode {
 inline const QString Production = "R";
 inline const QString Test = "T";
 } // namespace RunMode
+
+/// Which control map the top button opens (`USER_SET.ViewWorkControlType`).
+namespace ControlMapKind {
+inline const QString OrderMap = "1";
+inline const QString RiderMap = "2";
+} // namespace ControlMapKind
+
+/// How the cooking-time column is shown (`USER_SET.COOK_VIEW_TYPE`).
+namespace CookView {
+inline const QString MinutesPastReady = "1";
+inline const QString CookingMinutes = "2";
+} // namespace CookView
+
+/// The map page of the control maps (`USER_INFO.MAP_GUBUN`).
+namespace MapKind {
+inline const QString ServicePage = "1";
+} // namespace MapKind
 
 inline const QString ORDER_STATUS_SET = "1001,1002,1004,1005,1009,1011,1014,1016";
 

@@ -331,7 +331,8 @@ void TFRM_WORK_CONTROL::connectControls()
         if (!FSWkAllCenterX.isEmpty())
             Timer1.start();
     });
-    connect(&Timer1, &platform::Timer::timeout, this, [this] { guarded("Timer1Timer", [this] { Timer1Timer(); }); });
+    connect(&Timer1, &platform::Timer::timeout, this,
+            [this] { guarded("moveAllRidersMapToCentre", [this] { moveAllRidersMapToCentre(); }); });
     connectGuarded(Chromium2, &BrowserView::alertReceived, this, "Chromium2JsdialogHandler",
                    [this](const QString& text) { mapAlert(text); });
 }

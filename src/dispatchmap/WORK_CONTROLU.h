@@ -60,6 +60,9 @@ struct OrderOnMap {
     static OrderOnMap of(const board::Order& order);
 };
 
+/// What a message item of the order menu adds to the message: nothing, or a number for the rider to call.
+enum class RiderMessageKind { Plain = 3, CallHeadOffice = 4, CallStore = 5 };
+
 } // namespace dispatchmap
 
 /// The rider control window: the riders of the ticked branches, the orders of one of them, the requests that wait for
@@ -151,7 +154,7 @@ private:
     bool func_CheckMapInStoreYN(const QString& storeCode, const QString& sequence) const;
     void proc_ReadyOrderCheckDraw(const board::Order& order, bool ticked);
     void mapAlert(const QString& text);
-    void Timer1Timer();
+    void moveAllRidersMapToCentre();
 
     // Dispatch, the order menu and off duty
     void btnWorkMultiBaechaClick();
@@ -162,7 +165,7 @@ private:
     void changeRiderOfTicked(const QString& riderCode);
     void proc_ChangeStatus(const QString& status, const QString& reason);
     void NEtcOrderModifyClick();
-    void proc_Send_Msg(int tag, const QString& caption);
+    void proc_Send_Msg(dispatchmap::RiderMessageKind kind, const QString& caption);
     void directMessage();
     void btnLeaveClick();
 

@@ -36,8 +36,13 @@ public:
 
     void proc_AllWorkFirstRead();
 
-    /// 1 picks the order or lets it go, 2 follows its new state, 3 lets it go.
-    void proc_OrderAddDelInMap(const QString& orderNumber, int type);
+    /// What a call of proc_OrderAddDelInMap does with the order.
+    enum class PickChange {
+        Toggle = 1,  ///< picks the order or lets it go
+        Refresh = 2, ///< follows its new state
+        Remove = 3   ///< lets it go
+    };
+    void proc_OrderAddDelInMap(const QString& orderNumber, PickChange change);
     bool isPicked(const QString& orderNumber) const;
 
     // ControlMap

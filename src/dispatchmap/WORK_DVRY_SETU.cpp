@@ -39,7 +39,7 @@ TFRM_DVRY_SET::TFRM_DVRY_SET(QWidget* parent)
     setContent(makeColumn({makeRow({"총판", grow(ccbBrDvrySelected), cxButton2}), grow(Chromium1)}), {}, Spacing);
     setFixedSize(951, 691);
     Chromium1->load(QUrl("about:blank"));
-    onClick(cxButton2, this, [this] { cxButton2Click(); });
+    onClick(cxButton2, this, [this] { loadGroupPage(); });
     connect(Chromium1, &BrowserView::closeRequested, this, &QWidget::close);
 }
 
@@ -50,7 +50,7 @@ void TFRM_DVRY_SET::open(const std::vector<BranchChoice>& branches)
         ccbBrDvrySelected->addCode(branch.code, branch.name);
     Chromium1->load(QUrl("about:blank"));
     QMetaObject::invokeMethod(
-        this, [this] { guarded("FormShow", [this] { cxButton2Click(); }); }, Qt::QueuedConnection);
+        this, [this] { guarded("FormShow", [this] { loadGroupPage(); }); }, Qt::QueuedConnection);
     exec();
 }
 
@@ -76,7 +76,7 @@ QUrl TFRM_DVRY_SET::groupPageUrl(const QString& branchCode)
     return QUrl(GS_URL_WK_GRP_SET + '?' + query.join(u'&'), QUrl::StrictMode);
 }
 
-void TFRM_DVRY_SET::cxButton2Click()
+void TFRM_DVRY_SET::loadGroupPage()
 {
     const QUrl url = groupPageUrl(ccbBrDvrySelected->value());
     if (url.isEmpty()) {

@@ -26,7 +26,7 @@ public:
     static QUrl groupPageUrl(const QString& branchCode);
 
 private:
-    void cxButton2Click();
+    void loadGroupPage();
 
     CodeCombo* ccbBrDvrySelected;
     QPushButton* cxButton2;

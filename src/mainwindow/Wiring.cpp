@@ -18,6 +18,7 @@
 #include "callerid_messages_printing/messages/SEND_MSGU.h"
 #include "callerid_messages_printing/printing/SameDayLabel.h"
 #include "callerid_messages_printing/settings/CONFIGU.h"
+#include "core/Codes.h"
 #include "core/Guard.h"
 #include "core/fillers/GridHelpers.h"
 #include "core/records/User.h"
@@ -158,7 +159,7 @@ void Wiring::wireIntake()
 
     m_window.pages().dock(Page::Intake, *FRM_ACP);
     m_window.onTopButton(TopButton::Intake, [this] { m_entries->openNewOrder(); });
-    m_window.onTopButton(TopButton::Modify, [this] { cxButton2Click(); });
+    m_window.onTopButton(TopButton::Modify, [this] { modifyFocusedOrder(); });
     m_program.maySynchronise = [this] { return m_entries->func_CheckAccepWindow(); };
 
     connect(m_entries, &EntryPool::hostWanted, this, [this] { m_window.pages().bringToFront(Page::Intake); });
@@ -345,7 +346,7 @@ void Wiring::wireMessages()
     });
 }
 
-void Wiring::cxButton2Click()
+void Wiring::modifyFocusedOrder()
 {
     // The order opens in the modify window of its service kind, so that a quick order keeps its kind.
     const auto modify = [this](const std::optional<board::Order>& order, intake::OrderSource source) {
@@ -434,13 +435,13 @@ void Wiring::wireMaps()
     TFRM_ORD* board = FRM_ORD.get();
     connectGuarded(board, &TFRM_ORD::mapToggleRequested, this, "CTV_MAINCellClick", [this](const QString& order) {
         // Orders are picked only for the order control map; the rider control map stays as it is.
-        if (USER_SET.ViewWorkControlType != u"2" || FRM_WORK_CONTROL_O)
-            orderControlMap().proc_OrderAddDelInMap(order, 1);
+        if (USER_SET.ViewWorkControlType != ControlMapKind::RiderMap || FRM_WORK_CONTROL_O)
+            orderControlMap().proc_OrderAddDelInMap(order, TFRM_WORK_CONTROL_O::PickChange::Toggle);
     });
     connectGuarded(board, &TFRM_ORD::orderTicked, this, "CTV_MAIN_CHKPropertiesEditValueChanged",
                    [this](const QString& order, bool ticked) {
                        if (FRM_WORK_CONTROL_O && FRM_WORK_CONTROL_O->isPicked(order) != ticked)
-                           FRM_WORK_CONTROL_O->proc_OrderAddDelInMap(order, 1);
+                           FRM_WORK_CONTROL_O->proc_OrderAddDelInMap(order, TFRM_WORK_CONTROL_O::PickChange::Toggle);
                    });
     connectGuarded(&board->rowMenu(), &board::RowMenu::controlMapRequested, this, "NEtcDvryClick",
                    [this] { orderControlMap(); });
@@ -454,7 +455,7 @@ void Wiring::wireMaps()
 
 void Wiring::btnMainTopWorkControlClick()
 {
-    if (USER_SET.ViewWorkControlType == u"2") {
+    if (USER_SET.ViewWorkControlType == ControlMapKind::RiderMap) {
         FRM_WORK_CONTROL_O.reset();
         if (!FRM_WORK_CONTROL) {
             FRM_WORK_CONTROL = std::make_unique<TFRM_WORK_CONTROL>(FRM_ORD->feed(), &m_window);

@@ -68,7 +68,7 @@ private:
     void btnMainTopWorkControlClick();
     TFRM_WORK_CONTROL_O& orderControlMap();
     /// The top button "수정": the order selected on the board or in the past orders.
-    void cxButton2Click();
+    void modifyFocusedOrder();
     void btnMainTopPrintClick();
     void wireSettings();
     /// The settings window's list of columns follows a column that the user moved.

@@ -1,5 +1,6 @@
 #include "orderboard/ORDU.h"
 
+#include "core/Codes.h"
 #include "core/Guard.h"
 #include "core/Rights.h"
 #include "core/fillers/GridHelpers.h"
@@ -174,10 +175,10 @@ void TFRM_ORD::applyUser()
 
 void TFRM_ORD::offerTabs()
 {
-    const bool takesOrders = USER_INFO.SAMEDAY_NORMAL_TYPE == 1 && USER_SET.SEARCHNORMAL == u"Y";
+    const bool takesOrders = USER_INFO.SAMEDAY_NORMAL_TYPE == 1 && USER_SET.SEARCHNORMAL;
     setOffered(tbOrdNow, takesOrders);
     setOffered(tbOrdComp, takesOrders && CheckAuthGrade(3));
-    const bool sendsParcels = USER_INFO.SAMEDAY_NORMAL_TYPE == 1 && USER_SET.SEARCHSAMEDAY == u"Y";
+    const bool sendsParcels = USER_INFO.SAMEDAY_NORMAL_TYPE == 1 && USER_SET.SEARCHSAMEDAY;
     setOffered(tbA3SameDay, sendsParcels || USER_INFO.SAMEDAY_JISUN_TYPE == 1);
     setOffered(tbHUBSameDay, USER_INFO.SAMEDAY_GANSUN_TYPE == 1);
     for (int index = cxPageControl1->count() - 1; index >= 0; --index) {
@@ -189,7 +190,7 @@ void TFRM_ORD::offerTabs()
 void TFRM_ORD::proc_Load_Grid()
 {
     CTV_MAIN->proc_Load_Grid();
-    CTV_MAIN->setCheckColumnVisible(USER_SET.ViewWorkControlType == u"1");
+    CTV_MAIN->setCheckColumnVisible(USER_SET.ViewWorkControlType == ControlMapKind::OrderMap);
     CTV_MAIN_COMP->proc_Load_Grid();
     for (ParcelGrid* grid : {grdA3View, grdHUBView})
         loadLayout(*grid, grid->objectName());

@@ -1,5 +1,6 @@
 #include "quickintake/QuickLoad.h"
 
+#include "core/Codes.h"
 #include "core/Guard.h"
 #include "core/domain/Addresses.h"
 #include "core/request/ListLoad.h"
@@ -80,20 +81,20 @@ QString words(const QStringList& parts)
 
 ChargeSide chargeSideOf(QStringView code)
 {
-    if (code == u"1")
+    if (code == PayKind::OnDelivery)
         return ChargeSide::Destination;
-    if (code == u"2")
+    if (code == PayKind::Prepaid)
         return ChargeSide::Prepaid;
-    return code == u"3" ? ChargeSide::Start : ChargeSide::None;
+    return code == PayKind::AtStart ? ChargeSide::Start : ChargeSide::None;
 }
 
 PayMethod payMethodOf(QStringView code)
 {
-    if (code == u"1001")
+    if (code == ::PayMethod::Cash)
         return PayMethod::Cash;
-    if (code == u"1002")
+    if (code == ::PayMethod::Card)
         return PayMethod::Card;
-    return code == u"1004" ? PayMethod::Credit : PayMethod::None;
+    return code == ::PayMethod::Credit ? PayMethod::Credit : PayMethod::None;
 }
 
 /// Halves to even, as the stored amounts may carry a fraction.

@@ -53,7 +53,7 @@ CidHistoryPanel::CidHistoryPanel(QWidget* parent)
     fill(this, makeColumn({grow(CTV_CID_VIEW), makeRow({Edit2, Button1})}));
     Edit2->hide();
     Button1->hide();
-    onClick(Button1, this, &CidHistoryPanel::Button1Click);
+    onClick(Button1, this, &CidHistoryPanel::replayCall);
     connectGuarded(CTV_CID_VIEW, &GridView::cellDoubleClicked, this, "CTV_CID_VIEWCellDblClick",
                    [this] { CTV_CID_VIEWCellDblClick(); });
 }
@@ -66,7 +66,7 @@ void CidHistoryPanel::proc_Load_CidHistory()
     CTV_CID_VIEW->setRecords(readHistory(file.readAll()));
 }
 
-void CidHistoryPanel::Button1Click()
+void CidHistoryPanel::replayCall()
 {
     if (Edit2->text().isEmpty())
         return;

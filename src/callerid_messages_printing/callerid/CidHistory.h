@@ -37,7 +37,7 @@ signals:
 
 private:
     void CTV_CID_VIEWCellDblClick();
-    void Button1Click();
+    void replayCall();
 
     Grid<HistoryCall>* CTV_CID_VIEW;
     // A number and a button that make the phone ring; nothing shows them.

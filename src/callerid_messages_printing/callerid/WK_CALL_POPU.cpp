@@ -1,8 +1,8 @@
 #include "callerid_messages_printing/callerid/WK_CALL_POPU.h"
 
+#include "callerid_messages_printing/callerid/CallerIdRequests.h"
 #include "core/Guard.h"
 #include "core/Log.h"
-#include "core/records/User.h"
 #include "core/request/ListLoad.h"
 #include "core/text/Formats.h"
 
@@ -44,21 +44,22 @@ void TFRM_WK_CALL_POP::proc_ClearEdit()
 
 void TFRM_WK_CALL_POP::proc_GetWkCallInfo(const QString& riderCode)
 {
-    const Request request{.id = "CS07_38_V01",
-                          .callType = "ADM3",
-                          .params = {USER_INFO.USER_TYPE_CD, riderCode, USER_INFO.HD, USER_INFO.BR, USER_INFO.ST}};
-    guarded("CS07_38_V01", [&] {
+    const Request request = riderCallInfoRequest(riderCode);
+    guarded(request.id, [&] {
         loadPackets(request, [this](const Reply& packet) {
             if (packet.rows.size() == 1 && packet.rows[0].size() > 1) {
-                const Row& rider = packet.rows[0];
-                edtWkName->setText(rider.value(1));
-                edtBrName->setText(rider.value(2));
-                edtWkTel->setText(FormatTelNo(rider.value(3)));
+                const auto rider = [&](RiderCallField field) { return packet.rows[0].value(static_cast<int>(field)); };
+                edtWkName->setText(rider(RiderCallField::Name));
+                edtBrName->setText(rider(RiderCallField::BranchName));
+                edtWkTel->setText(FormatTelNo(rider(RiderCallField::Phone)));
             }
             if (packet.rows2.size() == 1 && packet.rows2[0].size() > 1) {
-                const Row& counts = packet.rows2[0];
-                edtWkStatusCnt->setText("배차:" + counts.value(1) + "/출발:" + counts.value(2)
-                                        + "/완료:" + counts.value(3));
+                const auto count = [&](RiderCountField field) {
+                    return packet.rows2[0].value(static_cast<int>(field));
+                };
+                edtWkStatusCnt->setText("배차:" + count(RiderCountField::Dispatched)
+                                        + "/출발:" + count(RiderCountField::Departed)
+                                        + "/완료:" + count(RiderCountField::Completed));
             }
         });
     });

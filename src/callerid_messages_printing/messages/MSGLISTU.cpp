@@ -61,7 +61,7 @@ TFRM_MSGLIST::TFRM_MSGLIST(QWidget* parent)
             m_separators[index] = makeLabel(index == 0 ? "cxLabel1" : "cxLabel3", "|", Look::Muted);
             bar.append(m_separators[index]);
         }
-        onClick(m_buttons[index], this, [this, index] { cxButton1Click(index); });
+        onClick(m_buttons[index], this, [this, index] { answerMessage(index); });
     }
     cxGroupBox4 = new QWidget;
     cxGroupBox4->setObjectName("cxGroupBox4");
@@ -160,11 +160,11 @@ void TFRM_MSGLIST::proc_Select_Msg(const TMSG_LIST& message)
     // Such a message asks for its first button at once, but only once: an answer that gets no reply stays listed.
     if (message.MSG_TYPE_CD.startsWith(u'3') && !m_pressedAtOnce.contains(m_selected)) {
         m_pressedAtOnce.insert(m_selected);
-        cxButton1Click(0);
+        answerMessage(0);
     }
 }
 
-void TFRM_MSGLIST::cxButton1Click(int button)
+void TFRM_MSGLIST::answerMessage(int button)
 {
     cxGroupBox4->setEnabled(false);
     const auto enableBar = qScopeGuard([this] { cxGroupBox4->setEnabled(true); });
@@ -232,10 +232,11 @@ void TFRM_MSGLIST::cxButton1Click(int button)
 bool TFRM_MSGLIST::proc_Send_Answer(const TMSG_LIST& answer)
 {
     bool replied = false;
-    guarded("MG00_02_V01", [&] {
-        const Reply reply = SendRequest(answerRequest(answer));
+    const Request request = answerRequest(answer);
+    guarded(request.id, [&] {
+        const Reply reply = SendRequest(request);
         if (!reply.received) {
-            WriteLog("MG00_02_V01 ERR[NO RESULT]");
+            WriteLog(request.id + " ERR[NO RESULT]");
             ShowMsgBox(LAN_NET_FAIL);
             return;
         }

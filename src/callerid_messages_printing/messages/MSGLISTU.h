@@ -49,7 +49,7 @@ private:
     };
 
     void proc_Select_Msg(const TMSG_LIST& message);
-    void cxButton1Click(int button);
+    void answerMessage(int button);
     /// True when a reply came, which took the row away.
     bool proc_Send_Answer(const TMSG_LIST& answer);
     bool openLink(const ButtonAction& action, const TMSG_LIST& message);

@@ -17,6 +17,19 @@ Request messagePollRequest(const QString& syncKey)
                        syncKey}};
 }
 
+Request noticesRequest(const QString& syncKey)
+{
+    return {
+        .id = "CS00_11_V01",
+        .callType = "ADM3",
+        .params = {USER_INFO.USER_TYPE_CD, USER_INFO.HD, USER_INFO.BR, USER_INFO.ST, USER_INFO.MULTI_TYPE, syncKey}};
+}
+
+Request noticeRequest(const QString& messageType, const QString& sequenceNumber)
+{
+    return {.id = "CS00_13_V04", .callType = "ADM3", .params = {messageType, sequenceNumber}};
+}
+
 Request answerRequest(const TMSG_LIST& m)
 {
     return {.id = "MG00_02_V01",

@@ -8,6 +8,12 @@ namespace messages {
 /// The messages since the sync key; each row holds a message's 31 fields.
 Request messagePollRequest(const QString& syncKey);
 
+/// The notices since the sync key.
+Request noticesRequest(const QString& syncKey);
+
+/// One notice, by its message type and sequence number.
+Request noticeRequest(const QString& messageType, const QString& sequenceNumber);
+
 /// An answer to a message; its fields as the message list builds them.
 Request answerRequest(const TMSG_LIST& answer);
 

@@ -1,6 +1,7 @@
 #include "callerid_messages_printing/messages/NoticeCenter.h"
 
 #include "callerid_messages_printing/messages/ARTICLEU.h"
+#include "callerid_messages_printing/messages/MessageRequests.h"
 #include "callerid_messages_printing/messages/NOTICE_VIEWU.h"
 #include "core/Guard.h"
 #include "core/Log.h"
@@ -68,10 +69,7 @@ void NoticeCenter::proc_Notice_Info()
         if (GS_NOTICE_SYNC_DT.isEmpty())
             GS_NOTICE_SYNC_DT = GS_LOGIN_TIME;
         Load load;
-        const Request request{.id = "CS00_11_V01",
-                              .callType = "ADM3",
-                              .params = {USER_INFO.USER_TYPE_CD, USER_INFO.HD, USER_INFO.BR, USER_INFO.ST,
-                                         USER_INFO.MULTI_TYPE, GS_NOTICE_SYNC_DT}};
+        const Request request = messages::noticesRequest(GS_NOTICE_SYNC_DT);
         const Replies replies = SendRequestList(request);
         if (replies.empty()) {
             WriteLog("CS00_11_V01 ERR[NO RESULT]");
@@ -94,7 +92,7 @@ void NoticeCenter::proc_Notice_Info_seq(const QString& messageType, const QStrin
 {
     guarded("CS00_13_V04", [&] {
         Load load;
-        const Request request{.id = "CS00_13_V04", .callType = "ADM3", .params = {messageType, sequenceNumber}};
+        const Request request = messages::noticeRequest(messageType, sequenceNumber);
         const Replies replies = SendRequestList(request);
         if (replies.empty()) {
             WriteLog("CS00_13_V04 ERR[NO RESULT]");

@@ -27,7 +27,7 @@ TFRM_SEND_MSG::TFRM_SEND_MSG(QWidget* parent)
     QPushButton* close = makeButton("cxButton2", "닫기");
     setContent(grow(CMM_BODY), {send, close});
     resize(420, 300);
-    onClick(send, this, &TFRM_SEND_MSG::cxButton1Click);
+    onClick(send, this, &TFRM_SEND_MSG::sendMessage);
     onClick(close, this, [this] { this->close(); });
 }
 
@@ -40,7 +40,7 @@ void TFRM_SEND_MSG::compose(const MessageDraft& draft)
     CMM_BODY->setFocus();
 }
 
-void TFRM_SEND_MSG::cxButton1Click()
+void TFRM_SEND_MSG::sendMessage()
 {
     m_draft.gMsg.MSG_TITLE = CTE_TITLE->text();
     m_draft.gMsg.MSG_CONTENT = CMM_BODY->committedText();

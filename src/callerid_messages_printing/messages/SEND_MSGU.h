@@ -26,7 +26,7 @@ public:
     const MessageDraft& draft() const { return m_draft; }
 
 private:
-    void cxButton1Click();
+    void sendMessage();
 
     MessageDraft m_draft;
     TextEdit* CTE_TITLE;

@@ -2,10 +2,25 @@
 
 #include "core/Log.h"
 #include "core/MessageBox.h"
+#include "core/records/User.h"
 #include "core/request/ListLoad.h"
 #include "core/text/Language.h"
 
 namespace printing {
+
+Request receiptRequest(const QString& orderNumber, int list)
+{
+    return {.id = "CS01_25_V02", .params = {orderNumber, USER_INFO.ID, QString::number(list)}};
+}
+
+Request sameDayLabelRequest(const QString& orderNumber)
+{
+    return {.id = "CS01_37_V01",
+            .callType = "ADM3",
+            .params = {orderNumber, USER_INFO.ID, "1"},
+            .pageCount = 10000,
+            .timeout = std::chrono::seconds(90)};
+}
 
 std::optional<Reply> loadPrintData(const Request& request)
 {

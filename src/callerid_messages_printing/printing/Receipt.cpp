@@ -1,5 +1,6 @@
 #include "callerid_messages_printing/printing/Receipt.h"
 
+#include "core/Codes.h"
 #include "core/text/Formats.h"
 #include "core/text/Times.h"
 #include "session/CodeTables.h"
@@ -36,38 +37,74 @@ void attachAddOn(QList<GoodsLine>& goods, const Row& row)
         line->items.append({" +" + printable(row.value(Name)), row.toInt64(Price), row.toInt(Quantity, 1)});
 }
 
+/// The fields of the order row of a receipt reply.
+enum class OrderRow {
+    DailyNumber = 1,
+    Revision = 3,
+    OrderTime = 4,
+    Status = 6,
+    Takeout = 7,
+    PickupTime = 8,
+    Sales = 9,
+    Discount = 10,
+    PayKind = 11,
+    PayMethod = 12,
+    Due = 13,
+    ServiceCharge = 15,
+    BusinessNumber = 16,
+    BusinessName = 17,
+    Representative = 18,
+    BusinessAddress = 19,
+    StorePhone = 20,
+    CustomerPhone = 23,
+    CardApproval = 25,
+    CardNumber = 26,
+    CardCompany = 27,
+    CardAmount = 28,
+    CardMonths = 31,
+    Memo = 33,
+    Origin = 35,
+    PathCode = 36
+};
+
 Receipt readOrder(const Row& row)
 {
-    const auto text = [&](int field) { return printable(row.value(field)); };
-    const auto time = [&](int field) { return FormatTimeStr(row.view(field).trimmed(), TimeFormat::DayAndTime); };
-    const bool takeout = text(7) == u"Y";
-    return {.dailyNumber = text(1),
-            .revision = row.toInt(3),
-            .status = text(6),
-            .orderTime = time(4),
+    using enum OrderRow;
+    const auto text = [&](OrderRow field) { return printable(row.value(static_cast<int>(field))); };
+    const auto amount = [&](OrderRow field) { return row.toInt64(static_cast<int>(field)); };
+    const auto time = [&](OrderRow field) {
+        return FormatTimeStr(row.view(static_cast<int>(field)).trimmed(), TimeFormat::DayAndTime);
+    };
+    const bool takeout = text(Takeout) == u"Y";
+    return {.dailyNumber = text(DailyNumber),
+            .revision = row.toInt(static_cast<int>(Revision)),
+            .status = text(Status),
+            .orderTime = time(OrderTime),
             .takeout = takeout,
-            .pickupTime = takeout ? time(8) : QString(),
-            .pathCode = text(36),
+            .pickupTime = takeout ? time(PickupTime) : QString(),
+            .pathCode = text(PathCode),
             .typeText =
-                printable(QString(takeout ? "테이크아웃 (%1)" : "배달 (%1)").arg(session::CCB_O3.name(text(36)))),
-            .customerPhone = FormatTelNo(text(23)),
-            .memo = text(33).trimmed(),
-            .sales = row.toInt64(9),
-            .discount = row.toInt64(10),
-            .serviceCharge = row.toInt64(15),
-            .due = row.toInt64(13),
-            .payName = text(11) == u"1" ? printable(session::CCB_O7.name(text(12))) : QString("선결제"),
-            .businessNumber = text(16),
-            .businessName = text(17),
-            .representative = text(18),
-            .businessAddress = text(19),
-            .storePhone = FormatTelNo(text(20)),
-            .origin = text(35),
-            .cardApproval = text(25),
-            .cardNumber = text(26),
-            .cardCompany = text(27),
-            .cardMonths = text(31),
-            .cardAmount = qRound64(toDouble(text(28).remove(u',')))};
+                printable(QString(takeout ? "테이크아웃 (%1)" : "배달 (%1)").arg(session::CCB_O3.name(text(PathCode)))),
+            .customerPhone = FormatTelNo(text(CustomerPhone)),
+            .memo = text(Memo).trimmed(),
+            .sales = amount(Sales),
+            .discount = amount(Discount),
+            .serviceCharge = amount(ServiceCharge),
+            .due = amount(Due),
+            .payName = text(OrderRow::PayKind) == ::PayKind::OnDelivery
+                           ? printable(session::CCB_O7.name(text(OrderRow::PayMethod)))
+                           : QString("선결제"),
+            .businessNumber = text(BusinessNumber),
+            .businessName = text(BusinessName),
+            .representative = text(Representative),
+            .businessAddress = text(BusinessAddress),
+            .storePhone = FormatTelNo(text(StorePhone)),
+            .origin = text(Origin),
+            .cardApproval = text(CardApproval),
+            .cardNumber = text(CardNumber),
+            .cardCompany = text(CardCompany),
+            .cardMonths = text(CardMonths),
+            .cardAmount = qRound64(toDouble(text(CardAmount).remove(u',')))};
 }
 
 } // namespace

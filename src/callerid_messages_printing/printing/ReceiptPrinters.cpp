@@ -40,23 +40,23 @@ void keepGroupGoods(Receipt& receipt, const QString& groupCode)
 bool printsBusinessAddress(int iPrt)
 {
     if (iPrt >= 0)
-        return PRINT_SET.at(iPrt).PRT_OUT_ST_ADDR == u"1";
-    return std::ranges::none_of(
-        PRINT_SET, [](const TPRINT_SET& printer) { return printer.USE_YN && printer.PRT_OUT_ST_ADDR == u"0"; });
+        return PrinterFlag::isOn(PRINT_SET.at(iPrt).PRT_OUT_ST_ADDR);
+    return std::ranges::none_of(PRINT_SET, [](const TPRINT_SET& printer) {
+        return printer.USE_YN && printer.PRT_OUT_ST_ADDR == PrinterFlag::Off;
+    });
 }
 
 } // namespace
 
 void ReceiptPrinters::proc_Print(const ListedOrder& order, OrderList list, int iPrt)
 {
-    const Request request{.id = "CS01_25_V02",
-                          .params = {order.number, USER_INFO.ID, QString::number(static_cast<int>(list))}};
+    const Request request = receiptRequest(order.number, static_cast<int>(list));
     guarded(request.id, [&] {
         const std::optional<Reply> reply = loadPrintData(request);
         if (!reply)
             return;
         const Receipt receipt = readReceipt(order, *reply);
-        if (receipt.pathCode == BaeminPath && iPrt >= 0 && PRINT_SET.at(iPrt).BM_NO_PRT == u"1") {
+        if (receipt.pathCode == BaeminPath && iPrt >= 0 && PrinterFlag::isOn(PRINT_SET.at(iPrt).BM_NO_PRT)) {
             WriteLog("배민앱 영수증 미출력[" + order.text() + "]");
             return;
         }

@@ -138,11 +138,7 @@ void procSameDayPrint(const QString& sOrderNo)
         ShowMsgBox("라벨 프린터기가 없습니다.");
         return;
     }
-    const Request request{.id = "CS01_37_V01",
-                          .callType = "ADM3",
-                          .params = {sOrderNo, USER_INFO.ID, "1"},
-                          .pageCount = 10000,
-                          .timeout = std::chrono::seconds(90)};
+    const Request request = sameDayLabelRequest(sOrderNo);
     guarded(request.id, [&] {
         if (const std::optional<Reply> reply = loadPrintData(request))
             printLabel(sOrderNo, labelBoxes(sOrderNo, *reply));

@@ -116,8 +116,8 @@ AppLinkPage::AppLinkPage(QWidget* parent)
     onClick(CRB_DLVY_TYPE_AUTO, this, [this] { CRB_DLVY_TYPE_PRTClick(1); });
     onClick(CBT_CHECK, this, &AppLinkPage::CBT_CHECKClick);
     onClick(CKB_BT_USE, this, &AppLinkPage::CKB_BT_USEClick);
-    onClick(cxButton5, this, &AppLinkPage::cxButton5Click);
-    onClick(cxButton4, this, &AppLinkPage::cxButton4Click);
+    onClick(cxButton5, this, &AppLinkPage::saveLinkAccount);
+    onClick(cxButton4, this, &AppLinkPage::saveLinkPortAndStoreNames);
 }
 
 void AppLinkPage::proc_App_Load()
@@ -199,7 +199,7 @@ void AppLinkPage::CKB_BT_USEClick()
     session::setOption(USER_SET.BT_USE, CKB_BT_USE->isChecked() ? 1 : 0);
 }
 
-void AppLinkPage::cxButton5Click()
+void AppLinkPage::saveLinkAccount()
 {
     USER_SET.BT_ID = CTE_BT_ID->text().trimmed();
     USER_SET.BT_PW = CTE_BT_PW->text().trimmed();
@@ -209,7 +209,7 @@ void AppLinkPage::cxButton5Click()
         ShowMsgBox(LAN_SAVED);
 }
 
-void AppLinkPage::cxButton4Click()
+void AppLinkPage::saveLinkPortAndStoreNames()
 {
     linkDevice().COMNAME = CCB_COM_PORT->currentText();
     // One "저장" for the port and the matches: when the port cannot be kept, nothing is sent either.

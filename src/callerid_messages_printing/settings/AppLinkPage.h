@@ -29,8 +29,8 @@ private:
     void CRB_DLVY_TYPE_PRTClick(int kind);
     void CBT_CHECKClick();
     void CKB_BT_USEClick();
-    void cxButton5Click();
-    void cxButton4Click();
+    void saveLinkAccount();
+    void saveLinkPortAndStoreNames();
     void showPortRow();
     void showPorts(const QStringList& ports, const QString& chosen);
     /// The link device's ports, when it has any within about a second.

@@ -111,8 +111,8 @@ void BasicPage::connectControls()
     bindCheckBox(chkSearchAutoAddr, this, USER_SET.SearchAutoAddr, "Y", "N");
     bindCheckBox(chkSearchAutoDaum, this, USER_SET.SearchAutoDaum, "Y", "N");
     bindCheckBox(chkViewAddrDetail, this, USER_SET.ViewAddrDetail, "Y", "N");
-    bindCheckBox(chkNormal, this, USER_SET.SEARCHNORMAL, "Y", "N");
-    bindCheckBox(chkSameDay, this, USER_SET.SEARCHSAMEDAY, "Y", "N");
+    bindCheckBox(chkNormal, this, USER_SET.SEARCHNORMAL, true, false);
+    bindCheckBox(chkSameDay, this, USER_SET.SEARCHSAMEDAY, true, false);
 
     connectGuarded(CCB_FONT_SIZE, &QComboBox::activated, this, "CCB_FONT_SIZEPropertiesCloseUp",
                    [this] { CCB_FONT_SIZEPropertiesCloseUp(); });
@@ -123,7 +123,7 @@ void BasicPage::connectControls()
     onClick(radWorkWkControl2001Up, this, [this] { radWorkWkControl2001UpClick(1); });
     onClick(radWorkWkControl2001Left, this, [this] { radWorkWkControl2001UpClick(2); });
     onClick(btnTransApp, this, &BasicPage::btnTransAppClick);
-    onClick(cxButton2, this, &BasicPage::cxButton2Click);
+    onClick(cxButton2, this, &BasicPage::runEditorInstaller);
 }
 
 void BasicPage::proc_Basic_Load()
@@ -152,8 +152,8 @@ void BasicPage::proc_Basic_Load()
                     radWorkWkControl2001Left);
     CTE_SERIAL_NO->setText(USER_INFO.MC);
     m_colours->load();
-    loadCheckBox(chkNormal, USER_SET.SEARCHNORMAL, "Y");
-    loadCheckBox(chkSameDay, USER_SET.SEARCHSAMEDAY, "Y");
+    loadCheckBox(chkNormal, USER_SET.SEARCHNORMAL, true);
+    loadCheckBox(chkSameDay, USER_SET.SEARCHSAMEDAY, true);
 
     grpTransApp->setEnabled(USER_INFO.userType() == UserType::Branch);
 }
@@ -194,7 +194,7 @@ void BasicPage::btnTransAppClick()
         platform::startProgram(program, USER_INFO.GUBUN == u"T" ? QStringList{"/t"} : QStringList{});
 }
 
-void BasicPage::cxButton2Click()
+void BasicPage::runEditorInstaller()
 {
     const QString installer = GS_EXE_PATH + EditorInstaller;
     if (QFile::exists(installer))

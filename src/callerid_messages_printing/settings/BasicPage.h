@@ -39,7 +39,7 @@ private:
     void radOrdWkControlClick(const QString& kind);
     void radWorkWkControl2001UpClick(int position);
     void btnTransAppClick();
-    void cxButton2Click();
+    void runEditorInstaller();
 
     QCheckBox* CCB_ALAM_LOGIN;
     QCheckBox* CCB_ALAM_1001;

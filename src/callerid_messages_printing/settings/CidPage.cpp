@@ -76,7 +76,7 @@ CidPage::CidPage(QWidget* parent)
     bindCheckBox(CCB_KT_USE, this, CID_KT_INFO.Use_yn, "1", "0");
     connectGuarded(CCB_CID_IP, &QComboBox::activated, this, "CCB_CID_IPClick", &CidPage::CCB_CID_IPClick);
     onClick(CBT_CU_TEL, this, &CidPage::CBT_CU_TELClick);
-    onClick(cxButton1, this, &CidPage::cxButton1Click);
+    onClick(cxButton1, this, &CidPage::saveServerAccount);
 }
 
 void CidPage::proc_Cid_Load()
@@ -139,7 +139,7 @@ void CidPage::CBT_CU_TELClick()
     ShowMsgBox(LAN_SAVED);
 }
 
-void CidPage::cxButton1Click()
+void CidPage::saveServerAccount()
 {
     CID_KT_INFO.Use_yn = CCB_KT_USE->isChecked() ? "1" : "0";
     CID_KT_INFO.ID = CTE_KT_ID->text();

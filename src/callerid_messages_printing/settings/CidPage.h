@@ -36,7 +36,7 @@ signals:
 private:
     void CCB_CID_IPClick();
     void CBT_CU_TELClick();
-    void cxButton1Click();
+    void saveServerAccount();
 
     QTabWidget* m_pages;
     QCheckBox* CCB_CID_USE;

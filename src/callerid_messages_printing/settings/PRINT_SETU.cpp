@@ -50,7 +50,7 @@ void setChecked(QRadioButton* radio, bool checked)
 
 QString flag(const QCheckBox* box)
 {
-    return box->isChecked() ? "1" : "0";
+    return PrinterFlag::of(box->isChecked());
 }
 
 } // namespace
@@ -206,10 +206,12 @@ void TFRM_PRINT_SET::connectControls()
             [this] { modifyBoxClicked(CCB_ST1005, m_modifyChoices, CRB_MOD_ALL, CRB_MOD_GOODS, false); });
     onClick(CCB_TST1005, this,
             [this] { modifyBoxClicked(CCB_TST1005, m_takeoutModifyChoices, CRB_TMOD_ALL, CRB_TMOD_GOODS, true); });
-    onClick(CRB_MOD_ALL, this, [this] { session::setOption(printer().PRT_ST_1002_1, "1"); });
-    onClick(CRB_MOD_GOODS, this, [this] { session::setOption(printer().PRT_ST_1002_1, "2"); });
-    onClick(CRB_TMOD_ALL, this, [this] { session::setOption(printer().TPRT_ST_1002_1, "1"); });
-    onClick(CRB_TMOD_GOODS, this, [this] { session::setOption(printer().TPRT_ST_1002_1, "2"); });
+    onClick(CRB_MOD_ALL, this, [this] { session::setOption(printer().PRT_ST_1002_1, ModifiedReceipts::Every); });
+    onClick(CRB_MOD_GOODS, this,
+            [this] { session::setOption(printer().PRT_ST_1002_1, ModifiedReceipts::ChangedGoodsOnly); });
+    onClick(CRB_TMOD_ALL, this, [this] { session::setOption(printer().TPRT_ST_1002_1, ModifiedReceipts::Every); });
+    onClick(CRB_TMOD_GOODS, this,
+            [this] { session::setOption(printer().TPRT_ST_1002_1, ModifiedReceipts::ChangedGoodsOnly); });
 
     for (QCheckBox* box : {CCB_CUST, CCB_STORE, CCB_KITCHEN, CCB_KITCHEN_GOOD})
         onClick(box, this, &TFRM_PRINT_SET::proc_Prt_Out_Save);
@@ -217,7 +219,7 @@ void TFRM_PRINT_SET::connectControls()
                    [this] { session::setOption(printer().PRT_GRP, cbGoodsGroup->value().left(MaxGroupCode)); });
 
     onClick(CBT_CU_TEL, this, &TFRM_PRINT_SET::CBT_CU_TELClick);
-    connectGuarded(&Timer1, &platform::Timer::timeout, this, "Timer1Timer", &TFRM_PRINT_SET::Timer1Timer);
+    connectGuarded(&Timer1, &platform::Timer::timeout, this, "printTestPage", &TFRM_PRINT_SET::printTestPage);
 }
 
 void TFRM_PRINT_SET::load(const QStringList& serialPorts, const QStringList& systemPrinters)
@@ -248,32 +250,32 @@ void TFRM_PRINT_SET::load(const QStringList& serialPorts, const QStringList& sys
         selectOrFirst(CCB_COM_RATE, settings.RATE);
     }
 
-    const bool manual = settings.PRT_TYPE == u"1";
+    const bool manual = settings.PRT_TYPE == PrintMode::Manual;
     setChecked(manual ? CRB_MANUAL : CRB_AUTO, true);
-    CCB_BM_NO_PRINT->setChecked(settings.BM_NO_PRT == u"1");
+    CCB_BM_NO_PRINT->setChecked(PrinterFlag::isOn(settings.BM_NO_PRT));
     printModeChosen(manual);
 
-    const auto show = [](QCheckBox* box, const QString& value) { box->setChecked(value == u"1"); };
+    const auto show = [](QCheckBox* box, const QString& value) { box->setChecked(PrinterFlag::isOn(value)); };
     show(CCB_ST1001, settings.PRT_ST_1001);
     show(CCB_ST2001, settings.PRT_ST_2001);
     show(CCB_ST1005, settings.PRT_ST_1002);
     show(CCB_ST4001, settings.PRT_ST_4001);
-    setChecked(CRB_MOD_ALL, settings.PRT_ST_1002_1 == u"1");
-    setChecked(CRB_MOD_GOODS, settings.PRT_ST_1002_1 == u"2");
+    setChecked(CRB_MOD_ALL, settings.PRT_ST_1002_1 == ModifiedReceipts::Every);
+    setChecked(CRB_MOD_GOODS, settings.PRT_ST_1002_1 == ModifiedReceipts::ChangedGoodsOnly);
     m_modifyChoices->setVisible(CCB_ST1005->isChecked());
     show(CCB_TST1001, settings.TPRT_ST_1001);
     show(CCB_TST2001, settings.TPRT_ST_2001);
     show(CCB_TST1005, settings.TPRT_ST_1002);
     show(CCB_TST4001, settings.TPRT_ST_4001);
-    setChecked(CRB_TMOD_ALL, settings.TPRT_ST_1002_1 == u"1");
-    setChecked(CRB_TMOD_GOODS, settings.TPRT_ST_1002_1 == u"2");
+    setChecked(CRB_TMOD_ALL, settings.TPRT_ST_1002_1 == ModifiedReceipts::Every);
+    setChecked(CRB_TMOD_GOODS, settings.TPRT_ST_1002_1 == ModifiedReceipts::ChangedGoodsOnly);
     m_takeoutModifyChoices->setVisible(CCB_TST1005->isChecked());
 
     if (settings.PRT_OUT.isEmpty())
         session::setOption(settings.PRT_OUT, StandardCopies);
     const QString copies = settings.PRT_OUT;
     for (int index = 0; const auto box : {CCB_CUST, CCB_STORE, CCB_KITCHEN, CCB_KITCHEN_GOOD})
-        box->setChecked(copies.mid(index++, 1) == u"1");
+        box->setChecked(PrinterFlag::isOn(copies.mid(index++, 1)));
 
     show(CCB_ST_ADDR, settings.PRT_OUT_ST_ADDR);
     show(CCB_GOOD_BIG, settings.GOODS_BIG);
@@ -330,11 +332,11 @@ void TFRM_PRINT_SET::connectionChosen(int kind)
 
 void TFRM_PRINT_SET::printModeChosen(bool manual)
 {
-    session::setOption(printer().PRT_TYPE, manual ? "1" : "0");
+    session::setOption(printer().PRT_TYPE, manual ? PrintMode::Manual : PrintMode::Automatic);
     CCB_BM_NO_PRINT->setVisible(!manual);
     if (manual) {
         CCB_BM_NO_PRINT->setChecked(false);
-        session::setOption(printer().BM_NO_PRT, "0");
+        session::setOption(printer().BM_NO_PRT, PrinterFlag::Off);
     }
 }
 
@@ -346,8 +348,8 @@ void TFRM_PRINT_SET::modifyBoxClicked(QCheckBox* box, QWidget* choices, QRadioBu
     choices->setVisible(box->isChecked());
     if (box->isChecked()) {
         const QString kind = takeout ? settings.TPRT_ST_1002_1 : settings.PRT_ST_1002_1;
-        setChecked(all, kind == u"1");
-        setChecked(goods, kind == u"2");
+        setChecked(all, kind == ModifiedReceipts::Every);
+        setChecked(goods, kind == ModifiedReceipts::ChangedGoodsOnly);
     }
 }
 
@@ -380,7 +382,7 @@ void TFRM_PRINT_SET::CBT_CU_TELClick()
     }
     m_port.reopen(settings, m_tag + 1);
 
-    settings.PRT_TYPE = CRB_AUTO->isChecked() ? "0" : "1";
+    settings.PRT_TYPE = CRB_AUTO->isChecked() ? PrintMode::Automatic : PrintMode::Manual;
     settings.PRT_ST_1001 = flag(CCB_ST1001);
     settings.PRT_ST_1002 = flag(CCB_ST1005);
     settings.PRT_OUT = flag(CCB_CUST) + flag(CCB_STORE) + flag(CCB_KITCHEN) + flag(CCB_KITCHEN_GOOD);
@@ -390,7 +392,7 @@ void TFRM_PRINT_SET::CBT_CU_TELClick()
     Timer1.start();
 }
 
-void TFRM_PRINT_SET::Timer1Timer()
+void TFRM_PRINT_SET::printTestPage()
 {
     Timer1.stop();
     m_port.printTest(printer(), m_tag + 1);

@@ -44,7 +44,7 @@ private:
     void modifyBoxClicked(QCheckBox* box, QWidget* choices, QRadioButton* all, QRadioButton* goods, bool takeout);
     void proc_Prt_Out_Save();
     void CBT_CU_TELClick();
-    void Timer1Timer();
+    void printTestPage();
 
     int m_tag;
     printing::PrinterPort& m_port;

@@ -37,6 +37,34 @@ struct TPRINT_SET {
     FixedText<1> BIZNO;
 };
 
+/// The values of a printer's one-character switches, as the settings file keeps them.
+namespace PrinterFlag {
+inline const QString On = "1";
+inline const QString Off = "0";
+
+inline bool isOn(QStringView value)
+{
+    return value == On;
+}
+
+inline QString of(bool on)
+{
+    return on ? On : Off;
+}
+} // namespace PrinterFlag
+
+/// How a printer prints (`PRT_TYPE`).
+namespace PrintMode {
+inline const QString Automatic = "0";
+inline const QString Manual = "1";
+} // namespace PrintMode
+
+/// Which modifications of an order a printer prints (`PRT_ST_1002_1`, `TPRT_ST_1002_1`).
+namespace ModifiedReceipts {
+inline const QString Every = "1";
+inline const QString ChangedGoodsOnly = "2";
+} // namespace ModifiedReceipts
+
 /// The settings of the network caller-ID server.
 struct TCID_INFO {
     FixedText<1> Use_yn;

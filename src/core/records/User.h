@@ -155,8 +155,8 @@ struct TUSER_SET {
     FixedText<3> COOK_VIEW_TYPE;
     int WorkWkControlView = 0;
     FixedText<1> AddTimeViewType; // total time since "1" the order, "2" its delivery request
-    FixedText<1> SEARCHNORMAL;
-    FixedText<3> SEARCHSAMEDAY;
+    bool SEARCHNORMAL = false;    // the board lists ordinary orders ("Y" in the settings file)
+    bool SEARCHSAMEDAY = false;   // the board lists same-day parcels ("Y" in the settings file)
 };
 
 inline TUSER_INFO USER_INFO;

@@ -12,6 +12,7 @@ struct CheckResult {
         Refused,
         NoReply,
         NotConfirmed, // a dispatch that needed confirming was declined or failed; the operator already knows
+        SendFailed,   // sending raised an error, so nothing is known of the server's answer
     };
 
     Kind kind = Kind::NoReply;

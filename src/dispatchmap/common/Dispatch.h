@@ -10,6 +10,9 @@ namespace dispatchmap {
 /// agreed and the second send was accepted.
 CheckResult func_SendDispatch(const QString& orderNumber, const QString& riderCode);
 
+/// A failed dispatch as it is shown and logged: the result's text, or "네트워크 전송실패" when sending raised an error.
+QString failureText(const CheckResult& result);
+
 /// A line of the box that lists the failed dispatches: "순번:12 5│…".
 QString failureLine(const QString& sequence, const CheckResult& result);
 

@@ -1,5 +1,6 @@
 #include "dispatchmap/common/WorkOrders.h"
 
+#include "core/Codes.h"
 #include "core/domain/OrderTimes.h"
 #include "core/text/Times.h"
 #include "orderboard/grid/StatusColors.h"
@@ -81,9 +82,9 @@ MapPoint storeOf(const board::Order& order)
 
 QString lineColour(QStringView status)
 {
-    if (status == u"3001")
+    if (status == OrderStatus::Dispatched)
         return GS_COLOR_3001;
-    if (status == u"3003")
+    if (status == OrderStatus::Departed)
         return GS_COLOR_3003;
     return GS_COLOR_2001;
 }
@@ -93,7 +94,7 @@ QString readyTimeText(const board::Order& order, QStringView cookViewType)
     const QString cooking = order.text(CookingMinutes);
     bool isNumber = false;
     const int minutes = cooking.toInt(&isNumber);
-    if (cookViewType == u"2")
+    if (cookViewType == CookView::CookingMinutes)
         return isNumber ? QString::number(minutes) : QString();
     if (!isNumber && !cooking.isEmpty())
         return {};

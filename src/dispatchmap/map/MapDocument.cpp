@@ -1,5 +1,6 @@
 #include "dispatchmap/map/MapDocument.h"
 
+#include "core/Codes.h"
 #include "core/Installation.h"
 #include "core/SessionState.h"
 #include "core/records/User.h"
@@ -27,7 +28,7 @@ QString locations(const QString& longitude, const QString& latitude, const QStri
 
 bool usesServicePage()
 {
-    return USER_INFO.MAP_GUBUN == u"1";
+    return USER_INFO.MAP_GUBUN == MapKind::ServicePage;
 }
 
 } // namespace
@@ -92,11 +93,11 @@ QByteArray mapPostBody(const QString& document)
 
 QString picturePrefix(QStringView status)
 {
-    if (status == u"3001")
+    if (status == OrderStatus::Dispatched)
         return "ACTION/";
-    if (status == u"3003")
+    if (status == OrderStatus::Departed)
         return "START/";
-    if (status == u"2001" || status == u"2002")
+    if (OrderStatus::isRequested(status))
         return "READY/";
     return {};
 }

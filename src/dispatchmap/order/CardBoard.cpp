@@ -1,5 +1,6 @@
 #include "dispatchmap/order/CardBoard.h"
 
+#include "core/Codes.h"
 #include "widgets/Theme.h"
 
 #include <QKeyEvent>
@@ -176,7 +177,8 @@ void CardBoard::paintEvent(QPaintEvent*)
         const bool focused = index == m_focused;
         painter.setPen(focused ? Theme::color(Theme::Color::Accent) : Theme::color(Theme::Color::Border));
         // A rider who is not on duty is greyed out.
-        painter.setBrush(Theme::color(rider.CTV_DVRY_ATTEND == u"0001" ? Theme::Color::Panel : Theme::Color::Hover));
+        painter.setBrush(
+            Theme::color(rider.CTV_DVRY_ATTEND == Attendance::OnDuty ? Theme::Color::Panel : Theme::Color::Hover));
         painter.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 
         painter.setFont(bold);

@@ -47,7 +47,7 @@ bool TFRM_WORK_CONTROL_O::storeIsHeld(const QString& storeCode) const
                                [&](const WorkOrder& order) { return order.CTV_WK_ORD_ORD_ST_CODE == storeCode; });
 }
 
-void TFRM_WORK_CONTROL_O::proc_OrderAddDelInMap(const QString& orderNumber, int type)
+void TFRM_WORK_CONTROL_O::proc_OrderAddDelInMap(const QString& orderNumber, PickChange change)
 {
     const Order* order = m_feed.orders().find(orderNumber);
     if (!order)
@@ -57,11 +57,11 @@ void TFRM_WORK_CONTROL_O::proc_OrderAddDelInMap(const QString& orderNumber, int 
     const QString storeCode = order->text(StoreCode);
     const TST_LIST* store = ST_LIST.find(storeCode);
 
-    if (record >= 0 && (type == 1 || type == 3 || (type == 2 && !isPickable(status)))) {
+    if (record >= 0 && (change != PickChange::Refresh || !isPickable(status))) {
         dropPicked(record);
         return;
     }
-    if (record >= 0 || type != 1 || !isPickable(status))
+    if (record >= 0 || change != PickChange::Toggle || !isPickable(status))
         return;
 
     const bool hadPin = storeIsPicked(storeCode) || storeIsHeld(storeCode);
@@ -126,7 +126,7 @@ void TFRM_WORK_CONTROL_O::proc_OrderChangeMultiInfo()
     const bool ok = guarded("proc_GetWorkOrder", [&] {
         for (const QString& number : changes.GSL_ORD_CHANGED) {
             if (m_feed.orders().find(number))
-                proc_OrderAddDelInMap(number, 2);
+                proc_OrderAddDelInMap(number, PickChange::Refresh);
         }
         proc_SetReadyPanelHeight();
     });
@@ -158,7 +158,7 @@ void TFRM_WORK_CONTROL_O::btnSelectOrdDelClick()
             numbers.prepend(order.DMO_ORD_NO);
     }
     for (const QString& number : numbers)
-        proc_OrderAddDelInMap(number, 3);
+        proc_OrderAddDelInMap(number, PickChange::Remove);
 }
 
 void TFRM_WORK_CONTROL_O::proc_DispatchChecked(const QString& riderCode)
@@ -182,7 +182,7 @@ void TFRM_WORK_CONTROL_O::proc_DispatchChecked(const QString& riderCode)
     for (const RequestedOrder& order : chosen) {
         const CheckResult result = func_SendDispatch(order.DMO_ORD_NO, riderCode);
         if (result.ok()) {
-            proc_OrderAddDelInMap(order.DMO_ORD_NO, 3);
+            proc_OrderAddDelInMap(order.DMO_ORD_NO, PickChange::Remove);
             emit dispatched(order.DMO_ORD_NO);
         } else {
             failures += failureLine(order.DMO_ORD_TODAY_ALL_NO, result);

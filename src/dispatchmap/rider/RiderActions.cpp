@@ -66,7 +66,7 @@ void TFRM_WORK_CONTROL::dispatchFromMap(int sequence)
         ShowMsgBox(LAN_DISPATCHED);
         return;
     }
-    const QString text = result.code == u"네트워크 전송실패" ? result.code : result.text();
+    const QString text = failureText(result);
     WriteLog(failureStamp() + "배차실패: " + number + "|" + text);
     if (result.kind != CheckResult::Kind::NotConfirmed)
         ShowMsgBox(text);
@@ -126,21 +126,26 @@ void TFRM_WORK_CONTROL::openOrderMenu(int record, const QPoint& position)
     }
     QMenu* messages = PPM_LIST->addMenu("배송원메세지");
     messages->setObjectName("NEtcDvryMsg");
-    const QList<std::pair<QString, int>> items{
-        {"제휴본사/총판으로 전화주세요.", 4}, {"발주가맹점으로 전화주세요.", 5},  {"안전운행해주세요.", 3},
-        {"사무실로 복귀해주세요.", 3},        {"프로그램 업데이트 해주세요.", 3}, {"공지를 확인해주세요.", 3},
-        {"상품이 변경되었습니다.", 3},        {"대기자 콜수행해주세요.", 3}};
+    using enum RiderMessageKind;
+    const QList<std::pair<QString, RiderMessageKind>> items{{"제휴본사/총판으로 전화주세요.", CallHeadOffice},
+                                                            {"발주가맹점으로 전화주세요.", CallStore},
+                                                            {"안전운행해주세요.", Plain},
+                                                            {"사무실로 복귀해주세요.", Plain},
+                                                            {"프로그램 업데이트 해주세요.", Plain},
+                                                            {"공지를 확인해주세요.", Plain},
+                                                            {"상품이 변경되었습니다.", Plain},
+                                                            {"대기자 콜수행해주세요.", Plain}};
     int index = 1;
-    for (const auto& [caption, tag] : items) {
+    for (const auto& [caption, kind] : items) {
         QAction* item = messages->addAction(caption);
         item->setObjectName("N" + QString::number(index++));
-        connectGuarded(item, &QAction::triggered, this, "N1Click",
-                       [this, tag, caption] { proc_Send_Msg(tag, caption); });
+        connectGuarded(item, &QAction::triggered, this, "proc_Send_Msg",
+                       [this, kind, caption] { proc_Send_Msg(kind, caption); });
     }
     messages->addSeparator()->setObjectName("N9");
     QAction* direct = messages->addAction("직접입력");
     direct->setObjectName("N10");
-    connectGuarded(direct, &QAction::triggered, this, "N10Click", [this] { directMessage(); });
+    connectGuarded(direct, &QAction::triggered, this, "directMessage", [this] { directMessage(); });
     PPM_LIST->popup(position);
 }
 
@@ -207,17 +212,17 @@ void TFRM_WORK_CONTROL::NEtcOrderModifyClick()
     emit modifyRequested(opening);
 }
 
-void TFRM_WORK_CONTROL::proc_Send_Msg(int tag, const QString& caption)
+void TFRM_WORK_CONTROL::proc_Send_Msg(RiderMessageKind kind, const QString& caption)
 {
     const Order* order = m_feed.orders().find(FORDER_NO);
     if (!order)
         return;
     TMSG_LIST message = board::preparedMessage(*order, board::PreparedMessage::ToRider, caption);
     message.RCV_GRP_CODE = FWORK_CODE;
-    if (tag == 4) {
+    if (kind == RiderMessageKind::CallHeadOffice) {
         message.MSG_TITLE = "[제휴본사/총판으로 전화주세요.]";
         message.ADD_VALUE_1 = USER_INFO.AUTH_TEL;
-    } else if (tag == 5) {
+    } else if (kind == RiderMessageKind::CallStore) {
         const WorkOrder* focused = CTV_WK_ORD->focusedRecord();
         const TST_LIST* store = focused ? ST_LIST.find(focused->CTV_WK_ORD_ORD_ST_CODE) : nullptr;
         if (!store || store->ST_TEL.trimmed().isEmpty())

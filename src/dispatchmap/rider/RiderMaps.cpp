@@ -192,7 +192,7 @@ void TFRM_WORK_CONTROL::loadRiderView()
     proc_LoadMap(Chromium2, document, parts, FWkDetail);
 }
 
-void TFRM_WORK_CONTROL::Timer1Timer()
+void TFRM_WORK_CONTROL::moveAllRidersMapToCentre()
 {
     Timer1.stop();
     Chromium1->proc_MoveMap(FSWkAllCenterX, FSWkAllCenterY);

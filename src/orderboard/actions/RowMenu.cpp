@@ -30,8 +30,6 @@ const QStringList StoreTexts{"프로그램 재실행 해주세요.",
 const QStringList RiderTexts{"안전운행해주세요.",    "사무실로 복귀해주세요.", "프로그램 업데이트 해주세요.",
                              "공지를 확인해주세요.", "상품이 변경되었습니다.", "대기자 콜수행해주세요. "};
 
-const QString DepartureCancelled = "3004";
-
 template <class Window>
 Window& madeOnFirstUse(Window*& window, QWidget* parent)
 {
@@ -97,7 +95,7 @@ void RowMenu::addStatusItems()
     };
     addChange(Ready, "NStatusReady", "배달요청변경", OrderStatus::Requested);
     addChange(Start, "NStatusStart", "출발변경", OrderStatus::Departed);
-    addChange(StartCancel, "NStatusStartCancel", "출발취소", DepartureCancelled);
+    addChange(StartCancel, "NStatusStartCancel", "출발취소", OrderStatus::DepartureCancelled);
     addChange(Wait, "NStatusWait", "대기변경", OrderStatus::Waiting);
     addChange(WaitFree, "NStatusWaitFree", "대기해제", OrderStatus::Released);
     addChange(CancelDispatch, "NStatusCancelDvryReady", "배차취소 -> 배달요청으로 변경",
@@ -228,7 +226,7 @@ void RowMenu::NEtcDvryClick(const Order& order)
 {
     if (GI_SEL_BR_CNT < 1)
         ShowMsgBox("선택된 총판이 없습니다.");
-    else if (USER_SET.ViewWorkControlType == u"1")
+    else if (USER_SET.ViewWorkControlType == ControlMapKind::OrderMap)
         emit controlMapRequested();
     else
         madeOnFirstUse(FRM_ORD_WORK, parentWidget()).openFor(order);

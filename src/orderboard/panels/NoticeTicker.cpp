@@ -22,7 +22,7 @@ NoticeTicker::NoticeTicker()
     fill(this, makeRow({LB_NOTICE, dxWheelPicker1, Stretch{}}, 2 * Spacing));
     dxWheelPicker1->hide();
     hide();
-    onClick(dxWheelPicker1, this, &NoticeTicker::dxWheelPicker1Click);
+    onClick(dxWheelPicker1, this, &NoticeTicker::openClickedNotice);
 }
 
 void NoticeTicker::setNotices(const QList<TickerNotice>& notices)
@@ -52,7 +52,7 @@ void NoticeTicker::turn()
     }
 }
 
-void NoticeTicker::dxWheelPicker1Click()
+void NoticeTicker::openClickedNotice()
 {
     bArticle = true;
     emit noticeClicked(m_notices.value(m_current).number);

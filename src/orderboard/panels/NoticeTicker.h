@@ -35,7 +35,7 @@ signals:
     void noticeClicked(int number);
 
 private:
-    void dxWheelPicker1Click();
+    void openClickedNotice();
     void showCurrent();
 
     QLabel* LB_NOTICE = makeLabel("LB_NOTICE", {}, Look::Muted);

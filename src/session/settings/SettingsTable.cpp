@@ -125,8 +125,8 @@ Settings viewSettings()
         {"User", "AddTimeViewType", "2", USER_SET.AddTimeViewType},
         {"ORD", "DISPOS", "9", VIEW_SET.boardDistance},
         {"ORD_OLD", "DISPOS", "9", VIEW_SET.pastOrdersDistance},
-        {"DELIVERY_SET", "DVRY_NORMAL", "Y", USER_SET.SEARCHNORMAL},
-        {"DELIVERY_SET", "DVRY_SAMEDAY", "Y", USER_SET.SEARCHSAMEDAY},
+        {"DELIVERY_SET", "DVRY_NORMAL", "Y", flagField(USER_SET.SEARCHNORMAL, "Y", "N")},
+        {"DELIVERY_SET", "DVRY_SAMEDAY", "Y", flagField(USER_SET.SEARCHSAMEDAY, "Y", "N")},
     };
 }
 

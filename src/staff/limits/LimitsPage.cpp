@@ -1,19 +1,13 @@
 #include "staff/limits/LimitsPage.h"
 
 #include "core/ufunc.h"
+#include "staff/limits/LimitsRequests.h"
 #include "staff/riders/Riders.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 
 namespace staff {
 namespace {
-
-Request limitsRequest(const QString& riderCode)
-{
-    return {.id = "CS07_36_V01", .params = {riderCode}};
-}
-
-enum class LimitField { Level = 2, Warnings, Restrictions, ChangedAt, StoreName };
 
 RowGrid::Columns riderColumns()
 {

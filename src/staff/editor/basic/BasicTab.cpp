@@ -68,8 +68,6 @@ BasicTab::BasicTab(EditedPerson& person, QWidget* photo)
     for (TextEdit* phone : {CTE_PA_AUTH_PHONE, CTE_PA_PHONE})
         allowOnly(phone, "[0-9.\\-]*");
     allowOnly(CTE_JUMINNUM, "[0-9.]*");
-    CBT_AUTH_ID->setProperty("tag", LoginIdCheck);
-    CBT_AUTH_ENO->setProperty("tag", EmployeeNumberCheck);
     CTE_PA_WORK_CD->setEnabled(false);
 
     const int thisYear = platform::now().date().year();

@@ -6,6 +6,7 @@
 #include "session/FileDialogs.h"
 #include "staff/editor/documents/FRM_IMGU.h"
 #include "staff/editor/documents/ImageService.h"
+#include "staff/editor/documents/Uploads.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 
@@ -140,27 +141,24 @@ void DocumentsTab::proc_SET_CONTRACT_IMG(DocumentKind kind, const QString& seque
 void DocumentsTab::CBT_WORKIMG_UPLOADClick(DocumentKind kind)
 {
     const QPointer alive(this);
-    while (alive) {
-        if (m_storeCode().trimmed().isEmpty()) {
-            ShowMsgBox("가맹점 정보를 확인하여 주세요!!");
-            if (alive)
-                emit storeNeeded();
-            return;
-        }
-        m_pendingPath.clear();
-        const std::optional<QString> chosen = session::askOpenFile(PictureFilter);
-        if (!alive)
-            return;
-        m_pendingPath = chosen.value_or(QString());
-        if (m_person.code.trimmed().isEmpty() || m_pendingPath.trimmed().isEmpty())
-            break;
-        if (func_Img_Upload(kind, m_pendingPath)) {
-            if (!m_person.isNew())
-                ShowMsgBox(m_person.kindName() + " " + typeOf(kind).words + " 이미지가 정상적으로 등록되었습니다");
-            break;
-        }
-        ShowMsgBox(groupOf(kind).uploadFailure);
-    }
+    repeatUpload(
+        this, m_storeCode, [this] { emit storeNeeded(); },
+        [this, kind, alive] {
+            m_pendingPath.clear();
+            const std::optional<QString> chosen = session::askOpenFile(PictureFilter);
+            if (!alive)
+                return false;
+            m_pendingPath = chosen.value_or(QString());
+            if (m_person.code.trimmed().isEmpty() || m_pendingPath.trimmed().isEmpty())
+                return false;
+            if (func_Img_Upload(kind, m_pendingPath)) {
+                if (!m_person.isNew())
+                    ShowMsgBox(m_person.kindName() + " " + typeOf(kind).words + " 이미지가 정상적으로 등록되었습니다");
+                return false;
+            }
+            ShowMsgBox(groupOf(kind).uploadFailure);
+            return true;
+        });
     if (alive)
         m_pendingPath.clear();
 }
@@ -170,14 +168,9 @@ bool DocumentsTab::func_Img_Upload(DocumentKind kind, const QString& path)
     const QString type = documentUploadType(m_person, kind);
     if (type.isEmpty())
         return false;
-    try {
-        const std::optional<QString> stored =
-            uploadImage(path, {.uploadType = type, .storeCode = m_storeCode(), .recordCode = m_person.code});
-        return stored && func_Save_Contract_Img(kind, true, *stored, {});
-    } catch (const std::exception& error) {
-        ShowMsgBox(QString::fromUtf8(error.what()));
-        return false;
-    }
+    const std::optional<QString> stored =
+        uploadOrShow(path, {.uploadType = type, .storeCode = m_storeCode(), .recordCode = m_person.code});
+    return stored && func_Save_Contract_Img(kind, true, *stored, {});
 }
 
 bool DocumentsTab::func_Save_Contract_Img(DocumentKind kind, bool add, const QString& fileName, const QString& sequence)

@@ -5,6 +5,7 @@
 #include "session/FileDialogs.h"
 #include "staff/editor/documents/Documents.h"
 #include "staff/editor/documents/ImageService.h"
+#include "staff/editor/documents/Uploads.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 
@@ -66,51 +67,42 @@ void PhotoBox::CBT_PA_PEOPLE_PICTUREClick()
 {
     const QPointer alive(this);
     // Each failure offers the dialog again, until one succeeds or the dialog is cancelled.
-    while (alive) {
-        if (m_storeCode().trimmed().isEmpty()) {
-            ShowMsgBox("가맹점 정보를 확인하여 주세요!!");
-            if (alive)
-                emit storeNeeded();
-            return;
-        }
-        if (m_pendingPath.isEmpty()) {
-            const std::optional<QString> chosen = session::askOpenFile(PictureFilter);
-            if (!alive)
-                return;
-            if (chosen) {
-                m_pendingPath = *chosen;
-                if (QFileInfo::exists(*chosen)) {
-                    const QPixmap picture(*chosen);
-                    if (picture.isNull())
-                        m_pendingPath.clear();
-                    else
-                        setPicture(picture);
+    repeatUpload(
+        this, m_storeCode, [this] { emit storeNeeded(); },
+        [this, alive] {
+            if (m_pendingPath.isEmpty()) {
+                const std::optional<QString> chosen = session::askOpenFile(PictureFilter);
+                if (!alive)
+                    return false;
+                if (chosen) {
+                    m_pendingPath = *chosen;
+                    if (QFileInfo::exists(*chosen)) {
+                        const QPixmap picture(*chosen);
+                        if (picture.isNull())
+                            m_pendingPath.clear();
+                        else
+                            setPicture(picture);
+                    }
                 }
             }
-        }
-        if (m_person.code.trimmed().isEmpty() || m_pendingPath.trimmed().isEmpty())
-            return;
-        if (func_Img_Upload()) {
-            ShowMsgBox(m_person.kindName() + " 이미지가 정상적으로 등록되었습니다");
-            return;
-        }
-        ShowMsgBox("이미지가 정상적으로 등록되지 않았습니다 이미지 사이즈를 확인하여 주세요");
-        if (alive)
-            m_pendingPath.clear();
-    }
+            if (m_person.code.trimmed().isEmpty() || m_pendingPath.trimmed().isEmpty())
+                return false;
+            if (func_Img_Upload()) {
+                ShowMsgBox(m_person.kindName() + " 이미지가 정상적으로 등록되었습니다");
+                return false;
+            }
+            ShowMsgBox("이미지가 정상적으로 등록되지 않았습니다 이미지 사이즈를 확인하여 주세요");
+            if (alive)
+                m_pendingPath.clear();
+            return true;
+        });
 }
 
 bool PhotoBox::func_Img_Upload()
 {
-    std::optional<QString> stored;
-    try {
-        stored = uploadImage(
-            m_pendingPath,
-            {.uploadType = photoUploadType(m_person), .storeCode = m_storeCode(), .recordCode = m_person.code});
-    } catch (const std::exception& error) {
-        ShowMsgBox(QString::fromUtf8(error.what()));
-        return false;
-    }
+    const std::optional<QString> stored = uploadOrShow(
+        m_pendingPath,
+        {.uploadType = photoUploadType(m_person), .storeCode = m_storeCode(), .recordCode = m_person.code});
     if (!stored)
         return false;
     const QString failure = m_person.kindName() + " 이미지 작업중 장애가 발생하였습니다!";
