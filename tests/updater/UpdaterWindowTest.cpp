@@ -185,8 +185,10 @@ TEST_F(UpdaterWindowTest, NothingOutsideTheProgramFolderIsWrittenDeletedOrStarte
 
 TEST_F(UpdaterWindowTest, AFileIsInstalledOnlyWhenItArrivedWholeAndInTime)
 {
-    for (const char* name : {"ended", "crawling", "chunked"})
+    for (const char* name : {"ended", "crawling", "chunked"}) {
         install(name);
+        platform::setModificationTime(installation.path(name), QDateTime({2025, 12, 30}, {8, 0, 2}));
+    }
     server.scriptHttp(publish("ended"), {.body = "new", .headers = {{"Content-Length", ""}}});
     server.faultHttp(publish("crawling", {{"content", QString(100'000, 'n')}}), {.trickle = 1});
     server.scriptHttp(publish("chunked"), {.body = "3\r\nnew\r\n0\r\n\r\n",
@@ -199,6 +201,11 @@ TEST_F(UpdaterWindowTest, AFileIsInstalledOnlyWhenItArrivedWholeAndInTime)
     for (const auto& [name, content] :
          {std::pair{"ended", "old"}, {"crawling", "old"}, {"chunked", "new"}, {"after", "new"}})
         EXPECT_EQ(installation.read(name), content) << name;
+    // A failed file keeps its old date too, so that the next run fetches it again.
+    for (const auto& [name, time] : {std::pair{"ended", "2025-12-30 08:00:02"},
+                                     {"crawling", "2025-12-30 08:00:02"},
+                                     {"chunked", "2026-03-01 09:00:01"}})
+        EXPECT_EQ(timeOf(name), time) << name;
     EXPECT_GT(patience.remainingTime(), 10'000);
 }
 
