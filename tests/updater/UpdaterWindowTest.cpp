@@ -209,6 +209,31 @@ TEST_F(UpdaterWindowTest, AFileIsInstalledOnlyWhenItArrivedWholeAndInTime)
     EXPECT_GT(patience.remainingTime(), 10'000);
 }
 
+TEST_F(UpdaterWindowTest, AFileIsFetchedOnlyAfterAHeadRequestForItSucceeded)
+{
+    for (const char* name : {"refused", "silent"})
+        install(name);
+    publish("fetched");
+    server.scriptHttp("HEAD " + publish("refused"), {.status = 404});
+    server.faultHttp("HEAD " + publish("silent"), {.stallAfter = 0, .requestLost = true});
+    publish("after");
+    const QDeadlineTimer patience(20s);
+    run();
+
+    EXPECT_THAT(takeRequests(),
+                ElementsAre("/update/ADDR_INFO.xml", "HEAD /update/files/DOC/addr1.dat", "/update/files/DOC/addr1.dat",
+                            "/update/KEP_COMMON_INFO.xml", "/update/KEP_MAIN_INFO.xml", "HEAD /update/files/fetched",
+                            "/update/files/fetched", "HEAD /update/files/refused", "HEAD /update/files/silent",
+                            "HEAD /update/files/after", "/update/files/after"));
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("Failure during InternetOpenUrl HTTP/1.1 404 Error",
+                            HasText("Failure during InternetOpenUrl "), failureList({"refused", "silent"})));
+    for (const auto& [name, content] :
+         {std::pair{"fetched", "new"}, {"refused", "old"}, {"silent", "old"}, {"after", "new"}})
+        EXPECT_EQ(installation.read(name), content) << name;
+    EXPECT_GT(patience.remainingTime(), 10'000);
+}
+
 TEST_F(UpdaterWindowTest, AManifestHasABoundInTimeAndInSize)
 {
     // Were it read, it would be understood.
@@ -229,7 +254,7 @@ TEST_F(UpdaterWindowTest, AManifestHasABoundInTimeAndInSize)
     EXPECT_EQ(installation.read("HULPLOR"), "new");
     EXPECT_THAT(takeRequests(),
                 ElementsAre("/update/ADDR_INFO.xml", "/update/ADDR_INFO.xml", "/update/KEP_COMMON_INFO.xml",
-                            "/update/KEP_MAIN_INFO.xml", "/update/files/HULPLOR"));
+                            "/update/KEP_MAIN_INFO.xml", "HEAD /update/files/HULPLOR", "/update/files/HULPLOR"));
     EXPECT_GT(patience.remainingTime(), 10'000);
 }
 
