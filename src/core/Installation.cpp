@@ -1,6 +1,7 @@
 #include "core/Installation.h"
 
 #include "core/Edition.h"
+#include "core/Log.h"
 #include "core/text/Times.h"
 
 #include <QDir>
@@ -28,6 +29,7 @@ void setProgramFolder(const QString& folder)
     GS_INI_FILE = GS_EXE_PATH + GS_INI_NAME;
 
     ENV_INI = std::make_unique<platform::IniFile>(GS_INI_FILE);
+    platform::IniFile::logRefusalsTo(WriteLog);
     DEPLOYMENT = platform::Deployment::load(folder);
     GS_REQ_LOG_DIR = asFolder(DEPLOYMENT.traceFolder);
 }

@@ -92,6 +92,11 @@ HttpResponse httpGet(const QString& url, HttpTimeouts timeouts, const HttpHeader
     return fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers});
 }
 
+void httpHead(const QString& url, HttpTimeouts timeouts, const HttpHeaders& headers)
+{
+    fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers, .headersOnly = true});
+}
+
 HttpResponse httpGetAtMost(qint64 limit, const QString& url, HttpTimeouts timeouts, const HttpHeaders& headers)
 {
     return fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers, .bodyLimit = limit});

@@ -60,6 +60,9 @@ QByteArray formEncode(const FormFields& fields);
 
 HttpResponse httpGet(const QString& url, HttpTimeouts timeouts = {}, const HttpHeaders& headers = {});
 
+/// Asks for the headers alone; a good status is all it tells.
+void httpHead(const QString& url, HttpTimeouts timeouts = {}, const HttpHeaders& headers = {});
+
 /// What httpGetAtMost throws for a body past its limit.
 struct BodyTooLong : IoError {
     using IoError::IoError;

@@ -97,6 +97,8 @@ Exchange::Exchange(const HttpRequest& request, QIODevice& target, QDeadlineTimer
     set(CURLOPT_WRITEDATA, this);
     if (isLoopback(request.url))
         set(CURLOPT_NOPROXY, "*");
+    if (request.headersOnly)
+        set(CURLOPT_NOBODY, 1L);
     if (request.postBody) {
         set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.postBody->size()));
         set(CURLOPT_POSTFIELDS, request.postBody->constData());

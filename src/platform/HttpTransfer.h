@@ -17,6 +17,7 @@ struct HttpRequest {
     DownloadProgress progress;
     std::optional<qint64> bodyLimit; ///< The longest body that is read.
     bool needsKnownLength = false;   ///< Whether a body that ends only with its connection fails.
+    bool headersOnly = false;        ///< A HEAD request.
 };
 
 /// Turns the request into the one that a redirect with that status asks for. Throws IoError when it would leave https.

@@ -13,6 +13,21 @@ using namespace std::chrono_literals;
 
 namespace platform {
 
+namespace {
+
+IniFile::Log& refusalLog()
+{
+    static IniFile::Log log;
+    return log;
+}
+
+} // namespace
+
+void IniFile::logRefusalsTo(Log log)
+{
+    refusalLog() = std::move(log);
+}
+
 IniFile::Batch::Batch(IniFile& file)
     : m_file(file)
 {
@@ -88,8 +103,10 @@ const IniDocument& IniFile::document() const
     // The stamp holds the file's identity too, which every replacement changes however quick it is.
     const std::optional<FileStamp> stamp = fileStamp(m_path);
     if (m_parsedStamp != decltype(m_parsedStamp)(stamp)) {
-        m_parsedStamp = stamp;
-        m_document = IniDocument(readFile(m_path).value_or(QByteArray()));
+        const std::optional<QByteArray> content = stamp ? readFile(m_path) : QByteArray();
+        m_isUnreadable = !content;
+        m_parsedStamp = content ? decltype(m_parsedStamp)(stamp) : NotParsed{};
+        m_document = IniDocument(content.value_or(QByteArray()));
         for (const Edit& edit : m_unstoredEdits)
             edit(m_document);
     }
@@ -114,11 +131,15 @@ bool IniFile::store()
 
     const bool isAsRead = document().isAsRead();
     m_unstoredEdits.clear();
+    if (m_isUnreadable || (exists() && !QFileInfo(m_path).isReadable())) {
+        if (refusalLog())
+            refusalLog()("Cannot read " + m_path + ", so it is not written over");
+        m_parsedStamp = NotParsed{};
+        return false;
+    }
     if (isAsRead)
         return true;
     try {
-        if (exists() && !QFileInfo(m_path).isReadable())
-            throw IoError("Cannot read " + m_path);
         const QByteArray content = m_document.toBytes();
         replaceFile(m_path, content);
         m_document = IniDocument(content);

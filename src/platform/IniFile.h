@@ -18,8 +18,14 @@ namespace platform {
 /// Every read sees what other objects and processes wrote, and every write replaces the file in one step. The file is
 /// parsed once and again only when it changed on disk, so that a read costs a look at the file's stamp. The file is
 /// in code page 949 unless it was UTF-8 or a value needs UTF-8. Nothing throws: a write that fails returns false.
+/// A file that is there but cannot be read is never written over, since what this object holds of it is not all of it.
 class IniFile {
 public:
+    using Log = std::function<void(const QString& line)>;
+
+    /// Where every IniFile tells of a write that it refused.
+    static void logRefusalsTo(Log log);
+
     /// Collects the writes made during its life and stores them as one. Reads of the same IniFile see them at once.
     class Batch {
     public:
@@ -65,9 +71,10 @@ private:
     struct NotParsed {
         bool operator==(const NotParsed&) const = default;
     };
-    /// Of the file as last parsed; nothing when it was missing.
+    /// Of the file as last parsed; nothing when it was missing. NotParsed also after a failed read, to try again.
     mutable std::variant<NotParsed, std::optional<FileStamp>> m_parsedStamp;
-    mutable IniDocument m_document; ///< The file as last parsed or stored, with m_unstoredEdits applied.
+    mutable IniDocument m_document;      ///< The file as last parsed or stored, with m_unstoredEdits applied.
+    mutable bool m_isUnreadable = false; ///< The file was there at the last look but could not be read.
 };
 
 } // namespace platform

@@ -157,6 +157,8 @@ void UpdateRun::receive(const QString& url, QIODevice& target)
     try {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard(QGuiApplication::restoreOverrideCursor);
+        // Only its status counts: a file whose address is refused is not fetched. It is as short as a manifest.
+        platform::httpHead(url, m_timeouts.manifest, ManifestHeaders);
         platform::httpDownload(url, target, m_timeouts.file, [&](qint64 received, std::optional<qint64>) {
             m_byteTotal = earlierBytes + received;
             emit progressed(double(received) / double(m_byteTotal));

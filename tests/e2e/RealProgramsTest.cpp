@@ -72,7 +72,11 @@ protected:
 
         ASSERT_TRUE(focusWindow("로그인"));
         EXPECT_EQ(QFileInfo(installation.path("HULPLOR")).lastModified(), QDateTime({2026, 3, 1}, {9, 0, 1}));
-        EXPECT_EQ(std::ranges::count(server.httpRequests(), "/update/files/HULPLOR", &standin::HttpRequest::path), 1);
+        EXPECT_EQ(std::ranges::count_if(server.httpRequests(),
+                                        [](const standin::HttpRequest& request) {
+                                            return request.method == "GET" && request.path == "/update/files/HULPLOR";
+                                        }),
+                  1);
         RealDesktop::keys({"Escape"});
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return !platform::isProgramRunning(installation.path("HULPLOR")); }, PatienceMs));

@@ -6,6 +6,14 @@
 
 #include <QRegularExpression>
 
+#include <QFile>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 using platform::IniEntries;
 using platform::IniFile;
 using IniFileTest = FolderTest;
@@ -145,4 +153,68 @@ TEST_F(IniFileTest, SurvivesDamageAndReportsAFailedWrite)
     IniFile::Batch batch(unwritable);
     unwritable.writeInt("S", "K", 1);
     EXPECT_FALSE(batch.commit());
+}
+
+namespace {
+
+/// Keeps what a caller with every right could do from this thread, so that a file's permissions hold for it too.
+/// Only the rights are dropped: the file still looks readable to a superuser that asks, yet it cannot be opened.
+class WithoutFileRights {
+public:
+    WithoutFileRights()
+    {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct dropped[2] = {m_saved[0], m_saved[1]};
+        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        syscall(SYS_capset, &m_header, dropped);
+    }
+    ~WithoutFileRights() { syscall(SYS_capset, &m_header, m_saved); }
+    Q_DISABLE_COPY_MOVE(WithoutFileRights)
+
+private:
+    __user_cap_header_struct m_header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct m_saved[2] = {};
+};
+
+} // namespace
+
+TEST_F(IniFileTest, AFileThatCouldNotBeReadIsNeverWrittenOver)
+{
+    const QByteArray content = "[User]\nID=a\n[Status]\nCB_1001=clWhite\n";
+    IniFile ini(write("a.ini", content));
+    QStringList logged;
+    IniFile::logRefusalsTo([&](const QString& line) { logged.append(line); });
+
+    // Read while no more files can be opened: what the next write stores is still the whole file.
+    rlimit limit = {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit lowered = {.rlim_cur = 64, .rlim_max = limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    QList<int> taken;
+    for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY)) >= 0;)
+        taken.append(descriptor);
+    EXPECT_EQ(ini.readString("User", "ID", "none"), "none");
+    for (const int descriptor : taken)
+        ::close(descriptor);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_TRUE(ini.writeString("User", "SAVEID", "Y"));
+    EXPECT_EQ(read("a.ini"), "[User]\nID=a\nSAVEID=Y\n[Status]\nCB_1001=clWhite\n");
+    EXPECT_EQ(logged, QStringList());
+
+    // A file that still cannot be read when it is written is left alone, and the write fails.
+    QFile::setPermissions(path("a.ini"), QFile::WriteOwner);
+    {
+        const WithoutFileRights withoutRights;
+        EXPECT_FALSE(ini.writeString("User", "SAVEPW", "Y"));
+        EXPECT_FALSE(ini.contains("User", "SAVEPW"));
+    }
+    QFile::setPermissions(path("a.ini"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(read("a.ini"), "[User]\nID=a\nSAVEID=Y\n[Status]\nCB_1001=clWhite\n");
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains(path("a.ini"))) << logged[0].toStdString();
+    IniFile::logRefusalsTo({});
+
+    EXPECT_EQ(ini.readString("User", "ID"), "a");
+    EXPECT_TRUE(ini.writeString("User", "SAVEPW", "Y"));
+    EXPECT_EQ(IniFile(path("a.ini")).readString("User", "SAVEPW"), "Y");
 }

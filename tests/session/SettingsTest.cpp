@@ -112,6 +112,7 @@ TEST_F(Settings, AFailedWriteIsShownAndTheFieldKeepsItsValue)
 
     EXPECT_THAT(boxes.take(), ElementsAre(HasText("저장에 실패하였습니다.")));
     EXPECT_EQ(USER_SET.MsgTime, 2000);
+    EXPECT_THAT(installation.log(), Contains(AllOf(HasText("Cannot read"), HasText(GS_INI_NAME))));
 }
 
 } // namespace

@@ -51,6 +51,7 @@ public:
     /// Answers in place of the handler. Several scripts for one use are played in order.
     void script(const QString& id, const ScriptedReply& reply, Repeat repeat = Repeat::Once);
     void scriptPackets(const QString& id, const QList<ScriptedReply>& packets, Repeat repeat = Repeat::Once);
+    /// A HEAD request's HTTP scripts and faults are filed under "HEAD " and its path.
     void scriptHttp(const QString& path, const standin::HttpResponse& response, Repeat repeat = Repeat::Once);
     /// Spoils the answer, be it the handler's or a script's.
     void fault(const QString& id, const Fault& fault, Repeat repeat = Repeat::Once);

@@ -35,12 +35,12 @@ protected:
         return QFileInfo(installation.path(name)).lastModified().toString("yyyy-MM-dd HH:mm:ss");
     }
 
-    /// The paths asked for since the last call.
+    /// The paths asked for since the last call, each of a HEAD request after "HEAD ".
     QStringList takeRequests()
     {
         QStringList paths;
         for (const standin::HttpRequest& request : server.httpRequests())
-            paths.append(request.path);
+            paths.append((request.method == "HEAD" ? "HEAD " : "") + request.path);
         server.clearRequests();
         return paths;
     }

@@ -65,14 +65,19 @@ protected:
 
 TEST_F(UpdaterProgramTest, ReplacesItselfAndStartsTheClient)
 {
+    // The new copy is the same program with a few bytes more, so that it can be told from the old one and still run.
+    const QByteArray oldCopy = platform::readFile(builtProgram("UpdaterHULPLOR")).value_or("");
+    const QByteArray newCopy = oldCopy + "the new copy";
+    platform::replaceFile(installation.path("served"), newCopy);
     publish("HULPLOR", {{"content", clientScript}});
-    publish("UpdaterHULPLOR", {{"file", builtProgram("UpdaterHULPLOR")}});
+    publish("UpdaterHULPLOR", {{"file", installation.path("served")}});
     start(updater);
     ASSERT_TRUE(endsWell(updater));
 
     EXPECT_TRUE(eventually([&] { return has("HULPLOR.started"); }));
     EXPECT_EQ(timeOf("UpdaterHULPLOR"), "2026-03-01 09:00:01");
-    EXPECT_TRUE(has("UpdaterPLORTemp"));
+    EXPECT_EQ(platform::readFile(installation.path("UpdaterHULPLOR")), newCopy);
+    EXPECT_EQ(platform::readFile(installation.path("UpdaterPLORTemp")), oldCopy);
 
     takeRequests();
     start(updater);
@@ -118,7 +123,7 @@ TEST_F(UpdaterProgramTest, AHostileServerCostsBoundedTimeAndMemoryAndNoWholeFile
         publish("chunked", {{"manifest", "common"}}),
         {.body = "3\r\nnew\r\n0\r\n\r\n", .headers = {{"Content-Length", ""}, {"Transfer-Encoding", "chunked"}}});
     // Its own new copy holds it at the end, while its old file must still be there to start.
-    server.faultHttp(publish("UpdaterHULPLOR", {{"file", builtProgram("UpdaterHULPLOR")}}), {.stallAfter = 5});
+    server.faultHttp(publish("UpdaterHULPLOR", {{"content", "the new copy"}}), {.stallAfter = 5});
     QElapsedTimer clock;
     clock.start();
     start(updater);

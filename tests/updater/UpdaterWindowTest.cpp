@@ -185,8 +185,10 @@ TEST_F(UpdaterWindowTest, NothingOutsideTheProgramFolderIsWrittenDeletedOrStarte
 
 TEST_F(UpdaterWindowTest, AFileIsInstalledOnlyWhenItArrivedWholeAndInTime)
 {
-    for (const char* name : {"ended", "crawling", "chunked"})
+    for (const char* name : {"ended", "crawling", "chunked"}) {
         install(name);
+        platform::setModificationTime(installation.path(name), QDateTime({2025, 12, 30}, {8, 0, 2}));
+    }
     server.scriptHttp(publish("ended"), {.body = "new", .headers = {{"Content-Length", ""}}});
     server.faultHttp(publish("crawling", {{"content", QString(100'000, 'n')}}), {.trickle = 1});
     server.scriptHttp(publish("chunked"), {.body = "3\r\nnew\r\n0\r\n\r\n",
@@ -198,6 +200,36 @@ TEST_F(UpdaterWindowTest, AFileIsInstalledOnlyWhenItArrivedWholeAndInTime)
     EXPECT_THAT(boxes.take(), ElementsAre(failureList({"ended", "crawling"})));
     for (const auto& [name, content] :
          {std::pair{"ended", "old"}, {"crawling", "old"}, {"chunked", "new"}, {"after", "new"}})
+        EXPECT_EQ(installation.read(name), content) << name;
+    // A failed file keeps its old date too, so that the next run fetches it again.
+    for (const auto& [name, time] : {std::pair{"ended", "2025-12-30 08:00:02"},
+                                     {"crawling", "2025-12-30 08:00:02"},
+                                     {"chunked", "2026-03-01 09:00:01"}})
+        EXPECT_EQ(timeOf(name), time) << name;
+    EXPECT_GT(patience.remainingTime(), 10'000);
+}
+
+TEST_F(UpdaterWindowTest, AFileIsFetchedOnlyAfterAHeadRequestForItSucceeded)
+{
+    for (const char* name : {"refused", "silent"})
+        install(name);
+    publish("fetched");
+    server.scriptHttp("HEAD " + publish("refused"), {.status = 404});
+    server.faultHttp("HEAD " + publish("silent"), {.stallAfter = 0, .requestLost = true});
+    publish("after");
+    const QDeadlineTimer patience(20s);
+    run();
+
+    EXPECT_THAT(takeRequests(),
+                ElementsAre("/update/ADDR_INFO.xml", "HEAD /update/files/DOC/addr1.dat", "/update/files/DOC/addr1.dat",
+                            "/update/KEP_COMMON_INFO.xml", "/update/KEP_MAIN_INFO.xml", "HEAD /update/files/fetched",
+                            "/update/files/fetched", "HEAD /update/files/refused", "HEAD /update/files/silent",
+                            "HEAD /update/files/after", "/update/files/after"));
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("Failure during InternetOpenUrl HTTP/1.1 404 Error",
+                            HasText("Failure during InternetOpenUrl "), failureList({"refused", "silent"})));
+    for (const auto& [name, content] :
+         {std::pair{"fetched", "new"}, {"refused", "old"}, {"silent", "old"}, {"after", "new"}})
         EXPECT_EQ(installation.read(name), content) << name;
     EXPECT_GT(patience.remainingTime(), 10'000);
 }
@@ -222,7 +254,7 @@ TEST_F(UpdaterWindowTest, AManifestHasABoundInTimeAndInSize)
     EXPECT_EQ(installation.read("HULPLOR"), "new");
     EXPECT_THAT(takeRequests(),
                 ElementsAre("/update/ADDR_INFO.xml", "/update/ADDR_INFO.xml", "/update/KEP_COMMON_INFO.xml",
-                            "/update/KEP_MAIN_INFO.xml", "/update/files/HULPLOR"));
+                            "/update/KEP_MAIN_INFO.xml", "HEAD /update/files/HULPLOR", "/update/files/HULPLOR"));
     EXPECT_GT(patience.remainingTime(), 10'000);
 }
 

@@ -12,7 +12,11 @@ public:
 
 private:
     std::optional<HttpRequest> take(QByteArray& received) const override;
-    QString keyOf(const HttpRequest& request) const override { return request.path; }
+    /// A HEAD request's are filed under "HEAD " and its path, so that they leave those of the GET alone.
+    QString keyOf(const HttpRequest& request) const override
+    {
+        return request.method == "HEAD" ? "HEAD " + request.path : request.path;
+    }
     Answer answer(const HttpRequest& request, const std::optional<HttpResponse>& script) override;
     HttpResponse handle(const HttpRequest& request);
 };
