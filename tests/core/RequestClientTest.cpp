@@ -238,14 +238,18 @@ TEST_F(RequestClient, ATimeOutBoundsTheWritingOfARequestThatTheServerTakesInSlow
 TEST_F(RequestClient, UnwrapsTheAddressServicesReplyOnlyWithinItsTimeOut)
 {
     GS_URL_ADDR_SEARCH2 = server.url("/search");
-    server.scriptHttp("/search", {.body = "[" + QByteArray(20000, ' ') + "{}]"});
+    // At about a byte a millisecond: within the three seconds of reading, and past them.
+    server.scriptHttp("/search", {.body = "[" + QByteArray(800, ' ') + "{}]"});
+    server.faultHttp("/search", {.trickle = 1});
+    EXPECT_EQ(PostAddrSearch({{"addrType", "A"}}), QString(800, u' ') + "{}");
+
+    server.scriptHttp("/search", {.body = "[" + QByteArray(4500, ' ') + "{}]"});
     server.faultHttp("/search", {.trickle = 1});
     QElapsedTimer waited;
     waited.start();
-
     EXPECT_EQ(PostAddrSearch({{"addrType", "A"}}), "");
-    // Three seconds to connect and three to read, not the twenty that the trickle takes.
-    EXPECT_LT(waited.elapsed(), 9000);
+    // The connection stands at once, so the three seconds of reading are all that the search may take.
+    EXPECT_LT(waited.elapsed(), 3500);
 }
 
 TEST_F(RequestClient, ReconnectsBeforeSendingAndGivesUpWhileTheServerIsDown)
