@@ -175,6 +175,18 @@ void SendKeepAlive()
     logErrorAs("999 Error ", [] { SendRequest({.id = "999", .callType = "DUM", .params = {""}}); });
 }
 
+platform::HttpTimeouts scaledTimeouts(platform::HttpTimeouts timeouts)
+{
+    const auto scale = [](std::chrono::milliseconds& time) { time /= GI_TIMEOUT_DIVISOR; };
+    scale(timeouts.connect);
+    scale(timeouts.read);
+    if (timeouts.whole)
+        scale(*timeouts.whole);
+    if (timeouts.afterConnect)
+        scale(*timeouts.afterConnect);
+    return timeouts;
+}
+
 RequestEvents& requestEvents()
 {
     static RequestEvents events;
