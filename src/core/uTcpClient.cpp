@@ -79,18 +79,21 @@ private:
         dropStrayBytes();
         // The time-out bounds the whole exchange: a server that trickles its reply counts as one that gives none.
         const QDeadlineTimer deadline(m_request.timeout / GI_TIMEOUT_DIVISOR);
-        m_client.write(wire::frame(m_json));
+        // A server that takes the request slowly holds the window no longer than one that answers slowly.
+        m_client.write(wire::frame(m_json), deadline);
         for (bool last = false; !last;) {
             const wire::Packet packet = wire::readPacket(m_client, deadline);
-            // A refused login comes as a fatal packet too, and the login dialog shows it.
+            // In reply to the login a fatal packet is one of several, and the login dialog shows it.
             if (packet.kind == wire::REPLY_FATAL && m_request.id != LoginRequestId) {
                 m_fatalBody = packet.body;
-                // What follows the fatal packet belongs to no request that the client will send.
-                ReconnectServer(m_client, m_request.id + " fatal packet");
+                // What follows the fatal packet belongs to no request that the client will send. The program ends,
+                // so the connection is only closed: a look-up and a connect would hold back the box that says so.
+                m_client.close();
+                GB_CONNECTED = false;
                 return;
             }
             m_bodies.append(packet.body);
-            last = packet.kind == wire::REPLY_LAST || packet.kind == wire::REPLY_FATAL;
+            last = packet.kind == wire::REPLY_LAST;
         }
         // An unreadable packet may mean that the reply was not framed as it seemed, so it fails the exchange.
         for (const QByteArray& body : isPaged() ? m_bodies : m_bodies.mid(0, 1))
@@ -170,6 +173,18 @@ Reply SendOnce(const Request& request)
 void SendKeepAlive()
 {
     logErrorAs("999 Error ", [] { SendRequest({.id = "999", .callType = "DUM", .params = {""}}); });
+}
+
+platform::HttpTimeouts scaledTimeouts(platform::HttpTimeouts timeouts)
+{
+    const auto scale = [](std::chrono::milliseconds& time) { time /= GI_TIMEOUT_DIVISOR; };
+    scale(timeouts.connect);
+    scale(timeouts.read);
+    if (timeouts.whole)
+        scale(*timeouts.whole);
+    if (timeouts.afterConnect)
+        scale(*timeouts.afterConnect);
+    return timeouts;
 }
 
 RequestEvents& requestEvents()

@@ -8,6 +8,8 @@
 #include "core/request/Request.h"
 #include "core/text/Times.h"
 
+#include "platform/Http.h"
+
 #include <QObject>
 
 /// False while an exchange is in progress.
@@ -19,6 +21,9 @@ inline int GI_IDLE_CNT = 0;
 /// Tests divide every exchange's time-out by this, so that a reply which comes too late costs them seconds, not
 /// half a minute.
 inline int GI_TIMEOUT_DIVISOR = 1;
+
+/// The time-outs of one of the client's HTTP calls, divided as every exchange's are.
+platform::HttpTimeouts scaledTimeouts(platform::HttpTimeouts timeouts);
 
 // Start and end of the last exchange.
 inline LocalTime GD_REQ_START;

@@ -33,6 +33,8 @@ struct HttpTimeouts {
     std::chrono::milliseconds connect = std::chrono::seconds(10);
     std::chrono::milliseconds read = std::chrono::seconds(30); ///< The longest silence once connected.
     std::optional<std::chrono::milliseconds> whole;            ///< The longest whole exchange, redirects included.
+    /// The longest time from a standing connection to the whole reply, however fast the connection came.
+    std::optional<std::chrono::milliseconds> afterConnect;
     std::optional<SpeedFloor> floor;
 };
 

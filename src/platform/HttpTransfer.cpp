@@ -59,6 +59,7 @@ private:
     void checkResult(CURLcode result) const;
     bool hasKnownLength() const;
     void noteActivity() { m_silenceLimit.setRemainingTime(m_request.timeouts.read, Qt::PreciseTimer); }
+    void noteConnected();
 
     static int onConnected(void* self, char*, char*, int, int);
     static size_t onHeader(char* data, size_t, size_t size, void* self);
@@ -68,6 +69,7 @@ private:
     QIODevice& m_target;
     QDeadlineTimer m_deadline;
     QDeadlineTimer m_silenceLimit{QDeadlineTimer::Forever};
+    QDeadlineTimer m_afterConnectLimit{QDeadlineTimer::Forever};
     QString m_statusLine;
     bool m_isChunked = false;
     QByteArray m_received;
@@ -145,7 +147,7 @@ void Exchange::run()
             break;
         if (const auto sent = info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T); std::exchange(sentCount, sent) != sent)
             noteActivity();
-        if (m_silenceLimit.hasExpired())
+        if (m_silenceLimit.hasExpired() || m_afterConnectLimit.hasExpired())
             throw IoError("Read timed out.");
         if (m_deadline.hasExpired())
             throw IoError("The exchange timed out.");
@@ -190,9 +192,16 @@ void Exchange::deliverReceived()
     }
 }
 
+void Exchange::noteConnected()
+{
+    noteActivity();
+    if (m_request.timeouts.afterConnect)
+        m_afterConnectLimit.setRemainingTime(*m_request.timeouts.afterConnect, Qt::PreciseTimer);
+}
+
 int Exchange::onConnected(void* self, char*, char*, int, int)
 {
-    static_cast<Exchange*>(self)->noteActivity();
+    static_cast<Exchange*>(self)->noteConnected();
     return CURL_PREREQFUNC_OK;
 }
 

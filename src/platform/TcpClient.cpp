@@ -7,12 +7,9 @@
 
 #include <utility>
 
-using namespace std::chrono_literals;
-
 namespace platform {
 namespace {
 
-constexpr std::chrono::milliseconds WriteTimeout = 30s;
 constexpr auto ClosedText = "Connection closed.";
 
 } // namespace
@@ -60,15 +57,15 @@ bool TcpClient::isConnected() const
     return m_socket->state() == QTcpSocket::ConnectedState;
 }
 
-void TcpClient::write(QByteArrayView bytes)
+void TcpClient::write(QByteArrayView bytes, QDeadlineTimer deadline)
 {
     if (!isConnected())
         fail(ClosedText);
 
     m_socket->write(bytes.data(), bytes.size());
     while (m_socket->bytesToWrite() > 0) {
-        if (!m_socket->waitForBytesWritten(int(WriteTimeout.count()))) {
-            const QString reason = m_socket->errorString();
+        if (deadline.hasExpired() || !m_socket->waitForBytesWritten(int(deadline.remainingTime()))) {
+            const QString reason = deadline.hasExpired() ? QString("Write timed out.") : m_socket->errorString();
             // The rest of a half-sent message must not go out in front of the next one.
             m_socket->abort();
             fail(reason);

@@ -28,7 +28,8 @@ public:
     /// Also notices a peer that has closed since events were last handled.
     bool isConnected() const;
 
-    void write(QByteArrayView bytes);
+    /// All the bytes, or none of the rest once the deadline has passed, however slowly the peer takes them.
+    void write(QByteArrayView bytes, QDeadlineTimer deadline = QDeadlineTimer(std::chrono::seconds(30)));
 
     /// Exactly `count` bytes. The deadline, or a time-out from now, bounds the whole call, however slowly they come.
     QByteArray read(qsizetype count, QDeadlineTimer deadline);

@@ -511,6 +511,8 @@ TEST_F(CidServerTest, WhatADamagedReplyLeavesBehindDoesNotDelayTheNextCall)
     advance(700ms);
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0][0].value<HEADER>().sTelNum.trimmed(), "01011112222");
+    // The frame after the damaged reply finds the rest of it waiting, and says what it dropped.
+    EXPECT_THAT(installation.log(), Contains("CID Stray Dropped 8 bytes").Times(1));
 }
 
 TEST_F(CidServerTest, ASecondInstanceMakesTheFirstExchangeButNeverPolls)

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtEndian>
 
 using namespace std::chrono_literals;
@@ -181,9 +182,20 @@ TEST_F(RequestClient, BytesLeftOnTheConnectionAnswerNoLaterRequest)
     QSignalSpy ended(&requestEvents(), &RequestEvents::sessionEnded);
     server.script("PING", {.message = "중복 로그인", .kind = PacketKind::Fatal});
     server.fault("PING", {.stray = stray + stray});
+    server.clearRequests();
+    // The program ends after the box, so nothing looks the server up or connects before it opens.
+    std::optional<bool> connectedUnderTheBox;
+    qsizetype lookUpsBeforeTheBox = -1;
+    boxes.duringNext([&](QDialog&) {
+        connectedUnderTheBox = TCP_CLIENT->isConnected();
+        lookUpsBeforeTheBox = server.httpRequests().size();
+    });
     EXPECT_FALSE(SendRequest(Ping).received);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_THAT(boxes.take(), ElementsAre("중복 로그인\r\n프로그램을 종료합니다."));
+    EXPECT_EQ(connectedUnderTheBox, false);
+    EXPECT_EQ(lookUpsBeforeTheBox, 0);
+    EXPECT_FALSE(GB_CONNECTED);
     expectNextRequestWorks();
     // The request that finds the bytes says so; after the fatal packet they went with the old connection.
     EXPECT_THAT(installation.log(), Contains("PING Stray Dropped 56 bytes").Times(2));
@@ -204,17 +216,40 @@ TEST_F(RequestClient, ATimeOutBoundsTheWholeExchangeHoweverSlowlyTheReplyComes)
     EXPECT_EQ(SendRequest(Ping).message, QString(4000, u'a'));
 }
 
-TEST_F(RequestClient, UnwrapsTheAddressServicesReplyOnlyWithinItsTimeOut)
+TEST_F(RequestClient, ATimeOutBoundsTheWritingOfARequestThatTheServerTakesInSlowly)
 {
-    GS_URL_ADDR_SEARCH2 = server.url("/search");
-    server.scriptHttp("/search", {.body = "[" + QByteArray(20000, ' ') + "{}]"});
-    server.faultHttp("/search", {.trickle = 1});
+    // A server that accepts the connection and never reads: the request fills what the system buffers and waits.
+    QTcpServer sink;
+    ASSERT_TRUE(sink.listen(QHostAddress::LocalHost));
+    TCP_CLIENT->close();
+    ASSERT_TRUE(ConnectServer(*TCP_CLIENT, "127.0.0.1", sink.serverPort()));
     QElapsedTimer waited;
     waited.start();
 
+    EXPECT_FALSE(SendRequest({.id = "PING", .params = {QString(32 << 20, u'a')}, .timeout = 300ms}).received);
+
+    // Not the thirty seconds that each pause of the writing was once given.
+    EXPECT_LT(waited.elapsed(), 3000);
+    EXPECT_THAT(installation.log(), Contains(HasText("PING Send Except 1 {")));
+    EXPECT_TRUE(GB_SEND_FREE);
+    expectNextRequestWorks();
+}
+
+TEST_F(RequestClient, UnwrapsTheAddressServicesReplyOnlyWithinItsTimeOut)
+{
+    GS_URL_ADDR_SEARCH2 = server.url("/search");
+    // At about a byte a millisecond: within the three seconds of reading, and past them.
+    server.scriptHttp("/search", {.body = "[" + QByteArray(800, ' ') + "{}]"});
+    server.faultHttp("/search", {.trickle = 1});
+    EXPECT_EQ(PostAddrSearch({{"addrType", "A"}}), QString(800, u' ') + "{}");
+
+    server.scriptHttp("/search", {.body = "[" + QByteArray(4500, ' ') + "{}]"});
+    server.faultHttp("/search", {.trickle = 1});
+    QElapsedTimer waited;
+    waited.start();
     EXPECT_EQ(PostAddrSearch({{"addrType", "A"}}), "");
-    // Three seconds to connect and three to read, not the twenty that the trickle takes.
-    EXPECT_LT(waited.elapsed(), 9000);
+    // The connection stands at once, so the three seconds of reading are all that the search may take.
+    EXPECT_LT(waited.elapsed(), 3500);
 }
 
 TEST_F(RequestClient, ReconnectsBeforeSendingAndGivesUpWhileTheServerIsDown)
@@ -234,12 +269,21 @@ TEST_F(RequestClient, ReconnectsBeforeSendingAndGivesUpWhileTheServerIsDown)
 TEST_F(RequestClient, EndsTheSessionOnAFatalPacketButNotForTheLogin)
 {
     QSignalSpy ended(&requestEvents(), &RequestEvents::sessionEnded);
-    server.script("LN02_01_V01", {.code = "2", .message = "없는 아이디", .kind = PacketKind::Fatal});
-    server.script("PING", {.message = "중복 로그인", .kind = PacketKind::Fatal});
+    const Params params{"nobody", "1234", "[A]1234-ABCD", "P", "10", "", "R", "1192", "1.1.9.2", "", "1"};
+    const Request login{.id = "LN02_01_V01", .callType = "SLG1", .params = params, .timeout = 500ms};
+    const ScriptedReply refusal{.code = "2", .message = "없는 아이디", .kind = PacketKind::Fatal};
 
-    const Params login{"nobody", "1234", "[A]1234-ABCD", "P", "10", "", "R", "1192", "1.1.9.2", "", "1"};
-    EXPECT_EQ(SendOnce({.id = "LN02_01_V01", .callType = "SLG1", .params = login}).message, "없는 아이디");
+    // In reply to the login a fatal packet is one of several: the login reads on to the last one, and its answer
+    // is the first.
+    server.scriptPackets("LN02_01_V01", {refusal, {.message = "뒤따르는 패킷"}});
+    EXPECT_EQ(SendOnce(login).message, "없는 아이디");
+    // Without a last packet after it, the login has no answer when its time-out comes.
+    server.script("LN02_01_V01", refusal);
+    EXPECT_FALSE(SendOnce(login).received);
     EXPECT_EQ(ended.count(), 0);
+    EXPECT_THAT(boxes.take(), IsEmpty());
+
+    server.script("PING", {.message = "중복 로그인", .kind = PacketKind::Fatal});
 
     EXPECT_FALSE(SendRequest(Ping).received);
     EXPECT_THAT(boxes.take(), ElementsAre("중복 로그인\r\n프로그램을 종료합니다."));

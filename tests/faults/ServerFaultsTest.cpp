@@ -177,6 +177,18 @@ protected:
         EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(sentBefore + 2));
     }
 
+    /// Makes the next answer to the request come after the tests' time-out of three seconds, late or trickled.
+    void spoilInTime(const QString& id, bool trickled)
+    {
+        if (trickled) {
+            // Forty thousand bytes at a byte a millisecond.
+            server.script(id, {.message = QString(40000, u'x')});
+            server.fault(id, {.trickle = 1});
+        } else {
+            server.fault(id, {.delay = 4000});
+        }
+    }
+
     /// The requests of the ids, each as its id and parameters.
     QStringList sent(const QStringList& ids)
     {
@@ -347,6 +359,47 @@ TEST_F(ServerFaults, APaymentCutAnywhereIsSentOnceAndNeverShownAsDone)
     pay("1000", "1234");
     EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(2));
     EXPECT_THAT(boxes.take(), ElementsAre("송금했습니다."));
+}
+
+TEST_F(ServerFaults, ALateOrTrickledPaymentCountsAsNoReply)
+{
+    for (const bool trickled : {false, true}) {
+        SCOPED_TRACE(trickled ? "trickled" : "late");
+        openPayPage();
+        const qsizetype sentBefore = server.requests("CS01_21_V01").size();
+        spoilInTime("CS01_21_V01", trickled);
+        pay("1000", "1234");
+        EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(sentBefore + 1));
+        EXPECT_THAT(boxes.take(), AllOf(Contains("인터넷 연결이 원활하지 정보 요청에 실패했습니다."),
+                                        Not(Contains("송금했습니다."))));
+        // Meanwhile the late answer has gone out, and it answers nothing that follows.
+        QTest::qWait(1500);
+        pass(3s);
+        EXPECT_THAT(boxes.take(), IsEmpty());
+        expectEachPaymentAnsweredOnItsOwn();
+    }
+}
+
+TEST_F(ServerFaults, ALateOrTrickledSaveCountsAsNoReply)
+{
+    for (const bool trickled : {false, true}) {
+        SCOPED_TRACE(trickled ? "trickled" : "late");
+        fillOrder();
+        server.clearRequests();
+        spoilInTime(SaveIds[0], trickled);
+        click(entry(), "CBT_ACCEPT");
+        pass(3s);
+
+        // Without the server's answer the order counts as not taken, and its lines are not sent.
+        EXPECT_THAT(server.requests(SaveIds[0]), SizeIs(1));
+        EXPECT_THAT(server.requests(SaveIds[1]), IsEmpty());
+        EXPECT_THAT(boxes.take(), Contains("인터넷 연결이 원활하지 정보 요청에 실패했습니다."));
+        QTest::qWait(1500);
+        pass(3s);
+        EXPECT_THAT(server.requests(SaveIds[0]), SizeIs(1));
+        EXPECT_THAT(boxes.take(), IsEmpty());
+        expectSameBoard(boardRows(), freshBoard());
+    }
 }
 
 } // namespace

@@ -181,7 +181,8 @@ QString CidServerPoller::exchange(const QString& frame, bool withEtx, std::chron
         bytes += Etx;
     // Each frame has one reply. What a damaged reply left behind would otherwise be taken for the answer to this
     // frame, and every call after it would arrive a poll late.
-    idtCID.discardReceived();
+    if (const qsizetype count = idtCID.discardReceived(); count > 0)
+        WriteLog(QString("CID Stray Dropped %1 bytes").arg(count));
     idtCID.write(bytes);
     // Whatever frame went out, the reply is read as the mode says.
     const QByteArray reply =

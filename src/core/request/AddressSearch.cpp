@@ -21,7 +21,9 @@ QStringView withoutOuterControls(QStringView text)
 QString PostAddrSearch(const platform::FormFields& fields)
 {
     try {
-        const QString body = platform::httpPostForm(GS_URL_ADDR_SEARCH2, fields, {.connect = 3s, .read = 3s}).text();
+        // Three seconds of reading once the connection stands, however slowly or quickly the reply comes.
+        const QString body =
+            platform::httpPostForm(GS_URL_ADDR_SEARCH2, fields, {.connect = 3s, .read = 3s, .afterConnect = 3s}).text();
         // The service wraps its object in one character at each end.
         const QStringView wrapped = withoutOuterControls(body);
         return wrapped.size() > 2 ? wrapped.sliced(1).chopped(1).toString() : QString();

@@ -7,6 +7,7 @@
 #include "core/records/User.h"
 #include "core/request/RequestLog.h"
 #include "core/text/Strings.h"
+#include "core/uTcpClient.h"
 #include "platform/Http.h"
 #include "platform/IoError.h"
 
@@ -34,7 +35,9 @@ bool askConnectInfo(int attempt, const QString& host, int port, const QString& p
     QString answer;
     try {
         const QString address = platform::httpAddress(host, port, path + connectInfoQuery());
-        answer = platform::httpGet(address, {.connect = ConnectTimeout, .read = ConnectTimeout}).text().trimmed();
+        answer = platform::httpGet(address, scaledTimeouts({.connect = ConnectTimeout, .read = ConnectTimeout}))
+                     .text()
+                     .trimmed();
     } catch (const platform::IoError&) {
         return false;
     }

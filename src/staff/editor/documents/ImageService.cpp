@@ -2,11 +2,14 @@
 
 #include "core/SessionState.h"
 #include "core/text/Strings.h"
+#include "core/uTcpClient.h"
 #include "platform/Http.h"
 #include "platform/IoError.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+using namespace std::chrono_literals;
 
 namespace staff {
 namespace {
@@ -67,8 +70,8 @@ std::optional<QString> uploadImage(const QString& path, const UploadForm& form)
                                         {"Cache-Control", "no-cache"},
                                         {"Content-Encoding", "utf-8"},
                                         {"Accept-Encoding", "gzip, deflate"}};
-    const QString answer =
-        QString::fromUtf8(platform::httpPostMultipart(GS_URL_IMAGE_FILE_UP, parts, {}, headers).body);
+    const QString answer = QString::fromUtf8(
+        platform::httpPostMultipart(GS_URL_IMAGE_FILE_UP, parts, scaledTimeouts({.read = 30s}), headers).body);
     const QStringList pieces = answer.split(u'│');
     if (pieces.value(0) != u"Y")
         return std::nullopt;
@@ -77,13 +80,13 @@ std::optional<QString> uploadImage(const QString& path, const UploadForm& form)
 
 void deleteImage(const QString& storedName)
 {
-    platform::httpPostForm(GS_URL_IMAGE_FILE_DEL, {{"FileImg", storedName}}, {},
+    platform::httpPostForm(GS_URL_IMAGE_FILE_DEL, {{"FileImg", storedName}}, scaledTimeouts({.read = 30s}),
                            {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}});
 }
 
 QImage downloadImage(const QString& storedName)
 {
-    const QByteArray bytes = platform::httpGet(GS_URL_IMAGE_FILE_DOWN + storedName).body;
+    const QByteArray bytes = platform::httpGet(GS_URL_IMAGE_FILE_DOWN + storedName, scaledTimeouts({})).body;
     const char* format = formatOf(bytes);
     if (!format)
         throw platform::IoError("Unrecognized file format!");
