@@ -29,6 +29,9 @@ struct SpeedFloor {
     std::chrono::seconds during;
 };
 
+/// A download may take as long as its bytes keep coming, above its floor; every other request is given up, when it
+/// names no whole bound of its own, once the connect and the read time-out together have passed, however slowly its
+/// reply comes.
 struct HttpTimeouts {
     std::chrono::milliseconds connect = std::chrono::seconds(10);
     std::chrono::milliseconds read = std::chrono::seconds(30); ///< The longest silence once connected.
