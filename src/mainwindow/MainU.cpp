@@ -91,9 +91,9 @@ void TFRM_MAIN::proc_TopMenuButtonDownFalse()
 
 bool TFRM_MAIN::event(QEvent* event)
 {
-    // The smallest size counts the frame. It is known once the window manager has framed the window, which a first
-    // move or resize follows; a minimum set before that would hold the framed window larger than a small screen.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    // The smallest size counts the frame. It is known once the window manager has framed the window, which is before
+    // the window is first painted; a minimum set before that would hold the framed window larger than a small screen.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Paint)
         keepSmallestWithFrame(*this, SmallestSize);
     return QWidget::event(event);
 }

@@ -1,3 +1,4 @@
+#include "core/SessionState.h"
 #include "core/records/User.h"
 #include "e2e/LookCheck.h"
 #include "e2e/RealDesktop.h"
@@ -100,9 +101,8 @@ TEST_F(LooksOnScreen, DISABLED_EveryWindowFitsTheScreenAndShowsItsTextsWhole)
     launch();
     look("login");
     submitLogin("head");
-    waitForStartUp();
-    // As the program shows it, and not at the smallest size that the other tests take.
-    window().showMaximized();
+    // The window as the program shows it, and not at the smallest size that the other tests give it.
+    ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
     pass(3s);
     QTest::qWait(1000);
     look("home");
