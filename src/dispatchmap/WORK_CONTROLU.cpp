@@ -18,6 +18,7 @@
 #include "session/Settings.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
+#include "widgets/ScreenFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -199,7 +200,7 @@ TFRM_WORK_CONTROL::TFRM_WORK_CONTROL(board::BoardFeed& feed, QWidget* parent)
     setWorkPanelHeight();
     m_status->release(m_status->btnWkStatusOut);
     GB_WORK_CONTROL_OPEN = true;
-    resize(1400, 860);
+    openWithinScreen(*this, {1400, 860});
 }
 
 TFRM_WORK_CONTROL::~TFRM_WORK_CONTROL()
@@ -219,7 +220,8 @@ void TFRM_WORK_CONTROL::layOut()
                     makeRow({grow(edtWorkControlWkName), btnWkNameSearch, btnWkNameReset}), m_status, grow(CTV_DVRY),
                     makeRow({CBT_DVRY_WA1, CBT_DVRY_WA3, CBT_DVRY_WA2, Stretch{}, btnLeave}), m_counters}),
         Look::Normal);
-    riderSide->setMinimumWidth(400);
+    // Room for every shown column of the rider list, its "완료" too, beside the scroll bar.
+    riderSide->setMinimumWidth(440);
 
     pnlWorkBaecha = makePanel("pnlWorkBaecha", makeCard("배차/출발 현황", CTV_WK_ORD));
     pnlReadyOrderTop = makePanel("pnlReadyOrderTop", makeRow({grow(edtWorkControlEaAddr), grow(edtWorkControlStName),

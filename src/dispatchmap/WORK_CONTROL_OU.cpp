@@ -13,6 +13,7 @@
 #include "session/CodeTables.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
+#include "widgets/ScreenFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -152,7 +153,7 @@ TFRM_WORK_CONTROL_O::TFRM_WORK_CONTROL_O(board::BoardFeed& feed, QWidget* parent
     pnlReadyOrder->hide(); // until an order is picked
     setWorkPanelHeight();
     GB_WORK_CONTROL_O_OPEN = true;
-    resize(1400, 860);
+    openWithinScreen(*this, {1400, 860});
 }
 
 TFRM_WORK_CONTROL_O::~TFRM_WORK_CONTROL_O()

@@ -10,6 +10,7 @@
 #include "mainwindow/window/StatusBar.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
+#include "widgets/ScreenFit.h"
 #include "widgets/SidePanel.h"
 
 using namespace shell;
@@ -32,7 +33,6 @@ TFRM_MAIN::TFRM_MAIN()
 {
     setObjectName("FRM_MAIN");
     setWindowTitle(edition().EDITION_CAPTION);
-    setMinimumSize(SmallestSize);
     fill(this, makeColumn({m_topBar, grow(ATP_MAIN), DSB_STATUS}, 0));
 
     pnlMainBoard->dock(Page::Home, *FRM_CHR_MAIN);
@@ -87,6 +87,15 @@ void TFRM_MAIN::proc_TopMenuButtonDownFalse()
         GS_ACTIVE_FORM = FRM_CHR_MAIN->objectName();
     if (const auto page = activePage())
         m_topBar->button(buttonOf(*page))->setChecked(true);
+}
+
+bool TFRM_MAIN::event(QEvent* event)
+{
+    // The smallest size counts the frame. It is known once the window manager has framed the window, which is before
+    // the window is first painted; a minimum set before that would hold the framed window larger than a small screen.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Paint)
+        keepSmallestWithFrame(*this, SmallestSize);
+    return QWidget::event(event);
 }
 
 void TFRM_MAIN::closeEvent(QCloseEvent*)

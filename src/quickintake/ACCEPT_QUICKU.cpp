@@ -104,7 +104,8 @@ void TFRM_ACCEPT_QUICK::layOut()
         makePanel("cxGroupBox1",
                   makeColumn({makeDenseCard({}, makeColumn({m_form, customer})), makeDenseCard("pnlTrip", trip),
                               grow(makeDenseCard({}, makeRow({new FieldCaption({}, "특이사항"), grow(m_remarks)})))}));
-    form->setMinimumWidth(NarrowestForm);
+    // Never narrower than its rows need, so that no field of the order time comes to lie on its neighbour.
+    form->setMinimumWidth(std::max(NarrowestForm, form->minimumSizeHint().width()));
     form->setMaximumWidth(WidestForm);
     form->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 

@@ -1,20 +1,46 @@
+#include "core/SessionState.h"
+#include "core/records/User.h"
+#include "e2e/LookCheck.h"
+#include "e2e/RealDesktop.h"
+#include "session/Settings.h"
 #include "support/ProgramTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 
 #include <set>
 
 namespace {
 
-// Walks every top-bar page, every tab of it and the windows that the top bar opens, at the smallest window and at a
-// full-HD one, and saves a picture of each (with HULPLOR_SCREENSHOTS set) for a look after a change of style or layout.
-class LooksTest : public ProgramTest, public testing::WithParamInterface<QSize> {
+/// Set to the screen's size for the walk that runs on it.
+constexpr char ScreenVariable[] = "HULPLOR_LOOKS_SCREEN";
+
+/// Walks every top-bar page, every tab of it, the entry windows, the box that asks for one and the two control maps,
+/// on an X server of the screen's size under a window manager, as a user would see them; at each step it looks at
+/// every shown window (see faultsOfShownWindows) and takes a picture of the whole screen.
+class LooksOnScreen : public ProgramTest {
 protected:
-    QString sizeName() const { return QString("%1x%2").arg(GetParam().width()).arg(GetParam().height()); }
+    /// Takes the picture and looks at the windows.
+    void look(const QString& step)
+    {
+        QTest::qWait(300);
+        const QString name = "looks-" + screenName() + "-" + step;
+        const QString folder = qEnvironmentVariable("HULPLOR_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            QApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + ".png"));
+        }
+        for (const QString& fault : faultsOfShownWindows())
+            faults.insert(step + ": " + fault);
+    }
+
+    static QString screenName() { return qEnvironmentVariable(ScreenVariable); }
 
     /// Runs the first search that the user sees, so that the page shows the demo data.
     void search(QWidget& area)
@@ -43,26 +69,43 @@ protected:
                 tabs->setCurrentIndex(i);
                 search(*tabs->widget(i));
                 const QString tab = name + "-" + QString::number(i);
-                saveScreenshot(window(), tab);
+                look(tab);
                 walkTabs(*tabs->widget(i), tab);
             }
             tabs->setCurrentIndex(current);
         }
     }
 
+    /// Opens a control map from the top bar, looks at it and closes it.
+    void lookAtControlMap(const QString& kind)
+    {
+        session::setOption(USER_SET.ViewWorkControlType, kind);
+        click(window(), "cxButton5");
+        const QWidgetList before = QApplication::topLevelWidgets();
+        click(window(), "btnMainTopWorkControl");
+        pass(2s);
+        QTest::qWait(1000);
+        look("controlmap-" + kind);
+        for (QWidget* opened : QApplication::topLevelWidgets()) {
+            if (opened->isVisible() && !before.contains(opened))
+                opened->close();
+        }
+    }
+
     std::set<QTabWidget*> walked;
+    std::set<QString> faults;
 };
 
-TEST_P(LooksTest, EveryPageAndTabHoldsTogether)
+TEST_F(LooksOnScreen, DISABLED_EveryWindowFitsTheScreenAndShowsItsTextsWhole)
 {
     launch();
-    if (GetParam() == QSize(1200, 768))
-        saveScreenshot(loginDialog(), "looks-login");
+    look("login");
     submitLogin("head");
-    waitForStartUp();
-    window().resize(GetParam());
+    // The window as the program shows it, and not at the smallest size that the other tests give it.
+    ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
     pass(3s);
-    EXPECT_EQ(window().size(), GetParam());
+    QTest::qWait(1000);
+    look("home");
 
     const QString pages[] = {"cxButton3",         "cxButton5",        "cxButton14",
                              "btnMainTopProduct", "cxButton7",        "btnMainTopCalculate",
@@ -71,38 +114,52 @@ TEST_P(LooksTest, EveryPageAndTabHoldsTogether)
         click(window(), button);
         pass(1s);
         search(*window().pages().currentWidget());
-        const QString name = "looks-" + sizeName() + "-" + pageInFront();
-        saveScreenshot(window(), name);
-        walkTabs(*window().pages().currentWidget(), name);
-        EXPECT_EQ(window().size(), GetParam()) << button.toStdString();
+        look(pageInFront());
+        walkTabs(*window().pages().currentWidget(), pageInFront());
     }
 
-    boxes.duringNext([this](QDialog& box) { saveScreenshot(box, "looks-" + sizeName() + "-order-kind"); });
+    boxes.duringNext([this](QDialog&) { look("order-kind"); });
     for (const auto& [kind, caption] : {std::pair{"delivery", "배달"}, std::pair{"quick", "퀵/화물/콜밴"}}) {
         boxes.answer(caption);
         click(window(), "cxButton1");
         pass(1s);
-        const QString name = "looks-" + sizeName() + "-entry-" + kind;
-        saveScreenshot(window(), name);
-        walkTabs(*window().pages().currentWidget(), name);
+        look(QString("entry-") + kind);
+        walkTabs(*window().pages().currentWidget(), QString("entry-") + kind);
     }
 
-    // The control map opens over the board.
-    click(window(), "cxButton5");
-    const QWidgetList before = QApplication::topLevelWidgets();
-    click(window(), "btnMainTopWorkControl");
-    pass(2s);
-    for (QWidget* opened : QApplication::topLevelWidgets()) {
-        if (opened->isVisible() && !before.contains(opened)) {
-            opened->resize(GetParam());
-            saveScreenshot(*opened, "looks-" + sizeName() + "-" + opened->objectName());
-            opened->close();
-        }
-    }
+    lookAtControlMap("2");
+    lookAtControlMap("1");
     EXPECT_THAT(boxes.take(), testing::ElementsAre("접수창을 선택하세요.", "접수창을 선택하세요."));
+    QStringList found(faults.begin(), faults.end());
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n" << found.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LooksTest, testing::Values(QSize(1200, 768), QSize(1920, 1080)),
+/// Runs the walk in a process of its own on an X server of the size, under a window manager, since a program picks its
+/// display once. The pictures land in the folder "looks" of the build unless HULPLOR_SCREENSHOTS names another.
+class LooksTest : public testing::TestWithParam<QSize> {};
+
+TEST_P(LooksTest, EveryWindowFitsTheScreenAndShowsItsTextsWhole)
+{
+    if (!RealDesktop::available())
+        GTEST_SKIP() << "Xvfb is not installed, so the windows cannot be seen as a user sees them.";
+    const RealDesktop desktop(GetParam());
+    ASSERT_TRUE(desktop.started());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(ScreenVariable, QString("%1x%2").arg(GetParam().width()).arg(GetParam().height()));
+    if (qEnvironmentVariableIsEmpty("HULPLOR_SCREENSHOTS"))
+        environment.insert("HULPLOR_SCREENSHOTS", HULPLOR_BUILD_DIR "/looks");
+    QProcess walk;
+    walk.setProcessEnvironment(environment);
+    walk.setProcessChannelMode(QProcess::ForwardedChannels);
+    walk.start(QCoreApplication::applicationFilePath(),
+               {"--gtest_filter=LooksOnScreen.*", "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(walk.waitForFinished(600'000));
+    EXPECT_EQ(walk.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(walk.exitCode(), 0) << "The walk found faults; they are listed above.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LooksTest, testing::Values(QSize(1200, 768), QSize(1920, 1080)),
                          [](const auto& info) { return "At" + std::to_string(info.param.width()); });
 
 } // namespace

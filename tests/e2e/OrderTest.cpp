@@ -63,7 +63,7 @@ TEST_F(OrderTest, IsEnteredShownOnTheBoardAndOpenedFromIt)
     GridDriver(entry(), "CTV_ADD_GOODS").click(0, "PLUS");
     EXPECT_EQ(child<QLineEdit>(entry(), "CCR_AMOUNT")->text(), "25,500");
     saveScreenshot(window(), "main-entry-options");
-    EXPECT_EQ(window().size(), QSize(1200, 768));
+    EXPECT_EQ(window().frameGeometry().size(), QSize(1200, 768));
 
     click(window(), "btnMainTopRefresh");
     EXPECT_THAT(boxes.take(), ElementsAre("접수창을 모두 닫은 뒤 동기화 하세요."));
@@ -175,7 +175,7 @@ TEST_F(OrderTest, ANameFromTheBackOfficeIsAmongTheFrequentPlaces)
     click(page, "btnGrpAddrFind");
     click(page, "CCK_GRP_ALL_ADDR");
     click(page, "cxButton13");
-    EXPECT_EQ(window().size(), QSize(1200, 768));
+    EXPECT_EQ(window().frameGeometry().size(), QSize(1200, 768));
     saveScreenshot(window(), "main-storeinfo-groups");
 
     const auto frequentPlaces = [this] {

@@ -33,7 +33,7 @@ TEST_F(PagesTest, EachButtonBringsItsPageToTheFront)
         EXPECT_EQ(pageInFront(), page);
         EXPECT_EQ(GS_ACTIVE_FORM, page);
         EXPECT_TRUE(child<QAbstractButton>(window(), button)->isChecked());
-        EXPECT_EQ(window().size(), QSize(1200, 768)) << "The page must fit the smallest window.";
+        EXPECT_EQ(window().frameGeometry().size(), QSize(1200, 768)) << "The page must fit the smallest window.";
         saveScreenshot(window(), "main-" + page);
     }
     EXPECT_THAT(boxes.take(), IsEmpty());

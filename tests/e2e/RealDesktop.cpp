@@ -26,9 +26,10 @@ bool RealDesktop::available()
     return !QStandardPaths::findExecutable("Xvfb").isEmpty() && !QStandardPaths::findExecutable("xdotool").isEmpty();
 }
 
-RealDesktop::RealDesktop()
+RealDesktop::RealDesktop(QSize screen)
 {
-    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+    const QString depth = QString("%1x%2x24").arg(screen.width()).arg(screen.height());
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", depth, "-nolisten", "tcp", "-noreset"});
     if (!m_server.waitForReadyRead(PatienceMs))
         return;
     qputenv("DISPLAY", ":" + m_server.readLine().trimmed());

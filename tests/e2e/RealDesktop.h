@@ -12,7 +12,7 @@ public:
     /// Whether the X server and the tools to work it are installed.
     static bool available();
 
-    RealDesktop();
+    explicit RealDesktop(QSize screen = {1280, 800});
     ~RealDesktop();
     Q_DISABLE_COPY_MOVE(RealDesktop)
 

@@ -24,6 +24,7 @@ void GridFooter::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Theme::color(Theme::Color::GridFooter));
 
+    m_cut.clear();
     QStringList texts;
     std::vector<bool> free;
     for (const GridGeometry::Section& section : m_geometry.sections()) {
@@ -35,9 +36,16 @@ void GridFooter::paintEvent(QPaintEvent*)
     for (int index = 0; index < texts.size(); ++index) {
         if (texts[index].isEmpty())
             continue;
-        const GridGeometry::Section room = roomFor(index, m_text.widthFor(texts[index], style), free);
+        const int needed = m_text.widthFor(texts[index], style);
+        const GridGeometry::Section room = roomFor(index, needed, free);
         if (!room.isInView())
             continue;
+        // A figure is cut when its column is too narrow; one under a column that is scrolled partly away is merely out
+        // of view, as the column's cells are. A text may spread, so it is cut when the part of its room in view is
+        // short.
+        const bool spreads = !m_model.columns()[m_geometry.sections()[index].column].isNumeric();
+        if (needed > (spreads ? room.viewRight - room.viewLeft : room.width))
+            m_cut.append(texts[index]);
         painter.setClipRect(room.rectInView(0, height()));
         m_text.draw(painter, room.rect(1, height() - 1).adjusted(0, 0, -1, 0), texts[index], style,
                     m_model.columns().alignment(m_geometry.sections()[index].column));
@@ -60,9 +68,10 @@ GridGeometry::Section GridFooter::roomFor(int index, int width, std::vector<bool
 
     int first = index;
     int last = index;
-    while (sections[last].right() - sections[first].left < width) {
-        // A figure stays under its column's right edge.
-        if (!column.isNumeric() && take(last + 1))
+    const auto shownRight = [&] { return std::min(sections[last].right(), this->width()); };
+    while (shownRight() - sections[first].left < width) {
+        // A figure stays under its column's right edge, and a text grows to the left once it reaches the view's.
+        if (!column.isNumeric() && sections[last].right() < this->width() && take(last + 1))
             ++last;
         else if (take(first - 1))
             --first;

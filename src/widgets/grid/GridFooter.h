@@ -17,6 +17,9 @@ public:
     /// Follows a change of the columns or the font, and returns the height needed: 0 when no column has a summary.
     int arrange(const QFont& font);
 
+    /// The texts that the last paint could not show whole in the part of their room that is in view.
+    const QStringList& cutTexts() const { return m_cut; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -27,4 +30,5 @@ private:
     const GridModel& m_model;
     const GridGeometry& m_geometry;
     GridTextPainter m_text;
+    QStringList m_cut;
 };

@@ -17,6 +17,9 @@ public:
 
     /// Follows a change of the columns or the font, and returns the height needed.
     int arrange(const QFont& font);
+
+    /// The captions that the last paint could not show whole.
+    const QStringList& cutCaptions() const { return m_painter.cutCaptions(); }
     void liftFilters();
 
 signals:

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <ranges>
+
 #include <algorithm>
 #include <numeric>
 
@@ -67,6 +69,7 @@ QRect GridHeaderPainter::filterButtonRect(const GridGeometry::Section& section) 
 
 void GridHeaderPainter::paint(QPainter& painter, const QRect& area, const State& state)
 {
+    m_cut.clear();
     painter.fillRect(area, Theme::color(Color::GridHeader));
     for (const GridBands::Cell& cell : m_bands.cells)
         paintCell(painter, cell, state);
@@ -91,6 +94,7 @@ void GridHeaderPainter::paintCell(QPainter& painter, const GridBands::Cell& cell
     if (m_model.columns()[section.column].startsGroup)
         painter.fillRect(section.left, top, 2, height, Theme::color(Color::GridGroupLine));
     if (band) {
+        noteIfCut(cell.caption, inside.width());
         // A band that is partly scrolled away keeps its caption in view.
         paintCaption(painter, inside & section.rectInView(top, height), cell);
         return;
@@ -108,7 +112,16 @@ void GridHeaderPainter::paintCell(QPainter& painter, const GridBands::Cell& cell
         paintSortMark(painter, {inside.right() + 1, top, SortMarkWidth, height}, key->order,
                       key == keys.begin() ? Color::Accent : Color::DisabledText);
     }
+    noteIfCut(cell.caption, inside.width());
     paintCaption(painter, inside, cell);
+}
+
+void GridHeaderPainter::noteIfCut(const QString& caption, int room)
+{
+    const QStringList lines = caption.split(u'\n');
+    const auto width = [this](const QString& line) { return m_text.widthFor(line, {.bold = true}); };
+    if (std::ranges::max(lines | std::views::transform(width)) > room)
+        m_cut.append(caption);
 }
 
 void GridHeaderPainter::paintCaption(QPainter& painter, const QRect& area, const GridBands::Cell& cell)

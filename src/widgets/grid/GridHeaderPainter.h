@@ -32,9 +32,14 @@ public:
 
     void paint(QPainter& painter, const QRect& area, const State& state);
 
+    /// The captions that the last paint could not show whole in the room of their cells.
+    const QStringList& cutCaptions() const { return m_cut; }
+
 private:
     void paintCell(QPainter& painter, const GridBands::Cell& cell, const State& state);
     void paintCaption(QPainter& painter, const QRect& area, const GridBands::Cell& cell);
+    /// Keeps the caption among the cut ones when its widest line needs more than the room.
+    void noteIfCut(const QString& caption, int room);
     void paintFilterButton(QPainter& painter, const GridGeometry::Section& section, bool filtered);
     int captionHeight(const QString& caption) const;
 
@@ -43,6 +48,7 @@ private:
     GridBands m_bands;
     std::vector<int> m_levelTops = {0, 0};
     GridTextPainter m_text;
+    QStringList m_cut;
     QIcon m_filterIcon;
     QIcon m_activeFilterIcon;
 };

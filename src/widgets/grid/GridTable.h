@@ -23,6 +23,7 @@ public:
     GridTable(GridModel& model, const GridOptions& options, QWidget* parent);
 
     GridHeader* header() const { return m_header; }
+    GridFooter* footer() const { return m_footer; }
     const GridGeometry& columnGeometry() const { return m_geometry; }
 
     void setRowHeight(int height);

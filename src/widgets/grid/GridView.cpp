@@ -2,6 +2,7 @@
 
 #include "widgets/Theme.h"
 #include "widgets/grid/GridFindPanel.h"
+#include "widgets/grid/GridFooter.h"
 #include "widgets/grid/GridHeader.h"
 #include "widgets/grid/GridInput.h"
 #include "widgets/grid/GridModel.h"
@@ -250,6 +251,11 @@ void GridView::setRowHeight(int height)
 void GridView::setHeaderHeight(int height)
 {
     m_table->setHeaderHeight(height);
+}
+
+QStringList GridView::cutTexts() const
+{
+    return m_table->header()->cutCaptions() + m_table->footer()->cutTexts();
 }
 
 void GridView::commitEdit()

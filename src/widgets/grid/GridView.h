@@ -121,6 +121,9 @@ public:
     void setRowHeight(int height);
     void setHeaderHeight(int height);
 
+    /// The header captions and footer texts that were cut when the grid was last painted, as a look at it would find.
+    QStringList cutTexts() const;
+
     /// Stores what the user has typed into an open cell editor.
     void commitEdit();
 

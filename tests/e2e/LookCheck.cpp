@@ -1,0 +1,244 @@
+#include "e2e/LookCheck.h"
+
+#include "widgets/grid/GridView.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+/// The text as it is drawn: without the marks of its keyboard shortcut.
+QString drawnText(QString text)
+{
+    return text.replace("&&", QChar(1)).remove(u'&').replace(QChar(1), u'&');
+}
+
+int widthOf(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : drawnText(text).split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString nameOf(const QWidget& widget)
+{
+    return widget.objectName().isEmpty() ? QString(widget.metaObject()->className()) : widget.objectName();
+}
+
+/// A text that the widget shortens on purpose keeps the whole of it in its tooltip.
+bool shortenedOnPurpose(const QWidget& widget, const QString& text)
+{
+    return !widget.toolTip().isEmpty() && widget.toolTip() != text && text.contains(u'…');
+}
+
+class Look {
+public:
+    explicit Look(QWidget& window)
+        : m_window(window)
+    {
+    }
+
+    void cut(const QWidget& widget, const QString& text, int needed, int room)
+    {
+        if (needed > room && !shortenedOnPurpose(widget, text))
+            faults << QString("%1: %2 \"%3\" is cut: it needs %4 pixels and has %5")
+                          .arg(nameOf(m_window), nameOf(widget), text)
+                          .arg(needed)
+                          .arg(room);
+    }
+
+    void label(const QLabel& label)
+    {
+        if (label.text().isEmpty() || Qt::mightBeRichText(label.text()))
+            return;
+        const QRect room =
+            label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+        if (label.wordWrap()) {
+            cut(label, label.text(), label.heightForWidth(label.width()), label.height());
+            return;
+        }
+        cut(label, label.text(), widthOf(label.fontMetrics(), label.text()), room.width());
+        const int lines = static_cast<int>(label.text().count(u'\n')) + 1;
+        cut(label, label.text(), lines * label.fontMetrics().height() - 4, room.height());
+    }
+
+    void button(const QAbstractButton& button)
+    {
+        if (button.text().isEmpty())
+            return;
+        const int icon = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+        const int text = widthOf(button.fontMetrics(), button.text());
+        if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) {
+            cut(button, button.text(), button.sizeHint().width(), button.width());
+        } else if (const auto* tool = qobject_cast<const QToolButton*>(&button)) {
+            switch (tool->toolButtonStyle()) {
+            case Qt::ToolButtonIconOnly:
+                return;
+            case Qt::ToolButtonTextUnderIcon:
+                cut(button, button.text(), text, button.width() - 4);
+                return;
+            default:
+                cut(button, button.text(), text + icon, button.width() - 8);
+            }
+        } else {
+            QStyleOptionButton option;
+            option.initFrom(&button);
+            option.text = button.text();
+            option.icon = button.icon();
+            option.iconSize = button.iconSize();
+            const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+            cut(button, button.text(), text + icon, room.width());
+        }
+    }
+
+    void tabs(const QTabBar& bar)
+    {
+        const bool upright = bar.shape() == QTabBar::RoundedWest || bar.shape() == QTabBar::RoundedEast
+                             || bar.shape() == QTabBar::TriangularWest || bar.shape() == QTabBar::TriangularEast;
+        for (int index = 0; index < bar.count(); ++index) {
+            if (!bar.isTabVisible(index))
+                continue;
+            const QRect tab = bar.tabRect(index);
+            const QString text = bar.tabText(index);
+            if (!bar.rect().contains(tab)) {
+                faults
+                    << QString("%1: the tab \"%2\" of %3 is out of its bar").arg(nameOf(m_window), text, nameOf(bar));
+                continue;
+            }
+            const int icon = bar.tabIcon(index).isNull() ? 0 : bar.iconSize().width() + 4;
+            cut(bar, text, widthOf(bar.fontMetrics(), text) + icon, (upright ? tab.height() : tab.width()) - 8);
+        }
+    }
+
+    void group(const QGroupBox& box)
+    {
+        if (!box.title().isEmpty())
+            cut(box, box.title(), widthOf(box.fontMetrics(), box.title()) + 16, box.width());
+    }
+
+    void grid(const GridView& grid)
+    {
+        for (const QString& text : grid.cutTexts())
+            faults << QString("%1: %2 shows \"%3\" cut").arg(nameOf(m_window), nameOf(grid), text);
+    }
+
+    /// The part of the widget that its parents leave in view, in the window's coordinates.
+    QRect shownRect(const QWidget& widget) const
+    {
+        QRect shown(widget.mapTo(&m_window, QPoint()), widget.size());
+        for (const QWidget* parent = widget.parentWidget(); parent && parent != &m_window;
+             parent = parent->parentWidget())
+            shown &= QRect(parent->mapTo(&m_window, QPoint()), parent->size());
+        return shown;
+    }
+
+    static bool isControl(const QWidget& widget)
+    {
+        return qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QLabel*>(&widget)
+               || qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget)
+               || qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QTextEdit*>(&widget)
+               || qobject_cast<const QPlainTextEdit*>(&widget) || qobject_cast<const QTabBar*>(&widget)
+               || qobject_cast<const GridView*>(&widget);
+    }
+
+    /// A control within another (the field of a combo box, an editor in a grid) is a part of it.
+    bool isPartOfControl(const QWidget& widget) const
+    {
+        for (const QWidget* parent = widget.parentWidget(); parent && parent != &m_window;
+             parent = parent->parentWidget()) {
+            if (isControl(*parent))
+                return true;
+        }
+        return false;
+    }
+
+    void overlaps(const QList<QWidget*>& controls)
+    {
+        std::vector<std::pair<QWidget*, QRect>> shown;
+        for (QWidget* control : controls) {
+            const QRect rect = shownRect(*control);
+            if (rect.width() > 0 && rect.height() > 0)
+                shown.emplace_back(control, rect);
+        }
+        for (size_t first = 0; first < shown.size(); ++first) {
+            for (size_t second = first + 1; second < shown.size(); ++second) {
+                const QRect common = shown[first].second & shown[second].second;
+                if (common.width() > 1 && common.height() > 1)
+                    faults << QString("%1: %2 and %3 overlap")
+                                  .arg(nameOf(m_window), nameOf(*shown[first].first), nameOf(*shown[second].first));
+            }
+        }
+    }
+
+    void walk()
+    {
+        const QRect room = m_window.screen()->availableGeometry();
+        if (!room.contains(m_window.frameGeometry()))
+            faults << QString("%1 lies at %2,%3 %4x%5 with its frame, outside the screen's available area %6x%7")
+                          .arg(nameOf(m_window))
+                          .arg(m_window.frameGeometry().x())
+                          .arg(m_window.frameGeometry().y())
+                          .arg(m_window.frameGeometry().width())
+                          .arg(m_window.frameGeometry().height())
+                          .arg(room.width())
+                          .arg(room.height());
+        if (const auto* box = qobject_cast<const QGroupBox*>(&m_window))
+            group(*box);
+
+        QList<QWidget*> controls;
+        for (QWidget* widget : m_window.findChildren<QWidget*>()) {
+            if (widget->window() != &m_window || !widget->isVisibleTo(&m_window) || isPartOfControl(*widget))
+                continue;
+            if (const auto* each = qobject_cast<const QLabel*>(widget))
+                label(*each);
+            else if (const auto* each = qobject_cast<const QAbstractButton*>(widget))
+                button(*each);
+            else if (const auto* each = qobject_cast<const QTabBar*>(widget))
+                tabs(*each);
+            else if (const auto* each = qobject_cast<const QGroupBox*>(widget))
+                group(*each);
+            else if (const auto* each = qobject_cast<const GridView*>(widget))
+                grid(*each);
+            if (isControl(*widget))
+                controls << widget;
+        }
+        overlaps(controls);
+    }
+
+    QStringList faults;
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
+
+QStringList faultsOfShownWindows()
+{
+    QStringList faults;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() == Qt::ToolTip)
+            continue;
+        // Painting them is what shows which texts a grid had to cut.
+        window->grab();
+        Look look(*window);
+        look.walk();
+        faults << look.faults;
+    }
+    return faults;
+}
