@@ -133,6 +133,58 @@ TEST_F(Statistics, RatioFootersAreCutOffAndGoWithTheirRows)
     EXPECT_EQ(search("Store").footer(9), "");
 }
 
+TEST_F(Statistics, CellsAndFootersFollowTheirColumnsFormats)
+{
+    struct Column {
+        int index;
+        QStringList cells;
+        QString footer;
+    };
+    const std::tuple<QString, QString, QList<QMap<int, QString>>, QList<Column>> views[]{
+        {"Period",
+         "CS02_02_V01",
+         {{{0, "a"}, {1, "1000"}, {2, "1234567"}, {4, "849"}, {5, "84.94"}, {13, "5"}, {14, "0.5"}},
+          {{0, "b"}, {1, "2"}, {4, "2"}, {5, "85"}, {13, "0"}, {14, "0"}}},
+         {{1, {"1,000", "2"}, "1,002"},
+          {2, {"1,234,567", "0"}, "1,234,567"},
+          {5, {"84.94", "85.0"}, "84.9%"},
+          {14, {"0.5", "0.0"}, "0.4%"}}},
+        {"Week",
+         "CS02_04_V01",
+         {{{0, "a"}, {1, "3"}, {2, "1"}, {3, "33.333"}}, {{0, "b"}, {1, "1"}, {3, "0"}}},
+         {{2, {"1", "0"}, "1"}, {3, {"33.33", "0.0"}, "25.0%"}, {5, {"0.0", "0.0"}, "0%"}}},
+        {"Time",
+         "CS02_05_V01",
+         {{{0, "a"}, {1, "1000"}, {48, "1"}, {49, "0.1"}}},
+         {{48, {"1"}, "1"}, {49, {"0.1"}, "0.1%"}}},
+        {"Account",
+         "CS02_06_V01",
+         {{{0, "a"}, {2, "1000"}}, {{0, "b"}, {2, "1002"}}},
+         {{2, {"1,000", "1,002"}, "1,001"}}},
+        {"Dvry",
+         "CS02_08_V01",
+         {{{2, "a"}, {3, "1200"}}, {{2, "b"}, {3, "3"}}},
+         {{2, {"a", "b"}, "전체: 2"}, {3, {"1,200", "3"}, "1,203"}}},
+        {"Store",
+         "CS02_09_V01",
+         {{{0, "a"}, {7, "30000"}, {8, "10000"}, {9, "33.33"}}, {{0, "b"}, {7, "12000"}, {8, "0"}, {9, "0"}}},
+         {{0, {"a", "b"}, "전체: 2"}, {7, {"30,000", "12,000"}, "42,000"}, {9, {"33.33", "0.0"}, "23.8%"}}},
+    };
+    open("branch");
+    for (const auto& [view, request, rows, columns] : views) {
+        const int width = child<GridView>(*page, "grd" + view + "BndBand")->columnCount();
+        QList<QStringList> reply;
+        for (const QMap<int, QString>& row : rows)
+            reply << figures(width, row);
+        server.script(request, {.rows1 = reply});
+        const GridDriver grid = search(view);
+        for (const auto& [index, cells, footer] : columns) {
+            EXPECT_EQ(grid.texts(index), cells) << view.toStdString() << " " << index;
+            EXPECT_EQ(grid.footer(index), footer) << view.toStdString() << " " << index;
+        }
+    }
+}
+
 TEST_F(Statistics, RangesAreLimited)
 {
     open("branch");
