@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <iostream>
 #include <set>
 
 namespace {
@@ -96,7 +97,22 @@ protected:
     std::set<QString> faults;
 };
 
-TEST_F(LooksOnScreen, DISABLED_EveryWindowFitsTheScreenAndShowsItsTextsWhole)
+/// The walk itself. It exists only in the process that LooksTest starts for it on a display of the screen's size, so
+/// a plain run of the tests neither lists nor runs it.
+class ScreenWalk : public LooksOnScreen {
+public:
+    void TestBody() override;
+};
+
+[[maybe_unused]] const bool screenWalkRegistered = [] {
+    if (qEnvironmentVariableIsEmpty(ScreenVariable))
+        return false;
+    testing::RegisterTest("LooksOnScreen", "EveryWindowFitsTheScreenAndShowsItsTextsWhole", nullptr, nullptr, __FILE__,
+                          __LINE__, []() -> LooksOnScreen* { return new ScreenWalk; });
+    return true;
+}();
+
+void ScreenWalk::TestBody()
 {
     launch();
     look("login");
@@ -151,12 +167,16 @@ TEST_P(LooksTest, EveryWindowFitsTheScreenAndShowsItsTextsWhole)
         environment.insert("HULPLOR_SCREENSHOTS", HULPLOR_BUILD_DIR "/looks");
     QProcess walk;
     walk.setProcessEnvironment(environment);
-    walk.setProcessChannelMode(QProcess::ForwardedChannels);
+    walk.setProcessChannelMode(QProcess::MergedChannels);
     walk.start(QCoreApplication::applicationFilePath(),
-               {"--gtest_filter=LooksOnScreen.*", "--gtest_also_run_disabled_tests"});
+               {"--gtest_filter=LooksOnScreen.EveryWindowFitsTheScreenAndShowsItsTextsWhole"});
     ASSERT_TRUE(walk.waitForFinished(600'000));
+    const std::string output = walk.readAll().toStdString();
+    std::cout << output;
     EXPECT_EQ(walk.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(walk.exitCode(), 0) << "The walk found faults; they are listed above.";
+    // A walk that was never registered would pass by running nothing.
+    EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LooksTest, testing::Values(QSize(1200, 768), QSize(1920, 1080)),
