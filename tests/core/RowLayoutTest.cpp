@@ -1,5 +1,7 @@
 #include "core/request/RowLayout.h"
 
+#include "support/ClientTest.h"
+
 #include <gmock/gmock.h>
 
 #include <stdexcept>
@@ -70,6 +72,26 @@ TEST(RowLayout, ARowThatCannotBeReadWholeNamesItsOrderButNoneOfItsTexts)
         EXPECT_THAT(error.what(), testing::HasSubstr("Order No is A1 not shown: its row has 10 fields, not 8"));
         EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("길동")));
     }
+}
+
+class RowLayoutLog : public ClientTest {};
+
+TEST_F(RowLayoutLog, ATailThatMayBelongToATextIsLeftOutAndNamedInTheLog)
+{
+    // An order number, a number and an address detail last: "101동│3층" cannot be told from a tail.
+    const RowLayout layout =
+        RowLayout(3).with(FieldForm::Code, {0}).with(FieldForm::Number, {1}).with(FieldForm::Any, {2});
+    EXPECT_EQ(layout.whole(Row::fromText("A7│3000│101동│3층│")).fields().join(u'|'), "A7|3000|101동");
+    EXPECT_THAT(
+        installation.log(),
+        testing::Contains(HasText(
+            "Order No is A7: its row has 4 fields, not 3; the last are left out, though they may belong to a text")));
+
+    // A tail after a fixed field could belong to no text, and is left out without a word.
+    const RowLayout fixedLast =
+        RowLayout(3).with(FieldForm::Code, {0}).with(FieldForm::Any, {1}).with(FieldForm::Number, {2});
+    EXPECT_EQ(fixedLast.whole(Row::fromText("A8│문 앞│3000│X│")).fields().join(u'|'), "A8|문 앞|3000");
+    EXPECT_THAT(installation.log(), testing::Not(testing::Contains(HasText("Order No is A8"))));
 }
 
 } // namespace

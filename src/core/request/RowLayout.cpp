@@ -1,5 +1,7 @@
 #include "core/request/RowLayout.h"
 
+#include "core/Log.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -98,17 +100,30 @@ std::optional<Row> RowLayout::readWhole(const Row& row) const
     };
     std::optional<Row> reading = tailFits ? std::optional(Row::fromFields(plain)) : std::nullopt;
     bool certain = true;
+    bool tailMayBeText = false; // a text could hold the surplus, and no fixed field tells
     for (qsizetype holder = 0; holder < fieldCount(); ++holder) {
         if (!holdsAnyText(m_forms[holder]))
             continue;
         QStringList fields = split.mid(0, holder);
         fields << split.mid(holder, surplus + 1).join(GS_SEP);
         fields << split.mid(holder + surplus + 1);
-        if (!fits(fields) || (tailFits && isVariantOfPlain(fields)))
+        if (!fits(fields))
             continue;
+        if (tailFits && isVariantOfPlain(fields)) {
+            tailMayBeText = true;
+            continue;
+        }
         certain = certain && !reading; // Two readings: where the separator belongs is not certain.
         reading = Row::fromFields(fields);
     }
+    // The row is shown as it always was, but a text may have lost what followed a separator in it: say which order.
+    if (certain && tailFits && tailMayBeText && reading && reading->size() == fieldCount()
+        && reading->fields() == plain)
+        WriteLog(QString("Order No is %1: its row has %2 fields, not %3; the last are left out, though they may belong "
+                         "to a text")
+                     .arg(row.view(0).trimmed())
+                     .arg(row.size())
+                     .arg(fieldCount()));
     return certain ? reading : std::nullopt;
 }
 
