@@ -75,12 +75,14 @@ public:
     void allRecordsChanged();
 
 signals:
-    /// Comes once for a whole update, and makes the model do no work.
+    /// Comes once for a whole update that changed anything, and makes the model do no work.
     void changed();
     void focusedRecordChanged(int record);
 
 private:
     const GridRows& rows() const;
+    /// Something that is shown has changed.
+    void noteChange();
     void announce();
 
     GridColumns m_columns;
@@ -92,5 +94,6 @@ private:
     QHash<int, std::function<QString()>> m_footers;
     RecordRef m_focus;
     bool m_focusMoved = false;
+    bool m_changed = false;
     int m_updateDepth = 0;
 };

@@ -4,16 +4,17 @@
 #include "widgets/grid/VectorEdits.h"
 
 #include <algorithm>
+#include <utility>
 
-void GridRows::Total::add(const CellValue& number)
+void GridRows::Total::add(const CellValue& number, int step)
 {
     if (!number.isNumber())
         return;
-    ++count;
+    count += step;
     if (number.isInteger())
-        integers += number.toInteger();
+        integers += step * number.toInteger();
     else
-        reals += number.toDouble();
+        reals += step * number.toDouble();
 }
 
 CellValue GridRows::Total::sum() const
@@ -53,6 +54,8 @@ void GridRows::insert(int at, int count)
 
 void GridRows::remove(std::span<const int> records)
 {
+    for (const int record : records)
+        keepTotals(m_states[record], -1);
     eraseElements(m_states, records);
     for (int& record : m_sorted)
         record = indexAfterErasing(record, records);
@@ -65,6 +68,7 @@ void GridRows::clear()
     m_states.clear();
     m_sorted.clear();
     m_fresh = false;
+    m_totalsStale = true;
 }
 
 void GridRows::invalidate(int record)
@@ -78,6 +82,7 @@ void GridRows::invalidateAll()
     for (State& state : m_states)
         state.stale = true;
     m_fresh = false;
+    m_totalsStale = true;
 
     m_totalledColumns.clear();
     for (int column = 0; column < m_model.columns().count(); ++column) {
@@ -97,6 +102,8 @@ void GridRows::refresh()
 {
     if (m_fresh)
         return;
+    // A new filter may take any record in or out.
+    m_totalsStale |= m_filterStale;
     for (int record = 0; record < std::ssize(m_states); ++record) {
         if (m_filterStale || m_states[record].stale)
             m_states[record].passes = m_model.accepts(record);
@@ -116,6 +123,7 @@ GridRows::Total GridRows::total(int column) const
 void GridRows::read(int record)
 {
     State& state = m_states[record];
+    keepTotals(state, -1);
     const std::vector<SortKey>& keys = m_model.sortKeys();
     for (std::size_t key = 0; key < keys.size(); ++key)
         state.sortValues[key] = m_model.sortValue(record, keys[key].column.index);
@@ -124,6 +132,23 @@ void GridRows::read(int record)
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
         state.summands[i] = m_model.value(record, m_totalledColumns[i]).toNumber();
     state.stale = false;
+    if (state.passes)
+        keepTotals(state, 1);
+}
+
+void GridRows::keepTotals(State& state, int step)
+{
+    if (m_totalsStale || state.counted == (step > 0))
+        return;
+    // Real numbers come out exact only when they are added up in the order of the rows.
+    if (std::ranges::any_of(state.summands,
+                            [](const CellValue& number) { return number.isNumber() && !number.isInteger(); })) {
+        m_totalsStale = true;
+        return;
+    }
+    for (std::size_t i = 0; i < m_totals.size(); ++i)
+        m_totals[i].add(state.summands[i], step);
+    state.counted = step > 0;
 }
 
 bool GridRows::precedes(int left, int right) const
@@ -154,14 +179,20 @@ void GridRows::placeStaleRecords()
 void GridRows::collectShown()
 {
     m_shown.clear();
-    m_totals.assign(m_totalledColumns.size(), {});
+    const bool recount = std::exchange(m_totalsStale, false);
+    if (recount)
+        m_totals.assign(m_totalledColumns.size(), {});
     for (const int record : m_sorted) {
         State& state = m_states[record];
         state.row = state.passes ? static_cast<int>(m_shown.size()) : -1;
+        if (recount)
+            state.counted = state.passes;
         if (!state.passes)
             continue;
         m_shown.push_back(record);
-        for (std::size_t i = 0; i < m_totals.size(); ++i)
-            m_totals[i].add(state.summands[i]);
+        if (recount) {
+            for (std::size_t i = 0; i < m_totals.size(); ++i)
+                m_totals[i].add(state.summands[i]);
+        }
     }
 }

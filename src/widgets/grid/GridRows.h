@@ -17,7 +17,8 @@ public:
 
     /// The sum of a column's numbers. Integers are added apart from real numbers, so that money stays exact.
     struct Total {
-        void add(const CellValue& number);
+        /// A step of -1 takes the number back out.
+        void add(const CellValue& number, int step = 1);
         CellValue sum() const;
         CellValue figure(ColumnSummary summary, int rowCount) const;
 
@@ -57,9 +58,12 @@ private:
         int row = -1;
         bool passes = false;
         bool stale = true;
+        bool counted = false; ///< Its summands are in the totals.
     };
 
     void read(int record);
+    /// Adds the summands to the totals or takes them out, or leaves that to a recount in the order of the rows.
+    void keepTotals(State& state, int step);
     bool precedes(int left, int right) const;
     void placeStaleRecords();
     void collectShown();
@@ -72,4 +76,5 @@ private:
     std::vector<Total> m_totals;
     bool m_fresh = true;
     bool m_filterStale = false;
+    bool m_totalsStale = true;
 };
