@@ -8,7 +8,7 @@
 #include "session/CodeTables.h"
 #include "session/Events.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace board {
 namespace {
@@ -49,8 +49,10 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
     const int top = keepsPosition ? topRow() : 0;
     {
         const Update update(*this);
-        if (changes.cleared)
+        if (changes.cleared) {
             clear();
+            m_awaitingAnswer.clear();
+        }
         QSet<QString> gone;
         for (const OrderChange& change : changes.list) {
             if (change.place == place) {
@@ -60,8 +62,8 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
                 gone.insert(change.order.number());
             }
         }
-        if (!gone.isEmpty())
-            removeIf([&](const OrderRecord& record) { return gone.contains(record.order.number()); });
+        m_awaitingAnswer.subtract(gone);
+        removeKeys(gone);
     }
     if (hadFocus && focusedRecordIndex() < 0 && shownCount() > 0)
         focusRecord(shownRecords().front());
@@ -105,6 +107,14 @@ void OrderGrid::setPaymentText(const QString& text)
     setFooterText(columnName("ADDR4"), text);
 }
 
+bool OrderGrid::showsUnconfirmedAppOrder() const
+{
+    return std::ranges::any_of(m_awaitingAnswer, [this](const QString& number) {
+        const int index = indexOf(number);
+        return index >= 0 && isRecordShown(index) && record(index).order.isUnconfirmedAppOrder();
+    });
+}
+
 void OrderGrid::takeCodeTables()
 {
     using namespace session;
@@ -121,6 +131,10 @@ void OrderGrid::takeCodeTables()
 
 void OrderGrid::write(const Order& order)
 {
+    if (order.awaitsStoreAnswer())
+        m_awaitingAnswer.insert(order.number());
+    else
+        m_awaitingAnswer.remove(order.number());
     const int index = indexOf(order.number());
     if (index < 0) {
         append({order});
