@@ -27,7 +27,6 @@
 
 #include <QPointer>
 
-
 using namespace board;
 
 TFRM_ORD::TFRM_ORD()

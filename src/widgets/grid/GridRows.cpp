@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+/// Below one record read anew in so many, each is looked up among the sorted ones instead of merged with them all.
+constexpr int FewReread = 16;
+
+} // namespace
+
 void GridRows::Total::add(const CellValue& number, int step)
 {
     if (!number.isNumber())
@@ -49,6 +56,7 @@ void GridRows::insert(int at, int count)
             record += record >= at ? count : 0;
     }
     m_states.insert(m_states.begin() + at, count, {});
+    m_places.insert(m_places.begin() + at, count, {});
     m_fresh = false;
 }
 
@@ -57,6 +65,7 @@ void GridRows::remove(std::span<const int> records)
     for (const int record : records)
         keepTotals(m_states[record], -1);
     eraseElements(m_states, records);
+    eraseElements(m_places, records);
     for (int& record : m_sorted)
         record = indexAfterErasing(record, records);
     std::erase(m_sorted, -1);
@@ -66,6 +75,7 @@ void GridRows::remove(std::span<const int> records)
 void GridRows::clear()
 {
     m_states.clear();
+    m_places.clear();
     m_sorted.clear();
     m_fresh = false;
     m_totalsStale = true;
@@ -73,14 +83,14 @@ void GridRows::clear()
 
 void GridRows::invalidate(int record)
 {
-    m_states[record].stale = true;
+    m_places[record].stale = true;
     m_fresh = false;
 }
 
 void GridRows::invalidateAll()
 {
-    for (State& state : m_states)
-        state.stale = true;
+    for (Place& place : m_places)
+        place.stale = true;
     m_fresh = false;
     m_totalsStale = true;
 
@@ -104,9 +114,9 @@ void GridRows::refresh()
         return;
     // A new filter may take any record in or out.
     m_totalsStale |= m_filterStale;
-    for (int record = 0; record < std::ssize(m_states); ++record) {
-        if (m_filterStale || m_states[record].stale)
-            m_states[record].passes = m_model.accepts(record);
+    for (int record = 0; record < std::ssize(m_places); ++record) {
+        if (m_filterStale || m_places[record].stale)
+            m_places[record].passes = m_model.accepts(record);
     }
     placeStaleRecords();
     collectShown();
@@ -131,8 +141,8 @@ void GridRows::read(int record)
     state.summands.resize(m_totalledColumns.size());
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
         state.summands[i] = m_model.value(record, m_totalledColumns[i]).toNumber();
-    state.stale = false;
-    if (state.passes)
+    m_places[record].stale = false;
+    if (m_places[record].passes)
         keepTotals(state, 1);
 }
 
@@ -163,17 +173,34 @@ bool GridRows::precedes(int left, int right) const
 
 void GridRows::placeStaleRecords()
 {
-    std::erase_if(m_sorted, [this](int record) { return m_states[record].stale; });
+    std::erase_if(m_sorted, [this](int record) { return m_places[record].stale; });
     const auto placed = std::ssize(m_sorted);
-    for (int record = 0; record < std::ssize(m_states); ++record) {
-        if (m_states[record].stale) {
+    for (int record = 0; record < std::ssize(m_places); ++record) {
+        if (m_places[record].stale) {
             read(record);
             m_sorted.push_back(record);
         }
     }
     const auto byKeys = [this](int left, int right) { return precedes(left, right); };
     std::stable_sort(m_sorted.begin() + placed, m_sorted.end(), byKeys);
-    std::inplace_merge(m_sorted.begin(), m_sorted.begin() + placed, m_sorted.end(), byKeys);
+    const auto reread = std::ssize(m_sorted) - placed;
+    if (reread * FewReread > placed) {
+        std::inplace_merge(m_sorted.begin(), m_sorted.begin() + placed, m_sorted.end(), byKeys);
+        return;
+    }
+    // A few records are looked up among the others, which need not be compared with them all.
+    std::vector<int> merged;
+    merged.reserve(m_sorted.size());
+    auto next = m_sorted.begin();
+    const auto placedEnd = m_sorted.begin() + placed;
+    for (auto record = placedEnd; record != m_sorted.end(); ++record) {
+        const auto at = std::lower_bound(next, placedEnd, *record, byKeys);
+        merged.insert(merged.end(), next, at);
+        merged.push_back(*record);
+        next = at;
+    }
+    merged.insert(merged.end(), next, placedEnd);
+    m_sorted = std::move(merged);
 }
 
 void GridRows::collectShown()
@@ -183,16 +210,15 @@ void GridRows::collectShown()
     if (recount)
         m_totals.assign(m_totalledColumns.size(), {});
     for (const int record : m_sorted) {
-        State& state = m_states[record];
-        state.row = state.passes ? static_cast<int>(m_shown.size()) : -1;
-        if (recount)
-            state.counted = state.passes;
-        if (!state.passes)
+        Place& place = m_places[record];
+        place.row = place.passes ? static_cast<int>(m_shown.size()) : -1;
+        if (place.passes)
+            m_shown.push_back(record);
+        if (!recount)
             continue;
-        m_shown.push_back(record);
-        if (recount) {
-            for (std::size_t i = 0; i < m_totals.size(); ++i)
-                m_totals[i].add(state.summands[i]);
-        }
+        State& state = m_states[record];
+        state.counted = place.passes;
+        for (std::size_t i = 0; place.passes && i < m_totals.size(); ++i)
+            m_totals[i].add(state.summands[i]);
     }
 }

@@ -46,19 +46,24 @@ public:
     const std::vector<int>& shown() const { return m_shown; }
 
     /// -1 when the record is filtered out.
-    int rowOf(int record) const { return m_states[record].row; }
+    int rowOf(int record) const { return m_places[record].row; }
 
     /// Only columns with a sum or an average in their footer are totalled.
     Total total(int column) const;
 
 private:
+    /// What is read of a record.
     struct State {
         std::array<CellValue, MaxSortKeys> sortValues;
         std::vector<CellValue> summands;
+        bool counted = false; ///< Its summands are in the totals.
+    };
+
+    /// Where a record stands, apart from State, so that a walk over all records touches little memory.
+    struct Place {
         int row = -1;
         bool passes = false;
         bool stale = true;
-        bool counted = false; ///< Its summands are in the totals.
     };
 
     void read(int record);
@@ -70,6 +75,7 @@ private:
 
     const GridModel& m_model;
     std::vector<State> m_states;
+    std::vector<Place> m_places;
     std::vector<int> m_sorted;
     std::vector<int> m_shown;
     std::vector<int> m_totalledColumns;
