@@ -124,6 +124,19 @@ TEST_F(OrderGrids, RowsThatNeedAnEyeStandOut)
     EXPECT_THAT(takeSounds(), ElementsAre("WAVE0", "WAVE0"));
 }
 
+TEST_F(OrderGrids, RowsSortedByTheMinutesFollowThemAsTheyAge)
+{
+    open();
+    // Whole days drop out of the minutes, so the order of yesterday's 12:35 falls behind today's 12:15.
+    receive({orderRow(1), orderRow(2, {{6, "2026-03-01 12:35:00"}})});
+    live().clickHeader("CTV_MAIN_ADD_TIME");
+    EXPECT_THAT(live().texts("CTV_MAIN_ADD_TIME"), ElementsAre("15분", "1,435분"));
+
+    advance(10min);
+    EXPECT_THAT(live().texts("CTV_MAIN_ADD_TIME"), ElementsAre("5분", "25분"));
+    EXPECT_THAT(liveNumbers(), ElementsAre("2", "1"));
+}
+
 TEST_F(OrderGrids, ClicksAskForTheModifyWindowsTheMapAndTheMenu)
 {
     open();

@@ -81,6 +81,12 @@ void OrderGrid::refilterByTheClock()
         refilter();
 }
 
+void OrderGrid::refreshMinutes()
+{
+    refilterByTheClock();
+    timePassed();
+}
+
 void OrderGrid::proc_Load_Grid()
 {
     applyColumnChoice(*this);

@@ -26,8 +26,9 @@ public:
     /// whose minutes move. A changed record is always tested again.
     void refilterByTheClock();
 
-    /// The minutes are worked out whenever they are painted; this also sorts by them anew.
-    void refreshMinutes() { allRecordsChanged(); }
+    /// The minutes are worked out whenever they are painted. This paints those on screen anew, and sorts and filters
+    /// again where the minutes take part.
+    void refreshMinutes();
 
     /// Applies the saved layout and the columns switched off in the settings.
     void proc_Load_Grid();

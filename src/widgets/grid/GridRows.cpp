@@ -93,10 +93,27 @@ void GridRows::invalidateFilter()
     m_fresh = false;
 }
 
+bool GridRows::readsClock() const
+{
+    const auto readsClock = [this](int column) { return m_model.columns()[column].readsClock; };
+    return std::ranges::any_of(m_model.sortKeys(), readsClock, [](const SortKey& key) { return key.column.index; })
+           || std::ranges::any_of(m_totalledColumns, readsClock);
+}
+
+void GridRows::invalidateClockValues()
+{
+    m_clockStale = true;
+    m_fresh = false;
+}
+
 void GridRows::refresh()
 {
     if (m_fresh)
         return;
+    if (std::exchange(m_clockStale, false)) {
+        for (int record = 0; record < std::ssize(m_states); ++record)
+            m_states[record].stale = m_states[record].stale || movedWithClock(record);
+    }
     for (int record = 0; record < std::ssize(m_states); ++record) {
         if (m_filterStale || m_states[record].stale)
             m_states[record].passes = m_model.accepts(record);
@@ -124,6 +141,23 @@ void GridRows::read(int record)
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
         state.summands[i] = m_model.value(record, m_totalledColumns[i]).toNumber();
     state.stale = false;
+}
+
+bool GridRows::movedWithClock(int record) const
+{
+    const State& state = m_states[record];
+    const std::vector<SortKey>& keys = m_model.sortKeys();
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        const int column = keys[key].column.index;
+        if (m_model.columns()[column].readsClock && m_model.sortValue(record, column).compare(state.sortValues[key]))
+            return true;
+    }
+    for (std::size_t i = 0; i < m_totalledColumns.size(); ++i) {
+        const int column = m_totalledColumns[i];
+        if (m_model.columns()[column].readsClock && m_model.value(record, column).toNumber().compare(state.summands[i]))
+            return true;
+    }
+    return false;
 }
 
 bool GridRows::precedes(int left, int right) const

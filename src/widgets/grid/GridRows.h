@@ -35,6 +35,12 @@ public:
     void invalidateAll();
     void invalidateFilter();
 
+    /// Whether the order of the rows or a total hangs on a column that reads the clock.
+    bool readsClock() const;
+
+    /// Time has passed: the next refresh reads again the records whose sort values or summands have moved with it.
+    void invalidateClockValues();
+
     /// Must follow every change before anything below is read.
     void refresh();
 
@@ -60,6 +66,7 @@ private:
     };
 
     void read(int record);
+    bool movedWithClock(int record) const;
     bool precedes(int left, int right) const;
     void placeStaleRecords();
     void collectShown();
@@ -72,4 +79,5 @@ private:
     std::vector<Total> m_totals;
     bool m_fresh = true;
     bool m_filterStale = false;
+    bool m_clockStale = false;
 };
