@@ -5,15 +5,13 @@
 
 #include <algorithm>
 
-void GridRows::Total::add(const CellValue& number)
+GridRows::Summand GridRows::Summand::of(const CellValue& number)
 {
-    if (!number.isNumber())
-        return;
-    ++count;
     if (number.isInteger())
-        integers += number.toInteger();
-    else
-        reals += number.toDouble();
+        return {.kind = Kind::Integer, .integer = number.toInteger()};
+    if (number.isNumber())
+        return {.kind = Kind::Real, .real = number.toDouble()};
+    return {};
 }
 
 CellValue GridRows::Total::sum() const
@@ -139,7 +137,7 @@ void GridRows::read(int record)
 
     state.summands.resize(m_totalledColumns.size());
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
-        state.summands[i] = m_model.value(record, m_totalledColumns[i]).toNumber();
+        state.summands[i] = Summand::of(m_model.value(record, m_totalledColumns[i]).toNumber());
     state.stale = false;
 }
 
@@ -154,7 +152,8 @@ bool GridRows::movedWithClock(int record) const
     }
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i) {
         const int column = m_totalledColumns[i];
-        if (m_model.columns()[column].readsClock && m_model.value(record, column).toNumber().compare(state.summands[i]))
+        if (m_model.columns()[column].readsClock
+            && Summand::of(m_model.value(record, column).toNumber()) != state.summands[i])
             return true;
     }
     return false;

@@ -15,9 +15,29 @@ class GridRows {
 public:
     static constexpr std::size_t MaxSortKeys = 2;
 
+    /// A cell's number as a total takes it, small enough that totalling many rows stays quick.
+    struct Summand {
+        enum class Kind : quint8 { None, Integer, Real };
+
+        static Summand of(const CellValue& number);
+        bool operator==(const Summand&) const = default;
+
+        Kind kind = Kind::None;
+        qint64 integer = 0;
+        double real = 0;
+    };
+
     /// The sum of a column's numbers. Integers are added apart from real numbers, so that money stays exact.
     struct Total {
-        void add(const CellValue& number);
+        void add(const CellValue& number) { add(Summand::of(number)); }
+        void add(const Summand& number)
+        {
+            if (number.kind == Summand::Kind::None)
+                return;
+            ++count;
+            integers += number.integer;
+            reals += number.real;
+        }
         CellValue sum() const;
         CellValue figure(ColumnSummary summary, int rowCount) const;
 
@@ -59,7 +79,7 @@ public:
 private:
     struct State {
         std::array<CellValue, MaxSortKeys> sortValues;
-        std::vector<CellValue> summands;
+        std::vector<Summand> summands;
         int row = -1;
         bool passes = false;
         bool stale = true;
