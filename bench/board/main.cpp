@@ -1,4 +1,5 @@
 // The real board on the stand-in, on the real clock. The yardstick is the plainest way to read the full reply.
+// Usage: board_bench [orders [live share]]; a day of other than 20,000 orders names its figures after its size.
 
 #include "core/uTcpClient.h"
 #include "core/ugnl.h"
@@ -19,14 +20,65 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <vector>
+
+#include <malloc.h>
 
 namespace {
 
 /// Of these, the head office has 2,000 stores and 500 riders; it receives all the orders.
-constexpr standin::AgencySize Size{.stores = 2126, .riders = 600, .orders = 20'000, .liveOrders = 2000};
+constexpr standin::AgencySize DefaultSize{.stores = 2126, .riders = 600, .orders = 20'000, .liveOrders = 2000};
 constexpr int ChangesPerPoll = 50;
 constexpr int Runs = 9;
+
+standin::AgencySize sizeOf(int argc, char** argv)
+{
+    standin::AgencySize size = DefaultSize;
+    if (argc > 1)
+        size.orders = std::stoi(argv[1]);
+    const double liveShare = argc > 2 ? std::stod(argv[2]) : 0.1;
+    size.liveOrders = static_cast<int>(size.orders * liveShare);
+    return size;
+}
+
+/// "_80k" for a day of 80,000 orders; nothing for the usual day.
+std::string sizeSuffix(const standin::AgencySize& size)
+{
+    if (size.orders == DefaultSize.orders)
+        return {};
+    return size.orders % 1000 == 0 ? "_" + std::to_string(size.orders / 1000) + "k" : "_" + std::to_string(size.orders);
+}
+
+/// The paint events that the application delivers while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_count = 0;
+};
+
+/// The most memory resident while `work` runs, against what is resident before it once the allocator has given back
+/// what it holds free.
+double peakResidentRatio(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    const double before = bench::residentBytes();
+    std::ofstream("/proc/self/clear_refs") << "5"; // starts the resident high-water mark afresh
+    work();
+    return bench::peakResidentBytes() / before;
+}
 
 void load(TFRM_ORD& window, const QByteArrayList& bodies)
 {
@@ -39,6 +91,19 @@ struct PollTimes {
     double milliseconds;       ///< All three requests of a poll, with the time that the stand-in takes to answer them.
     double clientMilliseconds; ///< Of these, the board's own work.
 };
+
+/// A poll in which nothing changed since the last.
+PollTimes measureIdlePoll(TFRM_ORD& window)
+{
+    std::vector<double> clientTimes;
+    const double milliseconds = bench::medianMilliseconds(Runs, [&] {
+        const double start = bench::threadCpuMilliseconds();
+        bench::pollBoard(window);
+        clientTimes.push_back(bench::threadCpuMilliseconds() - start);
+    });
+    std::ranges::sort(clientTimes);
+    return {milliseconds, clientTimes.at(clientTimes.size() / 2)};
+}
 
 PollTimes measurePoll(TFRM_ORD& window, StandIn& server)
 {
@@ -105,7 +170,10 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     Theme::apply();
-    bench::BoardOnStandIn board(Size);
+    const standin::AgencySize size = sizeOf(argc, argv);
+    const std::string suffix = sizeSuffix(size);
+    const auto report = [&suffix](const std::string& name, double value) { bench::report(name + suffix, value); };
+    bench::BoardOnStandIn board(size);
     TFRM_ORD& window = board.window;
     StandIn& server = board.server;
 
@@ -115,23 +183,34 @@ int main(int argc, char** argv)
     const double bytesTaken = bench::residentBytes() - bytesBefore;
     const auto live = window.liveGrid().recordCount();
     const auto orders = live + std::ssize(window.feed().orders().ordersIn(board::Place::Completed));
-    bench::report("board_orders", orders);
-    bench::report("board_live_orders", live);
-    bench::report("board_stores", ST_LIST.size());
-    bench::report("board_riders", MY_WORKER.size());
+    report("board_orders", orders);
+    report("board_live_orders", live);
+    report("board_stores", ST_LIST.size());
+    report("board_riders", MY_WORKER.size());
+    report("reload_peak_vs_first", peakResidentRatio([&] { load(window, bodies); }));
 
     const double parse = bench::medianMilliseconds(Runs, [&] { bench::parseAndSplit(bodies); });
-    bench::report("parse_ms", parse);
-    const auto compare = [parse](const std::string& name, double milliseconds) {
-        bench::report(name + "_ms", milliseconds);
-        bench::report(name + "_vs_parse", milliseconds / parse);
+    report("parse_ms", parse);
+    const auto compare = [&](const std::string& name, double milliseconds) {
+        report(name + "_ms", milliseconds);
+        report(name + "_vs_parse", milliseconds / parse);
     };
     compare("load", bench::medianMilliseconds(Runs, [&] { load(window, bodies); }));
     const PollTimes poll = measurePoll(window, server);
     compare("poll", poll.milliseconds);
     compare("poll_client_cpu", poll.clientMilliseconds);
+    const PaintCounter paints;
+    const PollTimes idlePoll = measureIdlePoll(window);
+    report("idle_poll_paints", static_cast<double>(paints.count()) / Runs);
+    report("idle_poll_ms", idlePoll.milliseconds);
+    report("idle_poll_cpu_ms", idlePoll.clientMilliseconds);
+    report("minute_refresh_ms", bench::medianMilliseconds(Runs, [&] {
+               window.liveGrid().refreshMinutes();
+               bench::paint();
+           }));
     compare("filter", measureKeystroke(window));
-    bench::report("bytes_per_order", bytesTaken / orders);
-    measurePastOrders();
+    report("bytes_per_order", bytesTaken / orders);
+    if (suffix.empty())
+        measurePastOrders();
     FreeTcpClient(TCP_CLIENT);
 }

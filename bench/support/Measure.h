@@ -22,6 +22,8 @@ double medianMilliseconds(int runs, const std::function<void()>& work, const std
 double threadCpuMilliseconds();
 
 double residentBytes();
+/// The most that was resident since the program started, or since the mark was last cleared.
+double peakResidentBytes();
 /// The bytes that the program holds from the allocator, which, unlike the resident memory, frees return at once.
 double heapBytes();
 
