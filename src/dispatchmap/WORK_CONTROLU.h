@@ -1,16 +1,10 @@
 #pragma once
 
 #include "core/records/Message.h"
-#include "dispatchmap/common/ControlMap.h"
-#include "dispatchmap/common/Riders.h"
-#include "dispatchmap/common/WorkOrders.h"
-#include "dispatchmap/map/MapPage.h"
+#include "dispatchmap/common/ControlWindow.h"
+#include "dispatchmap/rider/RequestedOrders.h"
 #include "orderboard/actions/OrderMessages.h"
 #include "orderboard/order/OrderOpening.h"
-#include "platform/Clock.h"
-#include "widgets/grid/Grid.h"
-
-#include <QWidget>
 
 class QCheckBox;
 class QComboBox;
@@ -18,12 +12,6 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QStackedWidget;
-
-namespace board {
-class BoardFeed;
-class BranchSelector;
-} // namespace board
 
 namespace dispatchmap {
 
@@ -60,6 +48,12 @@ struct OrderOnMap {
     static OrderOnMap of(const board::Order& order);
 };
 
+/// What a call that draws an order on the rider's map does: puts up an order new on the board, or follows its change.
+enum class DrawChange { Added = 1, Changed = 2 };
+
+/// Where the requests stand, by the option WorkWkControlView.
+enum class RequestsPlace { AboveRiderOrders = 1, LeftOfMap = 2 };
+
 /// What a message item of the order menu adds to the message: nothing, or a number for the rider to call.
 enum class RiderMessageKind { Plain = 3, CallHeadOffice = 4, CallStore = 5 };
 
@@ -67,14 +61,11 @@ enum class RiderMessageKind { Plain = 3, CallHeadOffice = 4, CallStore = 5 };
 
 /// The rider control window: the riders of the ticked branches, the orders of one of them, the requests that wait for
 /// a rider, and the map of them all. A request is dispatched to the selected rider by a click on the map.
-///
-/// It polls nothing: the board's feed keeps it current for as long as it lives, shown or not.
-class TFRM_WORK_CONTROL : public QWidget, public dispatchmap::ControlMap {
+class TFRM_WORK_CONTROL : public dispatchmap::ControlWindow {
     Q_OBJECT
 
 public:
     explicit TFRM_WORK_CONTROL(board::BoardFeed& feed, QWidget* parent = nullptr);
-    ~TFRM_WORK_CONTROL() override;
 
     /// The first fill of the rider list, once the window is made.
     void proc_AllWorkFirstRead();
@@ -84,16 +75,13 @@ public:
     // ControlMap
     void proc_WorkReadInfo() override;
     void proc_OrderChangeMultiInfo() override;
-    void proc_WorkChangeInfo() override;
-    void proc_SetWorkPosotionChange() override;
     void applyOrderChange(const board::OrderChange& change) override;
     void forgetVanishedOrders() override;
-    void branchesChanged() override;
     void waitingTimesDue() override;
 
-    void GetReloadAllWokerMap();
-    void proc_wk_filter();
-    void proc_Readycall_filter();
+    void GetReloadAllWokerMap() override;
+    void proc_wk_filter() override;
+    void proc_Readycall_filter() override;
 
 signals:
     void modifyRequested(const board::OrderOpening& opening);
@@ -107,31 +95,20 @@ private:
     using WorkOrder = dispatchmap::WorkOrder;
     using MapPage = dispatchmap::MapPage;
 
+    static Setup setup(TFRM_WORK_CONTROL* self);
     void layOut();
     void connectControls();
     void proc_SetCodeItems();
 
     // The rider list
     void writeRiderRow(const TMyWorker& rider);
-    void proc_WorkChangeCount();
-    void showCounters();
+    void proc_WorkChangeCount() override;
     void riderClicked(int record, Qt::MouseButton button);
     void btnWorkAllViewClick();
     void selectRider(const QString& code);
 
-    // The rider's orders
-    void proc_GetWorkOrder(const QString& riderCode, bool keep);
-    void proc_GetWorkOrderJsonParse(const board::Order& order, const QString& riderCode);
-    void removeWorkOrder(const QString& orderNumber);
-    void proc_SetReadyPanelHeight();
-    void setWorkPanelHeight();
-
     // The requests
-    void SetReadyCallUpdate(int record, const board::Order& order);
-    bool func_CheckShareGroup(const QString& branch) const;
-    int requestRecordOf(const QString& orderNumber) const;
-    int requestRecordBySequence(int sequence) const;
-    void tickRequest(const QString& orderNumber);
+    void proc_SetReadyPanelHeight();
     void requestTickChanged(const QString& orderNumber, bool ticked);
 
     // The maps
@@ -144,17 +121,16 @@ private:
     void proc_MakeWkOrderPins(dispatchmap::DocumentParts& parts);
     void proc_LoadMap(MapPage* page, const QString& document, const dispatchmap::DocumentParts& parts, bool load);
     void loadRiderView();
-    void proc_SetMapInfoView(const QString& kind);
+    void proc_SetMapInfoView(dispatchmap::InfoKind kind) override;
     void proc_ChangeWkPin(const TMyWorker& rider);
     void addStorePin(MapPage* page, const QString& storeCode, const dispatchmap::MapPoint& fallback,
                      const QString& fallbackName);
-    void SetDrawMapOrdBaeChaAdd(const dispatchmap::OrderOnMap& order, int addType);
-    void SetDrawMapOrdReadyAdd(const dispatchmap::OrderOnMap& order, int addType);
+    void SetDrawMapOrdBaeChaAdd(const dispatchmap::OrderOnMap& order, dispatchmap::DrawChange change);
+    void SetDrawMapOrdReadyAdd(const dispatchmap::OrderOnMap& order, dispatchmap::DrawChange change);
     void SetDrawMapOrdDelete(const QString& storeCode, const QString& sequence);
     bool func_CheckMapInStoreYN(const QString& storeCode, const QString& sequence) const;
     void proc_ReadyOrderCheckDraw(const board::Order& order, bool ticked);
     void mapAlert(const QString& text);
-    void moveAllRidersMapToCentre();
 
     // Dispatch, the order menu and off duty
     void btnWorkMultiBaechaClick();
@@ -169,59 +145,30 @@ private:
     void directMessage();
     void btnLeaveClick();
 
-    board::BoardFeed& m_feed;
-
-    board::BranchSelector* cccbBrName;
     Grid<dispatchmap::RiderRow>* CTV_DVRY;
     QPushButton* CBT_DVRY_WA1;
     QPushButton* CBT_DVRY_WA3;
     QPushButton* CBT_DVRY_WA2;
     QPushButton* btnWorkAllView;
-    QLineEdit* edtWorkControlWkName;
-    QPushButton* btnWkNameSearch;
-    QPushButton* btnWkNameReset;
-    dispatchmap::StatusButtons* m_status;
-    dispatchmap::RiderCounters* m_counters;
     QPushButton* btnLeave;
-
-    QFrame* pnlWorkBaecha;
-    Grid<WorkOrder>* CTV_WK_ORD;
-    QCheckBox* chkMapInfoWK;
-    QCheckBox* chkMapInfoST;
-    QCheckBox* chkMapInfoCU;
     QCheckBox* chkReadyDraw;
-    QComboBox* cbDvryShareCall;
 
+    dispatchmap::RequestedOrders* m_requests;
+    Grid<RequestedOrder>* cxGridDvryMultiOrder;
     QFrame* pnlReadyOrder;
     QFrame* pnlReadyOrderTop;
     QPushButton* btnWorkMultiBaecha;
     QPushButton* btnWorkMultiBaecha2;
-    Grid<RequestedOrder>* cxGridDvryMultiOrder;
-    QLineEdit* edtWorkControlEaAddr;
-    QLineEdit* edtWorkControlStName;
-    QPushButton* btnReadySearch;
-    QPushButton* btnReadyReset;
 
-    QStackedWidget* m_maps;
-    MapPage* Chromium1;
-    MapPage* Chromium2;
     QMenu* PPM_LIST;
     QMenu* NEtcOrderCancel;
-    platform::Timer Timer1{std::chrono::milliseconds(300), platform::Timer::Mode::SingleShot};
 
-    int m_layout = 1; ///< WorkWkControlView: 1 requests above the rider's orders, 2 to their left.
-    QString FLastWkCode;
+    dispatchmap::RequestsPlace m_layout;
     QString FLastOrdNo;
     QString FLastStatusCD;
-    QString FS_WININFO_WK;
-    QString FS_WININFO_ST;
-    QString FS_WININFO_CU;
-    QString FSWkAllCenterX;
-    QString FSWkAllCenterY;
     bool FWkAll = false;
     bool FWkDetail = false;
     bool FB_READY_DRAW = false;
-    int FMapCenterCount = 999;
 
     // The order last right-clicked in the rider's list.
     QString FORDER_NO;

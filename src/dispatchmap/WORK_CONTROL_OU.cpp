@@ -25,8 +25,6 @@ using enum board::OrderField;
 
 namespace {
 
-const QString NameHint = "배 송 원 명";
-
 Grid<CardRider>::Columns riderColumns()
 {
     using enum ColumnKind;
@@ -84,44 +82,56 @@ Grid<WorkOrder>::Columns stripColumns()
     };
 }
 
+QString countsOfAll(const TMyWorker& rider)
+{
+    return rider.WkCntMsgAll;
+}
+
 } // namespace
 
+ControlWindow::Setup TFRM_WORK_CONTROL_O::setup(TFRM_WORK_CONTROL_O* self)
+{
+    return {
+        .flags = Qt::Window | Qt::WindowStaysOnTopHint,
+        .searchName = "btnWkControlWkNameSearch",
+        .resetName = "cxButton2",
+        .allRidersLog = "Map(O)",
+        .selectedRiderLog = "Map(O Worker)",
+        .pins = {.selectedNeedsPicture = false, .newPinInfo = countsOfAll},
+        .held = {.columns = stripColumns(),
+                 .headerHeight = 0,
+                 .keepsPin =
+                     [self](const QString& sequence) {
+                         return std::ranges::any_of(
+                             self->cxGridDvryMultiOrder->records(),
+                             [&](const RequestedOrder& picked) { return picked.DMO_ORD_TODAY_ALL_NO == sequence; });
+                     },
+                 .needsStore = [self](const QString& storeCode) { return self->storeIsPicked(storeCode); },
+                 .addStorePin = [self](const board::Order& order, const MapPoint&) { self->addStorePin(order); }},
+        .openFlag = &GB_WORK_CONTROL_O_OPEN,
+    };
+}
+
 TFRM_WORK_CONTROL_O::TFRM_WORK_CONTROL_O(board::BoardFeed& feed, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
-    , m_feed(feed)
-    , cccbBrName(makeNamed<board::BranchSelector>("cccbBrName", feed))
+    : ControlWindow(feed, setup(this), parent)
     , chk3001(makeCheckBox("chk3001", "배차", Qt::Checked))
     , chk3003(makeCheckBox("chk3003", "출발", Qt::Checked))
     , chk4001(makeCheckBox("chk4001", "완료"))
     , radBlock(makeRadio("radBlock", "배차판", Qt::Checked))
     , radList(makeRadio("radList", "목록"))
     , cbWkEAddrCnt(makeCombo("cbWkEAddrCnt", {"2", "3", "4", "5", "6", "7", "8", "9"}))
-    , edtWorkControlWkName(makeEdit("edtWorkControlWkName", {.icon = "search"}))
-    , btnWkControlWkNameSearch(makeButton("btnWkControlWkNameSearch", "검색"))
-    , cxButton2(makeButton("cxButton2", "초기화"))
     , m_views(new QStackedWidget)
     , CTV_DVRY_CARD(makeNamed<CardBoard>("CTV_DVRY_CARD", m_riders))
     , CTV_DVRY(makeNamed<Grid<CardRider>>("CTV_DVRY", riderColumns(), GridOptions{.rowHeight = 25}))
-    , m_status(new StatusButtons)
-    , m_counters(new RiderCounters)
     , btnAllWorkerView(makeButton("btnAllWorkerView", "전체배송원보기", Look::Secondary, "globe"))
-    , chkMapInfoWK(makeCheckBox("chkMapInfoWK", "배송원", Qt::Checked))
-    , chkMapInfoST(makeCheckBox("chkMapInfoST", "출발지"))
-    , chkMapInfoCU(makeCheckBox("chkMapInfoCU", "도착지"))
     , btnWorkMultiBaecha(makeButton("btnWorkMultiBaecha", "배차\r\n버튼", Look::Primary))
     , btnSelectOrdDel(makeButton("btnSelectOrdDel", "선택\r\n삭제", Look::Danger))
     , cxGridDvryMultiOrder(makeNamed<Grid<RequestedOrder>>("cxGridDvryMultiOrder", pickedColumns(),
                                                            GridOptions{.rowHeight = 25, .headerHeight = 0}))
-    , CTV_WK_ORD(
-          makeNamed<Grid<WorkOrder>>("CTV_WK_ORD", stripColumns(), GridOptions{.rowHeight = 27, .headerHeight = 0}))
-    , m_maps(new QStackedWidget)
-    , Chromium1(makeNamed<MapPage>("Chromium1", "Map(O)"))
-    , Chromium2(makeNamed<MapPage>("Chromium2", "Map(O Worker)"))
 {
     setObjectName("FRM_WORK_CONTROL_O");
     setWindowTitle("배송원관제(주문관제)");
     orderWindowLevels();
-    keepHint(edtWorkControlWkName, NameHint);
     cbWkEAddrCnt->setCurrentText("3");
     layOut();
 
@@ -129,8 +139,6 @@ TFRM_WORK_CONTROL_O::TFRM_WORK_CONTROL_O(board::BoardFeed& feed, QWidget* parent
     CTV_DVRY->sortBy({"CTV_DVRY_ATTEND"}, {"CTV_DVRY_WK_NAME"});
     cxGridDvryMultiOrder->setKey([](const RequestedOrder& order) { return order.DMO_ORD_NO; });
     cxGridDvryMultiOrder->setCodes("DMO_ORD_STATUS", session::CCB_O2);
-    CTV_WK_ORD->setKey([](const WorkOrder& order) { return order.CTV_WK_ORD_ORD_NO; });
-    CTV_WK_ORD->setCodes("CTV_WK_ORD_STATUS_CD", session::CCB_O2);
     CTV_DVRY_CARD->slotColour = [](const QString& status) {
         using board::StatusKind;
         const int code = status.isEmpty() ? 1001 : status.toInt();
@@ -143,62 +151,39 @@ TFRM_WORK_CONTROL_O::TFRM_WORK_CONTROL_O(board::BoardFeed& feed, QWidget* parent
         return QColor();
     };
 
-    FS_WININFO_WK = chkMapInfoWK->isChecked() ? "Y" : "N";
-    FS_WININFO_ST = chkMapInfoST->isChecked() ? "Y" : "N";
-    FS_WININFO_CU = chkMapInfoCU->isChecked() ? "Y" : "N";
     connectControls();
-    followBoard(m_feed, this, *this);
     showViews();
-    m_status->release(m_status->btnWkStatusOut);
     pnlReadyOrder->hide(); // until an order is picked
-    setWorkPanelHeight();
-    GB_WORK_CONTROL_O_OPEN = true;
-    openWithinScreen(*this, {1400, 860});
-}
-
-TFRM_WORK_CONTROL_O::~TFRM_WORK_CONTROL_O()
-{
-    GB_WORK_CONTROL_O_OPEN = false;
+    m_held->setWorkPanelHeight();
+    finishOpening();
 }
 
 void TFRM_WORK_CONTROL_O::layOut()
 {
     m_views->addWidget(CTV_DVRY_CARD);
     m_views->addWidget(CTV_DVRY);
-    m_maps->addWidget(Chromium1);
-    m_maps->addWidget(Chromium2);
 
     QWidget* left =
         makePanel("pnlRiders",
                   makeColumn({makeRow({"총판명", grow(cccbBrName)}),
                               makeRow({chk3001, chk3003, chk4001, Gap{}, "배송원 뷰 방식", radBlock, radList, Stretch{},
                                        "주소", cbWkEAddrCnt}),
-                              makeRow({grow(edtWorkControlWkName), btnWkControlWkNameSearch, cxButton2}), grow(m_views),
+                              makeRow({grow(edtWorkControlWkName), m_search->search, m_search->reset}), grow(m_views),
                               makeCard("배송원 운행현황", m_counters), makeCard("배송원 현황", m_status)}));
     left->setMinimumWidth(530);
 
     pnlReadyOrder = makePanel("pnlReadyOrder", makeRow({withWidth(btnWorkMultiBaecha, 64), grow(cxGridDvryMultiOrder),
                                                         withWidth(btnSelectOrdDel, 64)}));
-    pnlWorkBaecha = makePanel("pnlWorkBaecha", makeCard("배차/출발 현황", CTV_WK_ORD));
     QWidget* right =
-        makePanel("pnlMapSide",
-                  makeColumn({makeBar({btnAllWorkerView, Gap{}, chkMapInfoWK, chkMapInfoST, chkMapInfoCU, Stretch{}}),
-                              pnlReadyOrder, pnlWorkBaecha, grow(m_maps)}));
+        makePanel("pnlMapSide", makeColumn({makeBar({btnAllWorkerView, Gap{}, m_info->chkMapInfoWK,
+                                                     m_info->chkMapInfoST, m_info->chkMapInfoCU, Stretch{}}),
+                                            pnlReadyOrder, pnlWorkBaecha, grow(m_maps)}));
     right->setMinimumWidth(450);
     fill(this, makeSplitter(Qt::Horizontal, {left, grow(right)}), Spacing);
 }
 
 void TFRM_WORK_CONTROL_O::connectControls()
 {
-    connect(m_status, &StatusButtons::changed, this,
-            [this] { guarded("proc_wk_filter", [this] { proc_wk_filter(); }); });
-    onClick(btnWkControlWkNameSearch, this, [this] { proc_wk_filter(); });
-    connect(edtWorkControlWkName, &QLineEdit::returnPressed, this,
-            [this] { guarded("proc_wk_filter", [this] { proc_wk_filter(); }); });
-    onClick(cxButton2, this, [this] {
-        edtWorkControlWkName->setText(NameHint);
-        proc_wk_filter();
-    });
     for (QRadioButton* view : {radBlock, radList})
         connectGuarded(view, &QRadioButton::toggled, this, "radBlockClick", [this] { showViews(); });
     connectGuarded(cbWkEAddrCnt, &QComboBox::currentIndexChanged, this, "cbWkEAddrCntPropertiesChange",
@@ -220,27 +205,7 @@ void TFRM_WORK_CONTROL_O::connectControls()
     onClick(btnSelectOrdDel, this, [this] { btnSelectOrdDelClick(); });
     onClick(btnAllWorkerView, this, [this] { btnAllWorkerViewClick(); });
 
-    const auto infoBox = [this](QCheckBox* box, QString& flag, const QString& kind) {
-        connectGuarded(box, &QCheckBox::clicked, this, "chkMapInfoClick", [this, box, &flag, kind] {
-            flag = box->isChecked() ? "Y" : "N";
-            proc_SetMapInfoView(kind);
-        });
-    };
-    infoBox(chkMapInfoWK, FS_WININFO_WK, "W");
-    infoBox(chkMapInfoST, FS_WININFO_ST, "S");
-    infoBox(chkMapInfoCU, FS_WININFO_CU, "C");
-
-    connectGuarded(Chromium1, &BrowserView::loadFinished, this, "Chromium1LoadEnd", [this] {
-        if (!FSWkAllCenterX.isEmpty())
-            Timer1.start();
-    });
     connectGuarded(Chromium2, &BrowserView::loadFinished, this, "Chromium2LoadEnd", [this] { Timer2.start(); });
-    connect(&Timer1, &platform::Timer::timeout, this, [this] {
-        Timer1.stop();
-        Chromium1->proc_MoveMap(FSWkAllCenterX, FSWkAllCenterY);
-        FSWkAllCenterX.clear();
-        FSWkAllCenterY.clear();
-    });
     connect(&Timer2, &platform::Timer::timeout, this, [this] { Timer2.stop(); });
     connectGuarded(Chromium1, &BrowserView::alertReceived, this, "Chromium1JsdialogHandler",
                    [this](const QString& text) { mapAlert(text); });
@@ -385,14 +350,9 @@ void TFRM_WORK_CONTROL_O::proc_WorkEAddrChange()
     CTV_DVRY_CARD->viewport()->update();
 }
 
-void TFRM_WORK_CONTROL_O::showCounters()
-{
-    m_counters->showRiders(m_feed.riderCounts());
-}
-
 void TFRM_WORK_CONTROL_O::proc_wk_filter()
 {
-    RiderFilter filter{.states = m_status->chosen(), .name = searchText(edtWorkControlWkName, NameHint)};
+    const RiderFilter filter = m_search->filter(false);
     const auto accepts = [filter](const CardRider& row) {
         return filter.accepts(row.CTV_DVRY_ATTEND_VIEW, row.CTV_DVRY_ATTEND, row.CTV_DVRY_WK_NAME,
                               row.CTV_DVRY_BR_CODE);
@@ -431,32 +391,10 @@ void TFRM_WORK_CONTROL_O::riderClicked(int index)
     proc_GetWorkOrder(FLastWkCode, false);
     dispatchmap::DocumentParts parts;
     const QString document = riderDocument(parts);
-    proc_LoadMap(Chromium2, document, parts);
-}
-
-void TFRM_WORK_CONTROL_O::branchesChanged()
-{
-    GetReloadAllWokerMap();
-    proc_wk_filter();
-    proc_Readycall_filter();
-    proc_WorkReadInfo();
+    m_maps->proc_LoadMap(Chromium2, document, parts);
 }
 
 bool TFRM_WORK_CONTROL_O::refreshesAfterOrders() const
 {
     return USER_INFO.BR_DVRY_YN == u"Y" || USER_INFO.userType() == UserType::HeadOffice;
-}
-
-void TFRM_WORK_CONTROL_O::proc_WorkChangeInfo()
-{
-    board::ChangeLists& changes = m_feed.changeLists();
-    if (FMapCenterCount++ == 1) {
-        if (const TMyWorker* rider = MY_WORKER.find(FLastWkCode))
-            Chromium2->proc_MoveMap(rider->WkLanX, rider->WkLatY);
-    }
-    if (!changes.GSL_WK_CNT_CHANGED.empty()) {
-        proc_WorkChangeCount();
-        changes.GSL_WK_CNT_CHANGED.clear();
-    }
-    proc_GetWorkOrder(FLastWkCode, true);
 }

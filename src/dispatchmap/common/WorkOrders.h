@@ -13,7 +13,7 @@ namespace dispatchmap {
 
 /// An order that the selected rider holds, as its list CTV_WK_ORD shows it.
 struct WorkOrder {
-    QString CTV_WK_ORD_CHK = "N";
+    bool CTV_WK_ORD_CHK = false; ///< The tick, "Y" or "N" in the list.
     QString CTV_WK_ORD_TODAY_ALL_NO;
     QString CTV_WK_ORD_STATUS_CD;
     QString CTV_WK_ORD_ORD_ST_NAME;
@@ -30,7 +30,7 @@ struct WorkOrder {
     MapPoint customer;
     MapPoint store;
 
-    bool isTicked() const { return CTV_WK_ORD_CHK == u"Y"; }
+    bool isTicked() const { return CTV_WK_ORD_CHK; }
 };
 
 /// Dispatched or departed: in a rider's hands.
@@ -65,7 +65,7 @@ QStringList addHeldOrders(DocumentParts& parts, const std::vector<WorkOrder>& or
 
 /// An order that waits for a rider, or one that was picked for dispatch, as the list cxGridDvryMultiOrder shows it.
 struct RequestedOrder {
-    QString DMO_ORD_CHK = "N";
+    bool DMO_ORD_CHK = false; ///< The tick, "Y" or "N" in the list.
     QString DMO_ORD_TODAY_ALL_NO;
     int DMO_ADD_TIME = 0;
     QString DMO_READY_TIME;
@@ -89,7 +89,7 @@ struct RequestedOrder {
     QString DMO_ORD_BR_CODE;
     QString DMO_CTH_WK_CODE;
 
-    bool isTicked() const { return DMO_ORD_CHK == u"Y"; }
+    bool isTicked() const { return DMO_ORD_CHK; }
     MapPoint customer() const { return {DMO_CU_LNG_X, DMO_CU_LAT_Y}; }
     MapPoint store() const { return {DMO_ST_LNG_X, DMO_ST_LAT_Y}; }
 };

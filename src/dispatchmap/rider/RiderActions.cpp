@@ -57,7 +57,7 @@ void TFRM_WORK_CONTROL::btnWorkMultiBaechaClick()
 
 void TFRM_WORK_CONTROL::dispatchFromMap(int sequence)
 {
-    const int record = requestRecordBySequence(sequence);
+    const int record = m_requests->requestRecordBySequence(sequence);
     if (record < 0)
         return;
     const QString number = cxGridDvryMultiOrder->record(record).DMO_ORD_NO;
