@@ -1,47 +1,15 @@
 #pragma once
 
-#include "core/records/Message.h"
-#include "dispatchmap/common/ControlMap.h"
-#include "dispatchmap/common/Riders.h"
-#include "dispatchmap/common/WorkOrders.h"
-#include "dispatchmap/map/MapPage.h"
-#include "orderboard/actions/OrderMessages.h"
-#include "orderboard/order/OrderOpening.h"
-#include "platform/Clock.h"
-#include "widgets/grid/Grid.h"
-
-#include <QWidget>
+#include "dispatchmap/common/ControlWindow.h"
+#include "dispatchmap/rider/OrderMenu.h"
+#include "dispatchmap/rider/RequestedOrders.h"
+#include "dispatchmap/rider/RiderList.h"
 
 class QCheckBox;
-class QComboBox;
 class QFrame;
-class QLineEdit;
-class QMenu;
 class QPushButton;
-class QStackedWidget;
-
-namespace board {
-class BoardFeed;
-class BranchSelector;
-} // namespace board
 
 namespace dispatchmap {
-
-/// One rider as the rider list shows it.
-struct RiderRow {
-    QString CTV_DVRY_WK_NAME;
-    QString CTV_DVRY_BR_NAME;
-    QString CTV_DVRY_CONN;
-    QString CTV_DVRY_GPS;
-    QString CTV_DVRY_ATTEND_VIEW;
-    int CTV_DVRY_STATUS_3001 = 0;
-    int CTV_DVRY_STATUS_3003 = 0;
-    int CTV_DVRY_STATUS_4001 = 0;
-    QString CTV_DVRY_BIZ_NUM;
-    QString CTV_DVRY_WK_CODE;
-    QString CTV_DVRY_ATTEND;
-    QString CTV_DVRY_BR_CODE;
-};
 
 /// A dispatched, departed or requested order on the selected rider's map, as the board reports it.
 struct OrderOnMap {
@@ -60,21 +28,21 @@ struct OrderOnMap {
     static OrderOnMap of(const board::Order& order);
 };
 
-/// What a message item of the order menu adds to the message: nothing, or a number for the rider to call.
-enum class RiderMessageKind { Plain = 3, CallHeadOffice = 4, CallStore = 5 };
+/// What a call that draws an order on the rider's map does: puts up an order new on the board, or follows its change.
+enum class DrawChange { Added = 1, Changed = 2 };
+
+/// Where the requests stand, by the option WorkWkControlView.
+enum class RequestsPlace { AboveRiderOrders = 1, LeftOfMap = 2 };
 
 } // namespace dispatchmap
 
 /// The rider control window: the riders of the ticked branches, the orders of one of them, the requests that wait for
 /// a rider, and the map of them all. A request is dispatched to the selected rider by a click on the map.
-///
-/// It polls nothing: the board's feed keeps it current for as long as it lives, shown or not.
-class TFRM_WORK_CONTROL : public QWidget, public dispatchmap::ControlMap {
+class TFRM_WORK_CONTROL : public dispatchmap::ControlWindow {
     Q_OBJECT
 
 public:
     explicit TFRM_WORK_CONTROL(board::BoardFeed& feed, QWidget* parent = nullptr);
-    ~TFRM_WORK_CONTROL() override;
 
     /// The first fill of the rider list, once the window is made.
     void proc_AllWorkFirstRead();
@@ -82,18 +50,14 @@ public:
     void SetWorkControlFirstReadyData();
 
     // ControlMap
-    void proc_WorkReadInfo() override;
     void proc_OrderChangeMultiInfo() override;
-    void proc_WorkChangeInfo() override;
-    void proc_SetWorkPosotionChange() override;
     void applyOrderChange(const board::OrderChange& change) override;
     void forgetVanishedOrders() override;
-    void branchesChanged() override;
     void waitingTimesDue() override;
 
-    void GetReloadAllWokerMap();
-    void proc_wk_filter();
-    void proc_Readycall_filter();
+    void GetReloadAllWokerMap() override;
+    void proc_wk_filter() override;
+    void proc_Readycall_filter() override;
 
 signals:
     void modifyRequested(const board::OrderOpening& opening);
@@ -103,35 +67,19 @@ signals:
     void composeRequested(const board::MessageDraft& draft);
 
 private:
-    using RequestedOrder = dispatchmap::RequestedOrder;
-    using WorkOrder = dispatchmap::WorkOrder;
-    using MapPage = dispatchmap::MapPage;
-
+    static Setup setup(TFRM_WORK_CONTROL* self);
     void layOut();
     void connectControls();
-    void proc_SetCodeItems();
 
     // The rider list
-    void writeRiderRow(const TMyWorker& rider);
-    void proc_WorkChangeCount();
-    void showCounters();
-    void riderClicked(int record, Qt::MouseButton button);
+    void riderUpdated(TMyWorker& rider) override;
+    void riderCountsChanged(TMyWorker& rider) override;
+    void riderClicked(const dispatchmap::RiderRow& row, Qt::MouseButton button);
     void btnWorkAllViewClick();
     void selectRider(const QString& code);
 
-    // The rider's orders
-    void proc_GetWorkOrder(const QString& riderCode, bool keep);
-    void proc_GetWorkOrderJsonParse(const board::Order& order, const QString& riderCode);
-    void removeWorkOrder(const QString& orderNumber);
-    void proc_SetReadyPanelHeight();
-    void setWorkPanelHeight();
-
     // The requests
-    void SetReadyCallUpdate(int record, const board::Order& order);
-    bool func_CheckShareGroup(const QString& branch) const;
-    int requestRecordOf(const QString& orderNumber) const;
-    int requestRecordBySequence(int sequence) const;
-    void tickRequest(const QString& orderNumber);
+    void proc_SetReadyPanelHeight();
     void requestTickChanged(const QString& orderNumber, bool ticked);
 
     // The maps
@@ -140,94 +88,45 @@ private:
                              dispatchmap::DocumentParts& parts);
     QString allRidersDocument(dispatchmap::DocumentParts& parts);
     QString riderViewDocument(const QString& riderCode, dispatchmap::DocumentParts& parts);
-    QString orderViewDocument(const WorkOrder& order, dispatchmap::DocumentParts& parts);
+    QString orderViewDocument(const dispatchmap::WorkOrder& order, dispatchmap::DocumentParts& parts);
     void proc_MakeWkOrderPins(dispatchmap::DocumentParts& parts);
-    void proc_LoadMap(MapPage* page, const QString& document, const dispatchmap::DocumentParts& parts, bool load);
+    void proc_LoadMap(dispatchmap::MapPage* page, const QString& document, const dispatchmap::DocumentParts& parts,
+                      bool load);
     void loadRiderView();
-    void proc_SetMapInfoView(const QString& kind);
+    void proc_SetMapInfoView(dispatchmap::InfoKind kind) override;
     void proc_ChangeWkPin(const TMyWorker& rider);
-    void addStorePin(MapPage* page, const QString& storeCode, const dispatchmap::MapPoint& fallback,
+    void addStorePin(dispatchmap::MapPage* page, const QString& storeCode, const dispatchmap::MapPoint& fallback,
                      const QString& fallbackName);
-    void SetDrawMapOrdBaeChaAdd(const dispatchmap::OrderOnMap& order, int addType);
-    void SetDrawMapOrdReadyAdd(const dispatchmap::OrderOnMap& order, int addType);
+    void SetDrawMapOrdBaeChaAdd(const dispatchmap::OrderOnMap& order, dispatchmap::DrawChange change);
+    void SetDrawMapOrdReadyAdd(const dispatchmap::OrderOnMap& order, dispatchmap::DrawChange change);
     void SetDrawMapOrdDelete(const QString& storeCode, const QString& sequence);
     bool func_CheckMapInStoreYN(const QString& storeCode, const QString& sequence) const;
     void proc_ReadyOrderCheckDraw(const board::Order& order, bool ticked);
     void mapAlert(const QString& text);
-    void moveAllRidersMapToCentre();
 
-    // Dispatch, the order menu and off duty
+    // Dispatch and off duty
     void btnWorkMultiBaechaClick();
     void dispatchFromMap(int sequence);
-    void openOrderMenu(int record, const QPoint& position);
-    void proc_WorkChkAddMenuList(QMenu* menu, const QString& orderRider, const QString& itemPrefix);
-    void changeRider(const QString& riderCode);
-    void changeRiderOfTicked(const QString& riderCode);
-    void proc_ChangeStatus(const QString& status, const QString& reason);
-    void NEtcOrderModifyClick();
-    void proc_Send_Msg(dispatchmap::RiderMessageKind kind, const QString& caption);
-    void directMessage();
     void btnLeaveClick();
 
-    board::BoardFeed& m_feed;
-
-    board::BranchSelector* cccbBrName;
-    Grid<dispatchmap::RiderRow>* CTV_DVRY;
-    QPushButton* CBT_DVRY_WA1;
-    QPushButton* CBT_DVRY_WA3;
-    QPushButton* CBT_DVRY_WA2;
+    dispatchmap::RiderList* m_riders;
     QPushButton* btnWorkAllView;
-    QLineEdit* edtWorkControlWkName;
-    QPushButton* btnWkNameSearch;
-    QPushButton* btnWkNameReset;
-    dispatchmap::StatusButtons* m_status;
-    dispatchmap::RiderCounters* m_counters;
     QPushButton* btnLeave;
-
-    QFrame* pnlWorkBaecha;
-    Grid<WorkOrder>* CTV_WK_ORD;
-    QCheckBox* chkMapInfoWK;
-    QCheckBox* chkMapInfoST;
-    QCheckBox* chkMapInfoCU;
     QCheckBox* chkReadyDraw;
-    QComboBox* cbDvryShareCall;
 
+    dispatchmap::RequestedOrders* m_requests;
+    Grid<dispatchmap::RequestedOrder>* cxGridDvryMultiOrder;
     QFrame* pnlReadyOrder;
     QFrame* pnlReadyOrderTop;
     QPushButton* btnWorkMultiBaecha;
     QPushButton* btnWorkMultiBaecha2;
-    Grid<RequestedOrder>* cxGridDvryMultiOrder;
-    QLineEdit* edtWorkControlEaAddr;
-    QLineEdit* edtWorkControlStName;
-    QPushButton* btnReadySearch;
-    QPushButton* btnReadyReset;
 
-    QStackedWidget* m_maps;
-    MapPage* Chromium1;
-    MapPage* Chromium2;
-    QMenu* PPM_LIST;
-    QMenu* NEtcOrderCancel;
-    platform::Timer Timer1{std::chrono::milliseconds(300), platform::Timer::Mode::SingleShot};
+    dispatchmap::OrderMenu* m_menu;
 
-    int m_layout = 1; ///< WorkWkControlView: 1 requests above the rider's orders, 2 to their left.
-    QString FLastWkCode;
+    dispatchmap::RequestsPlace m_layout;
     QString FLastOrdNo;
     QString FLastStatusCD;
-    QString FS_WININFO_WK;
-    QString FS_WININFO_ST;
-    QString FS_WININFO_CU;
-    QString FSWkAllCenterX;
-    QString FSWkAllCenterY;
     bool FWkAll = false;
     bool FWkDetail = false;
     bool FB_READY_DRAW = false;
-    int FMapCenterCount = 999;
-
-    // The order last right-clicked in the rider's list.
-    QString FORDER_NO;
-    QString FSTATUS_CD;
-    QString FTODAY_ALL_NO;
-    QString FWORK_CODE;
-    QString FORD_TYPE_CD;
-    QString FORD_ST_CODE;
 };

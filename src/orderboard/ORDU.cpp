@@ -26,6 +26,7 @@
 #include "widgets/Layouts.h"
 
 #include <QPointer>
+#include <QStackedWidget>
 
 using namespace board;
 
@@ -42,6 +43,7 @@ TFRM_ORD::TFRM_ORD()
     , CTV_MAIN_COMP(new OrderGrid("CTV_MAIN_COMP", completedColumns(), "MAIN_GIRD_COMP"))
     , PPM_LIST(new RowMenu(m_feed.orders(), this))
     , pnlSameDayFiltr(new ParcelFilterPanel)
+    , m_filterArea(new QStackedWidget)
     , grdA3View(new ParcelGrid("grdA3View", branchLineColumns(), BranchLineList))
     , grdHUBView(new ParcelGrid("grdHUBView", hubColumns(), HubList))
     , mnSameDay(new ParcelMenu(this))
@@ -81,15 +83,20 @@ void TFRM_ORD::layOut()
     tbHUBSameDay = addTab(cxPageControl1, "tbHUBSameDay", "집화, 간선 당일배송", grdHUBView);
     setOffered(tbA3SameDay, false);
     setOffered(tbHUBSameDay, false);
-    pnlSameDayFiltr->hide();
+    m_filterArea->addWidget(m_filters);
+    m_filterArea->addWidget(pnlSameDayFiltr);
     cxPageControl1->setCornerWidget(lbWkControlInfo);
     lbWkControlInfo->hide();
-    fill(this, makePage(windowTitle(), makeColumn({m_filters, pnlSameDayFiltr, grow(makeCard(cxPageControl1))}),
+    fill(this, makePage(windowTitle(), makeColumn({m_filterArea, grow(makeCard(cxPageControl1))}),
                         {grow(CLB_DVRY_INFO, 100), pnlConnectView, btnDvryGrpSet, btnOrdExcelSave}));
 }
 
 void TFRM_ORD::connectFeed()
 {
+    connectGuarded(&m_feed, &BoardFeed::ordersDropped, this, "proc_Load_Order", [this] {
+        CTV_MAIN->dropForReload(Place::Live);
+        CTV_MAIN_COMP->dropForReload(Place::Completed);
+    });
     connectGuarded(&m_feed, &BoardFeed::ordersChanged, this, "proc_Load_Order", [this](const OrderChanges& changes) {
         CTV_MAIN->apply(changes, Place::Live);
         CTV_MAIN_COMP->apply(changes, Place::Completed);
@@ -295,8 +302,7 @@ void TFRM_ORD::loadParcels()
 void TFRM_ORD::showFiltersOfTab()
 {
     const ParcelGrid* parcels = parcelsInFront();
-    m_filters->setVisible(!parcels);
-    pnlSameDayFiltr->setVisible(parcels);
+    m_filterArea->setCurrentWidget(parcels ? static_cast<QWidget*>(pnlSameDayFiltr) : m_filters);
     if (parcels)
         pnlSameDayFiltr->proc_SameDayCountView(parcels->counts());
 }

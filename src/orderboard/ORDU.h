@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QTabWidget;
 struct GridCell;
 
@@ -120,6 +121,9 @@ private:
     board::OrderGrid* CTV_MAIN_COMP;
     board::RowMenu* PPM_LIST;
     board::ParcelFilterPanel* pnlSameDayFiltr;
+    /// Holds the board's filters or the same-day tabs' own, at the height of the taller, so that the tabs below stay
+    /// where they are when one of those is chosen.
+    QStackedWidget* m_filterArea;
     board::ParcelGrid* grdA3View;
     board::ParcelGrid* grdHUBView;
     board::ParcelMenu* mnSameDay;

@@ -281,4 +281,25 @@ TEST_F(OrderMapTest, TheListViewDispatchesAndTheBranchChoiceGoesBothWays)
     EXPECT_THAT(riders.texts("CTV_DVRY_BR_CODE"), testing::Each(QString("B0001")));
 }
 
+TEST_F(OrderMapTest, TheSelectedRiderIsFollowedOnBothMaps)
+{
+    open();
+    const int first = cards().shown().front();
+    const QString rider = cards().riders().at(first).CTV_DVRY_WK_CODE;
+    QTest::mouseClick(cards().viewport(), Qt::LeftButton, {}, cards().cardRect(first).bottomLeft() + QPoint(8, -8));
+    BrowserView* riderMap = child<BrowserView>(*map, "Chromium2");
+    awaitLoad(riderMap, PatienceMs);
+    ASSERT_EQ(evaluate(riderMap, QString("markers.has('%1')").arg(rider), PatienceMs), "true");
+
+    server.command("moveRider", {{"rider", rider}, {"latitude", 37.5012}, {"longitude", 127.0391}});
+    pass(3s);
+    for (const char* page : {"Chromium1", "Chromium2"})
+        EXPECT_EQ(evaluate(child<BrowserView>(*map, page), QString("markers.get('%1').lat").arg(rider), PatienceMs),
+                  "37.5012")
+            << page;
+    EXPECT_EQ(evaluate(riderMap, "calls.some(call => call[0] == 'moveMap' && call[1] == '127.0391')", PatienceMs),
+              "true")
+        << "The selected rider's map follows its rider.";
+}
+
 } // namespace

@@ -168,6 +168,23 @@ TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
     shoot("dispatchmap-dispatched");
 }
 
+TEST_F(RiderMapTest, TheSelectedRiderIsFollowedOnBothMaps)
+{
+    open();
+    const QString rider = riderOnDuty();
+    ASSERT_FALSE(rider.isEmpty());
+    selectRider(rider);
+    BrowserView* riderMap = browser("Chromium2");
+    ASSERT_EQ(evaluate(riderMap, QString("markers.has('%1')").arg(rider)), "true");
+
+    server.command("moveRider", {{"rider", rider}, {"latitude", 37.5012}, {"longitude", 127.0391}});
+    pass(3s);
+    for (const char* page : {"Chromium1", "Chromium2"})
+        EXPECT_EQ(evaluate(browser(page), QString("markers.get('%1').lat").arg(rider)), "37.5012") << page;
+    EXPECT_EQ(evaluate(riderMap, "calls.some(call => call[0] == 'moveMap' && call[1] == '127.0391')"), "true")
+        << "The selected rider's map follows its rider.";
+}
+
 TEST_F(RiderMapTest, ARequestTickedAndUntickedOnTheMapKeepsItsPin)
 {
     const QString order = openWithRequest();

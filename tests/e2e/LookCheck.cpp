@@ -17,7 +17,10 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -70,11 +73,34 @@ public:
             label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
         if (label.wordWrap()) {
             cut(label, label.text(), label.heightForWidth(label.width()), label.height());
+            wrapped(label, room.width());
             return;
         }
         cut(label, label.text(), widthOf(label.fontMetrics(), label.text()), room.width());
         const int lines = static_cast<int>(label.text().count(u'\n')) + 1;
         cut(label, label.text(), lines * label.fontMetrics().height() - 4, room.height());
+    }
+
+    /// A word-wrapped label breaks its text at blanks only: a word wider than its room is cut, and a caption that it
+    /// wraps one character to a line, for want of width, reads as no word at all.
+    void wrapped(const QLabel& label, int width)
+    {
+        QTextLayout layout(drawnText(label.text()).replace(u'\n', QChar::LineSeparator), label.font());
+        layout.beginLayout();
+        int lines = 0;
+        qreal widest = 0;
+        bool eachOneCharacter = true;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+            line.setLineWidth(width);
+            widest = std::max(widest, line.naturalTextWidth());
+            eachOneCharacter &= layout.text().mid(line.textStart(), line.textLength()).trimmed().size() <= 1;
+        }
+        layout.endLayout();
+        cut(label, label.text(), static_cast<int>(std::ceil(widest)), width);
+        if (lines > 1 && eachOneCharacter)
+            faults << QString("%1: %2 \"%3\" is wrapped one character to a line in its %4 pixels")
+                          .arg(nameOf(m_window), nameOf(label), label.text())
+                          .arg(width);
     }
 
     void button(const QAbstractButton& button)

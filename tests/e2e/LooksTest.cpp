@@ -3,18 +3,22 @@
 #include "e2e/LookCheck.h"
 #include "e2e/RealDesktop.h"
 #include "session/Settings.h"
+#include "support/Drivers.h"
 #include "support/ProgramTest.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QJsonArray>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include <iostream>
+#include <optional>
 #include <set>
 
 namespace {
@@ -64,6 +68,7 @@ protected:
                 continue;
             walked.insert(tabs);
             const int current = tabs->currentIndex();
+            std::optional<QRect> strip;
             for (int i = 0; i < tabs->count(); ++i) {
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
                     continue;
@@ -71,6 +76,20 @@ protected:
                 search(*tabs->widget(i));
                 const QString tab = name + "-" + QString::number(i);
                 look(tab);
+                // Choosing a tab must not move the strip of tabs that the user's mouse is on.
+                const QRect here(tabs->tabBar()->mapTo(tabs->window(), QPoint()), tabs->tabBar()->size());
+                if (strip && here != *strip)
+                    faults.insert(QString("%1: the tabs of %2 stand at %3,%4 %5x%6 and move to %7,%8 %9x%10")
+                                      .arg(tab, tabs->objectName())
+                                      .arg(strip->x())
+                                      .arg(strip->y())
+                                      .arg(strip->width())
+                                      .arg(strip->height())
+                                      .arg(here.x())
+                                      .arg(here.y())
+                                      .arg(here.width())
+                                      .arg(here.height()));
+                strip = strip.value_or(here);
                 walkTabs(*tabs->widget(i), tab);
             }
             tabs->setCurrentIndex(current);
@@ -114,6 +133,21 @@ public:
 
 void ScreenWalk::TestBody()
 {
+    // A question whose text has a line break, as a server sends one: the message grids show it.
+    QStringList question(31);
+    for (const auto& [field, text] : std::initializer_list<std::pair<int, QString>>{
+             {3, "2"},
+             {4, "2003"},
+             {5, "페이 송금 요청"},
+             {6, "강남총판에서 50,000원 송금을 요청했습니다.\r\n동의하시겠습니까?"},
+             {7, "Y"},
+             {8, "동의"},
+             {9, "N"},
+             {10, "거절"},
+             {18, "5"},
+             {19, "B000001"}})
+        question[field] = text;
+    server.command("postMessage", {{"fields", QJsonArray::fromStringList(question)}});
     launch();
     look("login");
     submitLogin("head");
@@ -122,6 +156,19 @@ void ScreenWalk::TestBody()
     pass(3s);
     QTest::qWait(1000);
     look("home");
+
+    // The panels of the rail at the left, each rolled out and in again.
+    for (const QString panel : {"atStoreStatus", "CidHistoryPanel", "AdvToolPanel2"}) {
+        click(window(), panel + "Tab");
+        pass(1s);
+        look(panel);
+        click(window(), panel + "Tab");
+    }
+    // The list of waiting messages, which stands on top of all else and would hide the pages, and the main window's
+    // grid of messages show the question that has a line break.
+    QWidget* list = topLevel("FRM_MSGLIST");
+    ASSERT_TRUE(list && list->isVisible());
+    list->close();
 
     const QString pages[] = {"cxButton3",         "cxButton5",        "cxButton14",
                              "btnMainTopProduct", "cxButton7",        "btnMainTopCalculate",

@@ -30,7 +30,7 @@ RowGrid::Columns itemSumColumns()
                                .width = 96,
                                .frozen = FrozenEdge::Left,
                                .alignment = Qt::AlignHCenter},
-                              [](const Row& row) { return YmdToDate(row.value(0)); }}};
+                              [](const Row& row) { return YmdToDate(row.value(ItemSumField::Date)); }}};
     for (int item = 1; item <= items.size(); ++item) {
         columns.push_back({{.name = QString::asprintf("GC_dtl_sum%02d", item),
                             .caption = items[item - 1],

@@ -80,6 +80,8 @@ Request payTransferRequest(const PayTransfer& transfer);
 
 /// A row is the date and thirteen sums.
 Request itemSumsRequest(const QString& holder, const QString& code, Period period);
+/// The sums follow the date, the first of them at field 1.
+enum class ItemSumField { Date };
 
 enum class Debt { Receivable, Unpaid };
 enum class DebtStatus { Open = 0, Settled = 1, Any = 9 };

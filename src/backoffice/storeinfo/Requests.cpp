@@ -71,14 +71,4 @@ Request restrictionListRequest(const QString& branchCode)
     return {.id = "CS07_34_V01", .params = {branchCode}};
 }
 
-Request restrictionHistoryRequest(const QString& storeCode, const QString& riderCode)
-{
-    return {.id = "CS07_33_V01", .params = {riderCode, storeCode}};
-}
-
-Request changeRestrictionRequest(const QString& storeCode, const QString& riderCode, const QString& state)
-{
-    return {.id = "CS07_35_V01", .params = {USER_INFO.ID, riderCode, storeCode, state, ""}};
-}
-
 } // namespace storeinfo

@@ -3,6 +3,7 @@
 #include "backoffice/groups/GroupSave.h"
 #include "backoffice/storeinfo/blocks/Block.h"
 #include "core/request/Request.h"
+#include "session/RiderRestrictions.h"
 
 #include <vector>
 
@@ -33,11 +34,9 @@ Request groupRequest(const QString& storeCode, const groups::GroupRecord& group)
 inline const QString GroupMembersRequestId = "CS08_08_V01";
 Params groupMemberRecord(const QString& storeCode, const QString& groupNo, const groups::MemberRecord& member);
 
-namespace Restriction {
-inline const QString None = "0";
-inline const QString Warned = "1";
-inline const QString Restricted = "2";
-} // namespace Restriction
+namespace Restriction = session::Restriction;
+using session::changeRestrictionRequest;
+using session::restrictionHistoryRequest;
 
 enum class RestrictionField {
     RiderCode,
@@ -49,11 +48,7 @@ enum class RestrictionField {
     RiderName,
     StoreName,
 };
-/// In OUT_ROW2.
-enum class HistoryField { Time = 1, UserId, State = 5, Reason };
 
 Request restrictionListRequest(const QString& branchCode);
-Request restrictionHistoryRequest(const QString& storeCode, const QString& riderCode);
-Request changeRestrictionRequest(const QString& storeCode, const QString& riderCode, const QString& state);
 
 } // namespace storeinfo

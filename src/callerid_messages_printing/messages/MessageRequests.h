@@ -8,11 +8,14 @@ namespace messages {
 /// The messages since the sync key; each row holds a message's 31 fields.
 Request messagePollRequest(const QString& syncKey);
 
-/// The notices since the sync key.
+/// The notices since the sync key: the usual ones in OUT_ROW1, the pinned ones in OUT_ROW2.
 Request noticesRequest(const QString& syncKey);
 
-/// One notice, by its message type and sequence number.
+/// One notice, by its message type and sequence number; rows as those of noticesRequest.
 Request noticeRequest(const QString& messageType, const QString& sequenceNumber);
+
+/// Of a notice's row. Whether it is still active counts only in the reply of noticeRequest.
+enum class NoticeField { Kind, Title, Body, AuthorType, AuthorCode, AuthorName, PutDate, SequenceNo, Active };
 
 /// An answer to a message; its fields as the message list builds them.
 Request answerRequest(const TMSG_LIST& answer);

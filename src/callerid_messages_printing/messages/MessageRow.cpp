@@ -65,7 +65,6 @@ Grid<MessageRow>::Columns messageColumns(const QList<MessageField>& shown, int l
         case MessageField::SenderDeviceType:
             column.kind = ColumnKind::Code;
             column.codes = {{"C", "PC"}, {"A", "핸드폰"}};
-            column.width = 60;
             break;
         case MessageField::Confirmed:
             column.width = 60;

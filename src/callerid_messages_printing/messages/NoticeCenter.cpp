@@ -17,21 +17,29 @@
 namespace notices {
 namespace {
 
-enum NoticeField { Kind, Title, Body, AuthorType, AuthorCode, AuthorName, PutDate, SequenceNo, Active };
-constexpr int NoticeFields = 8;
+using messages::NoticeField;
+
+/// The fields up to the sequence number; the activity is left out of the usual rows.
+constexpr int NoticeFields = static_cast<int>(NoticeField::SequenceNo) + 1;
+
+QString fieldOf(const QStringList& fields, NoticeField field)
+{
+    return fields.value(static_cast<int>(field));
+}
 
 TNotice noticeOf(const QStringList& fields)
 {
     if (fields.size() < NoticeFields)
         throw std::out_of_range("a notice of " + std::to_string(fields.size()) + " fields");
-    return {.ARTICLE_TYPE = fields[Kind],
-            .ARTICLE_TITLE = fields[Title],
-            .ARTICLE_BODY = fields[Body],
-            .PUT_GRP_TYPE = fields[AuthorType],
-            .PUT_GRP_CODE = fields[AuthorCode],
-            .PUT_GRP_NAME = fields[AuthorName],
-            .PUT_DATE = fields[PutDate],
-            .SEQ_NO = fields[SequenceNo]};
+    using enum NoticeField;
+    return {.ARTICLE_TYPE = fieldOf(fields, Kind),
+            .ARTICLE_TITLE = fieldOf(fields, Title),
+            .ARTICLE_BODY = fieldOf(fields, Body),
+            .PUT_GRP_TYPE = fieldOf(fields, AuthorType),
+            .PUT_GRP_CODE = fieldOf(fields, AuthorCode),
+            .PUT_GRP_NAME = fieldOf(fields, AuthorName),
+            .PUT_DATE = fieldOf(fields, PutDate),
+            .SEQ_NO = fieldOf(fields, SequenceNo)};
 }
 
 QString keyOf(const TNotice& notice)
@@ -51,7 +59,7 @@ void overwrite(TNotice& stored, const TNotice& arrived)
 
 bool isActive(const QStringList& fields)
 {
-    return toInt(fields.value(Active), 1) == 1;
+    return toInt(fieldOf(fields, NoticeField::Active), 1) == 1;
 }
 
 } // namespace
@@ -72,12 +80,12 @@ void NoticeCenter::proc_Notice_Info()
         const Request request = messages::noticesRequest(GS_NOTICE_SYNC_DT);
         const Replies replies = SendRequestList(request);
         if (replies.empty()) {
-            WriteLog("CS00_11_V01 ERR[NO RESULT]");
+            WriteLog(request.id + " ERR[NO RESULT]");
             return;
         }
         NOTICE_LIST2.clear();
         gsl_Notice2.clear();
-        readReplies("CS00_11_V01", replies, false, load);
+        readReplies(request.id, replies, false, load);
         if (!replies.front().rows.empty() && replies.front().ok())
             GS_NOTICE_SYNC_DT = GetNowStr(TimeFormat::DateTimeDigits);
         rebuildTicker();
@@ -95,10 +103,10 @@ void NoticeCenter::proc_Notice_Info_seq(const QString& messageType, const QStrin
         const Request request = messages::noticeRequest(messageType, sequenceNumber);
         const Replies replies = SendRequestList(request);
         if (replies.empty()) {
-            WriteLog("CS00_13_V04 ERR[NO RESULT]");
+            WriteLog(request.id + " ERR[NO RESULT]");
             return;
         }
-        readReplies("CS00_13_V04", replies, true, load);
+        readReplies(request.id, replies, true, load);
         rebuildTicker();
         if (load.alerting) {
             alertUnread();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Codes.h"
+#include "dispatchmap/common/Records.h"
 #include "dispatchmap/map/MapPage.h"
 #include "orderboard/order/Order.h"
 
@@ -13,7 +15,7 @@ namespace dispatchmap {
 
 /// An order that the selected rider holds, as its list CTV_WK_ORD shows it.
 struct WorkOrder {
-    QString CTV_WK_ORD_CHK = "N";
+    bool CTV_WK_ORD_CHK = false; ///< The tick, "Y" or "N" in the list.
     QString CTV_WK_ORD_TODAY_ALL_NO;
     QString CTV_WK_ORD_STATUS_CD;
     QString CTV_WK_ORD_ORD_ST_NAME;
@@ -30,13 +32,13 @@ struct WorkOrder {
     MapPoint customer;
     MapPoint store;
 
-    bool isTicked() const { return CTV_WK_ORD_CHK == u"Y"; }
+    bool isTicked() const { return CTV_WK_ORD_CHK; }
 };
 
 /// Dispatched or departed: in a rider's hands.
 inline bool isHeld(QStringView status)
 {
-    return status == u"3001" || status == u"3003";
+    return status == OrderStatus::Dispatched || status == OrderStatus::Departed;
 }
 
 /// The listed orders that have left the rider: gone from the board, handed to another rider, or no longer held.
@@ -65,7 +67,7 @@ QStringList addHeldOrders(DocumentParts& parts, const std::vector<WorkOrder>& or
 
 /// An order that waits for a rider, or one that was picked for dispatch, as the list cxGridDvryMultiOrder shows it.
 struct RequestedOrder {
-    QString DMO_ORD_CHK = "N";
+    bool DMO_ORD_CHK = false; ///< The tick, "Y" or "N" in the list.
     QString DMO_ORD_TODAY_ALL_NO;
     int DMO_ADD_TIME = 0;
     QString DMO_READY_TIME;
@@ -89,10 +91,18 @@ struct RequestedOrder {
     QString DMO_ORD_BR_CODE;
     QString DMO_CTH_WK_CODE;
 
-    bool isTicked() const { return DMO_ORD_CHK == u"Y"; }
+    bool isTicked() const { return DMO_ORD_CHK; }
     MapPoint customer() const { return {DMO_CU_LNG_X, DMO_CU_LAT_Y}; }
     MapPoint store() const { return {DMO_ST_LNG_X, DMO_ST_LAT_Y}; }
 };
+
+/// Writes the order's fields into the record; the tick and the place of a ticked one stay.
+void fillRequestedOrder(RequestedOrder& record, const board::Order& order);
+
+/// The first columns of both lists of requested orders: the tick and the sequence.
+Grid<RequestedOrder>::Columns requestHeadColumns();
+/// The columns of the store and the customer's address, as wide as the list wants it.
+Grid<RequestedOrder>::Columns requestPlaceColumns(int addressWidth);
 
 /// What "조리시간" shows of a request: with the option "2" the cooking minutes entered, else the minutes past the
 /// time by which it should be ready, negative before it. A cooking time that is no number leaves the cell empty.

@@ -1,7 +1,6 @@
 #include "intake/history/HistoryPage.h"
 
 #include "core/Codes.h"
-#include "core/records/User.h"
 #include "core/request/ListLoad.h"
 #include "core/request/RowGrid.h"
 #include "intake/RowColumns.h"
@@ -12,8 +11,6 @@
 
 namespace intake {
 namespace {
-
-enum class EventField { Time, Status, UserId, UserKind, Description, Phone, OtherUserId };
 
 /// Events of this user kind name their user in another field.
 const QString OtherUserKind = "2";
@@ -26,13 +23,6 @@ const CodeTable UserKinds{{UserType::Customer, "고객"},       {UserType::Rider
                           {UserType::Store, "가맹점"},        {UserType::Branch, "총판"},
                           {UserType::HeadOffice, "제휴본사"}, {UserType::System, "시스템"},
                           {UserType::Operator, "상담원"}};
-
-Request historyRequest(const HistoryQuery& query)
-{
-    if (query.orderType == OrderType::SameDay)
-        return {.id = "CS01_36_V01", .params = {query.orderNo, USER_INFO.ID}};
-    return {.id = "CS01_16_V01", .params = {query.orderNo, USER_INFO.ID, query.source}};
-}
 
 RowGrid::Columns eventColumns(TimeFormat timeFormat)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/Times.h"
+#include "intake/history/HistoryRequests.h"
 
 #include <QWidget>
 
@@ -10,13 +11,6 @@ template <typename Record>
 class Grid;
 
 namespace intake {
-
-/// Whose history is asked for.
-struct HistoryQuery {
-    QString orderNo;
-    QString source; ///< "1" for an order of today's board, "2" for a past one.
-    QString orderType;
-};
 
 /// The side page "상세이력": the stage that the order has reached, and its events, newest first.
 class HistoryPage : public QWidget {

@@ -13,20 +13,11 @@
 namespace intake {
 namespace {
 
-enum class RiderField { Code, StaffNumber, Name, OrdersInHand, Phone, StoreName, Metres, Latitude, Longitude };
-
 const QString NameColumn = "cxGridColumn29";
 const QString OrdersColumn = "cxGridColumn30";
 const QString DeviceColumn = "CTV_DVRYColumn5";
 const QString DispatchColumn = "CTV_DVRYColumn1";
 const QString LocationColumn = "CTV_DVRYColumn10";
-
-Request ridersRequest(const RiderQuery& query)
-{
-    Params params = query.storeCode ? Params{*query.storeCode} : Params{};
-    return {.id = "CS01_17_V01",
-            .params = params.append({USER_INFO.USER_TYPE_CD, USER_INFO.HD, USER_INFO.BR, "", "", query.orderNo})};
-}
 
 /// To the nearest 100 m, halves to the even hundred: 1234 m are "1.2Km", 950 m "1Km".
 QString distanceOf(const Row& row)

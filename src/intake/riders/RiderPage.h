@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "intake/riders/RiderRequests.h"
 
-#include <optional>
+#include <QWidget>
 
 class Row;
 class TextEdit;
@@ -10,11 +10,6 @@ template <typename Record>
 class Grid;
 
 namespace intake {
-
-struct RiderQuery {
-    QString orderNo;
-    std::optional<QString> storeCode; ///< Only the delivery window sends it.
-};
 
 struct RiderPageOptions {
     /// Lists how far each rider is, with a button that shows the rider on the map.

@@ -31,7 +31,7 @@ void TFRM_REG_DEVICE::proc_ReqAuthNum()
     if (!mayRequestCode())
         return;
     logErrorAs("LN00_03_V01 : proc_Req_Auth_Phone:", [this] {
-        if (const auto reply = requestCode({"2", "1"}))
+        if (const auto reply = requestCode(shell::pcCodeRequest()))
             ShowMsgBox(reply->message);
     });
 }
@@ -42,6 +42,6 @@ void TFRM_REG_DEVICE::proc_RegDevice()
     if (shell::refuseSeparator(CTE_ALIAS_NAME))
         return;
     const QString name = CTE_ALIAS_NAME->committedText().trimmed();
-    if (submit("LN00_05_V01", {USER_INFO.MC, "P", name.isEmpty() ? usualPcName() : name}))
+    if (submit(&shell::pcRegistrationRequest, name.isEmpty() ? usualPcName() : name))
         accept();
 }

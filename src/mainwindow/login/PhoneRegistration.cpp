@@ -25,7 +25,7 @@ void TFRM_AUTH_PHONE::proc_ReqAuthNum()
         CTE_AUTH_PHONE->setFocus();
         return;
     }
-    requestCode({"1", FSAuthPhone});
+    requestCode(shell::phoneCodeRequest(FSAuthPhone));
 }
 
 void TFRM_AUTH_PHONE::proc_RegAuthPhone()
@@ -34,7 +34,7 @@ void TFRM_AUTH_PHONE::proc_RegAuthPhone()
         ShowMsgBox("인증요청을 해야합니다.");
     } else if (!isCodePending()) {
         ShowMsgBox("인증확인 시간이 초과하였습니다.");
-    } else if (submit("LN00_04_V01", {FSAuthPhone})) {
+    } else if (submit(&shell::phoneRegistrationRequest, FSAuthPhone)) {
         USER_INFO.AUTH_TEL = FSAuthPhone;
         accept();
     }

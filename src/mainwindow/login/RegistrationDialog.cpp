@@ -2,7 +2,6 @@
 
 #include "core/Guard.h"
 #include "core/MessageBox.h"
-#include "core/records/User.h"
 #include "core/request/Actions.h"
 #include "core/text/Language.h"
 #include "widgets/DisableGuard.h"
@@ -17,14 +16,9 @@ namespace {
 constexpr auto CodeLifetime = 180s;
 constexpr int ShortestCode = 4;
 
-Params userParams()
+Reply send(const Request& request)
 {
-    return {USER_INFO.userType(), USER_INFO.USER_CODE, USER_INFO.ID};
-}
-
-Reply send(const QString& id, const Params& params)
-{
-    return sendOrExplain({.id = id, .callType = "SLG1", .params = params}, LAN_FAILED + "\r\n");
+    return sendOrExplain(request, LAN_FAILED + "\r\n");
 }
 
 } // namespace
@@ -67,27 +61,28 @@ bool RegistrationDialog::mayRequestCode()
     return false;
 }
 
-std::optional<Reply> RegistrationDialog::requestCode(const Params& recipient)
+std::optional<Reply> RegistrationDialog::requestCode(const Request& request)
 {
-    const Reply reply = send("LN00_03_V01", userParams().append(recipient));
+    const Reply reply = send(request);
     if (!reply.ok())
         return std::nullopt;
-    m_ticket = reply.rows.at(0)[0];
+    m_ticket = reply.rows.at(0)[CodeField::Ticket];
     setTimeLeft(CodeLifetime);
     TMR_AUTH_TIME_NUM.start();
     CTE_AUTH_NUM->setFocus();
     return reply;
 }
 
-bool RegistrationDialog::submit(const QString& requestId, const Params& details)
+bool RegistrationDialog::submit(Request (*registration)(const TypedCode& code, const QString& detail),
+                                const QString& detail)
 {
-    const QString code = OnlyDigits(CTE_AUTH_NUM->text());
-    if (code.size() < ShortestCode) {
+    const QString digits = OnlyDigits(CTE_AUTH_NUM->text());
+    if (digits.size() < ShortestCode) {
         ShowMsgBox("인증번호를 정확히 입력하세요");
         CTE_AUTH_NUM->setFocus();
         return false;
     }
-    return send(requestId, Params{m_ticket, code}.append(userParams()).append(details)).ok();
+    return send(registration({.ticket = m_ticket, .digits = digits}, detail)).ok();
 }
 
 void RegistrationDialog::onButton(QPushButton* button, void (RegistrationDialog::*step)())

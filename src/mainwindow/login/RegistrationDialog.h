@@ -2,6 +2,7 @@
 
 #include "core/request/Reply.h"
 #include "core/request/Request.h"
+#include "mainwindow/login/RegistrationRequests.h"
 #include "platform/Clock.h"
 #include "widgets/Controls.h"
 #include "widgets/Popup.h"
@@ -37,10 +38,10 @@ protected:
     bool mayRequestCode();
 
     /// Starts the countdown when the server has sent the code, and returns its reply then.
-    std::optional<Reply> requestCode(const Params& recipient);
+    std::optional<Reply> requestCode(const Request& request);
 
-    /// Sends the typed code with the details of what is registered. True when the server took it.
-    bool submit(const QString& requestId, const Params& details);
+    /// Sends the typed code with what is registered. True when the server took it.
+    bool submit(Request (*registration)(const TypedCode& code, const QString& detail), const QString& detail);
 
     QPushButton* CBTN_REQ_AUTH_NUM = makeButton("CBTN_REQ_AUTH_NUM", "인증번호 요청", Look::Secondary);
 

@@ -2,30 +2,34 @@
 
 #include "core/Guard.h"
 #include "core/MessageBox.h"
-#include "core/records/User.h"
 #include "core/request/Actions.h"
 #include "core/request/ListLoad.h"
 #include "core/text/Language.h"
+#include "session/RiderRestrictions.h"
 
 #include <QPointer>
 
+using session::RestrictionChangeField;
+using session::RestrictionStateField;
+
 namespace {
 
+/// The levels in the order of the combos' items.
 enum Level { Unrestricted, Warned, Restricted };
-enum class StateField { Level = 2, RiderName = 6, StoreName, BranchName, GroupName };
-enum class HistoryField { Date = 1, Level = 5, Reason };
 
 const QStringList LevelNames{"없음", "경고상태", "제한상태"};
 constexpr int LongestReasonBytes = 200;
 
 RowGrid::Columns historyColumns()
 {
-    const CodeTable levels{{"0", "없음"}, {"1", "경고"}, {"2", "제한"}};
+    namespace Code = session::Restriction;
+    const CodeTable levels{{Code::None, "없음"}, {Code::Warned, "경고"}, {Code::Restricted, "제한"}};
     return {
-        {{.name = "GWL_LOG_DATE", .caption = "등록일", .width = 150}, RowField{HistoryField::Date}},
+        {{.name = "GWL_LOG_DATE", .caption = "등록일", .width = 150}, RowField{RestrictionChangeField::Time}},
         {{.name = "GWL_RSTR_TYPE", .caption = "상태", .kind = ColumnKind::Code, .width = 60, .codes = levels},
-         RowField{HistoryField::Level}},
-        {{.name = "GWL_RSTR_MEMO", .caption = "사유", .stretch = true, .hint = true}, RowField{HistoryField::Reason}},
+         RowField{RestrictionChangeField::Level}},
+        {{.name = "GWL_RSTR_MEMO", .caption = "사유", .stretch = true, .hint = true},
+         RowField{RestrictionChangeField::Reason}},
     };
 }
 
@@ -71,7 +75,7 @@ bool TFRM_ORD_WORK_LIMIT::func_GetWkRSTRInfo()
     if (FS_WK_RSTR_ST_CODE.isEmpty())
         return false;
     proc_Clear_Info();
-    const ListOutcome outcome = loadPackets({.id = "CS07_33_V01", .params = {FS_WK_RSTR_WK_CODE, FS_WK_RSTR_ST_CODE}},
+    const ListOutcome outcome = loadPackets(session::restrictionHistoryRequest(FS_WK_RSTR_ST_CODE, FS_WK_RSTR_WK_CODE),
                                             [this](const Reply& packet) { showPacket(packet); });
     if (outcome.kind == ListOutcome::Kind::Refused)
         ShowMsgBox(LAN_FAILED + "\r\n" + outcome.message);
@@ -81,11 +85,11 @@ bool TFRM_ORD_WORK_LIMIT::func_GetWkRSTRInfo()
 void TFRM_ORD_WORK_LIMIT::showPacket(const Reply& packet)
 {
     for (const Row& state : packet.rows) {
-        lbWkName->setText(state.value(StateField::RiderName));
-        lbWkGrpName->setText(state.value(StateField::GroupName));
-        lbWkBrName->setText(state.value(StateField::BranchName));
-        lbStName->setText(state.value(StateField::StoreName));
-        const int level = std::clamp<int>(state.toInt(StateField::Level), Unrestricted, Restricted);
+        lbWkName->setText(state.value(RestrictionStateField::RiderName));
+        lbWkGrpName->setText(state.value(RestrictionStateField::GroupName));
+        lbWkBrName->setText(state.value(RestrictionStateField::BranchName));
+        lbStName->setText(state.value(RestrictionStateField::StoreName));
+        const int level = std::clamp<int>(state.toInt(RestrictionStateField::Level), Unrestricted, Restricted);
         cbRSTRBef->setCurrentIndex(level);
         cbRSTRAft->setCurrentIndex(level == Warned ? Restricted : Warned);
     }
@@ -118,9 +122,9 @@ void TFRM_ORD_WORK_LIMIT::apply()
     }
 
     const QPointer alive(this);
-    const CheckResult result = SendAndCheck(
-        {.id = "CS07_35_V01", .params = {USER_INFO.ID, FS_WK_RSTR_WK_CODE, FS_WK_RSTR_ST_CODE, level, reason}},
-        LAN_SAVED, OnRefusal::Show);
+    const Request request =
+        session::changeRestrictionRequest(FS_WK_RSTR_ST_CODE, FS_WK_RSTR_WK_CODE, QString::number(level), reason);
+    const CheckResult result = SendAndCheck(request, LAN_SAVED, OnRefusal::Show);
     if (result.kind == CheckResult::Kind::NoReply)
         ShowMsgBox(LAN_NET_FAIL);
     else if (result.ok() && alive)

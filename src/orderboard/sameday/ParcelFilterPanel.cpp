@@ -29,9 +29,12 @@ ParcelFilterPanel::ParcelFilterPanel()
         tiles << makeColumn({withWidth(button, TileWidth), counter}, Spacing / 2);
     }
     const auto part = [&](int first, int count) { return makeRow(tiles.mid(first, count), Spacing / 4); };
-    fill(this, makeCard(makeRow({part(0, LineTiles), Divider{}, makeLabel("Label1", "집\n화", Look::Heading),
-                                 part(LineTiles, LegTiles), Divider{}, makeLabel("Label2", "간\n선", Look::Heading),
-                                 part(LineTiles + LegTiles, LegTiles), Stretch{}})));
+    // The tiles stand where the board's own filter buttons and counters stand, in a card as high as the board's.
+    fill(this, makeCard(makeColumn(
+                   {makeRow({part(0, LineTiles), Divider{}, makeLabel("Label1", "집\n화", Look::Heading),
+                             part(LineTiles, LegTiles), Divider{}, makeLabel("Label2", "간\n선", Look::Heading),
+                             part(LineTiles + LegTiles, LegTiles), Stretch{}}),
+                    Stretch{}})));
     connect(buttons, &ChoiceButtons::changed, this, [=, this] { emit statusesChosen(buttons->chosen()); });
 }
 

@@ -34,7 +34,10 @@ int ProcSameDayGroup(QStringView status);
 /// The total, then by group.
 using ParcelCounts = std::array<int, 17>;
 
-/// What differs between the two lists. A row begins with its order number.
+/// What both lists' rows begin with.
+enum class ParcelField { Number };
+
+/// What differs between the two lists.
 struct ParcelList {
     /// Its fields, and the free texts among them that may hold the separator.
     RowLayout layout;

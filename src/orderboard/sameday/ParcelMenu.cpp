@@ -43,7 +43,7 @@ ParcelMenu::ParcelMenu(QWidget* board)
 void ParcelMenu::mnSameDayPopup(const ParcelGrid& grid, int record, const QPoint& globalPosition)
 {
     const Row& row = grid.record(record);
-    m_orderNumber = row.value(0);
+    m_orderNumber = row.value(ParcelField::Number);
     m_status = row.value(grid.list().statusField);
 
     const bool onLine = &grid.list() == &BranchLineList;

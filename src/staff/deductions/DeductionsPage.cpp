@@ -40,10 +40,10 @@ bool mayEdit(const QString& choice, const QString& nothingChosen)
 }
 
 /// The group or rule as the server has it now; the operator is told when it cannot be read.
-std::optional<Row> readOne(const Request& request)
+std::optional<Row> readOne(const Request& request, FieldIndex number)
 {
     const Rows rows = loadRows(request, OnNoReply::Tell).rows;
-    if (!rows.empty() && !rows.front().view(0).isEmpty())
+    if (!rows.empty() && !rows.front().view(number).isEmpty())
         return rows.front();
     ShowMsgBox("정보를 불러오는데 실패했습니다. \r\n검색 후 다시 수정하시기 바랍니다.");
     return std::nullopt;
@@ -157,7 +157,7 @@ void DeductionsPage::modifyGroup()
         FPPL_WKGRP_SELECT_WK_GRP_TYPE = cxGridPeopleWkGrp->focusedRecord()->value(GroupField::Kind);
         cxGridPeopleWkGrpRule->clear();
     }
-    if (const auto group = readOne(groupsRequest(storeCode, number))) {
+    if (const auto group = readOne(groupsRequest(storeCode, number), GroupField::Number)) {
         openGroup({.storeCode = storeCode,
                    .number = number,
                    .name = group->value(GroupField::Name),
@@ -191,7 +191,7 @@ void DeductionsPage::modifyRule()
     if (!mayEditRules() || !cxGridPeopleWkGrpRule->focusedRecord())
         return;
     const QString number = cxGridPeopleWkGrpRule->focusedRecord()->value(RuleField::Number);
-    if (const auto rule = readOne(rulesRequest(FPPL_WKGRP_SELECT_WK_GRP_NO, number))) {
+    if (const auto rule = readOne(rulesRequest(FPPL_WKGRP_SELECT_WK_GRP_NO, number), RuleField::Number)) {
         const auto [from, to] = bandFields(FPPL_WKGRP_SELECT_WK_GRP_TYPE);
         openRule({.groupNumber = FPPL_WKGRP_SELECT_WK_GRP_NO,
                   .groupKind = FPPL_WKGRP_SELECT_WK_GRP_TYPE,

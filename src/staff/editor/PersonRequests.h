@@ -64,6 +64,8 @@ Request loginIdCheckRequest(const EditedPerson& person, const QString& loginId);
 Request employeeNumberCheckRequest(const EditedPerson& person, const QString& employeeNumber);
 /// Registers a new person or changes the one with the code.
 Request basicSaveRequest(const EditedPerson& person, const BasicData& data);
+/// Of the save's reply: the code of a new person.
+enum class SavedField { Code };
 
 /// Of the pay terms' load reply, the first rows.
 enum class DetailField {

@@ -5,9 +5,9 @@
 #include "core/request/ListLoad.h"
 #include "core/request/RequestLog.h"
 #include "core/text/Language.h"
-#include "core/text/Times.h"
 #include "core/uTcpClient.h"
 #include "platform/Clock.h"
+#include "staff/history/HistoryRequests.h"
 #include "widgets/Controls.h"
 #include "widgets/DisableGuard.h"
 #include "widgets/PeriodPicker.h"
@@ -19,9 +19,6 @@ namespace staff {
 namespace {
 
 using enum ColumnKind;
-
-enum class PointField { Time, Evaluator, EvaluatorCode, Score };
-enum class CashField { Serial, Time, Kind, Memo, Added, Balance, DayNumber };
 
 auto number(FieldIndex field)
 {
@@ -71,10 +68,10 @@ RowGrid::Columns cashColumns()
 
 } // namespace
 
-HistoryPopup::HistoryPopup(const QString& name, const QString& title, const QString& requestId, RowGrid* grid,
+HistoryPopup::HistoryPopup(const QString& name, const QString& title, PageRequest request, RowGrid* grid,
                            QWidget* parent)
     : Popup(title, parent, Centre::OnScreen)
-    , m_requestId(requestId)
+    , m_request(request)
     , m_grid(grid)
     , m_period(new PeriodPicker("CDE_GRADE_SD", "CDE_GRADE_ED"))
     , CBT_GRADE_LIST(makeSearchButton("CBT_GRADE_LIST"))
@@ -131,17 +128,19 @@ void HistoryPopup::proc_Load()
     const DisableGuard busy(CBT_GRADE_LIST);
     if (m_position == firstPosition())
         m_grid->clear();
-    const Request request{
-        .id = m_requestId,
-        .params = {m_position, sReqCnt, formatDate(m_period->from()), formatDate(m_period->to()), sWk_Code}};
+    const Request request = m_request({.position = m_position,
+                                       .rowCount = sReqCnt,
+                                       .from = m_period->from(),
+                                       .to = m_period->to(),
+                                       .riderCode = sWk_Code});
     const Replies replies = SendRequestList(request);
     if (replies.empty()) {
-        logNoReply(m_requestId);
+        logNoReply(request.id);
         ShowMsgBox(LAN_NET_FAIL);
         return;
     }
     Rows page;
-    const ListOutcome outcome = readPackets(m_requestId, replies, [&](const Reply& reply) {
+    const ListOutcome outcome = readPackets(request.id, replies, [&](const Reply& reply) {
         page.insert(page.end(), reply.rows.begin(), reply.rows.end());
     });
     const int added = static_cast<int>(page.size());
@@ -160,7 +159,7 @@ void HistoryPopup::proc_Load()
 using namespace staff;
 
 TFRM_PPL_POINT::TFRM_PPL_POINT(QWidget* parent)
-    : HistoryPopup("FRM_PPL_POINT", "배송원 평가 내역", "CS07_23_V01",
+    : HistoryPopup("FRM_PPL_POINT", "배송원 평가 내역", &evaluationsRequest,
                    makeHistoryGrid("CGTV_POINT_VIEW", pointColumns()), parent)
 {
 }
@@ -171,7 +170,7 @@ qint64 TFRM_PPL_POINT::positionAfter(qint64 page, const Rows& rows) const
 }
 
 TFRM_PPL_PAYLIST::TFRM_PPL_PAYLIST(QWidget* parent)
-    : HistoryPopup("FRM_PPL_PAYLIST", "배송원 캐쉬 내역", "CS07_22_V01",
+    : HistoryPopup("FRM_PPL_PAYLIST", "배송원 캐쉬 내역", &cashEntriesRequest,
                    makeHistoryGrid("CGTV_PAY_VIEW", cashColumns()), parent)
 {
 }

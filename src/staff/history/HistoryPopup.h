@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Reply.h"
+#include "core/request/Request.h"
 #include "core/request/RowGrid.h"
 #include "widgets/Popup.h"
 
@@ -8,6 +9,8 @@ class PeriodPicker;
 class QPushButton;
 
 namespace staff {
+
+struct PeriodPage;
 
 /// A period of one rider's records, read a page at a time: "검색" and ">>" both fetch the rows that follow those
 /// shown, until a page comes back short. A change of either date starts again from the first page.
@@ -27,7 +30,9 @@ public:
     QString sWk_Code;
 
 protected:
-    HistoryPopup(const QString& name, const QString& title, const QString& requestId, RowGrid* grid, QWidget* parent);
+    using PageRequest = Request (*)(const PeriodPage& page);
+
+    HistoryPopup(const QString& name, const QString& title, PageRequest request, RowGrid* grid, QWidget* parent);
 
     /// Where the next page starts: a page number or the serial of the last row received.
     virtual qint64 firstPosition() const = 0;
@@ -36,7 +41,7 @@ protected:
 private:
     void restart();
 
-    QString m_requestId;
+    PageRequest m_request;
     RowGrid* m_grid;
     PeriodPicker* m_period;
     QPushButton* CBT_GRADE_LIST;

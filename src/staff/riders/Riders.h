@@ -28,8 +28,8 @@ enum class RiderField {
 /// The store's own riders, without the employees and the other stores' riders that the reply also lists.
 LoadedRows loadRiders(const QString& storeCode);
 
-/// The reply's first field is the rider's new average.
 Request gradeChangeRequest(const QString& riderCode, const QString& grade);
+enum class GradeChangeField { Average };
 
 /// The grade letter, "A" to "E", of an average rating.
 QString func_GetAverageValToGrade(double rGradeVal);

@@ -89,7 +89,7 @@ void RidersPage::saveGrade(const QString& riderCode, const QString& grade)
     const Request request = gradeChangeRequest(riderCode, grade);
     const Reply reply = sendOrTell(request);
     if (reply.ok()) {
-        const double average = reply.rows.at(0).toDouble(0);
+        const double average = reply.rows.at(0).toDouble(GradeChangeField::Average);
         CTV_PEOPLE_VIEW->modify(CTV_PEOPLE_VIEW->indexOf(riderCode),
                                 [average](ListedRider& rider) { rider.setAverage(average); });
         ShowMsgBox("변경되었습니다.");

@@ -13,15 +13,13 @@ constexpr int FewReread = 16;
 
 } // namespace
 
-void GridRows::Total::add(const CellValue& number, int step)
+GridRows::Summand GridRows::Summand::of(const CellValue& number)
 {
-    if (!number.isNumber())
-        return;
-    count += step;
     if (number.isInteger())
-        integers += step * number.toInteger();
-    else
-        reals += step * number.toDouble();
+        return {.kind = Kind::Integer, .integer = number.toInteger()};
+    if (number.isNumber())
+        return {.kind = Kind::Real, .real = number.toDouble()};
+    return {};
 }
 
 CellValue GridRows::Total::sum() const
@@ -108,10 +106,27 @@ void GridRows::invalidateFilter()
     m_fresh = false;
 }
 
+bool GridRows::readsClock() const
+{
+    const auto readsClock = [this](int column) { return m_model.columns()[column].readsClock; };
+    return std::ranges::any_of(m_model.sortKeys(), readsClock, [](const SortKey& key) { return key.column.index; })
+           || std::ranges::any_of(m_totalledColumns, readsClock);
+}
+
+void GridRows::invalidateClockValues()
+{
+    m_clockStale = true;
+    m_fresh = false;
+}
+
 void GridRows::refresh()
 {
     if (m_fresh)
         return;
+    if (std::exchange(m_clockStale, false)) {
+        for (int record = 0; record < std::ssize(m_places); ++record)
+            m_places[record].stale = m_places[record].stale || movedWithClock(record);
+    }
     // A new filter may take any record in or out.
     m_totalsStale |= m_filterStale;
     for (int record = 0; record < std::ssize(m_places); ++record) {
@@ -140,7 +155,7 @@ void GridRows::read(int record)
 
     state.summands.resize(m_totalledColumns.size());
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
-        state.summands[i] = m_model.value(record, m_totalledColumns[i]).toNumber();
+        state.summands[i] = Summand::of(m_model.value(record, m_totalledColumns[i]).toNumber());
     m_places[record].stale = false;
     if (m_places[record].passes)
         keepTotals(state, 1);
@@ -151,14 +166,31 @@ void GridRows::keepTotals(State& state, int step)
     if (m_totalsStale || state.counted == (step > 0))
         return;
     // Real numbers come out exact only when they are added up in the order of the rows.
-    if (std::ranges::any_of(state.summands,
-                            [](const CellValue& number) { return number.isNumber() && !number.isInteger(); })) {
+    if (std::ranges::any_of(state.summands, [](const Summand& number) { return number.kind == Summand::Kind::Real; })) {
         m_totalsStale = true;
         return;
     }
     for (std::size_t i = 0; i < m_totals.size(); ++i)
         m_totals[i].add(state.summands[i], step);
     state.counted = step > 0;
+}
+
+bool GridRows::movedWithClock(int record) const
+{
+    const State& state = m_states[record];
+    const std::vector<SortKey>& keys = m_model.sortKeys();
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        const int column = keys[key].column.index;
+        if (m_model.columns()[column].readsClock && m_model.sortValue(record, column).compare(state.sortValues[key]))
+            return true;
+    }
+    for (std::size_t i = 0; i < m_totalledColumns.size(); ++i) {
+        const int column = m_totalledColumns[i];
+        if (m_model.columns()[column].readsClock
+            && Summand::of(m_model.value(record, column).toNumber()) != state.summands[i])
+            return true;
+    }
+    return false;
 }
 
 bool GridRows::precedes(int left, int right) const

@@ -15,10 +15,30 @@ class GridRows {
 public:
     static constexpr std::size_t MaxSortKeys = 2;
 
+    /// A cell's number as a total takes it, small enough that totalling many rows stays quick.
+    struct Summand {
+        enum class Kind : quint8 { None, Integer, Real };
+
+        static Summand of(const CellValue& number);
+        bool operator==(const Summand&) const = default;
+
+        Kind kind = Kind::None;
+        qint64 integer = 0;
+        double real = 0;
+    };
+
     /// The sum of a column's numbers. Integers are added apart from real numbers, so that money stays exact.
     struct Total {
+        void add(const CellValue& number) { add(Summand::of(number)); }
         /// A step of -1 takes the number back out.
-        void add(const CellValue& number, int step = 1);
+        void add(const Summand& number, int step = 1)
+        {
+            if (number.kind == Summand::Kind::None)
+                return;
+            count += step;
+            integers += step * number.integer;
+            reals += step * number.real;
+        }
         CellValue sum() const;
         CellValue figure(ColumnSummary summary, int rowCount) const;
 
@@ -35,6 +55,12 @@ public:
     void invalidate(int record);
     void invalidateAll();
     void invalidateFilter();
+
+    /// Whether the order of the rows or a total hangs on a column that reads the clock.
+    bool readsClock() const;
+
+    /// Time has passed: the next refresh reads again the records whose sort values or summands have moved with it.
+    void invalidateClockValues();
 
     /// Must follow every change before anything below is read.
     void refresh();
@@ -55,7 +81,7 @@ private:
     /// What is read of a record.
     struct State {
         std::array<CellValue, MaxSortKeys> sortValues;
-        std::vector<CellValue> summands;
+        std::vector<Summand> summands;
         bool counted = false; ///< Its summands are in the totals.
     };
 
@@ -69,6 +95,7 @@ private:
     void read(int record);
     /// Adds the summands to the totals or takes them out, or leaves that to a recount in the order of the rows.
     void keepTotals(State& state, int step);
+    bool movedWithClock(int record) const;
     bool precedes(int left, int right) const;
     void placeStaleRecords();
     void collectShown();
@@ -82,5 +109,6 @@ private:
     std::vector<Total> m_totals;
     bool m_fresh = true;
     bool m_filterStale = false;
+    bool m_clockStale = false;
     bool m_totalsStale = true;
 };

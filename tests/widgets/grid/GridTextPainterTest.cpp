@@ -125,6 +125,39 @@ TEST(GridTextPainter, CutsWhatDoesNotFitWithAnEllipsis)
     EXPECT_LT(lastInkColumn, Cell.width() - GridTextPainter::Padding);
 }
 
+TEST(GridTextPainter, ShowsALineBreakAsABlankOnOneLineAndAsTheNextLineOnTwo)
+{
+    const QRect twoLines(0, 0, Cell.width(), 2 * Cell.height());
+    const auto picture = [](const QRect& cell, const auto& paint) {
+        QImage result(cell.size(), QImage::Format_ARGB32_Premultiplied);
+        result.fill(Qt::white);
+        QPainter painter(&result);
+        paint(painter);
+        return result;
+    };
+    const struct {
+        QString text, first, second;
+    } cases[] = {{"12-29\n01:30", "12-29", "01:30"}, {"접수\r\n시간", "접수", "시간"}, {"Case\r\n2b", "Case", "2b"}};
+    for (const auto& each : cases) {
+        GridTextPainter text = painterWithFont();
+        const CellStyle style{.foreground = Qt::black};
+        const QImage oneLine =
+            picture(Cell, [&](QPainter& painter) { text.draw(painter, Cell, each.text, style, Qt::AlignLeft); });
+        const QImage withBlank = picture(Cell, [&](QPainter& painter) {
+            text.draw(painter, Cell, each.first + " " + each.second, style, Qt::AlignLeft);
+        });
+        EXPECT_EQ(largestDifference(oneLine, withBlank), 0) << each.text.toStdString();
+
+        const QImage broken = picture(
+            twoLines, [&](QPainter& painter) { text.draw(painter, twoLines, each.text, style, Qt::AlignLeft, 2); });
+        const QImage apart = picture(twoLines, [&](QPainter& painter) {
+            text.draw(painter, Cell, each.first, style, Qt::AlignLeft);
+            text.draw(painter, Cell.translated(0, Cell.height()), each.second, style, Qt::AlignLeft);
+        });
+        EXPECT_EQ(largestDifference(broken, apart), 0) << each.text.toStdString();
+    }
+}
+
 TEST(TwoGenerationCache, KeepsWhatIsUsedAcrossTurnoversAndForgetsTheRest)
 {
     TwoGenerationCache<int, QString> cache(2);

@@ -37,13 +37,13 @@ RowGrid::Columns listColumns()
 
 RowGrid::Columns historyColumns()
 {
-    using enum HistoryField;
+    using enum session::RestrictionChangeField;
     const CodeTable states{
         {Restriction::None, "없음"}, {Restriction::Warned, "경고변경"}, {Restriction::Restricted, "제한변경"}};
     return {
         {{.name = "WLH_LOG_DATE", .caption = "등록일시", .width = 144}, RowField{Time}},
         {{.name = "WLH_RSTR_TYPE", .caption = "상태", .kind = ColumnKind::Code, .width = 72, .codes = states},
-         RowField{State}},
+         RowField{Level}},
         {{.name = "WLH_PUT_USER_ID", .caption = "입력ID", .width = 72}, RowField{UserId}},
         {{.name = "WLH_RSTR_MEMO", .caption = "사유", .stretch = true}, RowField{Reason}},
     };

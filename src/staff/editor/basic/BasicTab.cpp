@@ -437,7 +437,7 @@ void BasicTab::proc_Save_Worker()
     if (!reply.ok() || !tellAndStay(this, LAN_SAVED) || !m_person.isNew())
         return;
     logErrorAs("proc_Save_Worker Err:", [&] {
-        const QString code = reply.rows.empty() ? QString() : reply.rows.front().value(0);
+        const QString code = reply.rows.empty() ? QString() : reply.rows.front().value(SavedField::Code);
         if (code.trimmed().isEmpty())
             throw std::runtime_error("no code");
         m_person.code = code;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/request/Request.h"
+
+// The requests of a rider's restriction at one store, shared by the board and the store information.
+
+namespace session {
+
+/// The levels of a restriction, as the server has them.
+namespace Restriction {
+inline const QString None = "0";
+inline const QString Warned = "1";
+inline const QString Restricted = "2";
+} // namespace Restriction
+
+/// The state in OUT_ROW1, its changes in OUT_ROW2.
+Request restrictionHistoryRequest(const QString& storeCode, const QString& riderCode);
+
+enum class RestrictionStateField { Level = 2, RiderName = 6, StoreName, BranchName, GroupName };
+enum class RestrictionChangeField { Time = 1, UserId, Level = 5, Reason };
+
+Request changeRestrictionRequest(const QString& storeCode, const QString& riderCode, const QString& level,
+                                 const QString& reason = {});
+
+} // namespace session
