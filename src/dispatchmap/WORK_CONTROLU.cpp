@@ -32,32 +32,6 @@ using enum board::OrderField;
 
 namespace {
 
-Grid<RiderRow>::Columns riderColumns()
-{
-    using enum ColumnKind;
-    using enum ColumnVisibility;
-    return {
-        {{.name = "CTV_DVRY_WK_NAME", .caption = "배송원명", .width = 78, .stretch = true},
-         &RiderRow::CTV_DVRY_WK_NAME},
-        {{.name = "CTV_DVRY_BR_NAME", .caption = "총판명", .width = 70}, &RiderRow::CTV_DVRY_BR_NAME},
-        {{.name = "CTV_DVRY_CONN", .caption = "접속", .width = 40, .alignment = Qt::AlignCenter},
-         [](const RiderRow& row) { return row.CTV_DVRY_CONN == u"Y" ? QString("●") : QString("○"); }},
-        {{.name = "CTV_DVRY_GPS", .caption = "GPS", .width = 40, .alignment = Qt::AlignCenter},
-         [](const RiderRow& row) { return row.CTV_DVRY_GPS == u"Y" ? QString("◎") : QString(); }},
-        {{.name = "CTV_DVRY_ATTEND_VIEW", .caption = "근무", .width = 48}, &RiderRow::CTV_DVRY_ATTEND_VIEW},
-        {{.name = "CTV_DVRY_STATUS_3001", .caption = "배차", .kind = Number, .width = 40},
-         &RiderRow::CTV_DVRY_STATUS_3001},
-        {{.name = "CTV_DVRY_STATUS_3003", .caption = "출발", .kind = Number, .width = 40},
-         &RiderRow::CTV_DVRY_STATUS_3003},
-        {{.name = "CTV_DVRY_STATUS_4001", .caption = "완료", .kind = Number, .width = 40},
-         &RiderRow::CTV_DVRY_STATUS_4001},
-        {{.name = "CTV_DVRY_BIZ_NUM", .caption = "사번", .visibility = Hidden}, &RiderRow::CTV_DVRY_BIZ_NUM},
-        {{.name = "CTV_DVRY_WK_CODE", .caption = "기사코드", .visibility = Hidden}, &RiderRow::CTV_DVRY_WK_CODE},
-        {{.name = "CTV_DVRY_ATTEND", .visibility = Never}, &RiderRow::CTV_DVRY_ATTEND},
-        {{.name = "CTV_DVRY_BR_CODE", .caption = "총판코드", .visibility = Hidden}, &RiderRow::CTV_DVRY_BR_CODE},
-    };
-}
-
 Grid<WorkOrder>::Columns workOrderColumns()
 {
     using enum ColumnKind;
@@ -115,10 +89,7 @@ ControlWindow::Setup TFRM_WORK_CONTROL::setup(TFRM_WORK_CONTROL* self)
 
 TFRM_WORK_CONTROL::TFRM_WORK_CONTROL(board::BoardFeed& feed, QWidget* parent)
     : ControlWindow(feed, setup(this), parent)
-    , CTV_DVRY(makeNamed<Grid<RiderRow>>("CTV_DVRY", riderColumns(), GridOptions{.rowHeight = 25}))
-    , CBT_DVRY_WA1(makeToggle("CBT_DVRY_WA1", "배차", Qt::Checked))
-    , CBT_DVRY_WA3(makeToggle("CBT_DVRY_WA3", "출발", Qt::Checked))
-    , CBT_DVRY_WA2(makeToggle("CBT_DVRY_WA2", "완료", Qt::Checked))
+    , m_riders(new RiderList(this))
     , btnWorkAllView(makeButton("btnWorkAllView", "총판 배송원 전체 관제", Look::Primary, "globe"))
     , btnLeave(makeButton("btnLeave", "강제\n퇴근", Look::Danger))
     , chkReadyDraw(makeCheckBox("chkReadyDraw", "체크배달요청지도표시", Qt::Checked))
@@ -126,26 +97,14 @@ TFRM_WORK_CONTROL::TFRM_WORK_CONTROL(board::BoardFeed& feed, QWidget* parent)
     , cxGridDvryMultiOrder(m_requests->cxGridDvryMultiOrder)
     , btnWorkMultiBaecha(makeButton("btnWorkMultiBaecha", "배차버튼", Look::Primary))
     , btnWorkMultiBaecha2(makeButton("btnWorkMultiBaecha2", "배차버튼", Look::Primary))
-    , PPM_LIST(new QMenu(this))
-    , NEtcOrderCancel(new QMenu("주문취소", this))
+    , m_menu(new OrderMenu(feed.orders(), *m_held, this))
     , m_layout(USER_SET.WorkWkControlView == 2 ? RequestsPlace::LeftOfMap : RequestsPlace::AboveRiderOrders)
 {
     setObjectName("FRM_WORK_CONTROL");
     setWindowTitle("배송원관제");
     FLastWkCode.clear();
     layOut();
-    proc_SetCodeItems();
 
-    CTV_DVRY->setKey([](const RiderRow& row) { return row.CTV_DVRY_WK_CODE; });
-    CTV_DVRY->sortBy("CTV_DVRY_ATTEND");
-    CTV_DVRY->setRowStyle([this](const RiderRow& row) {
-        CellStyle style;
-        if (row.CTV_DVRY_ATTEND != Attendance::OnDuty)
-            style.background = QColor(192, 192, 192);
-        else if (row.CTV_DVRY_STATUS_3001 + row.CTV_DVRY_STATUS_3003 > 0)
-            style.background = QColor(149, 237, 110);
-        return style;
-    });
     CTV_WK_ORD->setRowStyle([](const WorkOrder& order) {
         CellStyle style;
         if (order.CTV_WK_ORD_STATUS_CD == OrderStatus::Dispatched)
@@ -173,12 +132,14 @@ void TFRM_WORK_CONTROL::layOut()
 {
     btnLeave->hide();
 
-    QWidget* riderSide = makePanel(
-        "ATP_WORK_CONTROL",
-        makeColumn({makeRow({"총판", grow(cccbBrName)}), btnWorkAllView,
-                    makeRow({grow(edtWorkControlWkName), m_search->search, m_search->reset}), m_status, grow(CTV_DVRY),
-                    makeRow({CBT_DVRY_WA1, CBT_DVRY_WA3, CBT_DVRY_WA2, Stretch{}, btnLeave}), m_counters}),
-        Look::Normal);
+    QWidget* riderSide = makePanel("ATP_WORK_CONTROL",
+                                   makeColumn({makeRow({"총판", grow(cccbBrName)}), btnWorkAllView,
+                                               makeRow({grow(edtWorkControlWkName), m_search->search, m_search->reset}),
+                                               m_status, grow(m_riders->CTV_DVRY),
+                                               makeRow({m_riders->CBT_DVRY_WA1, m_riders->CBT_DVRY_WA3,
+                                                        m_riders->CBT_DVRY_WA2, Stretch{}, btnLeave}),
+                                               m_counters}),
+                                   Look::Normal);
     // Room for every shown column of the rider list, its "완료" too, beside the scroll bar.
     riderSide->setMinimumWidth(440);
 
@@ -208,15 +169,6 @@ void TFRM_WORK_CONTROL::layOut()
     fill(this, makeSplitter(Qt::Horizontal, {riderSide, grow(right)}), Spacing);
 }
 
-void TFRM_WORK_CONTROL::proc_SetCodeItems()
-{
-    PPM_LIST->setObjectName("PPM_LIST");
-    NEtcOrderCancel->setObjectName("NEtcOrderCancel");
-    session::offerCancelReasons(NEtcOrderCancel, [this](const session::CancelReason& reason) {
-        proc_ChangeStatus(OrderStatus::Cancelled, reason.code);
-    });
-}
-
 void TFRM_WORK_CONTROL::connectControls()
 {
     connect(m_requests, &RequestedOrders::searched, this,
@@ -225,14 +177,10 @@ void TFRM_WORK_CONTROL::connectControls()
     onClick(btnWorkMultiBaecha, this, [this] { btnWorkMultiBaechaClick(); });
     onClick(btnWorkMultiBaecha2, this, [this] { btnWorkMultiBaechaClick(); });
     onClick(btnLeave, this, [this] { btnLeaveClick(); });
-    // The three order counts carry no action: their buttons stay down.
-    for (QPushButton* button : {CBT_DVRY_WA1, CBT_DVRY_WA3, CBT_DVRY_WA2})
-        connect(button, &QPushButton::clicked, button, [button] { button->setChecked(true); });
-
-    connectGuarded(CTV_DVRY, &GridView::cellClicked, this, "CTV_DVRYCellClick",
-                   [this](const GridCell& cell) { riderClicked(cell.record, Qt::LeftButton); });
-    connectGuarded(CTV_DVRY, &GridView::cellRightClicked, this, "CTV_DVRYCellClick",
-                   [this](const GridCell& cell) { riderClicked(cell.record, Qt::RightButton); });
+    connect(m_riders, &RiderList::riderClicked, this, &TFRM_WORK_CONTROL::riderClicked);
+    connect(m_menu, &OrderMenu::modifyRequested, this, &TFRM_WORK_CONTROL::modifyRequested);
+    connect(m_menu, &OrderMenu::messagePrepared, this, &TFRM_WORK_CONTROL::messagePrepared);
+    connect(m_menu, &OrderMenu::composeRequested, this, &TFRM_WORK_CONTROL::composeRequested);
     connectGuarded(CTV_WK_ORD, &GridView::cellClicked, this, "CTV_WK_ORDCellClick", [this](const GridCell& cell) {
         if (!CheckAuthGrade(4))
             return;
@@ -242,7 +190,9 @@ void TFRM_WORK_CONTROL::connectControls()
         proc_LoadMap(Chromium2, document, parts, true);
     });
     connectGuarded(CTV_WK_ORD, &GridView::cellRightClicked, this, "CTV_WK_ORDMouseDown",
-                   [this](const GridCell& cell, const QPoint& position) { openOrderMenu(cell.record, position); });
+                   [this](const GridCell& cell, const QPoint& position) {
+                       m_menu->openOrderMenu(CTV_WK_ORD->record(cell.record), position);
+                   });
     connectGuarded(cxGridDvryMultiOrder, &GridView::cellEdited, this, "DMO_ORD_CHKPropertiesEditValueChanged",
                    [this](const GridCell& cell) {
                        const RequestedOrder& order = cxGridDvryMultiOrder->record(cell.record);
@@ -268,19 +218,7 @@ void TFRM_WORK_CONTROL::connectControls()
 void TFRM_WORK_CONTROL::proc_AllWorkFirstRead()
 {
     guarded("proc_AllWorkFirstRead", [this] {
-        CTV_DVRY->clear();
-        std::vector<RiderRow> rows;
-        rows.reserve(MY_WORKER.size());
-        for (TMyWorker& rider : MY_WORKER) {
-            rider.WkCntMsg = countsText(rider);
-            rows.push_back({});
-        }
-        CTV_DVRY->setRecords(std::move(rows));
-        int index = 0;
-        for (const TMyWorker& rider : MY_WORKER)
-            CTV_DVRY->modify(index++, [&](RiderRow& row) { row.CTV_DVRY_WK_CODE = rider.WkCode; });
-        for (const TMyWorker& rider : MY_WORKER)
-            writeRiderRow(rider);
+        m_riders->proc_AllWorkFirstRead();
         m_feed.changeLists().GSL_WK_UPDATED.clear();
         showCounters();
         m_counters->showOrders(m_feed.riderCounts());
@@ -288,56 +226,19 @@ void TFRM_WORK_CONTROL::proc_AllWorkFirstRead()
     proc_wk_filter();
 }
 
-void TFRM_WORK_CONTROL::writeRiderRow(const TMyWorker& rider)
+void TFRM_WORK_CONTROL::riderUpdated(TMyWorker& rider)
 {
-    int record = CTV_DVRY->indexOf(rider.WkCode);
-    if (record < 0)
-        record = CTV_DVRY->append({.CTV_DVRY_WK_CODE = rider.WkCode});
-    CTV_DVRY->replace(record, {.CTV_DVRY_WK_NAME = rider.WkName,
-                               .CTV_DVRY_BR_NAME = rider.BrName,
-                               .CTV_DVRY_CONN = rider.ConnectYN,
-                               .CTV_DVRY_GPS = rider.GPSUseYN,
-                               .CTV_DVRY_ATTEND_VIEW = workText(rider),
-                               .CTV_DVRY_STATUS_3001 = rider.Wk3001Cnt,
-                               .CTV_DVRY_STATUS_3003 = rider.Wk3003Cnt,
-                               .CTV_DVRY_STATUS_4001 = rider.Wk4001Cnt,
-                               .CTV_DVRY_BIZ_NUM = rider.WkBizNum,
-                               .CTV_DVRY_WK_CODE = rider.WkCode,
-                               .CTV_DVRY_ATTEND = rider.WkAttendCD,
-                               .CTV_DVRY_BR_CODE = rider.BrCode});
+    m_riders->writeRiderRow(rider);
+    updateCountsText(rider, m_feed.changeLists());
 }
 
-void TFRM_WORK_CONTROL::proc_WorkReadInfo()
+void TFRM_WORK_CONTROL::riderCountsChanged(TMyWorker& rider)
 {
-    board::ChangeLists& changes = m_feed.changeLists();
-    guarded("proc_WorkReadInfo", [&] {
-        for (const QString& code : changes.GSL_WK_UPDATED) {
-            if (TMyWorker* rider = MY_WORKER.find(code)) {
-                writeRiderRow(*rider);
-                updateCountsText(*rider, changes);
-            }
-        }
-    });
-    changes.GSL_WK_UPDATED.clear();
-    showCounters();
-}
-
-void TFRM_WORK_CONTROL::proc_WorkChangeCount()
-{
-    board::ChangeLists& changes = m_feed.changeLists();
-    guarded("proc_WorkChangeCount", [&] {
-        m_counters->showOrders(m_feed.riderCounts());
-        for (const auto& [code, order] : changes.GSL_WK_CNT_CHANGED) {
-            TMyWorker* rider = MY_WORKER.find(code);
-            if (!rider || CTV_DVRY->indexOf(code) < 0)
-                continue;
-            writeRiderRow(*rider);
-            updateCountsText(*rider, changes);
-            if (code == FLastWkCode)
-                proc_ChangeWkPin(*rider);
-        }
-    });
-    showCounters();
+    if (!m_riders->holdsRider(rider.WkCode))
+        return;
+    riderUpdated(rider);
+    if (rider.WkCode == FLastWkCode)
+        proc_ChangeWkPin(rider);
 }
 
 void TFRM_WORK_CONTROL::proc_OrderChangeMultiInfo()
@@ -357,16 +258,14 @@ void TFRM_WORK_CONTROL::proc_SetReadyPanelHeight()
     cxGridDvryMultiOrder->setFixedHeight(shown ? 25 * std::min(records, 7) + 34 : 0);
 }
 
-void TFRM_WORK_CONTROL::riderClicked(int record, Qt::MouseButton button)
+void TFRM_WORK_CONTROL::riderClicked(const RiderRow& row, Qt::MouseButton button)
 {
     Chromium2->forgetAll();
     if (button != Qt::LeftButton)
         return;
-    const RiderRow row = CTV_DVRY->record(record);
     if (row.CTV_DVRY_ATTEND != Attendance::OnDuty) {
         ShowMsgBox("출근된 기사가 아닙니다.");
-        if (const int previous = CTV_DVRY->indexOf(FLastWkCode); previous >= 0)
-            CTV_DVRY->focusRecord(previous);
+        m_riders->focusRider(FLastWkCode);
         return;
     }
     selectRider(row.CTV_DVRY_WK_CODE);
@@ -404,11 +303,7 @@ void TFRM_WORK_CONTROL::GetReloadAllWokerMap()
 
 void TFRM_WORK_CONTROL::proc_wk_filter()
 {
-    const RiderFilter filter = m_search->filter(true);
-    CTV_DVRY->setRecordFilter([filter](const RiderRow& row) {
-        return filter.accepts(row.CTV_DVRY_ATTEND_VIEW, row.CTV_DVRY_ATTEND, row.CTV_DVRY_WK_NAME,
-                              row.CTV_DVRY_BR_CODE);
-    });
+    m_riders->proc_wk_filter(m_search->filter(true));
 }
 
 void TFRM_WORK_CONTROL::proc_Readycall_filter()

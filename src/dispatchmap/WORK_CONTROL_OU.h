@@ -1,15 +1,11 @@
 #pragma once
 
 #include "dispatchmap/common/ControlWindow.h"
-#include "dispatchmap/order/CardBoard.h"
+#include "dispatchmap/order/PickedOrders.h"
+#include "dispatchmap/order/RiderCards.h"
 #include "platform/Clock.h"
 
-class QCheckBox;
-class QComboBox;
-class QFrame;
 class QPushButton;
-class QRadioButton;
-class QStackedWidget;
 
 /// The order control window: orders picked on the board are handed to a rider with one click on the rider's card.
 /// Beside the riders' cards stand the picked orders, the selected rider's orders and the map of them all.
@@ -21,17 +17,14 @@ public:
 
     void proc_AllWorkFirstRead();
 
-    /// What a call of proc_OrderAddDelInMap does with the order.
-    enum class PickChange {
-        Toggle = 1,  ///< picks the order or lets it go
-        Refresh = 2, ///< follows its new state
-        Remove = 3   ///< lets it go
-    };
-    void proc_OrderAddDelInMap(const QString& orderNumber, PickChange change);
-    bool isPicked(const QString& orderNumber) const;
+    using PickChange = dispatchmap::PickChange;
+    void proc_OrderAddDelInMap(const QString& orderNumber, PickChange change)
+    {
+        m_picked->proc_OrderAddDelInMap(orderNumber, change);
+    }
+    bool isPicked(const QString& orderNumber) const { return m_picked->isPicked(orderNumber); }
 
     // ControlMap
-    void proc_WorkReadInfo() override;
     void proc_OrderChangeMultiInfo() override;
     void applyOrderChange(const board::OrderChange& change) override;
     void forgetVanishedOrders() override;
@@ -46,37 +39,17 @@ signals:
     void dispatched(const QString& orderNumber);
 
 private:
-    using RequestedOrder = dispatchmap::RequestedOrder;
-    using WorkOrder = dispatchmap::WorkOrder;
-    using MapPage = dispatchmap::MapPage;
-    using CardRider = dispatchmap::CardRider;
-
     static Setup setup(TFRM_WORK_CONTROL_O* self);
     void layOut();
     void connectControls();
 
-    // The riders
-    void fillRider(int index, const TMyWorker& rider);
-    void proc_SetCardEAddr(CardRider& row, const TMyWorker& rider) const;
-    void proc_WorkChangeCount() override;
-    void proc_WorkEAddrChange();
+    void riderUpdated(TMyWorker& rider) override;
+    void riderCountsChanged(TMyWorker& rider) override;
     void riderClicked(int index);
-    int riderIndexOf(const QString& code) const;
-    void showViews();
-    int focusedRider() const;
-
-    // The picked orders and their dispatch
-    void proc_SetReadyPanelHeight();
-    void dropPicked(int record);
-    bool storeIsPicked(const QString& storeCode) const;
-    bool storeIsHeld(const QString& storeCode) const;
-    void proc_DispatchChecked(const QString& riderCode);
-    void btnSelectOrdDelClick();
 
     // The maps and the rider's orders
     QString allRidersDocument(dispatchmap::DocumentParts& parts);
     QString riderDocument(dispatchmap::DocumentParts& parts);
-    void proc_MakeReadyStorePins(dispatchmap::DocumentParts& parts);
     void proc_MakeWkOrderPins(dispatchmap::DocumentParts& parts);
     void btnAllWorkerViewClick();
     void proc_SetMapInfoView(dispatchmap::InfoKind kind) override;
@@ -85,22 +58,10 @@ private:
     void SetDrawMapOrdDelete(const QString& storeCode, const QString& sequence);
     void mapAlert(const QString& text);
 
-    std::vector<CardRider> m_riders; ///< In the order of FS_WK_LIST; rows are only appended.
-
-    QCheckBox* chk3001;
-    QCheckBox* chk3003;
-    QCheckBox* chk4001;
-    QRadioButton* radBlock;
-    QRadioButton* radList;
-    QComboBox* cbWkEAddrCnt;
-    QStackedWidget* m_views;
-    dispatchmap::CardBoard* CTV_DVRY_CARD;
-    Grid<CardRider>* CTV_DVRY;
-
+    dispatchmap::RiderCards* m_cards;
+    dispatchmap::PickedOrders* m_picked;
     QPushButton* btnAllWorkerView;
-    QFrame* pnlReadyOrder;
-    QPushButton* btnWorkMultiBaecha;
-    QPushButton* btnSelectOrdDel;
-    Grid<RequestedOrder>* cxGridDvryMultiOrder;
+    /// The wait after a load of the selected rider's map. It moves nothing: that map goes to the rider on the second
+    /// refresh after the selection (FMapCenterCount), so the timer only stops itself.
     platform::Timer Timer2{std::chrono::milliseconds(300), platform::Timer::Mode::SingleShot};
 };

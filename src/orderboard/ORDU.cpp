@@ -95,6 +95,10 @@ void TFRM_ORD::layOut()
 
 void TFRM_ORD::connectFeed()
 {
+    connectGuarded(&m_feed, &BoardFeed::ordersDropped, this, "proc_Load_Order", [this] {
+        CTV_MAIN->dropForReload(Place::Live);
+        CTV_MAIN_COMP->dropForReload(Place::Completed);
+    });
     connectGuarded(&m_feed, &BoardFeed::ordersChanged, this, "proc_Load_Order", [this](const OrderChanges& changes) {
         CTV_MAIN->apply(changes, Place::Live);
         CTV_MAIN_COMP->apply(changes, Place::Completed);

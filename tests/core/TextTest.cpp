@@ -127,9 +127,29 @@ TEST(Addresses, AreShortenedAndJoined)
     EXPECT_EQ(MakeAddrName("", "서울 강남구 타워"), "타워");
     EXPECT_EQ(JoinAddrName("역삼동 12", "서울 강남구 논현로 5"), "역삼동 12[논현로 5]");
 
-    const AddressParts parts{"서울 강남구 역삼동", "12", "타워", "서울 강남구 논현로 5", "논현로5"};
+    const AddressParts parts{u"서울 강남구 역삼동", u"12", u"타워", u"서울 강남구 논현로 5", u"논현로5"};
     EXPECT_EQ(MakeDispAddr(parts, AddressForm::RoadWhenKnown), "논현로 5[타워]");
     EXPECT_EQ(MakeDispAddr(parts, AddressForm::Plain), "역삼동 12 [타워]논현로5");
+}
+
+TEST(Addresses, CountEveryBlankAsTheEndOfAWord)
+{
+    EXPECT_EQ(CutAddrHead("서울"), "서울");
+    EXPECT_EQ(CutAddrHead("서울  역삼동 12"), "역삼동 12");
+    EXPECT_EQ(CutAddrHead("서울 강남구 "), "서울 강남구 ");
+    EXPECT_EQ(CutAddrHead("서울 강남구 역삼동 "), "역삼동");
+    EXPECT_EQ(CutAddrHead("서울 강남구  "), "");
+    EXPECT_EQ(CutAddrHead("서울특별시청 강남구 역삼동"), "서울특별시청 강남구 역삼동");
+    EXPECT_EQ(CutAddrHead(" 서울 강남구 역삼동"), " 서울 강남구 역삼동");
+
+    const auto address = [](QStringView road, QStringView extra) {
+        return MakeDispAddr({u"경기 성남시 정자동 1", u"", u"서울 강남구", road, extra}, AddressForm::RoadWhenKnown);
+    };
+    EXPECT_EQ(address(u"", u""), "정자동 1  [서울 강남구]");
+    EXPECT_EQ(address(u"부산 해운대구 우동 2", u"우 동2"), "우동 2[서울 강남구]");
+    EXPECT_EQ(address(u"우동 2", u"강남구]"), "우동 2[서울 강남구]");
+    EXPECT_EQ(address(u"우동 2", u"2층"), "우동 2[서울 강남구]2층");
+    EXPECT_EQ(address(u"우동 2", u"   "), "우동 2[서울 강남구]   ");
 }
 
 TEST(Addresses, WrapOnReceiptsAfterTheCharacterThatCrossesTheLimit)

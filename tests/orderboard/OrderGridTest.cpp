@@ -1,8 +1,10 @@
 #include "BoardTest.h"
 
+#include "core/uTcpClient.h"
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/ConnectionView.h"
 #include "orderboard/panels/NoticeTicker.h"
+#include "orderboard/sync/Requests.h"
 #include "platform/Xlsx.h"
 #include "session/Settings.h"
 
@@ -124,6 +126,19 @@ TEST_F(OrderGrids, RowsThatNeedAnEyeStandOut)
     EXPECT_THAT(takeSounds(), ElementsAre("WAVE0", "WAVE0"));
 }
 
+TEST_F(OrderGrids, RowsSortedByTheMinutesFollowThemAsTheyAge)
+{
+    open();
+    // Whole days drop out of the minutes, so the order of yesterday's 12:35 falls behind today's 12:15.
+    receive({orderRow(1), orderRow(2, {{6, "2026-03-01 12:35:00"}})});
+    live().clickHeader("CTV_MAIN_ADD_TIME");
+    EXPECT_THAT(live().texts("CTV_MAIN_ADD_TIME"), ElementsAre("15분", "1,435분"));
+
+    advance(10min);
+    EXPECT_THAT(live().texts("CTV_MAIN_ADD_TIME"), ElementsAre("5분", "25분"));
+    EXPECT_THAT(liveNumbers(), ElementsAre("2", "1"));
+}
+
 TEST_F(OrderGrids, ClicksAskForTheModifyWindowsTheMapAndTheMenu)
 {
     open();
@@ -224,6 +239,37 @@ TEST_F(OrderGrids, TheLowestGradeGetsNeitherExportNorSettingsNorCompletedOrders)
     EXPECT_FALSE(child(*board, "btnOrdExcelSave")->isEnabled());
     EXPECT_FALSE(child(*board, "btnDvryGrpSet")->isVisible());
     EXPECT_FALSE(child<QTabWidget>(*board, "cxPageControl1")->isTabVisible(1));
+}
+
+TEST_F(BusyBoard, AReloadOfTheWholeDayKeepsTheFocusAndTheRowsInView)
+{
+    USER_SET.ORDER_FOCUS_VIEW = "1";
+    open();
+    advance(4s);
+    GridView& grid = live().grid();
+    ASSERT_GT(live().rowCount(), 30);
+    grid.scrollByRows(6);
+    ASSERT_EQ(grid.topRow(), 6);
+    live().click(8, "CTV_MAIN_STATUS_CD");
+    const QString focused = live().text(8, "CTV_MAIN_ORD_NO");
+    completed().click(3, "CTV_MAIN_COMP_STATUS_CD");
+    const QString focusedDone = completed().text(3, "CTV_MAIN_COMP_ORD_NO");
+    const QStringList numbers = liveNumbers();
+
+    // The server sends the whole day in place of the changes.
+    Replies day = SendRequestList(board::ordersRequest({}));
+    day.front().message = "ALL";
+    board->feed().applyOrders(day);
+    EXPECT_EQ(liveNumbers(), numbers);
+    EXPECT_EQ(grid.topRow(), 6);
+    EXPECT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), focused);
+    EXPECT_EQ(completed().text(completed().focusedRow(), "CTV_MAIN_COMP_ORD_NO"), focusedDone);
+
+    click(*board, "btnLoadOrderAll");
+    EXPECT_EQ(liveNumbers(), numbers);
+    EXPECT_EQ(grid.topRow(), 6);
+    EXPECT_EQ(live().focusedRow(), -1) << "The reload button starts without a focus";
+    EXPECT_EQ(completed().focusedRow(), -1);
 }
 
 TEST_F(BusyBoard, FillsByItselfAndAdvances)

@@ -3,24 +3,43 @@
 #include "core/text/Strings.h"
 #include "platform/Cp949.h"
 
-#include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
 // clang-format off
-const QSet<QString> REGION_WORDS{
-    "서울", "서울시", "서울특별시", "부산", "부산시", "부산광역시", "대구", "대구시", "대구광역시",
-    "인천", "인천시", "인천광역시", "광주", "광주시", "광주광역시", "대전", "대전시", "대전광역시",
-    "울산", "울산시", "울산광역시", "세종", "세종시", "세종특별자치시", "경기", "경기도", "강원", "강원도",
-    "충청도", "충북", "충청북도", "충남", "충청남도", "전라도", "전북", "전라북도", "전남", "전라남도",
-    "경상도", "경북", "경상북도", "경남", "경상남도", "제주", "제주시", "제주특별자치시", "제주특별자치도"};
+constexpr auto RegionWords = std::to_array<QStringView>({
+    u"서울", u"서울시", u"서울특별시", u"부산", u"부산시", u"부산광역시", u"대구", u"대구시", u"대구광역시",
+    u"인천", u"인천시", u"인천광역시", u"광주", u"광주시", u"광주광역시", u"대전", u"대전시", u"대전광역시",
+    u"울산", u"울산시", u"울산광역시", u"세종", u"세종시", u"세종특별자치시", u"경기", u"경기도", u"강원", u"강원도",
+    u"충청도", u"충북", u"충청북도", u"충남", u"충청남도", u"전라도", u"전북", u"전라북도", u"전남", u"전라남도",
+    u"경상도", u"경북", u"경상북도", u"경남", u"경상남도", u"제주", u"제주시", u"제주특별자치시", u"제주특별자치도"});
 // clang-format on
 
-/// The whole text when it has no third word.
-QString fromThirdWord(const QString& text)
+bool isRegionWord(QStringView word)
 {
-    const QStringList words = SplitList(u' ', text);
-    return words.size() > 2 ? words.mid(2).join(u' ') : text;
+    return std::ranges::find(RegionWords, word) != RegionWords.end();
+}
+
+/// The words from the third on, as splitting at every blank and joining them again gives them: a last blank ends the
+/// last word. The whole text when it has no third word.
+QStringView fromThirdWord(QStringView text)
+{
+    const qsizetype first = text.indexOf(u' ');
+    const qsizetype second = first < 0 ? -1 : text.indexOf(u' ', first + 1);
+    if (second < 0 || second == text.size() - 1)
+        return text;
+    const QStringView rest = text.sliced(second + 1);
+    return rest.endsWith(u' ') ? rest.chopped(1) : rest;
+}
+
+QStringView cutAddrHead(QStringView address)
+{
+    const qsizetype blank = address.indexOf(u' ');
+    return isRegionWord(blank < 0 ? address : address.first(blank)) ? fromThirdWord(address) : address;
 }
 
 QString bracketed(const QString& text)
@@ -28,33 +47,64 @@ QString bracketed(const QString& text)
     return text.isEmpty() ? QString() : "[" + text + "]";
 }
 
+void appendBracketed(QString& text, QStringView inside)
+{
+    if (!inside.isEmpty())
+        text.append(u'[').append(inside).append(u']');
+}
+
+/// PosNoSpace(part, text) == 0, without copying either.
+bool lacksNoSpace(QStringView part, QStringView text)
+{
+    const auto withoutBlanks = [](QStringView from, QVarLengthArray<QChar, 256>& to) {
+        for (const QChar character : from) {
+            if (character != u' ')
+                to.append(character);
+        }
+    };
+    QVarLengthArray<QChar, 256> wanted;
+    QVarLengthArray<QChar, 256> searched;
+    withoutBlanks(part, wanted);
+    if (wanted.isEmpty())
+        return true;
+    withoutBlanks(text, searched);
+    return QStringView(searched.data(), searched.size()).indexOf(QStringView(wanted.data(), wanted.size())) < 0;
+}
+
 } // namespace
 
 QString CutAddrHead(const QString& address)
 {
-    return REGION_WORDS.contains(address.left(address.indexOf(u' '))) ? fromThirdWord(address) : address;
+    const QStringView cut = cutAddrHead(address);
+    return cut.size() == address.size() ? address : cut.toString();
 }
 
 QString MakeAddrName(const QString& address, const QString& placeName)
 {
-    const QString name = fromThirdWord(placeName);
+    const QString name = fromThirdWord(placeName).toString();
     if (address.isEmpty())
         return name;
-    return fromThirdWord(address).remove(bracketed(name)) + bracketed(name);
+    return fromThirdWord(address).toString().remove(bracketed(name)) + bracketed(name);
 }
 
 QString JoinAddrName(const QString& address, const QString& placeName)
 {
-    return address.isEmpty() ? placeName : address + bracketed(fromThirdWord(placeName));
+    return address.isEmpty() ? placeName : address + bracketed(fromThirdWord(placeName).toString());
 }
 
 QString MakeDispAddr(const AddressParts& parts, AddressForm form)
 {
-    QString address = form == AddressForm::Plain ? QString() : CutAddrHead(parts.road);
-    if (address.isEmpty())
-        address = CutAddrHead(parts.part1) + " " + CutAddrHead(parts.part2) + " ";
-    address += bracketed(CutAddrHead(parts.part3));
-    if (!parts.extra.isEmpty() && PosNoSpace(parts.extra, address) == 0)
+    // Every order of a load passes through here: the pieces are views, and the address is built in one string.
+    const QStringView road = form == AddressForm::Plain ? QStringView() : cutAddrHead(parts.road);
+    QString address;
+    address.reserve(parts.part1.size() + parts.part2.size() + parts.part3.size() + parts.road.size()
+                    + parts.extra.size() + 4);
+    if (road.isEmpty())
+        address.append(cutAddrHead(parts.part1)).append(u' ').append(cutAddrHead(parts.part2)).append(u' ');
+    else
+        address.append(road);
+    appendBracketed(address, cutAddrHead(parts.part3));
+    if (!parts.extra.isEmpty() && lacksNoSpace(parts.extra, address))
         address += parts.extra;
     return address;
 }

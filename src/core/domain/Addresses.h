@@ -11,12 +11,13 @@ QString MakeAddrName(const QString& address, const QString& placeName);
 /// The whole address, then the place name in brackets.
 QString JoinAddrName(const QString& address, const QString& placeName);
 
+/// Views of the texts, which must outlive it.
 struct AddressParts {
-    QString part1;
-    QString part2;
-    QString part3; // shown in brackets
-    QString road;
-    QString extra; // appended unless the rest already says it
+    QStringView part1;
+    QStringView part2;
+    QStringView part3; // shown in brackets
+    QStringView road;
+    QStringView extra; // appended unless the rest already says it
 };
 
 enum class AddressForm { RoadWhenKnown, Plain };

@@ -19,6 +19,9 @@ Row Row::fromText(QString text)
 
     Row row;
     row.m_text = std::move(text);
+    // A text decoded from UTF-8 keeps room for as many characters as it had bytes, and a row lives as long as its
+    // order.
+    row.m_text.squeeze();
     row.m_ends = QList<quint32>(ends.cbegin(), ends.cend());
     return row;
 }

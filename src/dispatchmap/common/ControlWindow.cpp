@@ -25,6 +25,7 @@ ControlWindow::ControlWindow(board::BoardFeed& feed, Setup setup, QWidget* paren
     , CTV_WK_ORD(m_held->CTV_WK_ORD)
     , pnlWorkBaecha(m_held->pnlWorkBaecha)
     , m_openFlag(setup.openFlag)
+    , m_refiltersRiders(setup.refiltersRiders)
 {
     connect(m_search, &RiderSearch::changed, this, [this] { guarded("proc_wk_filter", [this] { proc_wk_filter(); }); });
     connectGuarded(m_info, &InfoToggles::changed, this, "chkMapInfoClick",
@@ -47,6 +48,36 @@ void ControlWindow::finishOpening()
 void ControlWindow::showCounters()
 {
     m_counters->showRiders(m_feed.riderCounts());
+}
+
+void ControlWindow::proc_WorkReadInfo()
+{
+    board::ChangeLists& changes = m_feed.changeLists();
+    guarded("proc_WorkReadInfo", [&] {
+        for (const QString& code : changes.GSL_WK_UPDATED) {
+            if (TMyWorker* rider = MY_WORKER.find(code))
+                riderUpdated(*rider);
+        }
+    });
+    changes.GSL_WK_UPDATED.clear();
+    if (m_refiltersRiders)
+        proc_wk_filter();
+    showCounters();
+}
+
+void ControlWindow::proc_WorkChangeCount()
+{
+    board::ChangeLists& changes = m_feed.changeLists();
+    guarded("proc_WorkChangeCount", [&] {
+        m_counters->showOrders(m_feed.riderCounts());
+        for (const auto& [code, order] : changes.GSL_WK_CNT_CHANGED) {
+            if (TMyWorker* rider = MY_WORKER.find(code))
+                riderCountsChanged(*rider);
+        }
+    });
+    if (m_refiltersRiders)
+        proc_wk_filter();
+    showCounters();
 }
 
 void ControlWindow::proc_WorkChangeInfo()

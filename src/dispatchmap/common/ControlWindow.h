@@ -29,6 +29,7 @@ public:
     ~ControlWindow() override;
 
     // ControlMap
+    void proc_WorkReadInfo() override;
     void proc_WorkChangeInfo() override;
     void proc_SetWorkPosotionChange() override;
     void branchesChanged() override;
@@ -47,13 +48,18 @@ protected:
         RiderPinFollower::Rules pins;
         HeldOrders::Rules held;
         bool* openFlag;
+        /// A change of a rider's data or counts filters the riders anew, as it may show or hide them.
+        bool refiltersRiders = false;
     };
     ControlWindow(board::BoardFeed& feed, Setup setup, QWidget* parent);
 
     /// Follows the board, shows the riders who are off duty no more and opens the window; the last step of making it.
     void finishOpening();
 
-    virtual void proc_WorkChangeCount() = 0;
+    void proc_WorkChangeCount();
+    /// The rider's data changed, or the rider is new.
+    virtual void riderUpdated(TMyWorker& rider) = 0;
+    virtual void riderCountsChanged(TMyWorker& rider) = 0;
     virtual void proc_SetMapInfoView(InfoKind kind) = 0;
     void showCounters();
     void proc_GetWorkOrder(const QString& riderCode, bool keep) { m_held->proc_GetWorkOrder(riderCode, keep); }
@@ -80,6 +86,7 @@ protected:
 
 private:
     bool* m_openFlag;
+    bool m_refiltersRiders;
 };
 
 } // namespace dispatchmap

@@ -137,14 +137,12 @@ void HeldOrders::setWorkPanelHeight()
 
 bool HeldOrders::holdsStore(const QString& storeCode) const
 {
-    return std::ranges::any_of(CTV_WK_ORD->records(),
-                               [&](const WorkOrder& order) { return order.CTV_WK_ORD_ORD_ST_CODE == storeCode; });
+    return anyRecordHas(CTV_WK_ORD->records(), &WorkOrder::CTV_WK_ORD_ORD_ST_CODE, storeCode);
 }
 
 bool HeldOrders::holdsSequence(const QString& sequence) const
 {
-    return std::ranges::any_of(CTV_WK_ORD->records(),
-                               [&](const WorkOrder& order) { return order.CTV_WK_ORD_TODAY_ALL_NO == sequence; });
+    return anyRecordHas(CTV_WK_ORD->records(), &WorkOrder::CTV_WK_ORD_TODAY_ALL_NO, sequence);
 }
 
 } // namespace dispatchmap

@@ -22,6 +22,22 @@ QString workText(const TMyWorker& rider)
     return {};
 }
 
+RiderRow riderRowOf(const TMyWorker& rider)
+{
+    return {.CTV_DVRY_WK_NAME = rider.WkName,
+            .CTV_DVRY_BR_NAME = rider.BrName,
+            .CTV_DVRY_CONN = rider.ConnectYN,
+            .CTV_DVRY_GPS = rider.GPSUseYN,
+            .CTV_DVRY_ATTEND_VIEW = workText(rider),
+            .CTV_DVRY_STATUS_3001 = rider.Wk3001Cnt,
+            .CTV_DVRY_STATUS_3003 = rider.Wk3003Cnt,
+            .CTV_DVRY_STATUS_4001 = rider.Wk4001Cnt,
+            .CTV_DVRY_BIZ_NUM = rider.WkBizNum,
+            .CTV_DVRY_WK_CODE = rider.WkCode,
+            .CTV_DVRY_ATTEND = rider.WkAttendCD,
+            .CTV_DVRY_BR_CODE = rider.BrCode};
+}
+
 QString countsText(const TMyWorker& rider)
 {
     return QString("%1/%2").arg(rider.Wk3001Cnt).arg(rider.Wk3003Cnt);

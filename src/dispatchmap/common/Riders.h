@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/Worker.h"
+#include "dispatchmap/common/RiderRow.h"
 #include "orderboard/sync/ChangeLists.h"
 #include "orderboard/sync/Riders.h"
 
@@ -57,6 +58,10 @@ struct RiderFilter {
     bool restByAttendance = false; ///< "휴식" takes the riders who rest rather than those whose work text says it.
 
     bool accepts(const QString& work, const QString& attendance, const QString& riderName, const QString& branch) const;
+    bool accepts(const RiderRow& row) const
+    {
+        return accepts(row.CTV_DVRY_ATTEND_VIEW, row.CTV_DVRY_ATTEND, row.CTV_DVRY_WK_NAME, row.CTV_DVRY_BR_CODE);
+    }
 };
 
 /// The text of a search edit, unless it is its hint.

@@ -2,6 +2,7 @@
 
 #include "core/Codes.h"
 #include "core/domain/OrderTimes.h"
+#include "core/records/User.h"
 #include "core/text/Times.h"
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/sync/OrderBook.h"
@@ -24,23 +25,85 @@ QStringList ordersLeftRider(const std::vector<WorkOrder>& listed, const board::O
     return left;
 }
 
+namespace {
+
+/// A text of an order that the records of both lists take as it is, where they have a field for it.
+struct CopiedText {
+    board::OrderField field;
+    QString WorkOrder::*held;
+    QString RequestedOrder::*requested;
+};
+
+const CopiedText copiedTexts[] = {
+    {DailySerial, &WorkOrder::CTV_WK_ORD_TODAY_ALL_NO, &RequestedOrder::DMO_ORD_TODAY_ALL_NO},
+    {Status, &WorkOrder::CTV_WK_ORD_STATUS_CD, &RequestedOrder::DMO_ORD_STATUS},
+    {StoreName, &WorkOrder::CTV_WK_ORD_ORD_ST_NAME, &RequestedOrder::DMO_ST_NAME},
+    {StoreCode, &WorkOrder::CTV_WK_ORD_ORD_ST_CODE, &RequestedOrder::DMO_ST_CODE},
+    {Type, &WorkOrder::CTV_WK_ORD_TYPE_CD, nullptr},
+    {DepartedAt, &WorkOrder::CTV_WK_ORD_PICKUP_DATE, nullptr},
+    {Group, &WorkOrder::CTV_WK_ORD_DRVY_TYPE_CD, &RequestedOrder::DMO_DVRY_TYPE_CD},
+    {CookingMinutes, &WorkOrder::CTV_WK_ORD_READY_TIME2, nullptr},
+    {DispatchedAt, &WorkOrder::CTV_WK_ORD_CTH_DATE2, nullptr},
+    {RequestedAt, &WorkOrder::CTV_WK_ORD_READY_CHANGE_DATE, &RequestedOrder::DMO_READY_CHANGE_DATE},
+    {RiderCode, &WorkOrder::CTV_WK_ORD_CTH_WK_CODE, &RequestedOrder::DMO_CTH_WK_CODE},
+    {StartLongitude, nullptr, &RequestedOrder::DMO_ST_LNG_X},
+    {StartLatitude, nullptr, &RequestedOrder::DMO_ST_LAT_Y},
+    {DestinationLongitude, nullptr, &RequestedOrder::DMO_CU_LNG_X},
+    {DestinationLatitude, nullptr, &RequestedOrder::DMO_CU_LAT_Y},
+    {OrderedAt, nullptr, &RequestedOrder::DMO_ORD_DATE},
+    {Branch, nullptr, &RequestedOrder::DMO_ORD_BR_CODE},
+};
+
+template <typename Record>
+void copyTexts(Record& record, const board::Order& order, QString Record::*CopiedText::*side)
+{
+    for (const CopiedText& copied : copiedTexts) {
+        if (copied.*side)
+            record.*(copied.*side) = order.text(copied.field);
+    }
+}
+
+} // namespace
+
 void fillWorkOrder(WorkOrder& record, const board::Order& order)
 {
+    copyTexts(record, order, &CopiedText::held);
     record.CTV_WK_ORD_ADDR4 = order.address();
-    record.CTV_WK_ORD_TODAY_ALL_NO = order.text(DailySerial);
-    record.CTV_WK_ORD_STATUS_CD = order.text(Status);
-    record.CTV_WK_ORD_ORD_ST_NAME = order.text(StoreName);
     record.CTV_WK_ORD_ORD_NO = order.number();
-    record.CTV_WK_ORD_TYPE_CD = order.text(Type);
-    record.CTV_WK_ORD_PICKUP_DATE = order.text(DepartedAt);
-    record.CTV_WK_ORD_ORD_ST_CODE = order.text(StoreCode);
-    record.CTV_WK_ORD_DRVY_TYPE_CD = order.text(Group);
-    record.CTV_WK_ORD_READY_TIME2 = order.text(CookingMinutes);
-    record.CTV_WK_ORD_CTH_DATE2 = order.text(DispatchedAt);
-    record.CTV_WK_ORD_READY_CHANGE_DATE = order.text(RequestedAt);
-    record.CTV_WK_ORD_CTH_WK_CODE = order.text(RiderCode);
     record.customer = customerOf(order);
     record.store = storeOf(order);
+}
+
+void fillRequestedOrder(RequestedOrder& record, const board::Order& order)
+{
+    copyTexts(record, order, &CopiedText::requested);
+    record.DMO_CU_ADDR = order.address();
+    record.DMO_ORD_NO = order.number();
+    record.DMO_ORD_AMT = amountText(order.view(GoodsAmount));
+    record.DMO_DVRY_AMT = amountText(order.view(DeliveryFee));
+    record.DMO_EX_CHARGE = order.view(Surcharge).toInt();
+    record.DMO_ADD_TIME = record.DMO_ORD_DATE.isEmpty() ? 0 : minutesSince(record.DMO_READY_CHANGE_DATE);
+    const std::optional<LocalTime> requested = parseServerTime(record.DMO_READY_CHANGE_DATE);
+    record.DMO_READY_CHANGE_DATE_VIEW = requested ? formatTime(*requested, TimeFormat::HourMinute) : QString();
+    record.DMO_READY_TIME = readyTimeText(order, USER_SET.COOK_VIEW_TYPE);
+}
+
+Grid<RequestedOrder>::Columns requestHeadColumns()
+{
+    return {
+        {{.name = "DMO_ORD_CHK", .kind = ColumnKind::Check, .width = 28, .editable = true},
+         &RequestedOrder::DMO_ORD_CHK},
+        {{.name = "DMO_ORD_TODAY_ALL_NO", .caption = "순번", .width = 44}, &RequestedOrder::DMO_ORD_TODAY_ALL_NO},
+    };
+}
+
+Grid<RequestedOrder>::Columns requestPlaceColumns(int addressWidth)
+{
+    return {
+        {{.name = "DMO_ST_NAME", .caption = "가맹점명", .width = 110}, &RequestedOrder::DMO_ST_NAME},
+        {{.name = "DMO_CU_ADDR", .caption = "고객주소", .width = addressWidth, .stretch = true},
+         &RequestedOrder::DMO_CU_ADDR},
+    };
 }
 
 QStringList addHeldOrders(DocumentParts& parts, const std::vector<WorkOrder>& orders, const QString& infoYn)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Codes.h"
+#include "dispatchmap/common/Records.h"
 #include "dispatchmap/map/MapPage.h"
 #include "orderboard/order/Order.h"
 
@@ -36,7 +38,7 @@ struct WorkOrder {
 /// Dispatched or departed: in a rider's hands.
 inline bool isHeld(QStringView status)
 {
-    return status == u"3001" || status == u"3003";
+    return status == OrderStatus::Dispatched || status == OrderStatus::Departed;
 }
 
 /// The listed orders that have left the rider: gone from the board, handed to another rider, or no longer held.
@@ -93,6 +95,14 @@ struct RequestedOrder {
     MapPoint customer() const { return {DMO_CU_LNG_X, DMO_CU_LAT_Y}; }
     MapPoint store() const { return {DMO_ST_LNG_X, DMO_ST_LAT_Y}; }
 };
+
+/// Writes the order's fields into the record; the tick and the place of a ticked one stay.
+void fillRequestedOrder(RequestedOrder& record, const board::Order& order);
+
+/// The first columns of both lists of requested orders: the tick and the sequence.
+Grid<RequestedOrder>::Columns requestHeadColumns();
+/// The columns of the store and the customer's address, as wide as the list wants it.
+Grid<RequestedOrder>::Columns requestPlaceColumns(int addressWidth);
 
 /// What "조리시간" shows of a request: with the option "2" the cooking minutes entered, else the minutes past the
 /// time by which it should be ready, negative before it. A cooking time that is no number leaves the cell empty.

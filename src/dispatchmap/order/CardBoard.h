@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dispatchmap/common/RiderRow.h"
+
 #include <QAbstractScrollArea>
 #include <QColor>
 
@@ -16,18 +18,9 @@ struct CardSlot {
     QString status;
 };
 
-/// A rider as the card board and the rider list show it.
-struct CardRider {
-    QString CTV_DVRY_WK_NAME;
-    QString CTV_DVRY_BIZ_NUM;
-    QString CTV_DVRY_ATTEND_VIEW;
-    QString CTV_DVRY_ATTEND;
-    int CTV_DVRY_STATUS_3001 = 0;
-    int CTV_DVRY_STATUS_3003 = 0;
-    int CTV_DVRY_STATUS_4001 = 0;
-    QString CTV_DVRY_WK_CODE;
+/// A rider as the card board and the rider list show it: the row, the last address and the orders in the slots.
+struct CardRider : RiderRow {
     QString CTV_DVRY_LAST_ADDR;
-    QString CTV_DVRY_BR_CODE;
     QString CTV_DVRY_CARD_DVRY_CNT;
     std::array<CardSlot, 9> addresses;
 };

@@ -35,28 +35,25 @@ Grid<RequestedOrder>::Columns requestColumns()
 {
     using enum ColumnKind;
     using enum ColumnVisibility;
-    return {
-        {{.name = "DMO_ORD_CHK", .kind = Check, .width = 28, .editable = true}, &RequestedOrder::DMO_ORD_CHK},
-        {{.name = "DMO_ORD_TODAY_ALL_NO", .caption = "순번", .width = 44}, &RequestedOrder::DMO_ORD_TODAY_ALL_NO},
-        {{.name = "DMO_ADD_TIME", .caption = "경과시간", .kind = Number, .width = 70}, &RequestedOrder::DMO_ADD_TIME},
-        {{.name = "DMO_READY_TIME", .caption = "조리시간", .width = 56, .alignment = Qt::AlignRight},
-         &RequestedOrder::DMO_READY_TIME},
-        {{.name = "DMO_ST_NAME", .caption = "가맹점명", .width = 110}, &RequestedOrder::DMO_ST_NAME},
-        {{.name = "DMO_CU_ADDR", .caption = "고객주소", .width = 120, .stretch = true}, &RequestedOrder::DMO_CU_ADDR},
-        {{.name = "DMO_DVRY_AMT", .caption = "배달대행료", .width = 68, .alignment = Qt::AlignRight},
-         &RequestedOrder::DMO_DVRY_AMT},
-        {{.name = "DMO_READY_CHANGE_DATE_VIEW", .caption = "요청변경시간", .width = 80, .alignment = Qt::AlignCenter},
-         &RequestedOrder::DMO_READY_CHANGE_DATE_VIEW},
-        {{.name = "DMO_ORD_AMT", .caption = "주문금액", .width = 68, .alignment = Qt::AlignRight},
-         &RequestedOrder::DMO_ORD_AMT},
-        {{.name = "DMO_ST_CODE", .visibility = Never}, &RequestedOrder::DMO_ST_CODE},
-        {{.name = "DMO_ORD_STATUS", .visibility = Never}, &RequestedOrder::DMO_ORD_STATUS},
-        {{.name = "DMO_ORD_NO", .visibility = Never}, &RequestedOrder::DMO_ORD_NO},
-        {{.name = "DMO_CLICK_SORT", .kind = Number, .visibility = Never}, &RequestedOrder::DMO_CLICK_SORT},
-        {{.name = "DMO_READY_CHANGE_DATE", .visibility = Never}, &RequestedOrder::DMO_READY_CHANGE_DATE},
-        {{.name = "DMO_DVRY_TYPE_CD", .visibility = Never}, &RequestedOrder::DMO_DVRY_TYPE_CD},
-        {{.name = "DMO_ORD_BR_CODE", .visibility = Never}, &RequestedOrder::DMO_ORD_BR_CODE},
-    };
+    return joined<RequestedOrder>(
+        {requestHeadColumns(),
+         {{{.name = "DMO_ADD_TIME", .caption = "경과시간", .kind = Number, .width = 70}, &RequestedOrder::DMO_ADD_TIME},
+          {{.name = "DMO_READY_TIME", .caption = "조리시간", .width = 56, .alignment = Qt::AlignRight},
+           &RequestedOrder::DMO_READY_TIME}},
+         requestPlaceColumns(120),
+         {{{.name = "DMO_DVRY_AMT", .caption = "배달대행료", .width = 68, .alignment = Qt::AlignRight},
+           &RequestedOrder::DMO_DVRY_AMT},
+          {{.name = "DMO_READY_CHANGE_DATE_VIEW", .caption = "요청변경시간", .width = 80, .alignment = Qt::AlignCenter},
+           &RequestedOrder::DMO_READY_CHANGE_DATE_VIEW},
+          {{.name = "DMO_ORD_AMT", .caption = "주문금액", .width = 68, .alignment = Qt::AlignRight},
+           &RequestedOrder::DMO_ORD_AMT},
+          {{.name = "DMO_ST_CODE", .visibility = Never}, &RequestedOrder::DMO_ST_CODE},
+          {{.name = "DMO_ORD_STATUS", .visibility = Never}, &RequestedOrder::DMO_ORD_STATUS},
+          {{.name = "DMO_ORD_NO", .visibility = Never}, &RequestedOrder::DMO_ORD_NO},
+          {{.name = "DMO_CLICK_SORT", .kind = Number, .visibility = Never}, &RequestedOrder::DMO_CLICK_SORT},
+          {{.name = "DMO_READY_CHANGE_DATE", .visibility = Never}, &RequestedOrder::DMO_READY_CHANGE_DATE},
+          {{.name = "DMO_DVRY_TYPE_CD", .visibility = Never}, &RequestedOrder::DMO_DVRY_TYPE_CD},
+          {{.name = "DMO_ORD_BR_CODE", .visibility = Never}, &RequestedOrder::DMO_ORD_BR_CODE}}});
 }
 
 } // namespace
@@ -91,29 +88,9 @@ RequestedOrders::RequestedOrders(QObject* parent)
 void RequestedOrders::SetReadyCallUpdate(int record, const Order& order)
 {
     cxGridDvryMultiOrder->modify(record, [&](RequestedOrder& row) {
-        const QString since = order.text(RequestedAt);
         row.DMO_CLICK_SORT = 100000;
         row.DMO_ORD_CHK = false;
-        row.DMO_CU_ADDR = order.address();
-        row.DMO_ORD_TODAY_ALL_NO = order.text(DailySerial);
-        row.DMO_ST_NAME = order.text(StoreName);
-        row.DMO_ST_CODE = order.text(StoreCode);
-        row.DMO_ST_LNG_X = order.text(StartLongitude);
-        row.DMO_ST_LAT_Y = order.text(StartLatitude);
-        row.DMO_ORD_NO = order.number();
-        row.DMO_CU_LNG_X = order.text(DestinationLongitude);
-        row.DMO_CU_LAT_Y = order.text(DestinationLatitude);
-        row.DMO_ORD_STATUS = order.text(Status);
-        row.DMO_ORD_AMT = amountText(order.view(GoodsAmount));
-        row.DMO_DVRY_AMT = amountText(order.view(DeliveryFee));
-        row.DMO_ORD_DATE = order.text(OrderedAt);
-        row.DMO_READY_CHANGE_DATE = since;
-        row.DMO_DVRY_TYPE_CD = order.text(Group);
-        row.DMO_ORD_BR_CODE = order.text(Branch);
-        row.DMO_ADD_TIME = row.DMO_ORD_DATE.isEmpty() ? 0 : minutesSince(since);
-        const std::optional<LocalTime> requested = parseServerTime(since);
-        row.DMO_READY_CHANGE_DATE_VIEW = requested ? formatTime(*requested, TimeFormat::HourMinute) : QString();
-        row.DMO_READY_TIME = readyTimeText(order, USER_SET.COOK_VIEW_TYPE);
+        fillRequestedOrder(row, order);
     });
 }
 
@@ -182,14 +159,12 @@ bool RequestedOrders::func_CheckShareGroup(const QString& branch) const
 
 bool RequestedOrders::holdsSequence(const QString& sequence) const
 {
-    return std::ranges::any_of(cxGridDvryMultiOrder->records(),
-                               [&](const RequestedOrder& order) { return order.DMO_ORD_TODAY_ALL_NO == sequence; });
+    return anyRecordHas(cxGridDvryMultiOrder->records(), &RequestedOrder::DMO_ORD_TODAY_ALL_NO, sequence);
 }
 
 bool RequestedOrders::holdsStore(const QString& storeCode) const
 {
-    return std::ranges::any_of(cxGridDvryMultiOrder->records(),
-                               [&](const RequestedOrder& order) { return order.DMO_ST_CODE == storeCode; });
+    return anyRecordHas(cxGridDvryMultiOrder->records(), &RequestedOrder::DMO_ST_CODE, storeCode);
 }
 
 QStringList RequestedOrders::vanished(const board::OrderBook& book) const

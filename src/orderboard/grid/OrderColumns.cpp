@@ -43,6 +43,13 @@ GridColumn figure(const QString& suffix, const QString& caption, int width, cons
     return {.name = Prefix + suffix, .caption = caption, .kind = ColumnKind::Number, .format = format, .width = width};
 }
 
+/// Minutes that age with the clock.
+GridColumn aging(GridColumn column)
+{
+    column.readsClock = true;
+    return column;
+}
+
 GridColumn summed(const QString& suffix, const QString& caption, int width)
 {
     GridColumn column = figure(suffix, caption, width, Won);
@@ -75,12 +82,12 @@ OrderColumns liveColumns()
         {left("ORD_ST_NAME", "발주가맹점", 156), text(StoreName)},
         {code("ORD_PATH_CD", "발주경로", 80), text(Path)},
         {code("STATUS_CD", "상태", 70), text(Status)},
-        {figure("READY_TIME", "조리시간", 80, "0분;-0분"), of(cookingMinutes)},
-        {figure("ADD_TIME", "경과시간", 80, Minutes), minutesInStatus},
-        {figure("ADD_TIME_ALL", "전체경과시간", 104, Minutes), of(totalMinutes)},
+        {aging(figure("READY_TIME", "조리시간", 80, "0분;-0분")), of(cookingMinutes)},
+        {aging(figure("ADD_TIME", "경과시간", 80, Minutes)), minutesInStatus},
+        {aging(figure("ADD_TIME_ALL", "전체경과시간", 104, Minutes)), of(totalMinutes)},
         {centred("ORD_DATE", "접수시간", 92), time(OrderedAt, TimeFormat::DayAndTime)},
         {centred("CTH_DATE", "배차시간", 84), time(DispatchedAt, TimeView::Dispatched)},
-        {centred("CTH_WK_ARR_TIME", "배송원도착시간", 116), of(riderDueText)},
+        {aging(centred("CTH_WK_ARR_TIME", "배송원도착시간", 116)), of(riderDueText)},
         {centred("PICKUP_DATE", "출발시간", 84), time(DepartedAt, TimeView::Departed)},
         {centred("END_DATE", "완료시간", 84), time(EndedAt, TimeView::Ended)},
         {centred("CU_TEL", "고객전화번호", 112), of(&Order::shownCustomerPhone)},

@@ -44,9 +44,7 @@ std::optional<Order> OrderGrid::focusedOrder() const
 
 void OrderGrid::apply(const OrderChanges& changes, Place place)
 {
-    const bool hadFocus = place == Place::Live && focusedRecordIndex() >= 0;
-    const bool keepsPosition = place == Place::Live && USER_SET.ORDER_FOCUS_VIEW == u"1";
-    const int top = keepsPosition ? topRow() : 0;
+    const Position position = m_reload ? m_positionBeforeReload : positionFor(place);
     {
         const Update update(*this);
         if (changes.cleared)
@@ -63,10 +61,26 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
         if (!gone.isEmpty())
             removeIf([&](const OrderRecord& record) { return gone.contains(record.order.number()); });
     }
-    if (hadFocus && focusedRecordIndex() < 0 && shownCount() > 0)
+    m_reload.reset();
+    if (position.hadFocus && focusedRecordIndex() < 0 && shownCount() > 0)
         focusRecord(shownRecords().front());
-    if (keepsPosition)
-        scrollByRows(top - topRow());
+    if (place == Place::Live && USER_SET.ORDER_FOCUS_VIEW == u"1")
+        scrollByRows(position.top - topRow());
+}
+
+void OrderGrid::dropForReload(Place place)
+{
+    if (!m_reload) {
+        m_positionBeforeReload = positionFor(place);
+        m_reload.emplace(*this);
+    }
+    clear();
+}
+
+OrderGrid::Position OrderGrid::positionFor(Place place) const
+{
+    const bool keepsPosition = place == Place::Live && USER_SET.ORDER_FOCUS_VIEW == u"1";
+    return {.hadFocus = place == Place::Live && focusedRecordIndex() >= 0, .top = keepsPosition ? topRow() : 0};
 }
 
 void OrderGrid::setOrderFilter(const OrderFilter& filter)
@@ -79,6 +93,12 @@ void OrderGrid::refilterByTheClock()
 {
     if (m_filter.readsClock() || hasFilters())
         refilter();
+}
+
+void OrderGrid::refreshMinutes()
+{
+    refilterByTheClock();
+    timePassed();
 }
 
 void OrderGrid::proc_Load_Grid()

@@ -20,14 +20,18 @@ public:
 
     /// Follows the changes as the grid of that place.
     void apply(const OrderChanges& changes, Place place);
+    /// Lets go of the records before changes that clear them come to apply(): their focus and position are kept for
+    /// those, and the grid shows no change until then.
+    void dropForReload(Place place);
 
     void setOrderFilter(const OrderFilter& filter);
     /// Tests the records again where time alone can change the outcome: the open requests, or filters on columns,
     /// whose minutes move. A changed record is always tested again.
     void refilterByTheClock();
 
-    /// The minutes are worked out whenever they are painted; this also sorts by them anew.
-    void refreshMinutes() { allRecordsChanged(); }
+    /// The minutes are worked out whenever they are painted. This paints those on screen anew, and sorts and filters
+    /// again where the minutes take part.
+    void refreshMinutes();
 
     /// Applies the saved layout and the columns switched off in the settings.
     void proc_Load_Grid();
@@ -42,8 +46,17 @@ private:
     void takeCodeTables();
     void write(const Order& order);
 
+    /// Where the focus and the rows stood before dropForReload().
+    struct Position {
+        bool hadFocus = false;
+        int top = 0;
+    };
+    Position positionFor(Place place) const;
+
     QString m_layoutSection;
     OrderFilter m_filter;
+    std::optional<Update> m_reload;
+    Position m_positionBeforeReload;
 };
 
 } // namespace board

@@ -176,11 +176,11 @@ bool Order::isUnconfirmedAppOrder() const
 
 QString Order::composeAddress() const
 {
-    const AddressParts parts{.part1 = text(LotAddress),
-                             .part2 = text(EnteredAddress),
-                             .part3 = text(PlaceName),
-                             .road = text(RoadAddress),
-                             .extra = text(Building)};
+    const AddressParts parts{.part1 = view(LotAddress),
+                             .part2 = view(EnteredAddress),
+                             .part3 = view(PlaceName),
+                             .road = view(RoadAddress),
+                             .extra = view(Building)};
     return MakeDispAddr(parts, row().toInt(AddressFormFlag) == 0 ? AddressForm::RoadWhenKnown : AddressForm::Plain)
         .trimmed();
 }

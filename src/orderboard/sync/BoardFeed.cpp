@@ -98,8 +98,10 @@ void BoardFeed::applyOrders(const Replies& replies)
     steps.reached(1);
     // A repeated full load keeps what the board shows, so that only what changed meanwhile is new.
     const bool incremental = !gsSyncDate.isEmpty() || std::exchange(m_repeatsFullLoad, false);
-    if (!incremental || replacesAllOrders(replies))
+    if (!incremental || replacesAllOrders(replies)) {
         m_book.clear();
+        emit ordersDropped();
+    }
     steps.reached(2);
     QSet<QString> unread;
     const ListOutcome outcome = readPackets(OrdersRequestId, replies, [&](const Reply& packet) {

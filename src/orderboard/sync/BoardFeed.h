@@ -46,6 +46,10 @@ public:
     void referenceDataLoaded();
 
 signals:
+    /// A load that replaces all orders has dropped them, before it reads the new ones: let go of the orders that you
+    /// hold, so that the day is not held twice. ordersChanged follows, its changes cleared.
+    void ordersDropped();
+
     /// Comes after every load of the orders, also one that changed nothing. A slot must not open a message box.
     void ordersChanged(const board::OrderChanges& changes);
 

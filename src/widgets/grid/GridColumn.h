@@ -51,6 +51,7 @@ struct GridColumn {
     bool stacked = false;     ///< Each of those lines is a value of its own: ruled off, and exported in its own row.
     bool startsGroup = false; ///< Draws a strong line along the left edge.
     QColor captionColor;      ///< Also colours a band that spans this column alone.
+    bool readsClock = false;  ///< Its values move as time passes, with no change of the record; see timePassed().
 
     bool isShown() const { return visibility == ColumnVisibility::Shown; }
     bool isNumeric() const { return kind == ColumnKind::Number || kind == ColumnKind::Amount; }

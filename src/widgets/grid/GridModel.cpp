@@ -181,6 +181,16 @@ void GridModel::allRecordsChanged()
     endUpdate();
 }
 
+void GridModel::timePassed()
+{
+    if (m_rows.readsClock()) {
+        m_rows.invalidateClockValues();
+        announce();
+    } else {
+        emit clockValuesMoved();
+    }
+}
+
 const GridRows& GridModel::rows() const
 {
     m_rows.refresh();

@@ -74,10 +74,16 @@ public:
     void recordsReplaced(int count);
     void allRecordsChanged();
 
+    /// The columns that read the clock may show other values now. Only the records whose place or totals move with
+    /// them are read again; when none can, this only asks for the cells on screen to be painted anew.
+    void timePassed();
+
 signals:
     /// Comes once for a whole update, and makes the model do no work.
     void changed();
     void focusedRecordChanged(int record);
+    /// The columns that read the clock may show other values, and nothing else has changed.
+    void clockValuesMoved();
 
 private:
     const GridRows& rows() const;

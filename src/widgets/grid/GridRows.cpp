@@ -5,15 +5,13 @@
 
 #include <algorithm>
 
-void GridRows::Total::add(const CellValue& number)
+GridRows::Summand GridRows::Summand::of(const CellValue& number)
 {
-    if (!number.isNumber())
-        return;
-    ++count;
     if (number.isInteger())
-        integers += number.toInteger();
-    else
-        reals += number.toDouble();
+        return {.kind = Kind::Integer, .integer = number.toInteger()};
+    if (number.isNumber())
+        return {.kind = Kind::Real, .real = number.toDouble()};
+    return {};
 }
 
 CellValue GridRows::Total::sum() const
@@ -93,10 +91,27 @@ void GridRows::invalidateFilter()
     m_fresh = false;
 }
 
+bool GridRows::readsClock() const
+{
+    const auto readsClock = [this](int column) { return m_model.columns()[column].readsClock; };
+    return std::ranges::any_of(m_model.sortKeys(), readsClock, [](const SortKey& key) { return key.column.index; })
+           || std::ranges::any_of(m_totalledColumns, readsClock);
+}
+
+void GridRows::invalidateClockValues()
+{
+    m_clockStale = true;
+    m_fresh = false;
+}
+
 void GridRows::refresh()
 {
     if (m_fresh)
         return;
+    if (std::exchange(m_clockStale, false)) {
+        for (int record = 0; record < std::ssize(m_states); ++record)
+            m_states[record].stale = m_states[record].stale || movedWithClock(record);
+    }
     for (int record = 0; record < std::ssize(m_states); ++record) {
         if (m_filterStale || m_states[record].stale)
             m_states[record].passes = m_model.accepts(record);
@@ -122,8 +137,26 @@ void GridRows::read(int record)
 
     state.summands.resize(m_totalledColumns.size());
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
-        state.summands[i] = m_model.value(record, m_totalledColumns[i]).toNumber();
+        state.summands[i] = Summand::of(m_model.value(record, m_totalledColumns[i]).toNumber());
     state.stale = false;
+}
+
+bool GridRows::movedWithClock(int record) const
+{
+    const State& state = m_states[record];
+    const std::vector<SortKey>& keys = m_model.sortKeys();
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        const int column = keys[key].column.index;
+        if (m_model.columns()[column].readsClock && m_model.sortValue(record, column).compare(state.sortValues[key]))
+            return true;
+    }
+    for (std::size_t i = 0; i < m_totalledColumns.size(); ++i) {
+        const int column = m_totalledColumns[i];
+        if (m_model.columns()[column].readsClock
+            && Summand::of(m_model.value(record, column).toNumber()) != state.summands[i])
+            return true;
+    }
+    return false;
 }
 
 bool GridRows::precedes(int left, int right) const

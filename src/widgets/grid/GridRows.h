@@ -15,9 +15,29 @@ class GridRows {
 public:
     static constexpr std::size_t MaxSortKeys = 2;
 
+    /// A cell's number as a total takes it, small enough that totalling many rows stays quick.
+    struct Summand {
+        enum class Kind : quint8 { None, Integer, Real };
+
+        static Summand of(const CellValue& number);
+        bool operator==(const Summand&) const = default;
+
+        Kind kind = Kind::None;
+        qint64 integer = 0;
+        double real = 0;
+    };
+
     /// The sum of a column's numbers. Integers are added apart from real numbers, so that money stays exact.
     struct Total {
-        void add(const CellValue& number);
+        void add(const CellValue& number) { add(Summand::of(number)); }
+        void add(const Summand& number)
+        {
+            if (number.kind == Summand::Kind::None)
+                return;
+            ++count;
+            integers += number.integer;
+            reals += number.real;
+        }
         CellValue sum() const;
         CellValue figure(ColumnSummary summary, int rowCount) const;
 
@@ -34,6 +54,12 @@ public:
     void invalidate(int record);
     void invalidateAll();
     void invalidateFilter();
+
+    /// Whether the order of the rows or a total hangs on a column that reads the clock.
+    bool readsClock() const;
+
+    /// Time has passed: the next refresh reads again the records whose sort values or summands have moved with it.
+    void invalidateClockValues();
 
     /// Must follow every change before anything below is read.
     void refresh();
@@ -53,13 +79,14 @@ public:
 private:
     struct State {
         std::array<CellValue, MaxSortKeys> sortValues;
-        std::vector<CellValue> summands;
+        std::vector<Summand> summands;
         int row = -1;
         bool passes = false;
         bool stale = true;
     };
 
     void read(int record);
+    bool movedWithClock(int record) const;
     bool precedes(int left, int right) const;
     void placeStaleRecords();
     void collectShown();
@@ -72,4 +99,5 @@ private:
     std::vector<Total> m_totals;
     bool m_fresh = true;
     bool m_filterStale = false;
+    bool m_clockStale = false;
 };

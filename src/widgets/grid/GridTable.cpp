@@ -46,6 +46,7 @@ GridTable::GridTable(GridModel& model, const GridOptions& options, QWidget* pare
     m_painter.setFont(font());
 
     connect(&model, &GridModel::changed, this, &GridTable::noteChangedRows);
+    connect(&model, &GridModel::clockValuesMoved, this, &GridTable::repaintClockColumns);
     connect(&model.columns(), &GridColumns::changed, this, &GridTable::arrange);
     connect(m_header, &GridHeader::sorted, this, [this] { revealRecord(m_model.focusedRecord()); });
     arrange();
@@ -225,4 +226,12 @@ void GridTable::repaintAll()
     viewport()->update();
     m_header->update();
     m_footer->update();
+}
+
+void GridTable::repaintClockColumns()
+{
+    for (const GridGeometry::Section& section : m_geometry.sections()) {
+        if (section.isInView() && m_model.columns()[section.column].readsClock)
+            viewport()->update(section.rectInView(0, viewport()->height()));
+    }
 }

@@ -58,6 +58,7 @@ private:
     void catchUpWithRows();
     void rememberTopRecords();
     void repaintAll();
+    void repaintClockColumns();
 
     GridModel& m_model;
     GridOptions m_options;

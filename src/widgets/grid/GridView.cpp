@@ -216,6 +216,11 @@ void GridView::restyle()
     m_table->viewport()->update();
 }
 
+void GridView::timePassed()
+{
+    m_model->timePassed();
+}
+
 CellValue GridView::summary(const ColumnId& column) const
 {
     return m_model->summary(resolve(column));

@@ -107,6 +107,10 @@ public:
     /// Repaints, for styles that depend on more than the record.
     void restyle();
 
+    /// Shows the columns that read the clock as they are now: sorts and totals by them anew where they take part,
+    /// and paints their cells on screen. Filters are the caller's to test again.
+    void timePassed();
+
     /// The sum, count or average that the column declares.
     CellValue summary(const ColumnId& column) const;
     QString footerText(const ColumnId& column) const;
