@@ -86,6 +86,41 @@ TEST(Text, ReadsNumbersOrGivesTheFallback)
         EXPECT_EQ(toDouble(text, -1), expected) << QString::fromUtf16(text).toStdString();
 }
 
+TEST(Text, FindsAPartWhateverItsCase)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* part;
+        bool found;
+    } cases[] = {
+        {u"서울 강남구 역삼동", u"강남", true},
+        {u"ㅅㅇ ㄱㄴㄱ ㅇㅅㄷ", u"ㅇ", true},
+        {u"서울 강남구 역삼동", u"ㅇ", false},
+        {u"서울 강남구", u"강북", false},
+        {u"Gangnam Tower 3F", u"gangnam", true},
+        {u"Gangnam Tower 3F", u"TOWER", true},
+        {u"Gangnam Tower 3F", u"3f", true},
+        {u"Gangnam Tower", u"Towel", false},
+        {u"ÉCOLE", u"école", true},
+        {u"Straße", u"STRAẞE", true},
+        {u"Ωmega", u"ωMEGA", true},
+        {u"273K", u"273k", true}, // the Kelvin sign folds to a k
+        {u"273k", u"273K", true},
+        {u"역삼동 12-3", u"12-3", true},
+        {u"역삼동 12-3", u"123", false},
+        {u"010 1234", u"0 1", true},
+        {u"가 나", u" ", true},
+        {u"가 나", u"  ", false},
+        {u"가나", u" ", false},
+        {u"", u"가", false},
+        {u"𐐀𐐁", u"𐐨", true}, // a letter beyond the first 65,536 and its small form
+    };
+    for (const auto& [text, part, found] : cases) {
+        EXPECT_EQ(containsIgnoringCase(QString::fromUtf16(text), QString::fromUtf16(part)), found)
+            << QString::fromUtf16(text).toStdString() << " / " << QString::fromUtf16(part).toStdString();
+    }
+}
+
 TEST(Text, MeasuresDistances)
 {
     EXPECT_EQ(CalcDistance(u"127", u"37", u"127", u"38"), 111190);

@@ -4,10 +4,13 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -163,4 +166,40 @@ double toDouble(QStringView text, double fallback)
     bool ok = false;
     const double number = text.toDouble(&ok);
     return ok && std::isfinite(number) ? number : fallback;
+}
+
+namespace {
+
+/// The characters that match only themselves when case is ignored: no other character folds to what they fold to.
+class CaselessCharacters {
+public:
+    CaselessCharacters()
+    {
+        std::vector<quint8> foldedFrom(Units);
+        for (char32_t unit = 0; unit < Units; ++unit) {
+            const char32_t folded = QChar::toCaseFolded(unit);
+            if (folded < Units)
+                foldedFrom[folded] = std::min(foldedFrom[folded] + 1, 2);
+        }
+        for (char32_t unit = 0; unit < Units; ++unit)
+            m_caseless[unit] = !QChar::isSurrogate(unit) && QChar::toCaseFolded(unit) == unit && foldedFrom[unit] == 1;
+    }
+
+    bool holdsAll(QStringView text) const
+    {
+        return std::ranges::all_of(text, [this](QChar unit) { return m_caseless[unit.unicode()]; });
+    }
+
+private:
+    static constexpr char32_t Units = 0x10000;
+    std::bitset<Units> m_caseless;
+};
+
+} // namespace
+
+bool containsIgnoringCase(QStringView text, QStringView part)
+{
+    // A surrogate folds to none of these, alone or with its partner.
+    static const CaselessCharacters caseless;
+    return text.contains(part, caseless.holdsAll(part) ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }

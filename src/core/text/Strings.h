@@ -48,3 +48,7 @@ QString PadRight(const QString& text, qsizetype width, QChar pad = u' ');
 int toInt(QStringView text, int fallback = 0);
 qint64 toInt64(QStringView text, qint64 fallback = 0);
 double toDouble(QStringView text, double fallback = 0);
+
+/// Whether the text holds the part, whatever the case of either: text.contains(part, Qt::CaseInsensitive), quicker
+/// for a part whose characters have no case, such as Hangul, digits or blanks.
+bool containsIgnoringCase(QStringView text, QStringView part);

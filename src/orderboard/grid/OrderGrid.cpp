@@ -25,7 +25,8 @@ OrderGrid::OrderGrid(const QString& name, const OrderColumns& columns, QString l
     setObjectName(name);
     setKey([](const OrderRecord& record) { return record.order.number(); });
     setRowStyle([](const OrderRecord& record) { return rowStyleOf(record.order); });
-    setRecordFilter([this](const OrderRecord& record) { return m_filter.accepts(record.order); });
+    setRecordFilter([this](const OrderRecord& record) { return m_filter.acceptsBesidesSearch(record.order); });
+    setRecordSearch([this](const OrderRecord& record) { return m_filter.matchesSearch(record.order); });
     sortBy(columnName("ORD_NO2"), Qt::DescendingOrder);
     takeCodeTables();
 
@@ -88,7 +89,10 @@ OrderGrid::Position OrderGrid::positionFor(Place place) const
 
 void OrderGrid::setOrderFilter(const OrderFilter& filter)
 {
-    if (std::exchange(m_filter, filter) != filter)
+    const OrderFilter before = std::exchange(m_filter, filter);
+    if (filter.differsInSearchOnly(before))
+        research();
+    else if (filter != before)
         refilter();
 }
 

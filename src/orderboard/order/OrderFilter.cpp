@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/records/User.h"
 #include "core/text/Formats.h"
+#include "core/text/Strings.h"
 
 #include <algorithm>
 
@@ -13,18 +14,20 @@ using enum OrderField;
 
 constexpr QStringView OrderShareKind = u"2";
 
+/// The initials come first: they hold every syllable's initial consonant, so most terms typed in consonants are found
+/// there without the full text being read.
 bool matches(const SearchTerm& term, const Order& order)
 {
-    const auto holds = [&](QStringView text) { return text.contains(term.text, Qt::CaseInsensitive); };
+    const auto holds = [&](QStringView text) { return containsIgnoringCase(text, term.text); };
     switch (term.field) {
     case SearchField::Store:
-        return holds(order.view(StoreName)) || holds(order.storeInitials());
+        return holds(order.storeInitials()) || holds(order.view(StoreName));
     case SearchField::CustomerPhone:
         return holds(FormatTelNo(order.text(CustomerPhone)));
     case SearchField::Destination:
-        return holds(order.address()) || holds(order.addressInitials());
+        return holds(order.addressInitials()) || holds(order.address());
     case SearchField::Rider:
-        return holds(order.view(RiderName)) || holds(order.view(RiderPhone)) || holds(order.riderInitials());
+        return holds(order.riderInitials()) || holds(order.view(RiderName)) || holds(order.view(RiderPhone));
     case SearchField::DailySerial:
         return holds(QString::number(order.dailySerial()));
     }
@@ -48,15 +51,26 @@ bool isEndedStatus(const QString& status)
 
 } // namespace
 
-bool OrderFilter::accepts(const Order& order) const
+bool OrderFilter::acceptsBesidesSearch(const Order& order) const
 {
     const auto isPaidBy = [&](const QString& word) { return order.payText().contains(word); };
-    return order.directKilometres() <= maxKilometres && (search.text.isEmpty() || matches(search, order))
-           && (statuses.isEmpty() || statuses.contains(order.status()))
+    return order.directKilometres() <= maxKilometres && (statuses.isEmpty() || statuses.contains(order.status()))
            && (payWords.isEmpty() || std::ranges::any_of(payWords, isPaidBy))
            && (branches.isEmpty() || branches.contains(order.view(Branch))
                || branches.contains(order.view(RiderBranch)))
            && isInScope(groupScope, groups, order);
+}
+
+bool OrderFilter::matchesSearch(const Order& order) const
+{
+    return search.text.isEmpty() || matches(search, order);
+}
+
+bool OrderFilter::differsInSearchOnly(const OrderFilter& other) const
+{
+    OrderFilter same = other;
+    same.search = search;
+    return search != other.search && same == *this;
 }
 
 OrderFilter forLiveOrders(OrderFilter chosen)

@@ -34,7 +34,12 @@ struct OrderFilter {
     QStringList groups;
     double maxKilometres = NoDistanceLimit;
 
-    bool accepts(const Order& order) const;
+    bool accepts(const Order& order) const { return acceptsBesidesSearch(order) && matchesSearch(order); }
+    /// The two halves of accepts(): the search changes at every keystroke, the rest seldom.
+    bool acceptsBesidesSearch(const Order& order) const;
+    bool matchesSearch(const Order& order) const;
+    /// Whether the two differ in their search alone.
+    bool differsInSearchOnly(const OrderFilter& other) const;
     /// Whether an order can pass or fail as time goes by, unchanged.
     bool readsClock() const { return groupScope == GroupScope::OpenRequests; }
     bool operator==(const OrderFilter&) const = default;

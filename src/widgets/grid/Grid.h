@@ -134,6 +134,14 @@ public:
         refilter();
     }
 
+    /// Of these, only the records that the search matches. research() after its terms change tests the search
+    /// again, but not the filters, on records that did not change.
+    void setRecordSearch(Predicate predicate)
+    {
+        store().search = std::move(predicate);
+        research();
+    }
+
     void setRowStyle(std::function<CellStyle(const Record&)> style)
     {
         store().styleOfRow = std::move(style);
@@ -161,6 +169,7 @@ private:
         void move(int from, int to) override { moveElement(records, from, to); }
         QString key(int record) const override { return keyOf ? keyOf(records[record]) : QString(); }
         bool accepts(int record) const override { return !filter || filter(records[record]); }
+        bool matches(int record) const override { return !search || search(records[record]); }
         CellStyle rowStyle(int record) const override
         {
             return styleOfRow ? styleOfRow(records.at(record)) : CellStyle();
@@ -176,6 +185,7 @@ private:
         std::vector<Record> records;
         std::function<QString(const Record&)> keyOf;
         Predicate filter;
+        Predicate search;
         std::function<CellStyle(const Record&)> styleOfRow;
         std::function<void(const Record&, int, CellStyle&)> styleOfCell;
     };

@@ -84,7 +84,13 @@ void GridModel::refilter()
     noteChange();
 }
 
-bool GridModel::accepts(int record) const
+void GridModel::research()
+{
+    m_rows.invalidateSearch();
+    noteChange();
+}
+
+bool GridModel::isKept(int record) const
 {
     return m_source->accepts(record)
            && std::ranges::all_of(m_filters, [record](const auto& filter) { return filter.second(record); });
@@ -93,7 +99,8 @@ bool GridModel::accepts(int record) const
 bool GridModel::programAccepts(int record) const
 {
     const auto filter = m_filters.find(FilterOwner::Program);
-    return m_source->accepts(record) && (filter == m_filters.end() || filter->second(record));
+    return m_source->accepts(record) && (filter == m_filters.end() || filter->second(record))
+           && m_source->matches(record);
 }
 
 CellValue GridModel::summary(int column) const

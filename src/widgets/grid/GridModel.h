@@ -48,8 +48,13 @@ public:
 
     void setFilter(FilterOwner owner, const GridFilter& filter);
     void refilter();
+    /// Only the source's search has changed.
+    void research();
     bool hasFilters() const { return !m_filters.empty(); }
-    bool accepts(int record) const;
+    /// The record passes the filters and the source's search.
+    bool accepts(int record) const { return isKept(record) && m_source->matches(record); }
+    /// The same without the search.
+    bool isKept(int record) const;
 
     /// Whether the record passes when the user's own filters are left aside.
     bool programAccepts(int record) const;

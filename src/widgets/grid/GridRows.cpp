@@ -106,6 +106,12 @@ void GridRows::invalidateFilter()
     m_fresh = false;
 }
 
+void GridRows::invalidateSearch()
+{
+    m_searchStale = true;
+    m_fresh = false;
+}
+
 bool GridRows::readsClock() const
 {
     const auto readsClock = [this](int column) { return m_model.columns()[column].readsClock; };
@@ -127,15 +133,22 @@ void GridRows::refresh()
         for (int record = 0; record < std::ssize(m_places); ++record)
             m_places[record].stale = m_places[record].stale || movedWithClock(record);
     }
-    // A new filter may take any record in or out.
-    m_totalsStale |= m_filterStale;
     for (int record = 0; record < std::ssize(m_places); ++record) {
-        if (m_filterStale || m_places[record].stale)
-            m_places[record].passes = m_model.accepts(record);
+        Place& place = m_places[record];
+        if (m_filterStale || place.stale)
+            place.kept = m_model.isKept(record);
+        if (!m_filterStale && !m_searchStale && !place.stale)
+            continue;
+        const bool passed = place.passes;
+        place.passes = place.kept && m_model.source().matches(record);
+        // A record read anew is added to the totals as it is read.
+        if (place.passes != passed && !place.stale)
+            keepTotals(m_states[record], place.passes ? 1 : -1);
     }
     placeStaleRecords();
     collectShown();
     m_filterStale = false;
+    m_searchStale = false;
     m_fresh = true;
 }
 

@@ -55,6 +55,8 @@ public:
     void invalidate(int record);
     void invalidateAll();
     void invalidateFilter();
+    /// Only the source's search has changed: the filters' verdicts on unchanged records stand.
+    void invalidateSearch();
 
     /// Whether the order of the rows or a total hangs on a column that reads the clock.
     bool readsClock() const;
@@ -88,6 +90,7 @@ private:
     /// Where a record stands, apart from State, so that a walk over all records touches little memory.
     struct Place {
         int row = -1;
+        bool kept = false; ///< Passes the filters, the search left aside.
         bool passes = false;
         bool stale = true;
     };
@@ -109,6 +112,7 @@ private:
     std::vector<Total> m_totals;
     bool m_fresh = true;
     bool m_filterStale = false;
+    bool m_searchStale = false;
     bool m_clockStale = false;
     bool m_totalsStale = true;
 };

@@ -206,6 +206,11 @@ void GridView::refilter()
     m_model->refilter();
 }
 
+void GridView::research()
+{
+    m_model->research();
+}
+
 bool GridView::hasFilters() const
 {
     return m_model->hasFilters();

@@ -101,6 +101,8 @@ public:
     void clearColumnFilters();
     /// Tests every record again, for a filter that depends on more than the record (the time, say).
     void refilter();
+    /// Tests only the search of Grid::setRecordSearch again.
+    void research();
     /// Whether the user or the program filter by columns, besides Grid::setRecordFilter.
     bool hasFilters() const;
 

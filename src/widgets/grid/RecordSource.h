@@ -17,6 +17,8 @@ public:
 
     /// Whether the record passes the source's own filter.
     virtual bool accepts(int record) const = 0;
+    /// Whether it passes the source's search, which is tested only on the records that pass the filters.
+    virtual bool matches(int record) const = 0;
 
     virtual CellStyle rowStyle(int record) const = 0;
     virtual void styleCell(int record, int column, CellStyle& style) const = 0;

@@ -152,6 +152,38 @@ TEST_F(GridRecords, RandomChangesEndLikeAFreshLoad)
     }
 }
 
+TEST_F(GridRecords, ASearchTypedAndTakenBackShowsWhatAFreshLoadShows)
+{
+    // Whole numbers alone are totalled as the rows come and go; the average of real numbers would be recounted.
+    Grid<Rider>::Columns whole = columns();
+    std::erase_if(whole, [](const GridField<Rider>& field) { return field.column.name == "KM"; });
+    Grid<Rider> searched(whole);
+    Grid<Rider> fresh(whole);
+    QString part;
+    for (Grid<Rider>* each : {&searched, &fresh}) {
+        each->sortBy({"STATUS"}, {"CASH", Qt::DescendingOrder});
+        each->setFilter(GridFilter::less("CASH", 8));
+        each->setRecordSearch([&part](const Rider& rider) { return rider.name.contains(part); });
+    }
+
+    QRandomGenerator random(11);
+    for (int step = 0; step < 600; ++step) {
+        const Rider rider = {QString::number(random.bounded(1000)), QString::number(random.bounded(3)),
+                             QString::number(random.bounded(10))};
+        if (searched.recordCount() > 0 && random.bounded(3) == 0)
+            searched.replace(random.bounded(searched.recordCount()), rider);
+        else
+            searched.append(rider);
+        part = random.bounded(3) == 0 ? QString() : QString::number(random.bounded(10));
+        searched.research();
+
+        fresh.setRecords(searched.records());
+        ASSERT_EQ(searched.shownRecords(), fresh.shownRecords()) << step;
+        ASSERT_EQ(searched.footerText("CASH"), fresh.footerText("CASH")) << step;
+        ASSERT_EQ(searched.footerText("NAME"), fresh.footerText("NAME")) << step;
+    }
+}
+
 TEST_F(GridRecords, LayoutIsRestoredByNameAndNeverShowsDataColumns)
 {
     QSignalSpy moves(&grid, &GridView::columnMoved);
