@@ -1,5 +1,6 @@
 #include "quickintake/QuickOrder.h"
 
+#include "core/Codes.h"
 #include "core/text/Formats.h"
 #include "core/text/Strings.h"
 #include "core/ugnl.h"
@@ -59,15 +60,15 @@ Params startFields(const QuickDraft& draft)
 QString chargeSideCode(ChargeSide side)
 {
     if (side == ChargeSide::Prepaid)
-        return "2";
-    return side == ChargeSide::Start ? "3" : "1";
+        return PayKind::Prepaid;
+    return side == ChargeSide::Start ? PayKind::AtStart : PayKind::OnDelivery;
 }
 
 QString payMethodCode(PayMethod method)
 {
     if (method == PayMethod::Card)
-        return "1002";
-    return method == PayMethod::Credit ? "1004" : "1001";
+        return ::PayMethod::Card;
+    return method == PayMethod::Credit ? ::PayMethod::Credit : ::PayMethod::Cash;
 }
 
 QString orderTimeText(const std::optional<QDateTime>& reservedFor)
