@@ -15,9 +15,9 @@ QString workText(const TMyWorker& rider)
 {
     if (rider.WkAttendCD.trimmed() != Attendance::OnDuty)
         return session::CCB_WA.name(rider.WkAttendCD.trimmed());
-    if (rider.WkAttendWorkWait == 1)
+    if (rider.WkAttendWorkWait == WorkWait::Waiting)
         return "대기";
-    if (rider.WkAttendWorkWait == 2)
+    if (rider.WkAttendWorkWait == WorkWait::Working)
         return "운행";
     return {};
 }
