@@ -8,6 +8,9 @@
 namespace quick {
 namespace {
 
+/// The reply row of a new order.
+enum class NewOrderField { OrderNo };
+
 constexpr qsizetype StoreCodeLength = 7;
 constexpr qsizetype MaxDetailBytes = 300;
 constexpr qsizetype MaxBuildingNameBytes = 100;
@@ -158,6 +161,11 @@ Request quickModifyRequest(const QuickDraft& draft, const QuickOrigin& origin)
         .append({draft.feeBreakdown, orderTimeText(draft.reservedFor)})
         .append(startFields(draft));
     return {.id = "CS01_22_V08", .params = params};
+}
+
+QString savedOrderNumber(const Row& row)
+{
+    return row.value(NewOrderField::OrderNo);
 }
 
 } // namespace quick
