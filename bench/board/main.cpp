@@ -199,6 +199,8 @@ int main(int argc, char** argv)
     const PollTimes poll = measurePoll(window, server);
     compare("poll", poll.milliseconds);
     compare("poll_client_cpu", poll.clientMilliseconds);
+    // What the last poll with changes left to paint is no part of a poll without them.
+    bench::paint();
     const PaintCounter paints;
     const PollTimes idlePoll = measureIdlePoll(window);
     report("idle_poll_paints", static_cast<double>(paints.count()) / Runs);

@@ -28,8 +28,6 @@
 #include <QPointer>
 #include <QStackedWidget>
 
-#include <algorithm>
-
 using namespace board;
 
 TFRM_ORD::TFRM_ORD()
@@ -280,8 +278,7 @@ void TFRM_ORD::proc_Chk_Cnt()
     CTV_MAIN->setPaymentText(tally.paymentText());
     m_filters->statuses().showCounts(tally);
 
-    const auto isUnconfirmed = [this](int record) { return CTV_MAIN->record(record).order.isUnconfirmedAppOrder(); };
-    if (std::ranges::any_of(CTV_MAIN->shownRecords(), isUnconfirmed))
+    if (CTV_MAIN->showsUnconfirmedAppOrder())
         session::proc_playsound(session::Sound::Notice);
 }
 

@@ -190,6 +190,18 @@ TEST_F(RiderMapTest, ARequestIsDispatchedByAClickOnTheMapAndFollowsItsRider)
     shoot("dispatchmap-dispatched");
 }
 
+TEST_F(RiderMapTest, TheMapOfAllRidersMovesToTheFirstRiderOnceItHasLoaded)
+{
+    // The head office has no store of its own, so the page opens on no place and only the move shows the riders.
+    open();
+    pass(1s);
+    BrowserView* allRiders = browser("Chromium1");
+    ASSERT_EQ(evaluate(allRiders, "markers.size > 0"), "true");
+    EXPECT_EQ(evaluate(allRiders, "calls.filter(call => call[0] == 'moveMap' && [...markers.values()].some("
+                                  "pin => pin.lng == call[1] && pin.lat == call[2])).length"),
+              "1");
+}
+
 TEST_F(RiderMapTest, TheSelectedRiderIsFollowedOnBothMaps)
 {
     open();

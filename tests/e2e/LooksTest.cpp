@@ -11,11 +11,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QJsonArray>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <iostream>
 #include <optional>
@@ -26,7 +28,9 @@ namespace {
 /// Set to the screen's size for the walk that runs on it.
 constexpr char ScreenVariable[] = "HULPLOR_LOOKS_SCREEN";
 
-/// Walks every top-bar page, every tab of it, the entry windows, the box that asks for one and the two control maps,
+/// Walks every top-bar page, every tab of it, the entry windows, the box that asks for one, the windows and menus that
+/// the demo's data opens from them (the board's row menu and what it opens, the menu board, the popups of the staff
+/// and store pages) and the two control maps,
 /// on an X server of the screen's size under a window manager, as a user would see them; at each step it looks at
 /// every shown window (see faultsOfShownWindows) and takes a picture of the whole screen.
 class LooksOnScreen : public ProgramTest {
@@ -96,6 +100,43 @@ protected:
         }
     }
 
+    /// Lets the pages load in real time and the program's timers run on the test's clock after them: a map moves to
+    /// its riders only once it has loaded.
+    void settle()
+    {
+        for (int step = 0; step < 4; ++step) {
+            QTest::qWait(500);
+            pass(1s);
+        }
+    }
+
+    /// Brings the tab page of that name to the front of its tab widget.
+    void showTab(QWidget& root, const QString& name)
+    {
+        QWidget* sheet = child(root, name);
+        for (QWidget* up = sheet->parentWidget(); up; up = up->parentWidget()) {
+            if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+                tabs->setCurrentWidget(sheet);
+                break;
+            }
+        }
+        pass(1s);
+    }
+
+    /// Looks at the window of that name that the last step opened, and closes it.
+    void lookAtWindow(const QString& name)
+    {
+        settle();
+        QWidget* opened = topLevel(name);
+        if (!opened || !opened->isVisible()) {
+            faults.insert(name + ": the window did not open");
+            return;
+        }
+        look(name);
+        opened->close();
+        pass(1s);
+    }
+
     /// Opens a control map from the top bar, looks at it and closes it.
     void lookAtControlMap(const QString& kind)
     {
@@ -103,8 +144,7 @@ protected:
         click(window(), "cxButton5");
         const QWidgetList before = QApplication::topLevelWidgets();
         click(window(), "btnMainTopWorkControl");
-        pass(2s);
-        QTest::qWait(1000);
+        settle();
         look("controlmap-" + kind);
         for (QWidget* opened : QApplication::topLevelWidgets()) {
             if (opened->isVisible() && !before.contains(opened))
@@ -155,6 +195,13 @@ void ScreenWalk::TestBody()
     ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
     pass(3s);
     QTest::qWait(1000);
+    // The list of waiting messages stands on top of all else and would hide the pages; it and the main window's grid
+    // of messages show the question that has a line break.
+    QWidget* list = topLevel("FRM_MSGLIST");
+    ASSERT_TRUE(list && list->isVisible());
+    look("FRM_MSGLIST");
+    list->close();
+    pass(1s);
     look("home");
 
     // The panels of the rail at the left, each rolled out and in again.
@@ -164,11 +211,6 @@ void ScreenWalk::TestBody()
         look(panel);
         click(window(), panel + "Tab");
     }
-    // The list of waiting messages, which stands on top of all else and would hide the pages, and the main window's
-    // grid of messages show the question that has a line break.
-    QWidget* list = topLevel("FRM_MSGLIST");
-    ASSERT_TRUE(list && list->isVisible());
-    list->close();
 
     const QString pages[] = {"cxButton3",         "cxButton5",        "cxButton14",
                              "btnMainTopProduct", "cxButton7",        "btnMainTopCalculate",
@@ -188,7 +230,56 @@ void ScreenWalk::TestBody()
         pass(1s);
         look(QString("entry-") + kind);
         walkTabs(*window().pages().currentWidget(), QString("entry-") + kind);
+        if (kind == std::string_view("delivery")) {
+            // The menu board, where the user's settings open it as a window of its own.
+            session::setOption(USER_SET.MenuPopup, "Y");
+            child<QTabWidget>(shownEntry(), "cxPageControl1")->setCurrentIndex(0);
+            showTab(shownEntry(), "menuSheet");
+            lookAtWindow("FRM_ACP_MENU_POP");
+            session::setOption(USER_SET.MenuPopup, "N");
+        }
     }
+
+    // The board's row menu, and the rider picker and the message window that it opens; the settings of the groups.
+    click(window(), "cxButton5");
+    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+    pass(3s);
+    QWidget& board = *child(window(), "FRM_ORD");
+    GridDriver orders(board, "CTV_MAIN");
+    auto* menu = child<QMenu>(board, "PPM_LIST");
+    orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
+    look("row-menu");
+    menu->close();
+    trigger(*menu, "배송원배차");
+    lookAtWindow("FRM_ORD_WORK");
+    orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
+    menu->close();
+    trigger(*menu, "NEtcSubInputMsg");
+    lookAtWindow("FRM_SEND_MSG");
+    // The settings wait for their answer, so they are looked at from inside.
+    QTimer::singleShot(0, [this] { lookAtWindow("FRM_DVRY_SET"); });
+    click(board, "btnDvryGrpSet");
+
+    // The detail of a rider's performance. This edition offers the editor of a person nowhere.
+    click(window(), "btnMainTopWorker");
+    pass(1s);
+    QWidget& staff = *window().pages().currentWidget();
+    showTab(staff, "CTS_PEOPLE1");
+    click(staff, "CBT_SEARCH1");
+    pass(1s);
+    GridDriver(staff, "CTV_GRADE").doubleClick(0, "CTV_GRADEColumn2");
+    lookAtWindow("FRM_PPL_DETAIL_GRADE");
+
+    // The store information's window of frequent address names and the editor of a block.
+    click(window(), "btnMainTopMyInfo");
+    pass(1s);
+    QWidget& stores = *window().pages().currentWidget();
+    showTab(stores, "tsSystemNames");
+    click(stores, "cxButton5");
+    lookAtWindow("FRM_WORD_ADDR");
+    showTab(stores, "tbBlockAdmin");
+    click(stores, "btnBlockAdd");
+    lookAtWindow("FRM_STORE_BLOCK");
 
     lookAtControlMap("2");
     lookAtControlMap("1");

@@ -24,6 +24,31 @@ protected:
     }
 };
 
+/// The class of each widget, the widget or one of its children, that is painted while this lives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget)
+        : m_widget(widget)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    QStringList painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && (widget == &m_widget || m_widget.isAncestorOf(widget)))
+            m_painted << widget->metaObject()->className();
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
+    QStringList m_painted;
+};
+
 QStringList shownColumns(const GridView& grid)
 {
     QStringList names;
@@ -239,6 +264,27 @@ TEST_F(OrderGrids, TheLowestGradeGetsNeitherExportNorSettingsNorCompletedOrders)
     EXPECT_FALSE(child(*board, "btnOrdExcelSave")->isEnabled());
     EXPECT_FALSE(child(*board, "btnDvryGrpSet")->isVisible());
     EXPECT_FALSE(child<QTabWidget>(*board, "cxPageControl1")->isTabVisible(1));
+}
+
+TEST_F(BusyBoard, APollThatBringsNothingPaintsNothing)
+{
+    open();
+    advance(4s);
+    ASSERT_GT(live().rowCount(), 30);
+    live().click(2, "CTV_MAIN_STATUS_CD");
+    QCoreApplication::processEvents();
+
+    // Short of the tenth second, when the minutes are shown anew.
+    const PaintCount idle(*board);
+    poll();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(idle.painted(), IsEmpty());
+
+    const PaintCount changed(*board);
+    server.command("setStatus", {{"order", live().text(0, "CTV_MAIN_ORD_NO")}, {"status", 4002}});
+    poll();
+    QCoreApplication::processEvents();
+    EXPECT_THAT(changed.painted(), Contains("GridHeader"));
 }
 
 TEST_F(BusyBoard, AReloadOfTheWholeDayKeepsTheFocusAndTheRowsInView)

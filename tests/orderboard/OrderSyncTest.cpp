@@ -233,6 +233,23 @@ TEST_F(OrderSync, AnotherGroupsRequestAppearsAfterItsShareTime)
     EXPECT_EQ(counters(), "0 0 0 0 0 0 0 0 0");
 }
 
+TEST_F(OrderSync, ARequestFollowsTheTickedBranchesAtTheNextLoad)
+{
+    open();
+    toggleBranches({2});
+    // Of the other branch and never shared, so only ticking that branch shows it.
+    receive({orderRow(1, {{5, "2001"}, {43, "B0002"}, {35, "8002"}, {54, "8002"}, {53, "-1"}})});
+    EXPECT_THAT(liveNumbers(), IsEmpty());
+
+    toggleBranches({2});
+    receive({});
+    EXPECT_EQ(liveNumbers(), QStringList{"1"});
+    EXPECT_EQ(counters(), "1 0 1 0 0 0 0 0 0");
+    toggleBranches({2});
+    receive({});
+    EXPECT_THAT(liveNumbers(), IsEmpty());
+}
+
 TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
 {
     open();

@@ -1,5 +1,6 @@
 #include "BoardTest.h"
 #include "support/Rows.h"
+#include "widgets/grid/GridFooter.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -40,6 +41,17 @@ protected:
         return orderRow(0, {{0, number}, {5, status}, {36, "B0001"}, {68, stamp}}).mid(0, 86);
     }
 };
+
+TEST_F(SameDayTest, BothViewsHaveAFooterRow)
+{
+    for (const auto& [tab, grid] : {std::pair{"tbA3SameDay", "grdA3View"}, std::pair{"tbHUBSameDay", "grdHUBView"}}) {
+        turnTo(tab, grid);
+        const auto* footer = child<GridView>(*board, grid)->findChild<GridFooter*>();
+        ASSERT_NE(footer, nullptr);
+        EXPECT_TRUE(footer->isVisible()) << grid;
+        EXPECT_GT(footer->height(), 0) << grid;
+    }
+}
 
 TEST_F(SameDayTest, AParcelMovesThroughItsLegs)
 {

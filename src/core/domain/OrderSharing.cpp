@@ -13,13 +13,17 @@ namespace {
 
 constexpr seconds Never{10'000'000};
 
+seconds delayOf(const ShareQuery& order)
+{
+    return order.delaySeconds == -1 ? Never : seconds(order.delaySeconds);
+}
+
 bool isSharedByNow(const ShareQuery& order, const QStringList& partnerGroups)
 {
     if (!OrderStatus::isRequested(order.status))
         return false;
     const LocalTime now = localNow();
-    const seconds delay = order.delaySeconds == -1 ? Never : seconds(order.delaySeconds);
-    const LocalTime offered = parseServerTime(order.orderTime).value_or(now) + delay;
+    const LocalTime offered = parseServerTime(order.orderTime).value_or(now) + delayOf(order);
     return now >= offered && std::ranges::any_of(SHARE_GROUP, [&](const TSHARE_GROUP& rule) {
                return rule.DVRY_TYPE_CD == order.ownGroup && partnerGroups.contains(rule.SH_DVRY_TYPE_CD)
                       && now >= offered + seconds(rule.SHARE_TIME);
@@ -64,6 +68,35 @@ bool CheckOrderShareView(const ShareQuery& order)
     if (type == UserType::HeadOffice)
         return isShownToHeadOffice(order);
     return type == UserType::Operator;
+}
+
+std::optional<LocalTime> nextShareMoment(const ShareQuery& order, LocalTime now)
+{
+    // Only the sharing of a request moves with the clock, and only while its order time can be read.
+    const auto ordered = parseServerTime(order.orderTime);
+    if (!order.shareCheck || !OrderStatus::isRequested(order.status) || !ordered)
+        return std::nullopt;
+    const LocalTime offered = *ordered + delayOf(order);
+    std::optional<LocalTime> next;
+    for (const TSHARE_GROUP& rule : SHARE_GROUP) {
+        const LocalTime moment = offered + std::max(seconds(0), seconds(rule.SHARE_TIME));
+        if (rule.DVRY_TYPE_CD == order.ownGroup && moment > now && (!next || moment < *next))
+            next = moment;
+    }
+    return next;
+}
+
+QString shareViewInputs()
+{
+    QStringList inputs{USER_INFO.userType(),         USER_INFO.BR,
+                       USER_INFO.MNG_DVRY_TYPE_CD,   USER_INFO.ST_DVRY_TYPE_CD,
+                       USER_INFO.BR_ST_CODE,         GSL_SEL_BR_CODE.join(u','),
+                       GSL_SEL_DVRY_TYPE.join(u','), GSL_SEL_BR_ST.join(u','),
+                       GSL_SEL_BRST_CODE.join(u',')};
+    for (const TSHARE_GROUP& rule : SHARE_GROUP)
+        inputs << QString(rule.DVRY_TYPE_CD) + u'>' + QString(rule.SH_DVRY_TYPE_CD) + u'@'
+                      + QString::number(rule.SHARE_TIME);
+    return inputs.join(u'|');
 }
 
 int GetShareTime(QStringView group)

@@ -9,7 +9,7 @@
 #include "session/CodeTables.h"
 #include "session/Events.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace board {
 namespace {
@@ -48,8 +48,10 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
     const Position position = m_reload ? m_positionBeforeReload : positionFor(place);
     {
         const Update update(*this);
-        if (changes.cleared)
+        if (changes.cleared) {
             clear();
+            m_awaitingAnswer.clear();
+        }
         QSet<QString> gone;
         for (const OrderChange& change : changes.list) {
             if (change.place == place) {
@@ -59,8 +61,8 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
                 gone.insert(change.order.number());
             }
         }
-        if (!gone.isEmpty())
-            removeIf([&](const OrderRecord& record) { return gone.contains(record.order.number()); });
+        m_awaitingAnswer.subtract(gone);
+        removeKeys(gone);
     }
     m_reload.reset();
     if (position.hadFocus && focusedRecordIndex() < 0 && shownCount() > 0)
@@ -76,6 +78,7 @@ void OrderGrid::dropForReload(Place place)
         m_reload.emplace(*this);
     }
     clear();
+    m_awaitingAnswer.clear();
 }
 
 OrderGrid::Position OrderGrid::positionFor(Place place) const
@@ -126,6 +129,14 @@ void OrderGrid::setPaymentText(const QString& text)
     setFooterText(columnName("ADDR4"), text);
 }
 
+bool OrderGrid::showsUnconfirmedAppOrder() const
+{
+    return std::ranges::any_of(m_awaitingAnswer, [this](const QString& number) {
+        const int index = indexOf(number);
+        return index >= 0 && isRecordShown(index) && record(index).order.isUnconfirmedAppOrder();
+    });
+}
+
 void OrderGrid::takeCodeTables()
 {
     using namespace session;
@@ -142,6 +153,10 @@ void OrderGrid::takeCodeTables()
 
 void OrderGrid::write(const Order& order)
 {
+    if (order.awaitsStoreAnswer())
+        m_awaitingAnswer.insert(order.number());
+    else
+        m_awaitingAnswer.remove(order.number());
     const int index = indexOf(order.number());
     if (index < 0) {
         append({order});

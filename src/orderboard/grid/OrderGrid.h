@@ -5,6 +5,8 @@
 #include "orderboard/sync/OrderChange.h"
 #include "widgets/grid/Grid.h"
 
+#include <QSet>
+
 #include <optional>
 
 namespace board {
@@ -41,6 +43,9 @@ public:
     /// The text under the destination column.
     void setPaymentText(const QString& text);
 
+    /// Whether a shown order is one that its store has left unanswered too long. Knows the orders that apply() wrote.
+    bool showsUnconfirmedAppOrder() const;
+
 private:
     QString columnName(const char* suffix) const { return objectName() + u'_' + suffix; }
     void takeCodeTables();
@@ -55,6 +60,8 @@ private:
 
     QString m_layoutSection;
     OrderFilter m_filter;
+    /// The orders that wait for their store's answer: the few that the alarm looks at.
+    QSet<QString> m_awaitingAnswer;
     std::optional<Update> m_reload;
     Position m_positionBeforeReload;
 };

@@ -166,9 +166,14 @@ LocalTime Order::sharedFrom() const
     return (requested ? *requested : localNow() - days(10)) + seconds(GetShareTime(view(Group))) + delay;
 }
 
+bool Order::awaitsStoreAnswer() const
+{
+    return view(Path) == AppOrderPath && view(PromisedArrival).isEmpty();
+}
+
 bool Order::isUnconfirmedAppOrder() const
 {
-    if (view(Path) != AppOrderPath || !view(PromisedArrival).isEmpty())
+    if (!awaitsStoreAnswer())
         return false;
     const auto ordered = parseServerTime(view(OrderedAt));
     return ordered && floor<seconds>(localNow() - *ordered) > TimeToConfirm;

@@ -75,7 +75,9 @@ public:
     /// When a request opens to the partners of its delivery group.
     LocalTime sharedFrom() const;
 
-    /// An order from the app that its store has left unanswered for more than ten seconds.
+    /// An order from the app that its store has not answered yet.
+    bool awaitsStoreAnswer() const;
+    /// The same for more than ten seconds.
     bool isUnconfirmedAppOrder() const;
 
 private:

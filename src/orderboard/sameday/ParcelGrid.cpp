@@ -10,7 +10,7 @@
 namespace board {
 
 ParcelGrid::ParcelGrid(const QString& name, const RowGrid::Columns& columns, const ParcelList& list)
-    : RowGrid(columns, {.filterButtons = true, .findPanel = true})
+    : RowGrid(columns, {.filterButtons = true, .findPanel = true, .footerRow = true})
     , m_list(list)
 {
     setObjectName(name);

@@ -27,26 +27,32 @@ void proc_GetStCallIndex(const Order& order, int step)
         store->*StoreCounters[static_cast<int>(order.statusKind()) - 1] += step;
 }
 
-bool isSharedWithUser(const Order& order)
+ShareQuery shareQueryOf(const Order& order)
 {
     const bool assigned = order.isAssigned();
-    return CheckOrderShareView({.shareCheck = order.isDelivery(),
-                                .delaySeconds = order.shareDelaySeconds(),
-                                .secondBranch = order.text(DeliveringBranch),
-                                .orderTime = order.text(RequestedAt),
-                                .status = order.text(Status),
-                                .storeGroup = assigned ? order.text(RiderGroup) : QString(),
-                                .branchStore = assigned ? order.text(RiderStore) : QString(),
-                                .orderGroup = order.text(StoreGroup),
-                                .ownGroup = order.text(Group),
-                                .branch = order.text(Branch)});
+    return {.shareCheck = order.isDelivery(),
+            .delaySeconds = order.shareDelaySeconds(),
+            .secondBranch = order.text(DeliveringBranch),
+            .orderTime = order.text(RequestedAt),
+            .status = order.text(Status),
+            .storeGroup = assigned ? order.text(RiderGroup) : QString(),
+            .branchStore = assigned ? order.text(RiderStore) : QString(),
+            .orderGroup = order.text(StoreGroup),
+            .ownGroup = order.text(Group),
+            .branch = order.text(Branch)};
 }
 
 Place placeFor(const Order& order)
 {
     if (order.isEnded())
         return Place::Completed;
-    return GI_SEL_BR_CNT != 1 || isSharedWithUser(order) ? Place::Live : Place::Hidden;
+    return GI_SEL_BR_CNT != 1 || CheckOrderShareView(shareQueryOf(order)) ? Place::Live : Place::Hidden;
+}
+
+/// All that decides the place of an order besides the order and the clock.
+QString placeInputs()
+{
+    return QString::number(GI_SEL_BR_CNT) + u'|' + shareViewInputs();
 }
 
 /// A stamp cannot tell apart two changes of one moment, nor any changes of a row that carries only its order time;
@@ -130,6 +136,8 @@ void OrderBook::clear()
 {
     m_entries.clear();
     gsl_ReadyOrdNo.clear();
+    m_shareMoments.clear();
+    m_placeInputs.clear();
     m_changeLists.GSL_ORD_CHANGED.clear();
     m_changes = {.cleared = true};
     proc_ReCalc_CallSum();
@@ -155,8 +163,20 @@ void OrderBook::take(const Order& order)
 
 void OrderBook::func_Load_Ready_Data()
 {
-    for (const QString& number : gsl_ReadyOrdNo)
-        reviewPlace(m_entries.at(number));
+    if (QString inputs = placeInputs(); inputs != m_placeInputs) {
+        m_placeInputs = std::move(inputs);
+        for (const QString& number : gsl_ReadyOrdNo)
+            reviewPlace(m_entries.at(number));
+        return;
+    }
+    // Otherwise only the clock has moved, and only the hidden requests whose moment has come can have changed.
+    const LocalTime now = localNow();
+    while (!m_shareMoments.empty() && m_shareMoments.begin()->first <= now) {
+        const QString number = m_shareMoments.begin()->second;
+        m_shareMoments.erase(m_shareMoments.begin());
+        if (const auto found = m_entries.find(number); found != m_entries.end() && found->second.order.isRequested())
+            reviewPlace(found->second);
+    }
 }
 
 void OrderBook::proc_ReCalc_CallSum()
@@ -207,12 +227,22 @@ void OrderBook::put(Entry& entry, const Order& order, Place place)
     entry.order = order;
     entry.place = place;
     count(entry, 1);
+    if (place == Place::Hidden && order.isRequested())
+        awaitShareMoment(order);
 }
 
 void OrderBook::reviewPlace(Entry& entry)
 {
     if (const Place place = placeFor(entry.order); place != entry.place)
         put(entry, entry.order, place);
+    else if (place == Place::Hidden)
+        awaitShareMoment(entry.order);
+}
+
+void OrderBook::awaitShareMoment(const Order& order)
+{
+    if (const auto moment = nextShareMoment(shareQueryOf(order), localNow()))
+        m_shareMoments.emplace(*moment, order.number());
 }
 
 void OrderBook::count(const Entry& entry, int step)

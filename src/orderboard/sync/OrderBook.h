@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/Times.h"
 #include "orderboard/order/OrderTally.h"
 #include "orderboard/sync/ChangeLists.h"
 #include "orderboard/sync/OrderChange.h"
@@ -54,7 +55,9 @@ private:
     };
 
     void put(Entry& entry, const Order& order, Place place);
+    /// Places the order anew; a hidden request is looked at again when its moment comes.
     void reviewPlace(Entry& entry);
+    void awaitShareMoment(const Order& order);
     void count(const Entry& entry, int step);
     void proc_Update_Order_Cache(const Order* known, const Order& order);
     void takeFromRider(const Order& order);
@@ -63,6 +66,10 @@ private:
     ChangeLists& m_changeLists;
     std::map<QString, Entry> m_entries;
     std::set<QString> gsl_ReadyOrdNo;
+    /// The hidden requests, each by the moment from which the clock alone may show it.
+    std::multimap<LocalTime, QString> m_shareMoments;
+    /// What the requests were last placed for, besides themselves and the clock.
+    QString m_placeInputs;
     OrderTally m_tally;
     OrderChanges m_changes;
 };

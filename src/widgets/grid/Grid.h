@@ -5,9 +5,11 @@
 #include "widgets/grid/RecordSource.h"
 #include "widgets/grid/VectorEdits.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <vector>
 
 /// A grid that owns a vector of records and is declared by a table of columns:
@@ -102,6 +104,22 @@ public:
         return static_cast<int>(indices.size());
     }
 
+    /// Removes the records with these keys (see setKey) in one pass, without looking at the others. Returns their
+    /// number.
+    template <std::ranges::input_range Keys>
+    int removeKeys(const Keys& keys)
+    {
+        std::vector<int> indices;
+        for (const QString& key : keys) {
+            if (const int index = indexOf(key); index >= 0)
+                indices.push_back(index);
+        }
+        std::ranges::sort(indices);
+        indices.erase(std::ranges::unique(indices).begin(), indices.end());
+        removeAll(indices);
+        return static_cast<int>(indices.size());
+    }
+
     /// Gives each record a unique key, for indexOf() and so that the focus survives a reload.
     void setKey(std::function<QString(const Record&)> key)
     {
@@ -174,6 +192,8 @@ private:
 
     void removeAll(std::span<const int> ascendingIndices)
     {
+        if (ascendingIndices.empty())
+            return;
         eraseElements(store().records, ascendingIndices);
         recordsRemoved(ascendingIndices);
     }

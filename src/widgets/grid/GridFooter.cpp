@@ -5,10 +5,11 @@
 
 #include <QPainter>
 
-GridFooter::GridFooter(const GridModel& model, const GridGeometry& geometry, QWidget* parent)
+GridFooter::GridFooter(const GridModel& model, const GridGeometry& geometry, bool alwaysShown, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
     , m_geometry(geometry)
+    , m_alwaysShown(alwaysShown)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -16,7 +17,7 @@ GridFooter::GridFooter(const GridModel& model, const GridGeometry& geometry, QWi
 int GridFooter::arrange(const QFont& font)
 {
     m_text.setFont(font);
-    return m_model.columns().hasFooter() ? QFontMetrics(font).height() + 10 : 0;
+    return m_alwaysShown || m_model.columns().hasFooter() ? QFontMetrics(font).height() + 10 : 0;
 }
 
 void GridFooter::paintEvent(QPaintEvent*)

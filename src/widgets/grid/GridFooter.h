@@ -12,9 +12,10 @@ class GridFooter : public QWidget {
     Q_OBJECT
 
 public:
-    GridFooter(const GridModel& model, const GridGeometry& geometry, QWidget* parent);
+    /// When always shown, the row stands even when no column has a summary.
+    GridFooter(const GridModel& model, const GridGeometry& geometry, bool alwaysShown, QWidget* parent);
 
-    /// Follows a change of the columns or the font, and returns the height needed: 0 when no column has a summary.
+    /// Follows a change of the columns or the font, and returns the height needed: 0 when the row is not shown.
     int arrange(const QFont& font);
 
     /// The texts that the last paint could not show whole in the part of their room that is in view.
@@ -29,6 +30,7 @@ private:
 
     const GridModel& m_model;
     const GridGeometry& m_geometry;
+    const bool m_alwaysShown;
     GridTextPainter m_text;
     QStringList m_cut;
 };

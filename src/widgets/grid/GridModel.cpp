@@ -9,7 +9,7 @@ GridModel::GridModel(std::vector<GridColumn> columns, std::unique_ptr<RecordSour
     , m_rows(*this)
 {
     connect(&m_columns, &GridColumns::declarationChanged, this, [this] { m_rows.invalidateAll(); });
-    connect(&m_columns, &GridColumns::changed, this, &GridModel::announce);
+    connect(&m_columns, &GridColumns::changed, this, &GridModel::noteChange);
 }
 
 CellValue GridModel::sortValue(int record, int column) const
@@ -46,7 +46,7 @@ void GridModel::moveRecord(int from, int to)
     m_records.move(from, to);
     m_rows.remove(std::array{from});
     m_rows.insert(to, 1);
-    announce();
+    noteChange();
 }
 
 int GridModel::recordAt(int row) const
@@ -66,7 +66,7 @@ void GridModel::setSortKeys(std::vector<SortKey> keys)
         key.column = m_columns.resolve(key.column);
     m_sortKeys = std::move(keys);
     m_rows.invalidateAll();
-    announce();
+    noteChange();
 }
 
 void GridModel::setFilter(FilterOwner owner, const GridFilter& filter)
@@ -81,7 +81,7 @@ void GridModel::setFilter(FilterOwner owner, const GridFilter& filter)
 void GridModel::refilter()
 {
     m_rows.invalidateFilter();
-    announce();
+    noteChange();
 }
 
 bool GridModel::accepts(int record) const
@@ -124,7 +124,7 @@ void GridModel::setFooter(int column, std::function<QString()> text)
     m_footers.insert(column, std::move(text));
     if (m_columns[column].summary == ColumnSummary::Blank)
         m_columns.change(column, [](GridColumn& declared) { declared.summary = ColumnSummary::Custom; });
-    announce();
+    noteChange();
 }
 
 void GridModel::setFocusedRecord(int record)
@@ -134,6 +134,7 @@ void GridModel::setFocusedRecord(int record)
         return;
     m_focusMoved |= focus.isNull() ? !m_focus.isNull() : record != focusedRecord();
     m_focus = focus;
+    m_changed |= m_focusMoved;
     announce();
 }
 
@@ -149,21 +150,21 @@ void GridModel::recordsInserted(int at, int count)
     m_rows.insert(at, count);
     for (int record = at; record < at + count; ++record)
         m_records.setKey(record, m_source->key(record));
-    announce();
+    noteChange();
 }
 
 void GridModel::recordChanged(int record)
 {
     m_records.setKey(record, m_source->key(record));
     m_rows.invalidate(record);
-    announce();
+    noteChange();
 }
 
 void GridModel::recordsRemoved(std::span<const int> records)
 {
     m_records.remove(records);
     m_rows.remove(records);
-    announce();
+    noteChange();
 }
 
 void GridModel::recordsReplaced(int count)
@@ -197,9 +198,15 @@ const GridRows& GridModel::rows() const
     return m_rows;
 }
 
+void GridModel::noteChange()
+{
+    m_changed = true;
+    announce();
+}
+
 void GridModel::announce()
 {
-    if (m_updateDepth > 0)
+    if (m_updateDepth > 0 || !m_changed)
         return;
 
     // The focus never slides to a neighbour: the next command would hit a record that the user did not choose.
@@ -207,6 +214,7 @@ void GridModel::announce()
     const bool focusLost = !m_focus.isNull() && (record < 0 || !accepts(record));
     m_focus = focusLost ? RecordRef() : m_records.refer(record);
 
+    m_changed = false;
     emit changed();
     if (std::exchange(m_focusMoved, false) || focusLost)
         emit focusedRecordChanged(focusedRecord());

@@ -79,7 +79,7 @@ public:
     void timePassed();
 
 signals:
-    /// Comes once for a whole update, and makes the model do no work.
+    /// Comes once for a whole update that changed anything, and makes the model do no work.
     void changed();
     void focusedRecordChanged(int record);
     /// The columns that read the clock may show other values, and nothing else has changed.
@@ -87,6 +87,8 @@ signals:
 
 private:
     const GridRows& rows() const;
+    /// Something that is shown has changed.
+    void noteChange();
     void announce();
 
     GridColumns m_columns;
@@ -98,5 +100,6 @@ private:
     QHash<int, std::function<QString()>> m_footers;
     RecordRef m_focus;
     bool m_focusMoved = false;
+    bool m_changed = false;
     int m_updateDepth = 0;
 };

@@ -10,4 +10,5 @@ struct GridOptions {
     bool filterButtonsPinned = false; ///< They show without the mouse over them.
     bool findPanel = false;           ///< Ctrl+F opens a search through all shown columns.
     bool filterRow = false;           ///< A row of search edits stands under the header.
+    bool footerRow = false;           ///< A footer row stands under the rows even when no column has a footer.
 };

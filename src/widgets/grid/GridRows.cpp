@@ -4,6 +4,14 @@
 #include "widgets/grid/VectorEdits.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+/// Below one record read anew in so many, each is looked up among the sorted ones instead of merged with them all.
+constexpr int FewReread = 16;
+
+} // namespace
 
 GridRows::Summand GridRows::Summand::of(const CellValue& number)
 {
@@ -46,12 +54,16 @@ void GridRows::insert(int at, int count)
             record += record >= at ? count : 0;
     }
     m_states.insert(m_states.begin() + at, count, {});
+    m_places.insert(m_places.begin() + at, count, {});
     m_fresh = false;
 }
 
 void GridRows::remove(std::span<const int> records)
 {
+    for (const int record : records)
+        keepTotals(m_states[record], -1);
     eraseElements(m_states, records);
+    eraseElements(m_places, records);
     for (int& record : m_sorted)
         record = indexAfterErasing(record, records);
     std::erase(m_sorted, -1);
@@ -61,21 +73,24 @@ void GridRows::remove(std::span<const int> records)
 void GridRows::clear()
 {
     m_states.clear();
+    m_places.clear();
     m_sorted.clear();
     m_fresh = false;
+    m_totalsStale = true;
 }
 
 void GridRows::invalidate(int record)
 {
-    m_states[record].stale = true;
+    m_places[record].stale = true;
     m_fresh = false;
 }
 
 void GridRows::invalidateAll()
 {
-    for (State& state : m_states)
-        state.stale = true;
+    for (Place& place : m_places)
+        place.stale = true;
     m_fresh = false;
+    m_totalsStale = true;
 
     m_totalledColumns.clear();
     for (int column = 0; column < m_model.columns().count(); ++column) {
@@ -109,12 +124,14 @@ void GridRows::refresh()
     if (m_fresh)
         return;
     if (std::exchange(m_clockStale, false)) {
-        for (int record = 0; record < std::ssize(m_states); ++record)
-            m_states[record].stale = m_states[record].stale || movedWithClock(record);
+        for (int record = 0; record < std::ssize(m_places); ++record)
+            m_places[record].stale = m_places[record].stale || movedWithClock(record);
     }
-    for (int record = 0; record < std::ssize(m_states); ++record) {
-        if (m_filterStale || m_states[record].stale)
-            m_states[record].passes = m_model.accepts(record);
+    // A new filter may take any record in or out.
+    m_totalsStale |= m_filterStale;
+    for (int record = 0; record < std::ssize(m_places); ++record) {
+        if (m_filterStale || m_places[record].stale)
+            m_places[record].passes = m_model.accepts(record);
     }
     placeStaleRecords();
     collectShown();
@@ -131,6 +148,7 @@ GridRows::Total GridRows::total(int column) const
 void GridRows::read(int record)
 {
     State& state = m_states[record];
+    keepTotals(state, -1);
     const std::vector<SortKey>& keys = m_model.sortKeys();
     for (std::size_t key = 0; key < keys.size(); ++key)
         state.sortValues[key] = m_model.sortValue(record, keys[key].column.index);
@@ -138,7 +156,23 @@ void GridRows::read(int record)
     state.summands.resize(m_totalledColumns.size());
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
         state.summands[i] = Summand::of(m_model.value(record, m_totalledColumns[i]).toNumber());
-    state.stale = false;
+    m_places[record].stale = false;
+    if (m_places[record].passes)
+        keepTotals(state, 1);
+}
+
+void GridRows::keepTotals(State& state, int step)
+{
+    if (m_totalsStale || state.counted == (step > 0))
+        return;
+    // Real numbers come out exact only when they are added up in the order of the rows.
+    if (std::ranges::any_of(state.summands, [](const Summand& number) { return number.kind == Summand::Kind::Real; })) {
+        m_totalsStale = true;
+        return;
+    }
+    for (std::size_t i = 0; i < m_totals.size(); ++i)
+        m_totals[i].add(state.summands[i], step);
+    state.counted = step > 0;
 }
 
 bool GridRows::movedWithClock(int record) const
@@ -171,30 +205,52 @@ bool GridRows::precedes(int left, int right) const
 
 void GridRows::placeStaleRecords()
 {
-    std::erase_if(m_sorted, [this](int record) { return m_states[record].stale; });
+    std::erase_if(m_sorted, [this](int record) { return m_places[record].stale; });
     const auto placed = std::ssize(m_sorted);
-    for (int record = 0; record < std::ssize(m_states); ++record) {
-        if (m_states[record].stale) {
+    for (int record = 0; record < std::ssize(m_places); ++record) {
+        if (m_places[record].stale) {
             read(record);
             m_sorted.push_back(record);
         }
     }
     const auto byKeys = [this](int left, int right) { return precedes(left, right); };
     std::stable_sort(m_sorted.begin() + placed, m_sorted.end(), byKeys);
-    std::inplace_merge(m_sorted.begin(), m_sorted.begin() + placed, m_sorted.end(), byKeys);
+    const auto reread = std::ssize(m_sorted) - placed;
+    if (reread * FewReread > placed) {
+        std::inplace_merge(m_sorted.begin(), m_sorted.begin() + placed, m_sorted.end(), byKeys);
+        return;
+    }
+    // A few records are looked up among the others, which need not be compared with them all.
+    std::vector<int> merged;
+    merged.reserve(m_sorted.size());
+    auto next = m_sorted.begin();
+    const auto placedEnd = m_sorted.begin() + placed;
+    for (auto record = placedEnd; record != m_sorted.end(); ++record) {
+        const auto at = std::lower_bound(next, placedEnd, *record, byKeys);
+        merged.insert(merged.end(), next, at);
+        merged.push_back(*record);
+        next = at;
+    }
+    merged.insert(merged.end(), next, placedEnd);
+    m_sorted = std::move(merged);
 }
 
 void GridRows::collectShown()
 {
     m_shown.clear();
-    m_totals.assign(m_totalledColumns.size(), {});
+    const bool recount = std::exchange(m_totalsStale, false);
+    if (recount)
+        m_totals.assign(m_totalledColumns.size(), {});
     for (const int record : m_sorted) {
-        State& state = m_states[record];
-        state.row = state.passes ? static_cast<int>(m_shown.size()) : -1;
-        if (!state.passes)
+        Place& place = m_places[record];
+        place.row = place.passes ? static_cast<int>(m_shown.size()) : -1;
+        if (place.passes)
+            m_shown.push_back(record);
+        if (!recount)
             continue;
-        m_shown.push_back(record);
-        for (std::size_t i = 0; i < m_totals.size(); ++i)
+        State& state = m_states[record];
+        state.counted = place.passes;
+        for (std::size_t i = 0; place.passes && i < m_totals.size(); ++i)
             m_totals[i].add(state.summands[i]);
     }
 }

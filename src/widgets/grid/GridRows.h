@@ -30,13 +30,14 @@ public:
     /// The sum of a column's numbers. Integers are added apart from real numbers, so that money stays exact.
     struct Total {
         void add(const CellValue& number) { add(Summand::of(number)); }
-        void add(const Summand& number)
+        /// A step of -1 takes the number back out.
+        void add(const Summand& number, int step = 1)
         {
             if (number.kind == Summand::Kind::None)
                 return;
-            ++count;
-            integers += number.integer;
-            reals += number.real;
+            count += step;
+            integers += step * number.integer;
+            reals += step * number.real;
         }
         CellValue sum() const;
         CellValue figure(ColumnSummary summary, int rowCount) const;
@@ -71,21 +72,29 @@ public:
     const std::vector<int>& shown() const { return m_shown; }
 
     /// -1 when the record is filtered out.
-    int rowOf(int record) const { return m_states[record].row; }
+    int rowOf(int record) const { return m_places[record].row; }
 
     /// Only columns with a sum or an average in their footer are totalled.
     Total total(int column) const;
 
 private:
+    /// What is read of a record.
     struct State {
         std::array<CellValue, MaxSortKeys> sortValues;
         std::vector<Summand> summands;
+        bool counted = false; ///< Its summands are in the totals.
+    };
+
+    /// Where a record stands, apart from State, so that a walk over all records touches little memory.
+    struct Place {
         int row = -1;
         bool passes = false;
         bool stale = true;
     };
 
     void read(int record);
+    /// Adds the summands to the totals or takes them out, or leaves that to a recount in the order of the rows.
+    void keepTotals(State& state, int step);
     bool movedWithClock(int record) const;
     bool precedes(int left, int right) const;
     void placeStaleRecords();
@@ -93,6 +102,7 @@ private:
 
     const GridModel& m_model;
     std::vector<State> m_states;
+    std::vector<Place> m_places;
     std::vector<int> m_sorted;
     std::vector<int> m_shown;
     std::vector<int> m_totalledColumns;
@@ -100,4 +110,5 @@ private:
     bool m_fresh = true;
     bool m_filterStale = false;
     bool m_clockStale = false;
+    bool m_totalsStale = true;
 };

@@ -28,7 +28,7 @@ GridTable::GridTable(GridModel& model, const GridOptions& options, QWidget* pare
     , m_painter(model)
     , m_header(new GridHeader(model, m_geometry, m_options, this))
     , m_filterRow(options.filterRow ? new GridFilterRow(model, m_geometry, this) : nullptr)
-    , m_footer(new GridFooter(model, m_geometry, this))
+    , m_footer(new GridFooter(model, m_geometry, options.footerRow, this))
 {
     setFrameShape(NoFrame);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

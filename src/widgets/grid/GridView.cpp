@@ -233,6 +233,9 @@ QString GridView::footerText(const ColumnId& column) const
 
 void GridView::setFooterText(const ColumnId& column, const QString& text)
 {
+    const int index = resolve(column);
+    if (m_model->hasOwnFooter(index) && m_model->footerText(index) == text)
+        return;
     setFooter(column, [text] { return text; });
 }
 

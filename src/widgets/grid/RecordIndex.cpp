@@ -48,11 +48,28 @@ void RecordIndex::setKey(int record, const QString& key)
 
 void RecordIndex::remove(std::span<const int> records)
 {
+    if (records.empty())
+        return;
     for (const int record : records)
         setKey(record, {});
+    // Only the records after the first one removed move. When they are few, as when the newest go, each is looked up.
+    const int first = records.front();
+    if (static_cast<qsizetype>(count() - first) * 4 < m_indexOfKey.size()) {
+        std::size_t erased = 0;
+        for (int record = first; record < count(); ++record) {
+            if (erased < records.size() && records[erased] == record) {
+                ++erased;
+                continue;
+            }
+            const auto found = m_indexOfKey.find(m_identities[record].key);
+            if (found != m_indexOfKey.end() && *found == record)
+                *found = record - static_cast<int>(erased);
+        }
+    } else {
+        for (int& record : m_indexOfKey)
+            record = indexAfterErasing(record, records);
+    }
     eraseElements(m_identities, records);
-    for (int& record : m_indexOfKey)
-        record = indexAfterErasing(record, records);
 }
 
 void RecordIndex::move(int from, int to)

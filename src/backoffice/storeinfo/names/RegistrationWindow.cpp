@@ -7,8 +7,7 @@
 #include "widgets/BrowserView.h"
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
-
-#include <QScreen>
+#include "widgets/ScreenFit.h"
 
 TFRM_WORD_ADDR::TFRM_WORD_ADDR(QWidget* parent)
     : QDialog(parent)
@@ -21,9 +20,7 @@ TFRM_WORD_ADDR::TFRM_WORD_ADDR(QWidget* parent)
     connectGuarded(Chromium1, &BrowserView::alertReceived, this, "Chromium1Jsdialog",
                    [](const QString& text) { ShowMsgBox(text); });
 
-    const QRect desktop = screen()->availableGeometry();
-    resize(QSize(1254, 861).boundedTo(desktop.size()));
-    move(desktop.center() - rect().center());
+    openWithinScreen(*this, QSize(1254, 861) + frameAllowance(*this));
     connectGuarded(this, &QDialog::finished, this, "FormClose", [] { session::proc_Sys_Addr(); });
 }
 
