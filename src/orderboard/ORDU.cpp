@@ -118,6 +118,7 @@ void TFRM_ORD::connectPolling()
                        .waitingTimes = [this] { emit m_feed.waitingTimesDue(); },
                        .groupDisplay = [this] { CLB_DVRY_INFO->proc_Dvry_Display(); }};
     connect(&m_polling, &PollingLoop::ticked, CLB_DVRY_INFO, &NoticeTicker::turn);
+    connect(&m_polling, &PollingLoop::ticked, CTV_MAIN, &OrderGrid::restyleByTheClock);
     connect(&m_filters->searchEdits(), &SearchEdits::editingChanged, &m_polling, &PollingLoop::setHeld);
     connect(&TMR_PASS_TIME, &platform::Timer::timeout, CTV_MAIN, &OrderGrid::refreshMinutes);
     TMR_PASS_TIME.start();

@@ -27,18 +27,24 @@ unsigned chooseSeed()
     return given ? seed : SuiteSeed;
 }
 
+/// Each row with its colours, and the footers; minutes since or until a moment change while the boards are
+/// compared.
 QStringList rowsOf(QWidget& board, const QString& gridName)
 {
+    static const QRegularExpression minutes("^-?\\d+분$");
     const GridDriver grid(board, gridName);
     QStringList rows;
     for (int row = 0; row < grid.rowCount(); ++row) {
-        QStringList cells{gridName};
+        const CellStyle style = grid.style(row, 1);
+        QStringList cells{gridName, style.background.name(), style.foreground.name(), style.bold ? "bold" : ""};
         for (int column = 0; column < grid.grid().columnCount(); ++column)
             cells << grid.text(row, column);
-        // Minutes since or until a moment change while the boards are compared.
-        static const QRegularExpression minutes("^-?\\d+분$");
         rows << cells.replaceInStrings(minutes, "n분").join(u'|');
     }
+    QStringList footers{gridName + " footers"};
+    for (int column = 0; column < grid.grid().columnCount(); ++column)
+        footers << grid.footer(column);
+    rows << footers.replaceInStrings(minutes, "n분").join(u'|');
     return rows;
 }
 
@@ -63,9 +69,7 @@ QStringList FaultRun::boardRows() const
 {
     QCoreApplication::processEvents();
     QWidget& board = *child(window(), "FRM_ORD");
-    QStringList rows = rowsOf(board, "CTV_MAIN") + rowsOf(board, "CTV_MAIN_COMP");
-    rows.sort();
-    return rows;
+    return rowsOf(board, "CTV_MAIN") + rowsOf(board, "CTV_MAIN_COMP");
 }
 
 QStringList FaultRun::freshBoard()
@@ -123,4 +127,5 @@ void expectSameBoard(const QStringList& board, const QStringList& fresh)
         << "Only on the board:\n"
         << onlyBoard.join(u'\n').toStdString() << "\nOnly after a fresh load:\n"
         << onlyFresh.join(u'\n').toStdString();
+    EXPECT_EQ(board, fresh) << "the rows stand in another order than after a fresh load";
 }

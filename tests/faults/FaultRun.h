@@ -15,7 +15,8 @@ protected:
     /// A number in [low, high].
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
 
-    /// Every row of the live and the completed board, each as the texts of its cells, sorted.
+    /// Every row of the live and the completed board in the order shown, each as its colours and the texts of its
+    /// cells, and the footers of both.
     QStringList boardRows() const;
 
     /// The board of a program that has just started, on the server's present state. Ends the running one first.
@@ -37,5 +38,5 @@ private:
 /// Every regular file below the folder whose bytes hold the text in UTF-8 or in code page 949.
 QStringList filesHolding(const QString& folder, const QString& text);
 
-/// Fails with the rows that only one of the boards has.
+/// Fails with the rows that only one of the boards has, or when they stand in another order.
 void expectSameBoard(const QStringList& board, const QStringList& fresh);

@@ -8,6 +8,8 @@
 #include "platform/Xlsx.h"
 #include "session/Settings.h"
 
+#include <QAbstractScrollArea>
+#include <QPaintEvent>
 #include <QTest>
 
 using namespace testing;
@@ -341,4 +343,84 @@ TEST_F(BusyBoard, FillsByItselfAndAdvances)
     board->setPickingForMap(true);
     board->resize(1850, 990);
     saveScreenshot(*board, "board-large");
+}
+
+namespace {
+
+/// The region of the viewport that is painted while this lives.
+class ViewportPaints : public QObject {
+public:
+    explicit ViewportPaints(GridView& grid)
+        : viewport(grid.findChild<QAbstractScrollArea*>()->viewport())
+    {
+        viewport->installEventFilter(this);
+    }
+
+    /// Whether the whole of the first row was painted.
+    bool coverFirstRow() const { return QRegion(0, 2, viewport->width(), 1).subtracted(painted).isEmpty(); }
+
+    QWidget* viewport;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == viewport && event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(OrderGrids, ARowThatTurnsUnconfirmedIsRepaintedWholeByThePollThatFollows)
+{
+    open();
+    receive({orderRow(4, {{29, "1016"}, {6, "2026-03-02 12:29:50"}, {36, "3"}})});
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const CellStyle received = live().style(0, "CTV_MAIN_ORD_NO");
+    ViewportPaints paints(live().grid());
+    advance(4s); // polls at which nothing changed, and the ten seconds of an answer have run out
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(live().style(0, "CTV_MAIN_ORD_NO").background, QColor("#0000FF"));
+    EXPECT_NE(live().style(0, "CTV_MAIN_ORD_NO").background, received.background);
+    EXPECT_TRUE(paints.coverFirstRow()) << "painted " << paints.painted.rectCount() << " rects";
+
+    // Once turned, the row is not painted again until something changes.
+    paints.painted = {};
+    poll();
+    QApplication::processEvents();
+    EXPECT_TRUE(paints.painted.isEmpty());
+}
+
+TEST_F(OrderGrids, MinutesSortedByArePaintedAsTheyAge)
+{
+    open();
+    receive({orderRow(1), orderRow(2, {{6, "2026-03-02 12:20:00"}})});
+    live().clickHeader("CTV_MAIN_ADD_TIME");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ViewportPaints paints(live().grid());
+    advance(2min);
+    QApplication::processEvents();
+    EXPECT_TRUE(paints.coverFirstRow());
+}
+
+TEST_F(OrderGrids, AReloadRefusedHalfWayIsMadeWholeByTheNextPoll)
+{
+    open();
+    receive({orderRow(3), orderRow(2), orderRow(1)});
+    live().click(1, "CTV_MAIN_ORD_NO");
+    ASSERT_EQ(live().focusedRow(), 1);
+    server.scriptPackets(OrdersId, {{.value = "x", .rows1 = {orderRow(3)}}, {.code = "0", .message = "busy"}});
+    board->feed().forgetSyncKeys();
+    board->proc_Load_Order();
+    QApplication::processEvents();
+    server.script(OrdersId, {.value = "y", .rows1 = {orderRow(3), orderRow(2), orderRow(1)}});
+    board->proc_Load_Order();
+    QApplication::processEvents();
+    EXPECT_EQ(liveNumbers(), (QStringList{"3", "2", "1"}));
+    EXPECT_EQ(counters(), "3 3 0 0 0 0 0 0 0");
 }

@@ -2,6 +2,11 @@
 
 #include "core/uTcpClient.h"
 #include "session/Reference.h"
+#include "widgets/grid/GridTable.h"
+
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 
 #include <random>
 
@@ -21,16 +26,28 @@ protected:
         server.command("setStatus", {{"order", order}, {"status", status}});
     }
 
-    /// Every cell of both grids, the counters of the board and of the stores, and the riders' orders.
+    /// An inquiry keeps the minutes of its earlier status, which a fresh load cannot know.
+    static bool knowsItsPast(const GridColumn& column) { return column.name == "CTV_MAIN_ADD_TIME"; }
+
+    /// Every cell, footer and row colour of both grids, their focus and top rows, the counters of the board and of
+    /// the stores, and the riders' orders.
     QStringList snapshot() const
     {
-        QStringList lines{counters(), live().footer("CTV_MAIN_ADDR4")};
+        QStringList lines{counters()};
         for (const GridDriver& grid : {live(), completed()}) {
-            for (int column = 0; column < grid.grid().columnCount(); ++column) {
-                // An inquiry keeps the minutes of its earlier status, which a fresh load cannot know.
-                if (grid.grid().column(column).name != "CTV_MAIN_ADD_TIME")
-                    lines << grid.texts(column).join(u'|');
+            const GridView& view = grid.grid();
+            for (int column = 0; column < view.columnCount(); ++column) {
+                if (!knowsItsPast(view.column(column)))
+                    lines << grid.texts(column).join(u'|') << "footer " + view.footerText(column);
             }
+            QStringList colours;
+            for (int row = 0; row < grid.rowCount(); ++row) {
+                const CellStyle style = grid.style(row, 1);
+                colours << style.background.name() + ' ' + style.foreground.name() + (style.bold ? " bold" : "");
+            }
+            const int focused = grid.focusedRow();
+            lines << colours.join(u'|')
+                  << QString("focus %1 top %2").arg(focused < 0 ? QString() : grid.text(focused, 1)).arg(view.topRow());
         }
         for (const TST_LIST& store : ST_LIST)
             lines << QString::asprintf("%d %d %d %d %d", store.IST1, store.IST2, store.IST3, store.IST4, store.IST5);
@@ -49,8 +66,10 @@ protected:
         const auto pick = [&](const auto& choices) { return choices[dice() % choices.size()]; };
         const unsigned roll = dice() % 10;
         if (roll < 2 || orders.isEmpty()) {
+            // Some come from the delivery app, whose store must answer them.
             const QJsonObject draft{{"store", pick(QStringList{"S000004", "S000005", "S000006", "S000007"})},
-                                    {"group", pick(QStringList{"8001", "8002", "8003"})}};
+                                    {"group", pick(QStringList{"8001", "8002", "8003"})},
+                                    {"path", pick(QStringList{"1001", "1003", "1016"})}};
             orders << server.command("addOrder", draft).toString();
         } else if (roll < 5) {
             server.command("dispatch",
@@ -72,7 +91,124 @@ protected:
     }
 };
 
-class RandomRun : public OrderSync, public WithParamInterface<const char*> {};
+class RandomRun : public OrderSync, public WithParamInterface<const char*> {
+protected:
+    static void expectSameLines(const QStringList& run, const QStringList& fresh)
+    {
+        ASSERT_EQ(run.size(), fresh.size());
+        for (qsizetype line = 0; line < run.size(); ++line)
+            EXPECT_EQ(run[line], fresh[line]) << "line " << line << " differs from a fresh load";
+    }
+
+    /// The grid's header, rows and footer as they were last painted on the screen, with the minutes that a fresh load
+    /// cannot know blacked out; nothing for a grid on a tab in the back.
+    QImage painted(const GridDriver& grid) const
+    {
+        QCoreApplication::processEvents();
+        if (!grid.grid().isVisible())
+            return {};
+        const auto& table = *grid.grid().findChild<GridTable*>();
+        QImage image = board->screen()->grabWindow(board->winId()).toImage();
+        image = image.copy(QRect(table.mapTo(board.get(), QPoint()), table.size()));
+        const int rowsLeft = table.viewport()->geometry().left();
+        for (const GridGeometry::Section& section : table.columnGeometry().sections()) {
+            if (knowsItsPast(grid.grid().column(section.column)) && section.isInView()) {
+                const QRect column(rowsLeft + section.viewLeft, 0, section.viewRight - section.viewLeft,
+                                   image.height());
+                QPainter(&image).fillRect(column, Qt::black);
+            }
+        }
+        return image;
+    }
+
+    /// What both grids paint and show. Reading the grids may paint them anew, so the pictures come first.
+    struct Look {
+        QImage live;
+        QImage completed;
+        QStringList snapshot;
+    };
+    Look look() const { return {painted(live()), painted(completed()), snapshot()}; }
+
+    /// Lets the clock run second by second, painting what waits to be painted after each, as the event loop would.
+    void leaveAlone(std::chrono::seconds duration)
+    {
+        QCoreApplication::processEvents();
+        for (auto passed = 0s; passed < duration; passed += 1s) {
+            advance(1s);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    /// Lets the clock run until the minutes were shown anew, so that what is painted is of this moment.
+    void untilTheMinutesAreShown()
+    {
+        const auto sinceOpened = std::chrono::milliseconds(openedAt.msecsTo(platform::now()));
+        const auto refresh = std::chrono::milliseconds(10s);
+        advance(refresh - sinceOpened % refresh);
+    }
+
+    /// Where the two pictures differ, as "x,y width x height": empty when they are the same.
+    static QString differingArea(const QImage& run, const QImage& fresh)
+    {
+        if (run.size() != fresh.size())
+            return "the sizes";
+        QRect area;
+        for (int y = 0; y < run.height(); ++y) {
+            for (int x = 0; x < run.width(); ++x) {
+                if (run.pixel(x, y) != fresh.pixel(x, y))
+                    area |= QRect(x, y, 1, 1);
+            }
+        }
+        return area.isEmpty() ? QString()
+                              : QString("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    }
+
+    /// Where the user left the live grid.
+    struct Position {
+        QString focused;
+        QString top;
+        int left = 0;
+        bool keyboardFocus = false;
+    };
+
+    Position position() const
+    {
+        const auto numberAt = [this](int row) { return row < 0 ? QString() : live().text(row, "CTV_MAIN_ORD_NO"); };
+        return {.focused = numberAt(live().focusedRow()),
+                .top = numberAt(live().rowCount() > 0 ? live().grid().topRow() : -1),
+                .left = liveTable().horizontalScrollBar()->value(),
+                .keyboardFocus = QApplication::focusWidget() == &liveTable()};
+    }
+
+    /// Opens a new board at the same moment, with the live grid sorted, focused and scrolled as the user left it.
+    void openAFreshBoard(const char* sortedBy, const Position& position)
+    {
+        reopen();
+        openedAt = platform::now();
+        click(*board, "btnSelectGrp");
+        board->proc_Load_Order();
+        if (sortedBy)
+            sortLiveOrdersBy(sortedBy);
+        if (const int row = live().rowOf("CTV_MAIN_ORD_NO", position.focused); row >= 0)
+            live().grid().focusRecord(live().recordAt(row));
+        if (const int row = live().rowOf("CTV_MAIN_ORD_NO", position.top); row >= 0)
+            live().grid().scrollByRows(row - live().grid().topRow());
+        liveTable().horizontalScrollBar()->setValue(position.left);
+        if (position.keyboardFocus)
+            liveTable().setFocus();
+    }
+
+    GridTable& liveTable() const { return *live().grid().findChild<GridTable*>(); }
+
+    /// Orders of the same minute stay in the order in which the board came to know them, which a fresh load cannot
+    /// know; so the newest come first among them.
+    void sortLiveOrdersBy(const char* minutes)
+    {
+        live().grid().sortBy({minutes, Qt::DescendingOrder}, {"CTV_MAIN_ORD_NO2", Qt::DescendingOrder});
+    }
+
+    QDateTime openedAt;
+};
 
 } // namespace
 
@@ -414,27 +550,44 @@ TEST_F(OrderSync, TheBoardResumesAfterTheServerWasAway)
     EXPECT_THAT(liveNumbers(), ElementsAre(second, first));
 }
 
-TEST_P(RandomRun, EndsLikeAFreshLoad)
+TEST_P(RandomRun, ShowsWhatAFreshLoadShows)
 {
     open(GetParam());
+    openedAt = platform::now();
     click(*board, "btnSelectGrp");
     std::mt19937 dice(7);
     QStringList orders;
-    for (int round = 0; round < 120; ++round) {
-        for (unsigned change = dice() % 4; change > 0; --change)
-            changeSomething(dice, orders);
-        spoilNextPoll(dice);
-        poll();
+    // Each stretch of rounds runs in another order of the rows, the later ones sorted by minutes and with the
+    // clock running on between polls, and ends with a comparison against a fresh board.
+    const char* const sorts[] = {nullptr, "CTV_MAIN_ADD_TIME_ALL", "CTV_MAIN_ADD_TIME_ALL", "CTV_MAIN_READY_TIME"};
+    for (int stretch = 0; stretch < 4; ++stretch) {
+        SCOPED_TRACE(stretch);
+        const char* sortedBy = sorts[stretch];
+        // The board is the fresh one of the stretch before, sorted as that was.
+        if (sortedBy && (stretch == 0 || sorts[stretch - 1] != sortedBy))
+            sortLiveOrdersBy(sortedBy);
+        for (int round = 0; round < 30; ++round) {
+            for (unsigned change = dice() % 4; change > 0; --change)
+                changeSomething(dice, orders);
+            spoilNextPoll(dice);
+            poll();
+            if (stretch > 0 && dice() % 4 == 0)
+                advance(std::chrono::seconds(dice() % 50));
+            if (dice() % 10 == 0 && live().rowCount() > 0)
+                live().click(static_cast<int>(dice() % live().rowCount()), "CTV_MAIN_STATUS_CD");
+        }
+        // A minute in which nothing happens but the minutes moving on.
+        leaveAlone(1min);
+        untilTheMinutesAreShown();
+        const Look run = look();
+        openAFreshBoard(sortedBy, position());
+        const Look fresh = look();
+        expectSameLines(run.snapshot, fresh.snapshot);
+        EXPECT_EQ(differingArea(run.live, fresh.live), "") << "the live grid is painted otherwise";
+        EXPECT_EQ(differingArea(run.completed, fresh.completed), "") << "the completed grid is painted otherwise";
     }
-    advance(15s);
-    const QStringList afterRun = snapshot();
     EXPECT_GT(live().rowCount(), 5);
     EXPECT_GT(completed().rowCount(), 2);
-
-    reopen();
-    click(*board, "btnSelectGrp");
-    board->proc_Load_Order();
-    EXPECT_THAT(snapshot(), ContainerEq(afterRun));
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, RandomRun, Values("head", "branch"));

@@ -44,9 +44,11 @@ public:
     /// The open in-place editor, or null.
     QWidget* editor() const;
 
+    /// The middle of the cell in the rows' viewport, scrolled into view first.
+    QPoint centreOf(int row, const ColumnId& column);
+
 private:
     int revealed(const ColumnId& column);
-    QPoint centreOf(int row, const ColumnId& column);
 
     GridView& m_grid;
     GridTable& m_table;

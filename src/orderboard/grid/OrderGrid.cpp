@@ -52,6 +52,7 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
         if (changes.cleared) {
             clear();
             m_awaitingAnswer.clear();
+            m_markedUnconfirmed.clear();
         }
         QSet<QString> gone;
         for (const OrderChange& change : changes.list) {
@@ -63,6 +64,7 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
             }
         }
         m_awaitingAnswer.subtract(gone);
+        m_markedUnconfirmed.subtract(gone);
         removeKeys(gone);
     }
     m_reload.reset();
@@ -80,6 +82,7 @@ void OrderGrid::dropForReload(Place place)
     }
     clear();
     m_awaitingAnswer.clear();
+    m_markedUnconfirmed.clear();
 }
 
 OrderGrid::Position OrderGrid::positionFor(Place place) const
@@ -107,6 +110,23 @@ void OrderGrid::refreshMinutes()
 {
     refilterByTheClock();
     timePassed();
+    restyleByTheClock();
+}
+
+void OrderGrid::restyleByTheClock()
+{
+    for (const QString& number : std::as_const(m_awaitingAnswer)) {
+        const int index = indexOf(number);
+        const bool marked = index >= 0 && isMarkedUnconfirmed(record(index).order);
+        if (marked == m_markedUnconfirmed.contains(number))
+            continue;
+        if (marked)
+            m_markedUnconfirmed.insert(number);
+        else
+            m_markedUnconfirmed.remove(number);
+        if (index >= 0)
+            restyleRecord(index);
+    }
 }
 
 void OrderGrid::proc_Load_Grid()
@@ -161,6 +181,11 @@ void OrderGrid::write(const Order& order)
         m_awaitingAnswer.insert(order.number());
     else
         m_awaitingAnswer.remove(order.number());
+    // A written record is painted anew in any case.
+    if (isMarkedUnconfirmed(order))
+        m_markedUnconfirmed.insert(order.number());
+    else
+        m_markedUnconfirmed.remove(order.number());
     const int index = indexOf(order.number());
     if (index < 0) {
         append({order});

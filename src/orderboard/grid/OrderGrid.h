@@ -35,6 +35,9 @@ public:
     /// again where the minutes take part.
     void refreshMinutes();
 
+    /// Repaints whole the rows whose colour time alone has turned since they were written.
+    void restyleByTheClock();
+
     /// Applies the saved layout and the columns switched off in the settings.
     void proc_Load_Grid();
     void setCheckColumnVisible(bool visible);
@@ -62,6 +65,8 @@ private:
     OrderFilter m_filter;
     /// The orders that wait for their store's answer: the few that the alarm looks at.
     QSet<QString> m_awaitingAnswer;
+    /// Those of them that were painted as unanswered too long.
+    QSet<QString> m_markedUnconfirmed;
     std::optional<Update> m_reload;
     Position m_positionBeforeReload;
 };

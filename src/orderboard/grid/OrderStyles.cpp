@@ -31,9 +31,14 @@ QColor foregroundOf(const Order& order)
 
 } // namespace
 
+bool isMarkedUnconfirmed(const Order& order)
+{
+    return order.statusKind() == StatusKind::Received && order.isUnconfirmedAppOrder();
+}
+
 CellStyle rowStyleOf(const Order& order)
 {
-    if (order.statusKind() == StatusKind::Received && order.isUnconfirmedAppOrder())
+    if (isMarkedUnconfirmed(order))
         return {.background = USER_SET.ColorOrdStNoChkB, .foreground = USER_SET.ColorOrdStNoChkF};
     return {.background = backgroundOf(order), .foreground = foregroundOf(order), .bold = order.payText() == u"현금"};
 }

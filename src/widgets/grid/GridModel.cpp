@@ -191,12 +191,12 @@ void GridModel::allRecordsChanged()
 
 void GridModel::timePassed()
 {
-    if (m_rows.readsClock()) {
-        m_rows.invalidateClockValues();
-        announce();
-    } else {
+    // Rows that change their place or a total are shown anew as after any change, with the focus and the rows on
+    // top kept; otherwise only the minutes on screen are painted again.
+    if (m_rows.readsClock() && m_rows.invalidateClockValues())
+        noteChange();
+    else
         emit clockValuesMoved();
-    }
 }
 
 const GridRows& GridModel::rows() const

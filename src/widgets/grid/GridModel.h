@@ -79,8 +79,9 @@ public:
     void recordsReplaced(int count);
     void allRecordsChanged();
 
-    /// The columns that read the clock may show other values now. Only the records whose place or totals move with
-    /// them are read again; when none can, this only asks for the cells on screen to be painted anew.
+    /// The columns that read the clock may show other values now. Only the records whose place or totals moved with
+    /// them are read again, and then the grid is shown anew as after a change; when none moved, this only asks for
+    /// the cells of those columns on screen to be painted anew.
     void timePassed();
 
 signals:

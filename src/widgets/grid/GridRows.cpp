@@ -119,20 +119,24 @@ bool GridRows::readsClock() const
            || std::ranges::any_of(m_totalledColumns, readsClock);
 }
 
-void GridRows::invalidateClockValues()
+bool GridRows::invalidateClockValues()
 {
-    m_clockStale = true;
-    m_fresh = false;
+    bool moved = false;
+    for (int record = 0; record < std::ssize(m_places); ++record) {
+        Place& place = m_places[record];
+        if (!place.stale && movedWithClock(record)) {
+            place.stale = true;
+            moved = true;
+        }
+    }
+    m_fresh = m_fresh && !moved;
+    return moved;
 }
 
 void GridRows::refresh()
 {
     if (m_fresh)
         return;
-    if (std::exchange(m_clockStale, false)) {
-        for (int record = 0; record < std::ssize(m_places); ++record)
-            m_places[record].stale = m_places[record].stale || movedWithClock(record);
-    }
     for (int record = 0; record < std::ssize(m_places); ++record) {
         Place& place = m_places[record];
         if (m_filterStale || place.stale)

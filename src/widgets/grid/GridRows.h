@@ -62,7 +62,8 @@ public:
     bool readsClock() const;
 
     /// Time has passed: the next refresh reads again the records whose sort values or summands have moved with it.
-    void invalidateClockValues();
+    /// Whether there are any, so that the order or a total may have changed.
+    bool invalidateClockValues();
 
     /// Must follow every change before anything below is read.
     void refresh();
@@ -113,6 +114,5 @@ private:
     bool m_fresh = true;
     bool m_filterStale = false;
     bool m_searchStale = false;
-    bool m_clockStale = false;
     bool m_totalsStale = true;
 };

@@ -91,6 +91,14 @@ void GridTable::revealColumn(int column)
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + m_geometry.distanceToReveal(column));
 }
 
+void GridTable::repaintRecord(int record)
+{
+    const int shown = m_model.rowOf(record);
+    const int row = shown - topRow();
+    if (shown >= 0 && row >= 0 && row * m_options.rowHeight < viewport()->height())
+        viewport()->update(0, row * m_options.rowHeight, viewport()->width(), m_options.rowHeight);
+}
+
 QRect GridTable::cellRect(int record, int column)
 {
     const int top = topRow();

@@ -34,6 +34,8 @@ public:
     void scrollByRows(int rows);
     void revealRecord(int record);
     void revealColumn(int column);
+    /// Paints the record's row anew, when it is in view.
+    void repaintRecord(int record);
 
     /// The part of the cell that is not scrolled away sideways, in the viewport; empty when it is not shown.
     QRect cellRect(int record, int column);

@@ -221,6 +221,11 @@ void GridView::restyle()
     m_table->viewport()->update();
 }
 
+void GridView::restyleRecord(int record)
+{
+    m_table->repaintRecord(record);
+}
+
 void GridView::timePassed()
 {
     m_model->timePassed();

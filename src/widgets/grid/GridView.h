@@ -108,6 +108,8 @@ public:
 
     /// Repaints, for styles that depend on more than the record.
     void restyle();
+    /// Repaints the record's row, if it is on screen, for a style that depends on more than the record.
+    void restyleRecord(int record);
 
     /// Shows the columns that read the clock as they are now: sorts and totals by them anew where they take part,
     /// and paints their cells on screen. Filters are the caller's to test again.

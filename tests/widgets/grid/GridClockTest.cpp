@@ -1,5 +1,6 @@
 #include "widgets/Theme.h"
 #include "widgets/grid/Grid.h"
+#include "widgets/grid/GridFooter.h"
 
 #include "support/GridDriver.h"
 
@@ -120,6 +121,45 @@ TEST_F(GridClock, RowsSortedOrTotalledByTheMinutesFollowThem)
     grid.timePassed();
     EXPECT_THAT(driver.texts("NAME").mid(50), ElementsAre("09", "08", "07", "05", "06", "04", "03", "02", "01", "00"));
     EXPECT_EQ(driver.footer("MINUTES"), "1,951");
+}
+
+TEST_F(GridClock, MinutesThatMoveTheOrderOrATotalRepaintTheRowsOrTheFooter)
+{
+    struct Case {
+        const char* name;
+        const char* sortedBy;
+        ColumnSummary summary;
+        bool rows;
+        bool footer;
+    };
+    for (const Case& test : {Case{"sorted by the minutes", "MINUTES", ColumnSummary::Blank, true, false},
+                             Case{"totalled by the minutes", "NAME", ColumnSummary::Sum, false, true},
+                             Case{"both", "MINUTES", ColumnSummary::Sum, true, true}}) {
+        SCOPED_TRACE(test.name);
+        now = 0;
+        grid.sortBy(test.sortedBy, Qt::DescendingOrder);
+        grid.changeColumn("MINUTES", [&](GridColumn& column) { column.summary = test.summary; });
+        grid.scrollByRows(20 - grid.topRow());
+        QWidget* rows = grid.findChild<QAbstractScrollArea*>()->viewport();
+        QWidget* footer = grid.findChild<GridFooter*>();
+        PaintLog paints(grid);
+        paints.take();
+
+        now = 3;
+        grid.timePassed();
+        QRegion rowsPainted;
+        bool footerPainted = false;
+        for (const auto& [widget, region] : paints.take()) {
+            rowsPainted += widget == rows ? region : QRegion();
+            footerPainted |= widget == footer;
+        }
+        if (test.rows) {
+            EXPECT_TRUE(QRegion(rows->rect()).subtracted(rowsPainted).isEmpty());
+        }
+        EXPECT_TRUE(rowsPainted.contains(driver.centreOf(20, "MINUTES")));
+        EXPECT_TRUE(footerPainted || !test.footer);
+        EXPECT_EQ(grid.topRow(), 20);
+    }
 }
 
 } // namespace
