@@ -8,6 +8,7 @@
 #include "orderboard/past/ORD_OLDU.h"
 #include "orderboard/past/PastSearch.h"
 #include "orderboard/sync/Requests.h"
+#include "platform/Memory.h"
 #include "support/Board.h"
 #include "support/Client.h"
 #include "support/Measure.h"
@@ -177,6 +178,7 @@ void measurePastOrders()
 
 int main(int argc, char** argv)
 {
+    platform::returnLargeBlocksWhenFreed(); // as the program does
     const QApplication application(argc, argv);
     Theme::apply();
     const standin::AgencySize size = sizeOf(argc, argv);
