@@ -153,6 +153,12 @@ inline const QString MinutesPastReady = "1";
 inline const QString CookingMinutes = "2";
 } // namespace CookView
 
+/// Where the board's total time of an order starts (`USER_SET.AddTimeViewType`).
+namespace TotalTimeStart {
+inline const QString Ordered = "1";
+inline const QString Requested = "2";
+} // namespace TotalTimeStart
+
 /// The map page of the control maps (`USER_INFO.MAP_GUBUN`).
 namespace MapKind {
 inline const QString ServicePage = "1";

@@ -70,8 +70,10 @@ ControlWindow::Setup TFRM_WORK_CONTROL::setup(TFRM_WORK_CONTROL* self)
                  .riderSelected = [self] { return !self->FLastWkCode.isEmpty(); },
                  .unknownRiderKeepsHeight = true,
                  .failureShrinksPanel = true,
+                 // A request of the same order keeps its pin and line wherever it stands among the requests.
                  .keepsPin = [self](const QString& sequence) { return self->m_requests->holdsSequence(sequence); },
                  .needsStore = [self](const QString& storeCode) { return self->m_requests->holdsStore(storeCode); },
+                 .storePinFirst = true,
                  .addStorePin =
                      [self](const Order& order, const MapPoint& store) {
                          const QString code = order.text(StoreCode);

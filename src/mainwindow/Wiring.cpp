@@ -21,6 +21,7 @@
 #include "core/Codes.h"
 #include "core/Guard.h"
 #include "core/fillers/GridHelpers.h"
+#include "core/records/SettingFlag.h"
 #include "core/records/User.h"
 #include "core/request/Connection.h"
 #include "dispatchmap/WORK_CONTROLU.h"
@@ -259,11 +260,11 @@ void Wiring::wireCallerId()
     connect(m_cidServer.get(), &callerid::CidServerPoller::settingsWanted, this,
             [this] { m_window.pages().bringToFront(Page::Settings); });
 
-    if (CID_KT_INFO.Use_yn == "1")
+    if (SettingFlag::isOn(CID_KT_INFO.Use_yn))
         m_telecom->func_Kt_Login();
     m_callerIdDevices->openDevices();
     connectGuarded(&m_program, &Program::referenceLoaded, this, "fnc_cid_conf", [this] {
-        if (CID_INFO.Use_yn != "1")
+        if (!SettingFlag::isOn(CID_INFO.Use_yn))
             return;
         FRM_ORD->connections().showCallerId(ConnectionView::Link::Down);
         m_cidServer->fnc_cid_conf();

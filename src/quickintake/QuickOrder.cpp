@@ -1,11 +1,15 @@
 #include "quickintake/QuickOrder.h"
 
+#include "core/Codes.h"
 #include "core/text/Formats.h"
 #include "core/text/Strings.h"
 #include "core/ugnl.h"
 
 namespace quick {
 namespace {
+
+/// The reply row of a new order.
+enum class NewOrderField { OrderNo };
 
 constexpr qsizetype StoreCodeLength = 7;
 constexpr qsizetype MaxDetailBytes = 300;
@@ -59,15 +63,15 @@ Params startFields(const QuickDraft& draft)
 QString chargeSideCode(ChargeSide side)
 {
     if (side == ChargeSide::Prepaid)
-        return "2";
-    return side == ChargeSide::Start ? "3" : "1";
+        return PayKind::Prepaid;
+    return side == ChargeSide::Start ? PayKind::AtStart : PayKind::OnDelivery;
 }
 
 QString payMethodCode(PayMethod method)
 {
     if (method == PayMethod::Card)
-        return "1002";
-    return method == PayMethod::Credit ? "1004" : "1001";
+        return ::PayMethod::Card;
+    return method == PayMethod::Credit ? ::PayMethod::Credit : ::PayMethod::Cash;
 }
 
 QString orderTimeText(const std::optional<QDateTime>& reservedFor)
@@ -157,6 +161,11 @@ Request quickModifyRequest(const QuickDraft& draft, const QuickOrigin& origin)
         .append({draft.feeBreakdown, orderTimeText(draft.reservedFor)})
         .append(startFields(draft));
     return {.id = "CS01_22_V08", .params = params};
+}
+
+QString savedOrderNumber(const Row& row)
+{
+    return row.value(NewOrderField::OrderNo);
 }
 
 } // namespace quick

@@ -3,6 +3,7 @@
 // A quick, call-van or cargo order as the window holds it, and the requests that save it.
 
 #include "core/request/Request.h"
+#include "core/request/Row.h"
 #include "intake/address/OrderAddress.h"
 
 #include <QDateTime>
@@ -74,5 +75,7 @@ bool isLocated(const QuickDraft& draft);
 
 Request quickOrderRequest(const QuickDraft& draft, const QString& status);
 Request quickModifyRequest(const QuickDraft& draft, const QuickOrigin& origin);
+/// The number that the server gave the new order, from the one row of its reply.
+QString savedOrderNumber(const Row& row);
 
 } // namespace quick

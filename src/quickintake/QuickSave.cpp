@@ -37,12 +37,12 @@ std::optional<QString> saveQuickOrder(const QuickDraft& draft, const QString& st
             return;
         const QString outcome = reply.code + " " + reply.message;
         WriteLog("ACC_Q:" + outcome);
-        if (!reply.ok() || reply.rows.size() != 1 || reply.rows.front().value(0).isEmpty()) {
+        if (!reply.ok() || reply.rows.size() != 1 || savedOrderNumber(reply.rows.front()).isEmpty()) {
             WriteLog(outcome);
             ShowMsgBox(outcome);
             return;
         }
-        orderNo = reply.rows.front().value(0);
+        orderNo = savedOrderNumber(reply.rows.front());
         showServerMessage(reply);
         intake::func_Save_Finish(*orderNo);
     });

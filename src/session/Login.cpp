@@ -2,6 +2,7 @@
 
 #include "core/SessionState.h"
 #include "core/SystemServices.h"
+#include "core/records/SettingFlag.h"
 #include "core/request/Connection.h"
 #include "core/uTcpClient.h"
 #include "core/ufunc.h"
@@ -108,7 +109,7 @@ void startSession()
     USER_INFO.HDBR_MASTER_YN = USER_INFO.USER_TYPE_CD.mid(3, 1) == "0" && USER_INFO.isOfficeUser();
     USER_INFO.Ord_Read = 0;
     USER_INFO.ST_MSG_SYNC_DT = "";
-    if (USER_SET.Alam_Login == "1")
+    if (SettingFlag::isOn(USER_SET.Alam_Login))
         proc_playsound(Sound::Notice);
     if (const auto time = clockCorrection(GS_LOGIN_TIME); time && DEPLOYMENT.setClock)
         platform::setSystemClock(*time);

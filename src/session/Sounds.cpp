@@ -3,6 +3,7 @@
 #include "core/Guard.h"
 #include "core/Installation.h"
 #include "core/Log.h"
+#include "core/records/SettingFlag.h"
 #include "core/records/User.h"
 #include "platform/Sound.h"
 
@@ -21,7 +22,7 @@ struct Speaker : QObject {
 
 bool isMuted()
 {
-    return USER_SET.MuteSound != "0";
+    return USER_SET.MuteSound != SettingFlag::Off;
 }
 
 void play(Sound sound)

@@ -34,8 +34,8 @@ TEST(MapDocumentTest, PicturesShowTheMinutesAndALoopBesideTheStore)
     EXPECT_EQ(minutesPicture("READY/", u"not a time"), "READY/00.png");
     EXPECT_EQ(loopPicture("READY/"), "READY/loop.png");
     EXPECT_EQ(loopPoint({"127.0123", "37.5"}).longitude, "127.013428");
-    EXPECT_EQ(riderPicture(2), "WK_02.png");
-    EXPECT_EQ(riderPicture(0), "");
+    EXPECT_EQ(riderPicture(WorkWait::Working), "WK_02.png");
+    EXPECT_EQ(riderPicture(WorkWait::None), "");
 }
 
 TEST(MapDocumentTest, OnlyTheTwoFormsOfAlertAreRead)

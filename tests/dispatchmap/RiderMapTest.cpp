@@ -91,6 +91,28 @@ protected:
         return order;
     }
 
+    struct NewStoreOrder {
+        QString store;
+        QString order;
+        QString sequence; ///< Empty when the order did not come into the rider's list.
+    };
+
+    /// Opens the window, selects a rider on duty and lets the given number of requests of a new store arrive, the
+    /// last one dispatched to the rider.
+    NewStoreOrder openWithOrderOfNewStore(int orders)
+    {
+        open();
+        selectRider(riderOnDuty());
+        NewStoreOrder made{.store = server.command("addStore", {{"name", "외딴 분식"}}).toString()};
+        for (int added = 0; added < orders; ++added)
+            made.order = server.command("addOrder", {{"status", 2001}, {"store", made.store}}).toString();
+        server.command("dispatch", {{"order", made.order}, {"rider", selected}});
+        pass(3s);
+        if (const int row = held().rowOf("CTV_WK_ORD_ORD_NO", made.order); row >= 0)
+            made.sequence = held().text(row, "CTV_WK_ORD_TODAY_ALL_NO");
+        return made;
+    }
+
     void selectRider(const QString& code)
     {
         selected = code;
@@ -257,6 +279,41 @@ TEST_F(RiderMapTest, AnOrderGivenToAnotherRiderLeavesTheListWithItsPinAndLine)
     EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), -1);
     EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').hidden").arg(sequence)), "true");
     EXPECT_EQ(evaluate(browser("Chromium2"), QString("lines.get('%1').hidden").arg(sequence)), "true");
+}
+
+TEST_F(RiderMapTest, AnOrderLeavingTheRiderHidesItsStoresPinBeforeItsOwn)
+{
+    const auto [store, order, sequence] = openWithOrderOfNewStore(1);
+    ASSERT_FALSE(sequence.isEmpty());
+    BrowserView* page = browser("Chromium2");
+    const QString before = evaluate(page, "calls.length");
+
+    server.command("dispatch", {{"order", order}, {"rider", selected == "W00001" ? "W00002" : "W00001"}});
+    pass(3s);
+    // A refresh redraws the order's line before the order leaves; what counts is from its first hidden pin on.
+    const QString hides =
+        evaluate(page, QString("(() => { const hides = calls.slice(%1).filter(call =>"
+                               " call[0].startsWith('hide') && ['%2', '%3'].includes(call[1]));"
+                               " return hides.slice(hides.findIndex(call => call[0] == 'hideMarkers'))"
+                               ".join(' '); })()")
+                           .arg(before, store, sequence));
+    EXPECT_EQ(hides, QString("hideMarkers,%1 hideMarkers,%2 hidePolyLine,%2").arg(store, sequence));
+}
+
+TEST_F(RiderMapTest, AnOrderThatIsRequestedAgainKeepsItsPinBehindAnotherRequestOfItsStore)
+{
+    const auto [store, order, sequence] = openWithOrderOfNewStore(2);
+    ASSERT_FALSE(sequence.isEmpty());
+
+    // Back among the requests, behind an earlier request of its store, the order keeps the pin that it has there.
+    server.command("setStatus", {{"order", order}, {"status", 2001}});
+    pass(3s);
+    EXPECT_EQ(held().rowOf("CTV_WK_ORD_ORD_NO", order), -1);
+    const int request = requests().rowOf("DMO_ORD_NO", order);
+    ASSERT_GE(request, 1);
+    ASSERT_EQ(requests().text(request - 1, "DMO_ST_CODE"), store);
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').hidden").arg(sequence)), "false");
+    EXPECT_EQ(evaluate(browser("Chromium2"), QString("markers.get('%1').hidden").arg(store)), "false");
 }
 
 TEST_F(RiderMapTest, ARequestWhoseCustomerMovesNorthIsMovedOnTheMap)

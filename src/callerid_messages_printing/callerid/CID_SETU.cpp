@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/MessageBox.h"
 #include "core/records/Devices.h"
+#include "core/records/SettingFlag.h"
 #include "core/records/Store.h"
 #include "platform/SerialPort.h"
 #include "session/Settings.h"
@@ -120,7 +121,7 @@ void TFRM_CID_SET::proc_Load()
     const int rate = CCB_COM_RATE->findText(device.Rate.trimmed());
     CCB_COM_RATE->setCurrentIndex(std::max(rate, 0));
     m_models.at(std::clamp(device.iType, 0, 4))->setChecked(true);
-    CCB_USE->setChecked(device.Use_yn == "1");
+    CCB_USE->setChecked(SettingFlag::isOn(device.Use_yn));
 }
 
 void TFRM_CID_SET::CCB_USEClick()
@@ -157,7 +158,7 @@ void TFRM_CID_SET::CBT_SAVEClick()
     if (!session::saveSettings(device.CH, device.MSG, device.Rate, device.COMNAME))
         return;
 
-    const bool inUse = device.Use_yn == "1";
+    const bool inUse = SettingFlag::isOn(device.Use_yn);
     if (isLibraryModel(device.iType)) {
         const std::unique_ptr<platform::CallerIdLibrary> library = platform::makeCallerIdLibrary();
         callerid::openLibraryDevice(*library, m_device);
@@ -169,8 +170,8 @@ void TFRM_CID_SET::CBT_SAVEClick()
             }
         }
     }
-    CCB_USE->setChecked(device.Use_yn == "1");
-    ShowMsgBox(device.Use_yn == "1" && isLibraryModel(device.iType)
+    CCB_USE->setChecked(SettingFlag::isOn(device.Use_yn));
+    ShowMsgBox(SettingFlag::isOn(device.Use_yn) && isLibraryModel(device.iType)
                    ? "저장했습니다.\r\n프로그램을 재시작해야 CID연결이 됩니다"
                    : "저장했습니다.");
 }

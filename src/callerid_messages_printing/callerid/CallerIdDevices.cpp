@@ -4,6 +4,7 @@
 #include "core/Guard.h"
 #include "core/Log.h"
 #include "core/records/Devices.h"
+#include "core/records/SettingFlag.h"
 #include "platform/IoError.h"
 
 #include "platform/SerialPort.h"
@@ -104,7 +105,7 @@ void CallerIdDevices::openDevices()
 {
     for (int index = 0; index < 2; ++index) {
         const TCOM_CID_INFO& device = COM_CID_INFO[index];
-        if (device.Use_yn != "1")
+        if (!SettingFlag::isOn(device.Use_yn))
             continue;
         if (isSerial(device))
             openSerial(index);

@@ -3,6 +3,7 @@
 #include "callerid_messages_printing/callerid/CallerRecord.h"
 #include "core/Guard.h"
 #include "core/Log.h"
+#include "core/records/SettingFlag.h"
 #include "core/records/Store.h"
 
 namespace callerid {
@@ -113,7 +114,7 @@ void proc_SeeId4(int deviceIndex, const QString& data, const CallSink& route)
 
 void Multicid1CidMsgRx(const QString& text, const CallSink& route)
 {
-    if (COM_CID_INFO[0].Use_yn != "1" && COM_CID_INFO[1].Use_yn != "1")
+    if (!SettingFlag::isOn(COM_CID_INFO[0].Use_yn) && !SettingFlag::isOn(COM_CID_INFO[1].Use_yn))
         return;
     // The control serves the lines of the first device.
     parseAndRoute("Multicid1CidMsgRx", "CID_SUNPO", 0, text, parseMultiLine, route);

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/Rights.h"
 #include "core/SessionState.h"
+#include "core/records/SettingFlag.h"
 #include "core/records/User.h"
 #include "core/text/Strings.h"
 #include "core/uTcpClient.h"
@@ -155,7 +156,7 @@ void MessageCenter::proc_CHECK_Message()
         return;
     proc_Save_Message();
     WriteLog("Message 06");
-    if (withKey && USER_SET.Alarm_Message.trimmed() == "1")
+    if (withKey && SettingFlag::isOn(USER_SET.Alarm_Message.trimmed()))
         session::proc_playsound(session::Sound::Notice);
     if (FRM_MSGLIST->rowCount() > 0 && !FRM_MSGLIST->isVisible()) {
         showList();

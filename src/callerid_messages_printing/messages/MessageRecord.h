@@ -62,24 +62,4 @@ QString timeOfStamp(const QString& stamp);
 /// The content on one line, its line feeds as "|".
 QString contentOnOneLine(const QString& content);
 
-namespace ViewType {
-inline const QString Toast = "1";
-inline const QString Box = "2";
-inline const QString Reply = "3";
-} // namespace ViewType
-
-namespace ButtonKind {
-inline const QString Dismiss = "1";
-inline const QString OpenLink = "2";
-inline const QString AwaitsConfirmation = "3";
-inline const QString TextReply = "4";
-} // namespace ButtonKind
-
-namespace MessageType {
-inline const QString EndProgram = "7001";
-inline const QString EndProgramToo = "7002";
-inline const QString UploadLogs = "7011";
-inline const QString PayTransfer = "2003";
-} // namespace MessageType
-
 } // namespace messages

@@ -161,8 +161,8 @@ void TMessageSendMultiUserFrm::cbtnMessageSendClick()
 
     TMSG_LIST message;
     message.CHNL_TYPE = "1";
-    message.VIEW_TYPE = "3";
-    message.MSG_TYPE_CD = "4001";
+    message.VIEW_TYPE = ViewType::Reply;
+    message.MSG_TYPE_CD = MessageType::OrderMessage;
     message.MSG_CONTENT = text;
     message.CON_TYPE = "0";
     message.SND_GRP_TYPE = USER_INFO.userType();

@@ -6,6 +6,7 @@
 #include "core/Guard.h"
 #include "core/Log.h"
 #include "core/SessionState.h"
+#include "core/records/SettingFlag.h"
 #include "core/records/User.h"
 #include "core/request/ListLoad.h"
 #include "core/text/Strings.h"
@@ -228,7 +229,7 @@ void NoticeCenter::confirm(const QString& sequenceNumber)
 
 void NoticeCenter::awaitConfirmation(const QString& sequenceNumber)
 {
-    if (USER_SET.NOTICE_ALAM.trimmed() != "1" || gsl_Notice_No.contains(sequenceNumber))
+    if (!SettingFlag::isOn(USER_SET.NOTICE_ALAM.trimmed()) || gsl_Notice_No.contains(sequenceNumber))
         return;
     gsl_Notice_No << sequenceNumber;
     gsl_Notice_No.sort();

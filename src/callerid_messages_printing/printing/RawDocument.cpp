@@ -85,7 +85,7 @@ private:
         const QString text = memoText(m_receipt);
         if (text.isEmpty())
             return {};
-        return {m_printout.printer.MEMO_BIG == u"1" ? QString(Tall + text + Normal) : text};
+        return {PrinterFlag::isOn(m_printout.printer.MEMO_BIG) ? QString(Tall + text + Normal) : text};
     }
 
     QStringList place() const
@@ -96,7 +96,7 @@ private:
 
     QStringList body() const
     {
-        const bool big = m_printout.printer.GOODS_BIG == u"1";
+        const bool big = PrinterFlag::isOn(m_printout.printer.GOODS_BIG);
         return QStringList{m_rule, (big ? Tall : QString()) + goodsHeader(m_paper.body.name),
                            Normal + m_rule + (big ? Tall : Normal)}
                << goodsLines(m_receipt.goods, m_paper.body) << m_rule + Wide << amountLines(m_receipt)

@@ -115,11 +115,11 @@ QStringList closingBlocks(const Printout& printout, int width)
     const Receipt& receipt = printout.receipt;
     const QString rule = ruler('-', width);
     QStringList lines{rule};
-    if (printout.printer.BIZNAME == u"1")
+    if (PrinterFlag::isOn(printout.printer.BIZNAME))
         lines << "사업자명  : " + receipt.businessName;
-    if (printout.printer.CEONAME == u"1")
+    if (PrinterFlag::isOn(printout.printer.CEONAME))
         lines << "대표자명  : " + receipt.representative;
-    if (printout.printer.BIZNO == u"1")
+    if (PrinterFlag::isOn(printout.printer.BIZNO))
         lines << "사업자번호: " + receipt.businessNumber;
     lines << "전화번호  : " + receipt.storePhone;
     if (printout.withBusinessAddress)

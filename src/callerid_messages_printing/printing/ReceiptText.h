@@ -19,7 +19,10 @@ struct Printout {
     bool withBusinessAddress = true;
     bool withStoreName = false;
 
-    bool wants(Copy copy) const { return printer.PRT_OUT.mid(static_cast<int>(copy), 1) == u"1"; }
+    bool wants(Copy copy) const
+    {
+        return SettingFlag::isOn(QStringView(printer.PRT_OUT).mid(static_cast<int>(copy), 1));
+    }
 };
 
 /// Widths in printer columns. A number column of width 0 is left out.

@@ -43,7 +43,8 @@ public:
     Sheet& memo(const Printout& printout)
     {
         const QString text = memoText(printout.receipt);
-        return !text.isEmpty() && printout.printer.MEMO_BIG == u"1" ? bold(14).write(text).regular(10) : write(text);
+        return !text.isEmpty() && PrinterFlag::isOn(printout.printer.MEMO_BIG) ? bold(14).write(text).regular(10)
+                                                                               : write(text);
     }
 
     const SystemJob& job() const { return m_lines; }

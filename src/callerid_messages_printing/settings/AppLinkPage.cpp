@@ -3,6 +3,7 @@
 #include "core/Guard.h"
 #include "core/MessageBox.h"
 #include "core/records/Devices.h"
+#include "core/records/SettingFlag.h"
 #include "core/records/Store.h"
 #include "core/records/User.h"
 #include "core/text/Language.h"
@@ -173,7 +174,7 @@ void AppLinkPage::showPorts(const QStringList& ports, const QString& chosen)
 
 void AppLinkPage::refreshPorts()
 {
-    if (linkDevice().Use_yn != u"1" || DELIVERY_SET.ITYPE != 0)
+    if (!SettingFlag::isOn(linkDevice().Use_yn) || DELIVERY_SET.ITYPE != 0)
         return;
     for (int check = 0; check < PortChecks; ++check) {
         if (const QStringList ports = linkDevicePorts(); !ports.isEmpty()) {

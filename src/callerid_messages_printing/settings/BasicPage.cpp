@@ -171,7 +171,8 @@ void BasicPage::CCB_FONT_SIZEPropertiesCloseUp()
 
 void BasicPage::radOrdWkControlClick(const QString& kind)
 {
-    const bool changed = USER_SET.ViewWorkControlType == (kind == u"1" ? "2" : "1");
+    const bool changed = USER_SET.ViewWorkControlType
+                         == (kind == ControlMapKind::OrderMap ? ControlMapKind::RiderMap : ControlMapKind::OrderMap);
     if (session::setOption(USER_SET.ViewWorkControlType, kind) && changed)
         ShowMsgBox(RestartNeeded);
 }

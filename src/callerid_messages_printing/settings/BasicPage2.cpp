@@ -1,6 +1,7 @@
 #include "callerid_messages_printing/settings/BasicPage2.h"
 
 #include "callerid_messages_printing/settings/OptionControls.h"
+#include "core/Codes.h"
 #include "core/MessageBox.h"
 #include "core/records/User.h"
 #include "widgets/Controls.h"
@@ -40,7 +41,8 @@ BasicPage2::BasicPage2(QWidget* parent)
     }
     bindRadios<QString>({{radOrdFocusSelect, "0"}, {radOrdFocusViewPos, "1"}}, this, USER_SET.ORDER_FOCUS_VIEW);
     bindRadios<QString>({{radCookDateView1, "1"}, {radCookDateView2, "2"}}, this, USER_SET.COOK_VIEW_TYPE);
-    bindRadios<QString>({{crBtnAddTime1001, "1"}, {crBtnAddTime2001, "2"}}, this, USER_SET.AddTimeViewType);
+    bindRadios<QString>({{crBtnAddTime1001, TotalTimeStart::Ordered}, {crBtnAddTime2001, TotalTimeStart::Requested}},
+                        this, USER_SET.AddTimeViewType);
 
     const auto pair = [](QRadioButton* first, QRadioButton* second) { return makeColumn({first, second}); };
     const auto column = [](const LayoutItems& cards) {
@@ -62,7 +64,8 @@ void BasicPage2::load()
     loadRadios<QString>({{radOrdFocusSelect, "0"}, {radOrdFocusViewPos, "1"}}, USER_SET.ORDER_FOCUS_VIEW,
                         radOrdFocusViewPos);
     loadRadios<QString>({{radCookDateView1, "1"}, {radCookDateView2, "2"}}, USER_SET.COOK_VIEW_TYPE, radCookDateView1);
-    loadRadios<QString>({{crBtnAddTime1001, "1"}, {crBtnAddTime2001, "2"}}, USER_SET.AddTimeViewType, crBtnAddTime2001);
+    loadRadios<QString>({{crBtnAddTime1001, TotalTimeStart::Ordered}, {crBtnAddTime2001, TotalTimeStart::Requested}},
+                        USER_SET.AddTimeViewType, crBtnAddTime2001);
     for (int index = 0; index < std::ssize(m_timeViews); ++index) {
         const TimeView& view = m_timeViews[index];
         loadRadios<QString>({{view.hourAndMinute, "0"}, {view.full, "1"}}, timeView(index), view.full);

@@ -3,6 +3,7 @@
 #include "callerid_messages_printing/settings/OptionControls.h"
 #include "core/MessageBox.h"
 #include "core/records/Devices.h"
+#include "core/records/SettingFlag.h"
 #include "core/text/Language.h"
 #include "session/CodeTables.h"
 #include "widgets/Combo.h"
@@ -134,7 +135,7 @@ void CidPage::CBT_CU_TELClick()
     if (!session::saveSettings(CID_INFO.Use_yn, CID_INFO.SVR_NAME, CID_INFO.SERVER_IP, CID_INFO.Port, CID_INFO.NaeSun,
                                CID_INFO.IGubun))
         return;
-    if (CID_INFO.Use_yn == u"1")
+    if (SettingFlag::isOn(CID_INFO.Use_yn))
         emit cidServerConnectRequested();
     ShowMsgBox(LAN_SAVED);
 }
@@ -146,7 +147,7 @@ void CidPage::saveServerAccount()
     CID_KT_INFO.PW = CTE_KT_PW->text();
     if (!session::saveSettings(CID_KT_INFO.Use_yn, CID_KT_INFO.ID, CID_KT_INFO.PW))
         return;
-    if (CID_KT_INFO.Use_yn == u"1" && CID_KT_INFO.LOGIN != u"1")
+    if (SettingFlag::isOn(CID_KT_INFO.Use_yn) && CID_KT_INFO.LOGIN != u"1")
         emit telecomLoginRequested();
     ShowMsgBox(LAN_SAVED);
 }

@@ -79,9 +79,9 @@ std::optional<int> minutesInStatus(const Stopwatch& watch, Stage stage, const Or
 std::optional<int> totalMinutes(const Stopwatch& watch, const OrderTimes& times)
 {
     QStringView start;
-    if (USER_SET.AddTimeViewType == u"1")
+    if (USER_SET.AddTimeViewType == TotalTimeStart::Ordered)
         start = times.ordered;
-    else if (USER_SET.AddTimeViewType == u"2")
+    else if (USER_SET.AddTimeViewType == TotalTimeStart::Requested)
         start = times.requested;
 
     if (times.completed.isEmpty())

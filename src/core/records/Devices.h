@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/FixedText.h"
+#include "core/records/SettingFlag.h"
 
 #include <QStringList>
 
@@ -38,20 +39,7 @@ struct TPRINT_SET {
 };
 
 /// The values of a printer's one-character switches, as the settings file keeps them.
-namespace PrinterFlag {
-inline const QString On = "1";
-inline const QString Off = "0";
-
-inline bool isOn(QStringView value)
-{
-    return value == On;
-}
-
-inline QString of(bool on)
-{
-    return on ? On : Off;
-}
-} // namespace PrinterFlag
+namespace PrinterFlag = SettingFlag;
 
 /// How a printer prints (`PRT_TYPE`).
 namespace PrintMode {

@@ -54,6 +54,32 @@ struct TNotice {
     bool bDel = false;
 };
 
+// The codes of a message.
+namespace messages {
+
+namespace ViewType {
+inline const QString Toast = "1";
+inline const QString Box = "2";
+inline const QString Reply = "3";
+} // namespace ViewType
+
+namespace ButtonKind {
+inline const QString Dismiss = "1";
+inline const QString OpenLink = "2";
+inline const QString AwaitsConfirmation = "3";
+inline const QString TextReply = "4";
+} // namespace ButtonKind
+
+namespace MessageType {
+inline const QString OrderMessage = "4001";
+inline const QString EndProgram = "7001";
+inline const QString EndProgramToo = "7002";
+inline const QString UploadLogs = "7011";
+inline const QString PayTransfer = "2003";
+} // namespace MessageType
+
+} // namespace messages
+
 /// By message number.
 inline KeyedList<TMSG_LIST> MSG_LIST;
 

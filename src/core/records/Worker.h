@@ -12,6 +12,9 @@ struct WorkerOrder {
     QString WkOrderEAddr;
 };
 
+/// What a rider on duty is doing: waiting without orders in hand, or on the road with dispatched or departed ones.
+enum class WorkWait { None, Waiting, Working };
+
 /// A rider's live state, for the board and the control maps.
 struct TMyWorker {
     QString HdCode;
@@ -28,7 +31,7 @@ struct TMyWorker {
     QString WkAttendCD;
     FixedText<20> WkLatY;
     FixedText<22> WkLanX; // longitude
-    int WkAttendWorkWait = 0;
+    WorkWait WkAttendWorkWait = WorkWait::None;
     FixedText<9> WkCntMsg;
     FixedText<1> WkMapMark;    // marker state: "N" not yet drawn, "S" shown, "H" hidden
     FixedText<3> WkMapMarkBef; // the state before

@@ -2,6 +2,7 @@
 
 #include "dispatchmap/common/ControlMap.h"
 #include "dispatchmap/common/HeldOrders.h"
+#include "dispatchmap/common/RiderCounters.h"
 #include "dispatchmap/common/RiderSearch.h"
 #include "dispatchmap/map/InfoToggles.h"
 #include "dispatchmap/map/MapPair.h"

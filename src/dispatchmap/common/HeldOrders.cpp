@@ -118,14 +118,22 @@ void HeldOrders::removeWorkOrder(const QString& orderNumber)
     const WorkOrder order = CTV_WK_ORD->record(record);
     CTV_WK_ORD->remove(record);
     const QString& id = order.CTV_WK_ORD_TODAY_ALL_NO;
-    if (m_rules.keepsPin(id))
-        return;
-    m_page.proc_HideMarker(id);
-    m_page.proc_HidePolyLine(id);
-    m_page.forgetLine(id);
     const QString& store = order.CTV_WK_ORD_ORD_ST_CODE;
-    if (!m_rules.needsStore(store) && !holdsStore(store))
-        m_page.proc_HideMarker(store);
+    const bool keepsPin = m_rules.keepsPin(id);
+    const bool storeUsed = keepsPin || m_rules.needsStore(store) || holdsStore(store);
+    const auto hideStore = [&] {
+        if (!storeUsed)
+            m_page.proc_HideMarker(store);
+    };
+    if (m_rules.storePinFirst)
+        hideStore();
+    if (!keepsPin) {
+        m_page.proc_HideMarker(id);
+        m_page.proc_HidePolyLine(id);
+        m_page.forgetLine(id);
+    }
+    if (!m_rules.storePinFirst)
+        hideStore();
 }
 
 void HeldOrders::setWorkPanelHeight()

@@ -38,6 +38,8 @@ public:
         std::function<bool(const QString& sequence)> keepsPin;
         /// The other list of the window needs the pin of this store.
         std::function<bool(const QString& storeCode)> needsStore;
+        /// An order that leaves the list hides its store's pin before its own pin and line, not after.
+        bool storePinFirst = false;
         /// Puts up the store's pin of an order that comes into the list.
         std::function<void(const board::Order& order, const MapPoint& store)> addStorePin;
         /// Told of the rider whose orders are loaded, before the load; null for none.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dispatchmap/common/Riders.h"
+#include "dispatchmap/common/StatusButtons.h"
 
 #include <QObject>
 

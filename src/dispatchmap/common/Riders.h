@@ -3,12 +3,8 @@
 #include "core/records/Worker.h"
 #include "dispatchmap/common/RiderRow.h"
 #include "orderboard/sync/ChangeLists.h"
-#include "orderboard/sync/Riders.h"
-
-#include <QWidget>
 
 class QLineEdit;
-class QPushButton;
 
 namespace dispatchmap {
 
@@ -26,30 +22,6 @@ QString func_WkPinInfo(const TMyWorker& rider);
 
 /// Whether a rider goes on the all-riders map: of a ticked branch, active, on duty and with a position.
 bool isOnAllRidersMap(const TMyWorker& rider);
-
-/// The five toggles that choose riders by what they are doing; all of them are down at first.
-class StatusButtons : public QWidget {
-    Q_OBJECT
-
-public:
-    StatusButtons();
-
-    QPushButton* btnWkStatusAll;
-    QPushButton* btnWkStatusDrive;
-    QPushButton* btnWkStatusWait;
-    QPushButton* btnWkStatusRest;
-    QPushButton* btnWkStatusOut;
-
-    /// The captions of the four that are down.
-    QStringList chosen() const;
-    void release(QPushButton* button);
-
-signals:
-    void changed();
-
-private:
-    void followOne();
-};
 
 /// Which riders a list shows.
 struct RiderFilter {
@@ -69,23 +41,5 @@ QString searchText(const QLineEdit* edit, const QString& hint);
 
 /// Clears the hint from the edit when it takes the focus and puts it back when it leaves empty.
 void keepHint(QLineEdit* edit, const QString& hint);
-
-/// The counters under the rider list. Each is a read-only field with its caption.
-class RiderCounters : public QWidget {
-public:
-    RiderCounters();
-
-    QLineEdit* edtWork3001;
-    QLineEdit* edtWork3003;
-    QLineEdit* edtWork4001;
-    QLineEdit* edtWkCnt;
-    QLineEdit* edtWkWorkCnt;
-    QLineEdit* edtWkWaitCnt;
-    QLineEdit* edtWkRestCnt;
-    QLineEdit* edtWkWorkOutCnt;
-
-    void showRiders(const board::RiderCounts& counts);
-    void showOrders(const board::RiderCounts& counts);
-};
 
 } // namespace dispatchmap

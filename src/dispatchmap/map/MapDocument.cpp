@@ -112,11 +112,11 @@ QString loopPicture(const QString& prefix)
     return prefix + "loop.png";
 }
 
-QString riderPicture(int workWait)
+QString riderPicture(WorkWait workWait)
 {
-    if (workWait == 1)
+    if (workWait == WorkWait::Waiting)
         return "WK_01.png";
-    if (workWait == 2)
+    if (workWait == WorkWait::Working)
         return "WK_02.png";
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/Worker.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -57,7 +59,7 @@ inline const QString HeldStorePicture = "ST_01.png";   ///< A store of an order 
 inline const QString PickedStorePicture = "ST_02.png"; ///< A store of an order picked for dispatch.
 
 /// "WK_01.png" for a waiting rider, "WK_02.png" for a driving one, empty for any other.
-QString riderPicture(int workWait);
+QString riderPicture(WorkWait workWait);
 
 /// Where a customer without coordinates is drawn: just east of the store.
 struct MapPoint {

@@ -6,6 +6,7 @@
 #include "core/records/Worker.h"
 #include "dispatchmap/common/Riders.h"
 #include "orderboard/sync/ChangeLists.h"
+#include "orderboard/sync/Riders.h"
 #include "widgets/Controls.h"
 
 namespace dispatchmap {

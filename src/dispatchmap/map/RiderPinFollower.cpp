@@ -5,6 +5,7 @@
 #include "dispatchmap/common/Riders.h"
 #include "dispatchmap/map/MapPage.h"
 #include "orderboard/sync/ChangeLists.h"
+#include "orderboard/sync/Riders.h"
 
 namespace dispatchmap {
 

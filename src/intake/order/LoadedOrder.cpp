@@ -4,6 +4,7 @@
 #include "core/request/ListLoad.h"
 #include "core/ufunc.h"
 #include "core/ugnl.h"
+#include "intake/order/OrderRequests.h"
 #include "intake/order/TimeChoices.h"
 
 #include <stdexcept>
@@ -74,11 +75,6 @@ constexpr std::array<OptionFields, OptionCount> OptionsOfLine{{{7, 8, 12}, {9, 1
 constexpr int DefaultLockSeconds = 10;
 const QString CardByTerminal = "1007";
 const QString NoCode = "0";
-
-Params identify(const OrderToModify& listed)
-{
-    return {listed.orderNo, USER_INFO.ID, listed.sourceCode()};
-}
 
 Request detailRequest(const OrderToModify& listed)
 {
@@ -264,8 +260,8 @@ std::optional<LoadedOrder> proc_Load_Ord_Data(const OrderToModify& listed)
 QString proc_Load_Discount(const OrderToModify& listed)
 {
     QStringList lines;
-    for (const Row& row : loadRows({.id = "CS01_15_V01", .params = identify(listed)}).rows)
-        lines << row.value(0) + " : " + row.value(1);
+    for (const Row& row : loadRows(discountRequest(listed)).rows)
+        lines << discountLine(row);
     // A line feed, then a carriage return, as the tip has always shown them.
     return lines.join("\n\r");
 }

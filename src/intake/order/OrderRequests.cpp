@@ -9,6 +9,8 @@ namespace {
 
 using namespace std::chrono;
 
+enum class DiscountField { Name, Amount };
+
 constexpr int MaxBuildingNameBytes = 100;
 constexpr int UnusedFieldsOfNewOrder = 16;
 
@@ -232,6 +234,21 @@ Request resetGoodsRequest(const OrderDraft& draft, const QString& orderNo)
 Request closingRequest(const QString& orderNo)
 {
     return {.id = "CS01_19_V01", .params = {orderNo}};
+}
+
+Params identify(const OrderToModify& listed)
+{
+    return {listed.orderNo, USER_INFO.ID, listed.sourceCode()};
+}
+
+Request discountRequest(const OrderToModify& listed)
+{
+    return {.id = "CS01_15_V01", .params = identify(listed)};
+}
+
+QString discountLine(const Row& row)
+{
+    return row.value(DiscountField::Name) + " : " + row.value(DiscountField::Amount);
 }
 
 } // namespace intake

@@ -1,8 +1,9 @@
 #pragma once
 
-// The requests that save an order.
+// The requests that save an order, and those that read what a load of it needs.
 
 #include "core/request/Request.h"
+#include "core/request/Row.h"
 #include "intake/order/LoadedOrder.h"
 
 namespace intake {
@@ -21,5 +22,11 @@ Request addOnRequest(const OrderDraft& draft, const QString& orderNo, const Good
 Request emptyLineRequest(const OrderDraft& draft, const QString& orderNo);
 Request resetGoodsRequest(const OrderDraft& draft, const QString& orderNo);
 Request closingRequest(const QString& orderNo);
+
+/// The order number, the login ID and the order's source, as the requests about a listed order begin.
+Params identify(const OrderToModify& listed);
+Request discountRequest(const OrderToModify& listed);
+/// "<name> : <amount>" of a row of the discount reply.
+QString discountLine(const Row& row);
 
 } // namespace intake

@@ -2,6 +2,7 @@
 
 #include "core/Rights.h"
 #include "core/domain/Lookups.h"
+#include "core/records/SettingFlag.h"
 #include "core/text/Formats.h"
 #include "core/text/Language.h"
 #include "core/text/Strings.h"
@@ -57,7 +58,8 @@ void StatusBar::showCash()
 
 void StatusBar::showExtension()
 {
-    showCallerId(CID_INFO.Use_yn == "1" ? QString("내선:" + CID_INFO.NaeSun).left(LongestExtensionText) : QString());
+    showCallerId(SettingFlag::isOn(CID_INFO.Use_yn) ? QString("내선:" + CID_INFO.NaeSun).left(LongestExtensionText)
+                                                    : QString());
 }
 
 void StatusBar::showCallerId(const QString& text)

@@ -20,8 +20,8 @@ TMSG_LIST messageAbout(const Order& order, const QString& receiverType, OrderFie
 {
     TMSG_LIST message;
     message.CHNL_TYPE = "1";
-    message.VIEW_TYPE = "3";
-    message.MSG_TYPE_CD = "4001";
+    message.VIEW_TYPE = messages::ViewType::Reply;
+    message.MSG_TYPE_CD = messages::MessageType::OrderMessage;
     message.CON_TYPE = "0";
     message.CON_SEQ_NO = order.number();
     message.SND_GRP_TYPE = USER_INFO.userType();

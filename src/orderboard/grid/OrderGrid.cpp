@@ -1,5 +1,6 @@
 #include "orderboard/grid/OrderGrid.h"
 
+#include "core/records/SettingFlag.h"
 #include "core/records/User.h"
 #include "orderboard/grid/OrderStyles.h"
 #include "orderboard/grid/SavedLayout.h"
@@ -66,7 +67,7 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
     m_reload.reset();
     if (position.hadFocus && focusedRecordIndex() < 0 && shownCount() > 0)
         focusRecord(shownRecords().front());
-    if (place == Place::Live && USER_SET.ORDER_FOCUS_VIEW == u"1")
+    if (place == Place::Live && SettingFlag::isOn(USER_SET.ORDER_FOCUS_VIEW))
         scrollByRows(position.top - topRow());
 }
 
@@ -82,7 +83,7 @@ void OrderGrid::dropForReload(Place place)
 
 OrderGrid::Position OrderGrid::positionFor(Place place) const
 {
-    const bool keepsPosition = place == Place::Live && USER_SET.ORDER_FOCUS_VIEW == u"1";
+    const bool keepsPosition = place == Place::Live && SettingFlag::isOn(USER_SET.ORDER_FOCUS_VIEW);
     return {.hadFocus = place == Place::Live && focusedRecordIndex() >= 0, .top = keepsPosition ? topRow() : 0};
 }
 

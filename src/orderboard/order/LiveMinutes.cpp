@@ -35,7 +35,7 @@ OrderElapsed elapsedMinutes(const Order& order)
 std::optional<int> cookingMinutes(const Order& order)
 {
     const QStringView minutes = order.view(CookingMinutes);
-    if (USER_SET.COOK_VIEW_TYPE == u"2") {
+    if (USER_SET.COOK_VIEW_TYPE == CookView::CookingMinutes) {
         const bool inKitchen = cooksAfterDispatch(order) ? order.status() <= OrderStatus::Dispatched
                                                          : order.status() < OrderStatus::Departed;
         return inKitchen && !minutes.isEmpty() ? std::optional(toInt(minutes)) : std::nullopt;

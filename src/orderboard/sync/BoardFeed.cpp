@@ -4,6 +4,7 @@
 #include "core/Guard.h"
 #include "core/Log.h"
 #include "core/records/Organisation.h"
+#include "core/records/SettingFlag.h"
 #include "core/records/User.h"
 #include "core/records/Worker.h"
 #include "core/request/ListLoad.h"
@@ -26,7 +27,7 @@ namespace {
 void playSoundOf(OrderEvent event)
 {
     const auto playIf = [](const QString& option, session::Sound sound) {
-        if (option == u"1")
+        if (SettingFlag::isOn(option))
             session::proc_playsound(sound);
     };
     switch (event) {

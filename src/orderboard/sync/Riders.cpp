@@ -13,10 +13,6 @@ namespace {
 
 using enum RiderField;
 
-// The values of TMyWorker::WkAttendWorkWait.
-constexpr int Waiting = 1;
-constexpr int Working = 2;
-
 /// What a report may change that the maps must hear of.
 struct RiderState {
     QString status;
@@ -50,7 +46,7 @@ void prepareForFirstReport(TMyWorker& rider, const Row& row)
 {
     rider.WkMapMark = MapMark::NotPlaced;
     rider.WkMapMarkBef = MapMark::NotPlaced;
-    rider.WkAttendWorkWait = Waiting;
+    rider.WkAttendWorkWait = WorkWait::Waiting;
     const QString counts = QString("%1/%2").arg(rider.Wk3001Cnt).arg(rider.Wk3003Cnt);
     rider.WkCntMsg = counts;
     rider.WkCntMsgAll = counts;
@@ -67,7 +63,7 @@ void storeFields(TMyWorker& rider, const Row& row)
     row.unpack(GpsAccuracy, rider.GPSAccuracy, rider.GPSUseYN, rider.Wk3001Cnt, rider.Wk3003Cnt, rider.Wk4001Cnt,
                rider.ConnectYN);
     if (rider.WkAttendCD == Attendance::OnDuty)
-        rider.WkAttendWorkWait = hasOrdersInHand(rider) ? Working : Waiting;
+        rider.WkAttendWorkWait = hasOrdersInHand(rider) ? WorkWait::Working : WorkWait::Waiting;
 }
 
 /// True when the marker must be drawn again.

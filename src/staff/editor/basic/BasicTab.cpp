@@ -190,7 +190,7 @@ void BasicTab::proc_init()
         CICB_PA_ST->addCode(store->ST_CODE, store->ST_NAME);
     CICB_PA_CHARGE_BANK->clear();
     for (const TCOM_CODE_LIST& code : COM_CODE_LIST) {
-        if (code.SY_CODE == u"CT" && (!m_person.isNew() || code.DATA_STATUS == u"1"))
+        if (code.SY_CODE == u"CT" && (!m_person.isNew() || code.DATA_STATUS == DataStatus::Normal))
             CICB_PA_CHARGE_BANK->addCode(code.DT_CODE, code.DT_NAME);
     }
     if (CICB_PA_CHARGE_BANK->count() > 0)
@@ -382,7 +382,7 @@ std::optional<std::pair<QString, QWidget*>> BasicTab::objection()
         return Objection{"사번 중복체크를 해야합니다.", CTE_PA_ENO};
     if (CTE_PA_PASS->committedText().size() < 4)
         return Objection{"비밀번호는 4자이상 입력해야 합니다.", CTE_PA_PASS};
-    if (m_person.isRider() && USER_INFO.USER_TYPE_CD.left(1) == u"3" && USER_INFO.MULTI_TYPE == u"M"
+    if (m_person.isRider() && USER_INFO.USER_TYPE_CD.left(1) == UserType::Store && USER_INFO.MULTI_TYPE == u"M"
         && storeCode() != USER_INFO.MASTER_ST_CODE) {
         CICB_PA_ST->setValue(USER_INFO.MASTER_ST_CODE);
         return Objection{"멀티가맹점일경우는 마스터 가맹점만 배송원을 등록할수 있습니다.", CICB_PA_ST};

@@ -373,17 +373,18 @@ void DetailTab::addCharge()
     CTV_WK_CHARGE->focusRecord(index);
 }
 
-QString DetailTab::func_Send_Rtn(const Request& request)
+CheckResult DetailTab::func_Send_Rtn(const Request& request)
 {
-    QString result;
+    CheckResult result{.kind = CheckResult::Kind::SendFailed};
     logErrorAs("func_Send_Rtn Err:", [&] {
         const Reply reply = SendRequest(request);
         if (!reply.received) {
+            result.kind = CheckResult::Kind::NoReply;
             logNoReply(request.id);
         } else if (reply.ok()) {
-            result = "1";
+            result.kind = CheckResult::Kind::Accepted;
         } else {
-            result = reply.message;
+            result = {.kind = CheckResult::Kind::Refused, .message = reply.message};
             logRefusal(request.id, reply);
         }
     });
@@ -411,15 +412,16 @@ void DetailTab::proc_Save_Charge(bool remove)
             index = places->at(static_cast<std::size_t>(index));
         }
         const DailyCharge& charge = CTV_WK_CHARGE->record(index);
-        const QString result = charge.number.isEmpty() ? "1" : func_Send_Rtn(chargeChangeRequest(charge, false));
+        const CheckResult result = charge.number.isEmpty() ? CheckResult{.kind = CheckResult::Kind::Accepted}
+                                                           : func_Send_Rtn(chargeChangeRequest(charge, false));
         if (!alive)
             return;
-        if (result == u"1") {
+        if (result.ok()) {
             CTV_WK_CHARGE->remove(index);
             ShowMsgBox("삭제했습니다.");
         } else {
             // Without a reply there is no message of the server's to show.
-            ShowMsgBox(result.isEmpty() ? LAN_NET_FAIL : result);
+            ShowMsgBox(result.message.isEmpty() ? LAN_NET_FAIL : result.message);
         }
         return;
     }
@@ -448,13 +450,13 @@ void DetailTab::proc_Save_Charge(bool remove)
     const std::vector<DailyCharge> sent = rows;
     for (int index = 0; const DailyCharge& charge : sent) {
         const bool isNew = charge.number.isEmpty();
-        const QString result =
+        const CheckResult result =
             func_Send_Rtn(isNew ? chargeAddRequest(m_person, charge) : chargeChangeRequest(charge, true));
-        if (result != u"1")
-            errors << QString::number(index + 1) + "번째 Err:" + result;
+        if (!result.ok())
+            errors << QString::number(index + 1) + "번째 Err:" + result.message;
         // Added, or perhaps added without a reply: its number is read before anything else is sent for it, so
         // that it is changed from then on instead of added again. What the server refused stays as it was typed.
-        if (isNew && (result == u"1" || result.isEmpty()))
+        if (isNew && (result.ok() || result.message.isEmpty()))
             added.push_back(index);
         ++index;
     }

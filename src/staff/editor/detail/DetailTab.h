@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/request/Actions.h"
 #include "core/request/ListLoad.h"
 #include "core/request/Row.h"
 #include "staff/editor/EditedPerson.h"
@@ -48,7 +49,8 @@ private:
     std::optional<std::vector<int>> learnMissingNumbers();
     void fillTerms(const Row& row);
     void addCharge();
-    QString func_Send_Rtn(const Request& request);
+    /// Accepted, refused with the server's message, without a reply, or failed in sending.
+    CheckResult func_Send_Rtn(const Request& request);
     PayTerms terms() const;
 
     const EditedPerson& m_person;
