@@ -8,6 +8,7 @@
 #include "orderboard/past/ORD_OLDU.h"
 #include "orderboard/past/PastSearch.h"
 #include "orderboard/sync/Requests.h"
+#include "platform/Memory.h"
 #include "support/Board.h"
 #include "support/Client.h"
 #include "support/Measure.h"
@@ -80,6 +81,15 @@ double peakResidentRatio(const std::function<void()>& work)
     return bench::peakResidentBytes() / before;
 }
 
+/// What the board's reload does: every order asked for again and read as it comes.
+void reload(TFRM_ORD& window)
+{
+    window.feed().forgetSyncKeys();
+    window.proc_Load_Order();
+    bench::paint();
+}
+
+/// The same from packets received before, so that the stand-in's time is no part of it.
 void load(TFRM_ORD& window, const QByteArrayList& bodies)
 {
     window.feed().forgetSyncKeys();
@@ -168,6 +178,7 @@ void measurePastOrders()
 
 int main(int argc, char** argv)
 {
+    platform::returnLargeBlocksWhenFreed(); // as the program does
     const QApplication application(argc, argv);
     Theme::apply();
     const standin::AgencySize size = sizeOf(argc, argv);
@@ -177,9 +188,8 @@ int main(int argc, char** argv)
     TFRM_ORD& window = board.window;
     StandIn& server = board.server;
 
-    const QByteArrayList bodies = bench::fetchBodies(board::ordersRequest({}));
     const double bytesBefore = bench::residentBytes();
-    load(window, bodies);
+    reload(window);
     const double bytesTaken = bench::residentBytes() - bytesBefore;
     const auto live = window.liveGrid().recordCount();
     const auto orders = live + std::ssize(window.feed().orders().ordersIn(board::Place::Completed));
@@ -187,7 +197,9 @@ int main(int argc, char** argv)
     report("board_live_orders", live);
     report("board_stores", ST_LIST.size());
     report("board_riders", MY_WORKER.size());
-    report("reload_peak_vs_first", peakResidentRatio([&] { load(window, bodies); }));
+    report("reload_peak_vs_first", peakResidentRatio([&] { reload(window); }));
+
+    const QByteArrayList bodies = bench::fetchBodies(board::ordersRequest({}));
 
     const double parse = bench::medianMilliseconds(Runs, [&] { bench::parseAndSplit(bodies); });
     report("parse_ms", parse);

@@ -30,10 +30,25 @@ public:
 
     Replies run()
     {
+        if (!exchange())
+            return {};
+        return std::move(m_replies);
+    }
+
+    /// Hands each packet to `take` as it arrives and lets it go. False when no reply came.
+    bool runEach(const PacketTaker& take)
+    {
+        m_take = &take;
+        return exchange();
+    }
+
+private:
+    bool exchange()
+    {
         traceCall(m_request);
         log(" Send S");
         if (!ensureConnected())
-            return {};
+            return false;
 
         waitUntilFree();
         GB_SEND_FREE = false;
@@ -45,12 +60,11 @@ public:
 
         if (m_fatalBody) {
             endSession(*m_fatalBody);
-            return {};
+            return false;
         }
-        return std::move(m_replies);
+        return m_received;
     }
 
-private:
     bool isPaged() const { return m_paging == Paging::AllPackets; }
     QString loggableJson() const { return hasSecretParams(m_request.id) ? m_request.id : m_json; }
 
@@ -92,12 +106,18 @@ private:
                 GB_CONNECTED = false;
                 return;
             }
-            m_bodies.append(packet.body);
             last = packet.kind == wire::REPLY_LAST;
+            // An unreadable packet may mean that the reply was not framed as it seemed, so it fails the exchange.
+            if (m_take)
+                (*m_take)(Reply::parse(packet.body));
+            if (!m_take || GB_REQ_LOG)
+                m_bodies.append(packet.body);
         }
-        // An unreadable packet may mean that the reply was not framed as it seemed, so it fails the exchange.
-        for (const QByteArray& body : isPaged() ? m_bodies : m_bodies.mid(0, 1))
-            m_replies.push_back(Reply::parse(body));
+        if (!m_take) {
+            for (const QByteArray& body : isPaged() ? m_bodies : m_bodies.mid(0, 1))
+                m_replies.push_back(Reply::parse(body));
+        }
+        m_received = true;
         GI_IDLE_CNT = 0;
         traceExchange(m_request, isPaged() ? m_bodies : m_bodies.last(1));
     }
@@ -115,6 +135,7 @@ private:
     {
         m_bodies.clear();
         m_replies.clear();
+        m_received = false;
         log(" Send Except ", " " + loggableJson());
         ReconnectServer(m_client, isPaged() ? m_request.id + " " + error : error);
     }
@@ -139,6 +160,8 @@ private:
     QString m_json;
     QByteArrayList m_bodies;
     Replies m_replies;
+    const PacketTaker* m_take = nullptr;
+    bool m_received = false;
     std::optional<QByteArray> m_fatalBody;
 };
 
@@ -158,6 +181,11 @@ Reply SendRequest(const Request& request)
 Replies SendRequestList(const Request& request)
 {
     return TCP_CLIENT ? Exchange(*TCP_CLIENT, request, Paging::AllPackets).run() : Replies();
+}
+
+bool SendRequestEach(const Request& request, const PacketTaker& take)
+{
+    return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take);
 }
 
 Reply SendOnce(const Request& request)

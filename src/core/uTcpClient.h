@@ -12,6 +12,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 /// False while an exchange is in progress.
 inline bool GB_SEND_FREE = true;
 
@@ -34,6 +36,12 @@ Reply SendRequest(const Request& request);
 
 /// Returns every packet of the reply.
 Replies SendRequestList(const Request& request);
+
+using PacketTaker = std::function<void(const Reply&)>;
+
+/// Hands each packet to `take` as it arrives and lets it go before the next is read, so that a long reply is never
+/// held whole. False when no reply came, which may be after some packets were handed over.
+bool SendRequestEach(const Request& request, const PacketTaker& take);
 
 /// As SendRequest, on a connection of its own; for the login.
 Reply SendOnce(const Request& request);

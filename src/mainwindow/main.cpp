@@ -4,6 +4,7 @@
 #include "mainwindow/window/Logos.h"
 #include "platform/Deployment.h"
 #include "platform/InstanceLock.h"
+#include "platform/Memory.h"
 #include "platform/Process.h"
 #include "widgets/BrowserView.h"
 #include "widgets/Theme.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::returnLargeBlocksWhenFreed();
     const QString programFile = platform::ownProgramFile();
     BrowserView::prepareEngine(platform::Deployment::load(QFileInfo(programFile).path()).remoteDebuggingPort);
 

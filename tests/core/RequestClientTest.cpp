@@ -422,6 +422,30 @@ TEST_F(RequestClient, AListLoadKeepsTheRowsBeforeARefusedPacket)
     EXPECT_THAT(installation.log(), IsSupersetOf({"PING is Fail 7:점검", "PING ERR[NO RESULT]"}));
 }
 
+TEST_F(RequestClient, AListLoadReadAsItArrivesHandsOverEachPacketBeforeTheNext)
+{
+    QStringList read;
+    const auto collect = [&](const Reply& packet) { read << packet.value; };
+
+    // The packets after a refused one are received and let go, so that they answer no later request.
+    server.scriptPackets("PING", {{.value = "1"}, {.code = "7", .message = "점검"}, {.value = "3"}});
+    const ListOutcome refused = loadEachPacket(Ping, collect);
+    EXPECT_EQ(refused.kind, ListOutcome::Kind::Refused);
+    EXPECT_EQ(refused.message, "점검");
+    expectNextRequestWorks();
+
+    // The first packet was read before the second came, which breaks the exchange off.
+    server.scriptPackets("PING", {{.value = "4"}, {.body = "{\"OUT_CODE\":\"1\","}, {.value = "6"}});
+    EXPECT_FALSE(loadEachPacket(Ping, collect).answered());
+    expectNextRequestWorks();
+
+    server.scriptPackets("PING", {{.value = "7"}, {.value = "8"}});
+    EXPECT_TRUE(loadEachPacket(Ping, collect).complete());
+    EXPECT_THAT(read, ElementsAre("1", "4", "7", "8"));
+    EXPECT_THAT(installation.log(), IsSupersetOf({"PING is Fail 7:점검"}));
+    EXPECT_THAT(installation.log(), Contains(HasText("PING Send Except 2 {")).Times(1));
+}
+
 TEST_F(RequestClient, KeepsTheConnectionAlive)
 {
     SendKeepAlive();

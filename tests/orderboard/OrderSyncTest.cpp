@@ -417,6 +417,27 @@ TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
     EXPECT_EQ(server.lastRequest(OrdersId).text(6), "next");
 }
 
+TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextPollLoadsTheDay)
+{
+    open();
+    receive({orderRow(1), orderRow(2, {{5, "2001"}})});
+    const QStringList whole = snapshot();
+    const QList<ScriptedReply> secondPackets{{.code = "0", .message = "busy"}, {.body = "{\"OUT_CODE\":\"1\","}};
+    for (const ScriptedReply& second : secondPackets) {
+        board->feed().forgetSyncKeys();
+        server.scriptPackets(OrdersId, {{.value = "lost", .rows1 = {orderRow(2, {{5, "2001"}})}}, second});
+        board->proc_Load_Order();
+        EXPECT_EQ(liveNumbers(), QStringList{"2"});
+        EXPECT_EQ(counters(), "1 0 1 0 0 0 0 0 0");
+
+        receive({orderRow(1), orderRow(2, {{5, "2001"}})});
+        EXPECT_EQ(server.lastRequest(OrdersId).text(6), "");
+        EXPECT_EQ(snapshot(), whole);
+    }
+    EXPECT_THAT(installation.log(), Contains("CS01_01_V05 is Fail 0:busy"));
+    EXPECT_THAT(installation.log(), Contains(HasText("CS01_01_V05 ERR[NO RESULT] - ")));
+}
+
 TEST_F(OrderSync, ARowWhoseTextHoldsTheSeparatorShowsWholeOrIsNamedInTheLog)
 {
     open();

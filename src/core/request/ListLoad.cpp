@@ -6,20 +6,35 @@
 #include "core/text/Language.h"
 #include "core/uTcpClient.h"
 
+#include <optional>
+
+namespace {
+
+using enum ListOutcome::Kind;
+
+/// How the reading ends at this packet; nothing when it goes on.
+std::optional<ListOutcome> readOne(const QString& name, const Reply& reply, const PacketReader& read)
+{
+    if (!reply.ok()) {
+        logRefusal(name, reply);
+        return ListOutcome{Refused, reply.message, reply.code};
+    }
+    if (!guarded(name, [&] { read(reply); }))
+        return ListOutcome{Faulty};
+    return std::nullopt;
+}
+
+} // namespace
+
 ListOutcome readPackets(const QString& name, const Replies& replies, const PacketReader& read)
 {
-    using enum ListOutcome::Kind;
     if (replies.empty()) {
         logNoReply(name);
         return {NoReply};
     }
     for (const Reply& reply : replies) {
-        if (!reply.ok()) {
-            logRefusal(name, reply);
-            return {Refused, reply.message, reply.code};
-        }
-        if (!guarded(name, [&] { read(reply); }))
-            return {Faulty};
+        if (const auto end = readOne(name, reply, read))
+            return *end;
     }
     return {Complete};
 }
@@ -30,6 +45,18 @@ ListOutcome loadPackets(const Request& request, const PacketReader& read, OnNoRe
     if (!outcome.answered() && onNoReply == OnNoReply::Tell)
         ShowMsgBox(LAN_NET_FAIL);
     return outcome;
+}
+
+ListOutcome loadEachPacket(const Request& request, const PacketReader& read)
+{
+    std::optional<ListOutcome> end;
+    const bool answered = SendRequestEach(request, [&](const Reply& reply) {
+        if (!end)
+            end = readOne(request.id, reply, read);
+    });
+    if (!answered)
+        return {NoReply};
+    return end.value_or(ListOutcome{Complete});
 }
 
 LoadedRows loadRows(const Request& request, OnNoReply onNoReply)

@@ -35,6 +35,11 @@ ListOutcome readPackets(const QString& name, const Replies& replies, const Packe
 /// Sends the request and reads its packets. With OnNoReply::Tell a missing reply also shows LAN_NET_FAIL.
 ListOutcome loadPackets(const Request& request, const PacketReader& read, OnNoReply onNoReply = OnNoReply::Log);
 
+/// As loadPackets, handing each packet to the reader as it arrives, so that a long reply is never held whole. The
+/// packets after a refused one, or after one for which the reader threw, are received and let go unread. A reply that
+/// breaks off after some packets were read ends as NoReply all the same; a missing reply is the caller's to log.
+ListOutcome loadEachPacket(const Request& request, const PacketReader& read);
+
 struct LoadedRows : ListOutcome {
     Rows rows;
     QString value; // of the first packet

@@ -84,42 +84,69 @@ BoardFeed::BoardFeed()
 void BoardFeed::proc_Load_Order()
 {
     ++FTEST_CNT;
-    applyOrders(SendRequestList(ordersRequest(gsSyncDate)));
+    const Request request = ordersRequest(gsSyncDate);
+    if (!gsSyncDate.isEmpty() || m_repeatsFullLoad)
+        return applyOrders(SendRequestList(request));
+
+    // A full load replaces the day. Each packet is read as it arrives, the first once the old day is let go, so that
+    // the old and the new day are never held at once.
+    readOrders(Reading::ReplacesAll, [&](const PacketReader& read) { return loadEachPacket(request, read); });
 }
 
 void BoardFeed::applyOrders(const Replies& replies)
 {
-    if (replies.empty()) {
-        WriteLog(QString("%1 ERR[NO RESULT] - %2").arg(OrdersRequestId).arg(FTEST_CNT));
-        GB_CONNECTED = false;
-        return;
-    }
-
-    StepLog steps;
-    steps.reached(1);
+    if (replies.empty())
+        return logNoOrders();
     // A repeated full load keeps what the board shows, so that only what changed meanwhile is new.
     const bool incremental = !gsSyncDate.isEmpty() || std::exchange(m_repeatsFullLoad, false);
-    if (!incremental || replacesAllOrders(replies)) {
-        m_book.clear();
-        emit ordersDropped();
-    }
-    steps.reached(2);
+    Reading reading = Reading::ReplacesAll;
+    if (incremental)
+        reading = replacesAllOrders(replies) ? Reading::ReplacesAllOfChanges : Reading::Changes;
+    readOrders(reading, [&](const PacketReader& read) { return readPackets(OrdersRequestId, replies, read); });
+}
+
+void BoardFeed::logNoOrders()
+{
+    WriteLog(QString("%1 ERR[NO RESULT] - %2").arg(OrdersRequestId).arg(FTEST_CNT));
+    GB_CONNECTED = false;
+}
+
+void BoardFeed::readOrders(Reading reading, const std::function<ListOutcome(const PacketReader&)>& load)
+{
+    StepLog steps;
+    steps.reached(1);
+    bool read = false;
     QSet<QString> unread;
-    const ListOutcome outcome = readPackets(OrdersRequestId, replies, [&](const Reply& packet) {
+    QString key;
+    const ListOutcome outcome = load([&](const Reply& packet) {
+        if (!std::exchange(read, true)) {
+            key = packet.value;
+            if (reading != Reading::Changes) {
+                m_book.clear();
+                emit ordersDropped();
+            }
+            steps.reached(2);
+        }
         for (const Row& row : packet.rows) {
             if (!takeRow(m_book, row))
                 unread.insert(row.value(OrderField::Number).trimmed());
         }
     });
+    if (!outcome.answered()) {
+        logNoOrders();
+        // What came before the reply broke off stands for the day until the next poll loads it whole.
+        if (!read)
+            return;
+    }
     if (outcome.complete())
-        moveSyncKey(replies.front().value, unread);
+        moveSyncKey(key, unread);
     steps.reached(3);
     m_book.func_Load_Ready_Data();
 
     // From here on the book is whole again: printing may open a box, under which the next poll runs.
     const OrderChanges changes = m_book.takeChanges();
     emit ordersChanged(changes);
-    if (incremental)
+    if (reading != Reading::ReplacesAll)
         announce(announcementsFor(changes));
     steps.reached(7);
     emit ordersLoaded();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/request/ListLoad.h"
 #include "core/request/Reply.h"
 #include "orderboard/sync/Announcements.h"
 #include "orderboard/sync/ChangeLists.h"
@@ -8,6 +9,8 @@
 
 #include <QObject>
 #include <QSet>
+
+#include <functional>
 
 namespace board {
 
@@ -29,7 +32,7 @@ public:
     void proc_Dvry_List();
     void proc_Load_Cash();
 
-    /// The second half of proc_Load_Order.
+    /// The second half of proc_Load_Order, for packets that were read before.
     void applyOrders(const Replies& replies);
 
     /// Makes the next loads of orders and cash fetch everything.
@@ -70,6 +73,15 @@ signals:
     void waitingTimesDue();
 
 private:
+    enum class Reading {
+        ReplacesAll,          // a full load
+        ReplacesAllOfChanges, // a poll that the server answered with all the orders
+        Changes,
+    };
+
+    void logNoOrders();
+    /// Reads the packets that `load` hands to its reader into the book, and tells what changed.
+    void readOrders(Reading reading, const std::function<ListOutcome(const PacketReader&)>& load);
     void moveSyncKey(const QString& key, const QSet<QString>& unread);
     void announce(const Announcements& announcements);
     void print(const std::vector<PrintJob>& receipts);
