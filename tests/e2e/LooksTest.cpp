@@ -1,5 +1,6 @@
 #include "core/SessionState.h"
 #include "core/records/User.h"
+#include "core/ugnl.h"
 #include "e2e/LookCheck.h"
 #include "e2e/RealDesktop.h"
 #include "session/Settings.h"
@@ -152,6 +153,180 @@ protected:
         }
     }
 
+    /// Looks at the window of that name that the last step opened under the name of the step, and closes it.
+    void lookAtOpened(const QString& name, const QString& step)
+    {
+        settle();
+        QWidget* opened = topLevel(name);
+        if (!opened || !opened->isVisible()) {
+            faults.insert(step + ": the window " + name + " did not open");
+            return;
+        }
+        look(step);
+        opened->close();
+        pass(1s);
+    }
+
+    /// Shows the page of the top bar's button, and of it the tab page of that name, searched with its button if any.
+    QWidget& showPageTab(const QString& button, const QString& sheet, const QString& searchButton = {})
+    {
+        click(window(), button);
+        pass(1s);
+        QWidget& page = *window().pages().currentWidget();
+        showTab(page, sheet);
+        QWidget& shown = *child(page, sheet);
+        if (!searchButton.isEmpty()) {
+            click(shown, searchButton);
+            pass(1s);
+        }
+        return shown;
+    }
+
+    /// Notices that the next start of the program brings: one pops up, the pinned one runs in the board's ticker.
+    void postNotices()
+    {
+        server.command("postNotice",
+                       {{"fields", QJsonArray::fromStringList({"배송그룹공지", "우천 시 안전 운행",
+                                                               "비 오는 날은 천천히 운행해 주세요.", "2", "B000001",
+                                                               "강남총판", "20260302100000", "2001", "1"})},
+                        {"pinned", true}});
+        server.command(
+            "postNotice",
+            {{"fields", QJsonArray::fromStringList({"플랫폼공지", "설 연휴 배송 안내", "연휴 기간에도 정상 배송합니다.",
+                                                    "9", "SYSTEM", "시스템관리자", "20260302100000", "1001", "1"})}});
+    }
+
+    /// The notice that popped up at the start; it stands on top of all else, so it is closed before the pages.
+    void lookAtArrivedNotice() { lookAtOpened("FRM_NOTICE_VIEW", "FRM_NOTICE_VIEW"); }
+
+    /// The windows that the back office opens: the staff page's editors, the goods' editors, the payment, the rider's
+    /// limits from a past order, the name of a group of addresses, the notice from the ticker and the month picker.
+    void walkBackOfficeWindows()
+    {
+        walkStaffWindows();
+        walkGoodsWindows();
+        walkSettlementWindows();
+        walkPastOrderWindows();
+        walkStoreInfoWindows();
+        walkNoticeWindows();
+        walkStatisticsWindows();
+    }
+
+    void walkStaffWindows()
+    {
+        QWidget& users = showPageTab("btnMainTopWorker", "tbUserManager", "btnUserSearch");
+        click(users, "btnUserGradeView");
+        lookAtOpened("FRM_PPL_USER_GRADE_VIEW", "FRM_PPL_USER_GRADE_VIEW");
+        click(users, "btnUserAdd");
+        lookAtOpened("FRM_PPL_USER", "FRM_PPL_USER-register");
+        GridDriver(users, "cxGridUserManager").click(0, "UUM_UserName");
+        click(users, "btnUserMod");
+        lookAtOpened("FRM_PPL_USER", "FRM_PPL_USER-modify");
+
+        QWidget& attendance = showPageTab("btnMainTopWorker", "CTS_PEOPLE2", "CBT_SEARCH2");
+        GridDriver(attendance, "TCG_COMMUTE_BV").doubleClick(1, "01");
+        lookAtOpened("FRM_PPL_ATTEND", "FRM_PPL_ATTEND");
+
+        QWidget& riders = showPageTab("btnMainTopWorker", "CTS_PEOPLE0", "CBT_SEARCH0");
+        GridDriver(riders, "CTV_PEOPLE_VIEW").click(0, "NAME");
+        click(riders, "cxButton7");
+        lookAtOpened("FRM_PPL_WK_WKGRP", "FRM_PPL_WK_WKGRP");
+
+        QWidget& deductions = showPageTab("btnMainTopWorker", "tbPeopleWkDvryRule", "btnPeopleWkGrpSearch");
+        click(deductions, "btnPeopleWkGrpAdd");
+        lookAtOpened("FRM_PPL_WKGRP", "FRM_PPL_WKGRP-register");
+        GridDriver(deductions, "cxGridPeopleWkGrp").click(0, "PWG_GRP_NM");
+        pass(1s);
+        click(deductions, "btnPeopleWkGrpMod");
+        lookAtOpened("FRM_PPL_WKGRP", "FRM_PPL_WKGRP-modify");
+        click(deductions, "btnPeopleWkGrpRuleAdd");
+        lookAtOpened("FRM_PPL_WKGRP_RULE", "FRM_PPL_WKGRP_RULE-register");
+        GridDriver(deductions, "cxGridPeopleWkGrpRule").click(0, "PWG_RULE_TYPE");
+        click(deductions, "btnPeopleWkGrpRuleMod");
+        lookAtOpened("FRM_PPL_WKGRP_RULE", "FRM_PPL_WKGRP_RULE-modify");
+    }
+
+    void walkGoodsWindows()
+    {
+        const QString store = ST_LIST.find("S000004")->ST_NAME;
+        QWidget& goods = showPageTab("btnMainTopProduct", "tsGoods");
+        choose(goods, "CCB_GOODS_ST", store);
+        pass(1s);
+        click(goods, "btnGoodsGoodsAdd");
+        lookAtOpened("FRM_PROD_ADMIN_GOODS", "FRM_PROD_ADMIN_GOODS-register");
+        GridDriver(goods, "cxGridProductGoods").click(0, "GDS_GOODS_NAME");
+        click(goods, "btnGoodsGoodsMod");
+        lookAtOpened("FRM_PROD_ADMIN_GOODS", "FRM_PROD_ADMIN_GOODS-modify");
+        click(goods, "btnGoodsAddGoodsAdmin");
+        lookAtOpened("FRM_PROD_ADMIN_ADDGOODS", "FRM_PROD_ADMIN_ADDGOODS");
+
+        QWidget& groups = showPageTab("btnMainTopProduct", "tsGroups");
+        choose(groups, "CCB_GRP_ST", store);
+        pass(1s);
+        click(groups, "cxButton20");
+        lookAtOpened("FRM_PROD_ADMIN_GROUP", "FRM_PROD_ADMIN_GROUP");
+    }
+
+    void walkSettlementWindows()
+    {
+        QWidget& pay = showPageTab("btnMainTopCalculate", "tsPaySend");
+        search(pay);
+        GridDriver(pay, "cxGridPaySendTarget").click(0, "GPS_TARGET_NM");
+        click(pay, "btnPaySend");
+        lookAtOpened("FRM_CALC_PAYSEND", "FRM_CALC_PAYSEND");
+        click(pay, "btnReqPay");
+        lookAtOpened("frmReqPay", "frmReqPay");
+    }
+
+    void walkPastOrderWindows()
+    {
+        click(window(), "cxButton14");
+        pass(1s);
+        QWidget& past = *window().pages().currentWidget();
+        search(past);
+        GridDriver orders(past, "CTV_MAIN");
+        auto* menu = child<QMenu>(past, "PPM_LIST");
+        for (int row = 0; row < orders.rowCount() && !menu->isVisible(); ++row)
+            orders.rightClick(row, "CTV_MAIN_STATUS_CD");
+        if (!menu->isVisible()) {
+            faults.insert("FRM_ORD_OLD: no past order has a rider whose dispatch can be limited");
+            return;
+        }
+        menu->close();
+        trigger(*menu, "배송원배차제한");
+        lookAtOpened("FRM_ORD_WORK_LIMIT", "FRM_ORD_WORK_LIMIT");
+    }
+
+    void walkStoreInfoWindows()
+    {
+        QWidget& names = showPageTab("btnMainTopMyInfo", "tbAddrName");
+        showTab(names, "tsNameGroups");
+        QWidget& groups = *child(names, "tsNameGroups");
+        choose(groups, "CCB_ADDR_GRP_ST", ST_LIST.find("S000004")->ST_NAME);
+        pass(1s);
+        click(groups, "cxButton20");
+        lookAtOpened("FRM_GRP_MSG", "FRM_GRP_MSG");
+    }
+
+    void walkNoticeWindows()
+    {
+        click(window(), "cxButton5");
+        pass(1s);
+        click(window(), "dxWheelPicker1");
+        lookAtOpened("FRM_ARTICLE", "FRM_ARTICLE");
+    }
+
+    void walkStatisticsWindows()
+    {
+        click(window(), "btnMainTopStatistic");
+        pass(1s);
+        QWidget& statistics = *window().pages().currentWidget();
+        showTab(statistics, "tsPeriod");
+        click(statistics, "rdoPeriodMonth");
+        trigger(*child(statistics, "edPeriodMonthStart"), "pickMonth");
+        lookAtOpened("pnlPickerYearMonth", "pnlPickerYearMonth");
+    }
+
     std::set<QTabWidget*> walked;
     std::set<QString> faults;
 };
@@ -188,6 +363,7 @@ void ScreenWalk::TestBody()
              {19, "B000001"}})
         question[field] = text;
     server.command("postMessage", {{"fields", QJsonArray::fromStringList(question)}});
+    postNotices();
     launch();
     look("login");
     submitLogin("head");
@@ -195,6 +371,7 @@ void ScreenWalk::TestBody()
     ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
     pass(3s);
     QTest::qWait(1000);
+    lookAtArrivedNotice();
     // The list of waiting messages stands on top of all else and would hide the pages; it and the main window's grid
     // of messages show the question that has a line break.
     QWidget* list = topLevel("FRM_MSGLIST");
@@ -280,6 +457,8 @@ void ScreenWalk::TestBody()
     showTab(stores, "tbBlockAdmin");
     click(stores, "btnBlockAdd");
     lookAtWindow("FRM_STORE_BLOCK");
+
+    walkBackOfficeWindows();
 
     lookAtControlMap("2");
     lookAtControlMap("1");
