@@ -6,6 +6,8 @@
 #include "session/Settings.h"
 #include "support/Drivers.h"
 #include "support/ProgramTest.h"
+#include "widgets/grid/GridHeader.h"
+#include "widgets/grid/GridValueList.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -163,6 +165,10 @@ protected:
             return;
         }
         look(step);
+        // A window opened again for another record may offer tabs that it did not offer before.
+        for (auto* tabs : opened->findChildren<QTabWidget*>())
+            walked.erase(tabs);
+        walkTabs(*opened, step);
         opened->close();
         pass(1s);
     }
@@ -196,7 +202,8 @@ protected:
                                                     "9", "SYSTEM", "시스템관리자", "20260302100000", "1001", "1"})}});
     }
 
-    /// The notice that popped up at the start; it stands on top of all else, so it is closed before the pages.
+    /// The notice that popped up at the start, under the list of messages; it stands on top of all else, so it is
+    /// closed before the pages.
     void lookAtArrivedNotice() { lookAtOpened("FRM_NOTICE_VIEW", "FRM_NOTICE_VIEW"); }
 
     /// The windows that the back office opens: the staff page's editors, the goods' editors, the payment, the rider's
@@ -230,6 +237,7 @@ protected:
         QWidget& riders = showPageTab("btnMainTopWorker", "CTS_PEOPLE0", "CBT_SEARCH0");
         GridDriver(riders, "CTV_PEOPLE_VIEW").click(0, "NAME");
         click(riders, "cxButton7");
+        choose(riders, "cbWkGrpNo", "일반 배송원");
         lookAtOpened("FRM_PPL_WK_WKGRP", "FRM_PPL_WK_WKGRP");
 
         QWidget& deductions = showPageTab("btnMainTopWorker", "tbPeopleWkDvryRule", "btnPeopleWkGrpSearch");
@@ -295,6 +303,24 @@ protected:
         menu->close();
         trigger(*menu, "배송원배차제한");
         lookAtOpened("FRM_ORD_WORK_LIMIT", "FRM_ORD_WORK_LIMIT");
+        lookAtValueList(orders.grid());
+    }
+
+    /// The list of a column's values that the button in the column's caption drops down.
+    void lookAtValueList(GridView& grid)
+    {
+        auto* header = grid.findChild<GridHeader*>();
+        for (int x = 2; !grid.findChild<GridValueList*>() && x < header->width(); x += 4)
+            QTest::mouseClick(header, Qt::LeftButton, {}, {x, header->height() / 2});
+        auto* values = grid.findChild<GridValueList*>();
+        if (!values || !values->isVisible()) {
+            faults.insert(grid.objectName() + ": no caption drops down the list of its values");
+            return;
+        }
+        pass(1s);
+        look("values-" + grid.objectName());
+        values->close();
+        pass(1s);
     }
 
     void walkStoreInfoWindows()
@@ -305,14 +331,21 @@ protected:
         choose(groups, "CCB_ADDR_GRP_ST", ST_LIST.find("S000004")->ST_NAME);
         pass(1s);
         click(groups, "cxButton20");
-        lookAtOpened("FRM_GRP_MSG", "FRM_GRP_MSG");
+        lookAtOpened("FRM_GRP_MSG", "FRM_GRP_MSG-add");
+        GridDriver named(groups, "cxGridProductGrpGrp");
+        named.click(named.rowOf("GRP_GRP_GRPNM", "아파트"), "GRP_GRP_GRPNM");
+        click(groups, "cxButton21");
+        lookAtOpened("FRM_GRP_MSG", "FRM_GRP_MSG-rename");
     }
 
     void walkNoticeWindows()
     {
         click(window(), "cxButton5");
         pass(1s);
-        click(window(), "dxWheelPicker1");
+        // The ticker blinks, so the user clicks it when it shows.
+        auto* ticker = child<QPushButton>(window(), "dxWheelPicker1");
+        ASSERT_TRUE(QTest::qWaitFor([ticker] { return ticker->isVisible(); }, 5000));
+        click(ticker);
         lookAtOpened("FRM_ARTICLE", "FRM_ARTICLE");
     }
 
@@ -371,7 +404,6 @@ void ScreenWalk::TestBody()
     ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
     pass(3s);
     QTest::qWait(1000);
-    lookAtArrivedNotice();
     // The list of waiting messages stands on top of all else and would hide the pages; it and the main window's grid
     // of messages show the question that has a line break.
     QWidget* list = topLevel("FRM_MSGLIST");
@@ -379,6 +411,7 @@ void ScreenWalk::TestBody()
     look("FRM_MSGLIST");
     list->close();
     pass(1s);
+    lookAtArrivedNotice();
     look("home");
 
     // The panels of the rail at the left, each rolled out and in again.
