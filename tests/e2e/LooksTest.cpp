@@ -303,7 +303,29 @@ protected:
         menu->close();
         trigger(*menu, "배송원배차제한");
         lookAtOpened("FRM_ORD_WORK_LIMIT", "FRM_ORD_WORK_LIMIT");
+        lookAtCaptionsSortedAndPointedAt(orders);
         lookAtValueList(orders.grid());
+    }
+
+    /// Sorts the grid by each of its columns in turn, the pointer left on the caption that was clicked: the caption
+    /// then shares its room with the sort mark and the filter button.
+    void lookAtCaptionsSortedAndPointedAt(GridDriver& grid)
+    {
+        // Clicking a caption scrolls the grid to it, and the footer's totals under columns scrolled partly away are
+        // not what this step looks at: the walk looks at them where the page opens.
+        auto* header = grid.grid().findChild<GridHeader*>();
+        std::set<QString> cut;
+        for (int column = 0; column < grid.grid().columnCount(); ++column) {
+            if (!grid.grid().column(column).isShown())
+                continue;
+            grid.clickHeader(column);
+            header->grab();
+            cut.insert(header->cutCaptions().begin(), header->cutCaptions().end());
+        }
+        grid.centreOf(0, "CTV_MAIN_TODAY_ALL_NO");
+        for (const QString& text : cut)
+            faults.insert(QString("sorted-%1: \"%2\" is cut where the grid is sorted by it and the pointer is on it")
+                              .arg(grid.grid().objectName(), text));
     }
 
     /// The list of a column's values that the button in the column's caption drops down.

@@ -16,6 +16,8 @@ using Color = Theme::Color;
 
 constexpr int FilterButtonWidth = 18;
 constexpr int SortMarkWidth = 12;
+/// The height of the sort mark where it stands above the filter button.
+constexpr int SortMarkHeight = 10;
 
 int lineCount(const QString& caption)
 {
@@ -29,6 +31,12 @@ void paintSortMark(QPainter& painter, const QRect& area, Qt::SortOrder order, Co
     painter.setPen(Qt::NoPen);
     painter.setBrush(Theme::color(color));
     painter.drawPolygon(QPolygonF({{-5, -tip}, {3, -tip}, {-1, tip}}).translated(QRectF(area).center()));
+}
+
+/// The first key's mark is in the accent colour, the others' muted.
+Color sortColor(const std::vector<SortKey>& keys, const SortKey& key)
+{
+    return &key == &keys.front() ? Color::Accent : Color::DisabledText;
 }
 
 } // namespace
@@ -100,17 +108,25 @@ void GridHeaderPainter::paintCell(QPainter& painter, const GridBands::Cell& cell
         return;
     }
 
-    const bool filtered = state.filteredColumns.contains(section.column);
-    if (filtered || (state.filterButtons && (hovered || state.filterButtonsPinned))) {
-        paintFilterButton(painter, section, filtered);
-        inside.adjust(0, 0, -FilterButtonWidth, 0);
-    }
     const std::vector<SortKey>& keys = m_model.sortKeys();
     const auto key = std::ranges::find(keys, section.column, [](const SortKey& each) { return each.column.index; });
-    if (key != keys.end()) {
+    const bool sorted = key != keys.end();
+    const bool filtered = state.filteredColumns.contains(section.column);
+    // The filter button and the sort mark share one strip at the right, the mark above the button, so that a column
+    // that the user sorts and points at keeps the room of its caption.
+    if (filtered || (state.filterButtons && (hovered || state.filterButtonsPinned))) {
+        const QRect button = filterButtonRect(section);
+        if (sorted) {
+            paintSortMark(painter, {button.left(), button.top(), button.width(), SortMarkHeight}, key->order,
+                          sortColor(keys, *key));
+            paintFilterButton(painter, button.adjusted(0, SortMarkHeight, 0, 0), filtered);
+        } else {
+            paintFilterButton(painter, button, filtered);
+        }
+        inside.adjust(0, 0, -FilterButtonWidth, 0);
+    } else if (sorted) {
         inside.adjust(0, 0, -SortMarkWidth, 0);
-        paintSortMark(painter, {inside.right() + 1, top, SortMarkWidth, height}, key->order,
-                      key == keys.begin() ? Color::Accent : Color::DisabledText);
+        paintSortMark(painter, {inside.right() + 1, top, SortMarkWidth, height}, key->order, sortColor(keys, *key));
     }
     noteIfCut(cell.caption, inside.width());
     paintCaption(painter, inside, cell);
@@ -133,10 +149,10 @@ void GridHeaderPainter::paintCaption(QPainter& painter, const QRect& area, const
                 Qt::AlignHCenter, lineCount(cell.caption));
 }
 
-void GridHeaderPainter::paintFilterButton(QPainter& painter, const GridGeometry::Section& section, bool filtered)
+void GridHeaderPainter::paintFilterButton(QPainter& painter, const QRect& area, bool filtered)
 {
     QRect icon(0, 0, 12, 12);
-    icon.moveCenter(filterButtonRect(section).center());
+    icon.moveCenter(area.center());
     (filtered ? m_activeFilterIcon : m_filterIcon).paint(&painter, icon);
 }
 

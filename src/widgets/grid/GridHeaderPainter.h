@@ -40,7 +40,7 @@ private:
     void paintCaption(QPainter& painter, const QRect& area, const GridBands::Cell& cell);
     /// Keeps the caption among the cut ones when its widest line needs more than the room.
     void noteIfCut(const QString& caption, int room);
-    void paintFilterButton(QPainter& painter, const GridGeometry::Section& section, bool filtered);
+    void paintFilterButton(QPainter& painter, const QRect& area, bool filtered);
     int captionHeight(const QString& caption) const;
 
     const GridModel& m_model;
