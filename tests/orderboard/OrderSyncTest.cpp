@@ -417,7 +417,7 @@ TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
     EXPECT_EQ(server.lastRequest(OrdersId).text(6), "next");
 }
 
-TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextPollLoadsTheDay)
+TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextAnsweredPollLoadsTheDay)
 {
     open();
     receive({orderRow(1), orderRow(2, {{5, "2001"}})});
@@ -429,6 +429,12 @@ TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextPollLoadsT
         board->proc_Load_Order();
         EXPECT_EQ(liveNumbers(), QStringList{"2"});
         EXPECT_EQ(counters(), "1 0 1 0 0 0 0 0 0");
+        // While the server stays away the board goes on showing what came; the first poll that it answers loads the
+        // whole day.
+        server.stop();
+        board->proc_Load_Order();
+        EXPECT_EQ(liveNumbers(), QStringList{"2"});
+        server.resume();
 
         receive({orderRow(1), orderRow(2, {{5, "2001"}})});
         EXPECT_EQ(server.lastRequest(OrdersId).text(6), "");
