@@ -9,7 +9,7 @@ namespace platform {
 void returnLargeBlocksWhenFreed()
 {
 #if defined(__GLIBC__)
-    // Left alone, glibc raises its mmap threshold to the size of each large block that is freed, up to 32 MB, so that
+    // Left alone, glibc raises its mmap threshold to the size of each mapped block that is freed, up to 32 MB, so that
     // a reload's blocks come from the heap and stay with the process after it. Fixing the threshold stops that: every
     // block of 256 KB or more is mapped by itself and returned to the system when freed. Blocks between 128 and 256 KB,
     // which the default threshold would map, come from the heap. Setting it also fixes the trim threshold at its
