@@ -635,6 +635,43 @@ TEST_F(OrderSync, TickingAnotherBranchBringsBackTheOrdersThatWereHidden)
     EXPECT_EQ(counters(), "1 1 0 0 0 0 0 0 0");
 }
 
+TEST_F(OrderSync, UntickingABranchShowsWhatAFreshBoardOfTheOtherShows)
+{
+    struct Case {
+        const char* name;
+        Fields fields;
+    };
+    // Each reaches the board through the second branch alone.
+    const Case cases[] = {
+        {"of the other branch", {{43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}},
+        {"the other branch's request", {{5, "2001"}, {43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}},
+        {"with a rider of the other branch",
+         {{5, "3001"}, {47, "B0002"}, {48, "S000002"}, {52, "8002"}, {71, "W00003"}, {24, "김기사"}}},
+        {"asked of the other branch's group", {{35, "8002"}}},
+        {"a request asked of the other branch's group", {{5, "2001"}, {35, "8002"}}},
+        {"a request shared with the other branch's group", {{5, "2001"}, {51, "2026-03-02 12:00:00"}, {53, "0"}}},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.name);
+        open();
+        click(*board, "btnSelectGrp");
+        const QList<QStringList> rows{orderRow(3), orderRow(4, change.fields)};
+        receive(rows);
+        toggleBranches({1});
+        ASSERT_EQ(GSL_SEL_BR_CODE, QStringList{"B0002"});
+        receive({});
+        const QStringList run = snapshot();
+        const QStringList shown = liveNumbers();
+
+        reopen();
+        click(*board, "btnSelectGrp");
+        receive(rows);
+        EXPECT_EQ(shown, liveNumbers());
+        EXPECT_EQ(run, snapshot());
+        toggleBranches({1});
+    }
+}
+
 TEST_F(OrderSync, TheBoardResumesAfterTheServerWasAway)
 {
     open();
