@@ -21,19 +21,7 @@ const QString SeparatorRefused = "아이디, 비밀번호와 별명에는 \"│\
 
 class LoginTest : public ProgramTest {
 protected:
-    /// Works the modal dialog of that name as soon as it is open.
-    void inDialog(const QString& name, std::function<void(QDialog&)> work)
-    {
-        auto* watch = new QTimer(&m_watches);
-        QObject::connect(watch, &QTimer::timeout, [=] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->objectName() != name)
-                return;
-            watch->stop();
-            work(*dialog);
-        });
-        watch->start(1);
-    }
+    void inDialog(const QString& name, std::function<void(QDialog&)> work) { ::inDialog(m_watches, name, work); }
 
     static void enterCode(QDialog& dialog, const QString& code)
     {

@@ -3,6 +3,7 @@
 #include "core/ugnl.h"
 #include "e2e/LookCheck.h"
 #include "e2e/RealDesktop.h"
+#include "platform/IniFile.h"
 #include "session/Settings.h"
 #include "support/Drivers.h"
 #include "support/ProgramTest.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -382,6 +384,153 @@ protected:
         lookAtOpened("pnlPickerYearMonth", "pnlPickerYearMonth");
     }
 
+    // The windows that a call, the message panel, a row of the board, a registration at the login and the parcels open.
+
+    /// What the program must know before it starts: where the stand-in's caller-ID server listens.
+    void prepareOwnWindows()
+    {
+        GB_FIRST_INSTANCE = true;
+        platform::IniFile settings(installation.path("HULPLOR_env.ini"));
+        settings.writeString("CID", "USE", "1");
+        settings.writeString("CID", "SERVER_IP", "127.0.0.1");
+        settings.writeInt("CID", "Port", server.command("callerIdPort").toInt());
+    }
+
+    void lookAtOwnWindows()
+    {
+        lookAtMessageTargets();
+        lookAtOrderAlarm();
+        lookAtOpenedOrders();
+        addParcels();
+        lookAtParcels({"tbA3SameDay"});
+        lookAtCalls();
+        lookAtRegistration();
+        // The branch's user, in the same start.
+        submitLogin("branch");
+        ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
+        pass(3s);
+        if (QWidget* list = topLevel("FRM_MSGLIST"))
+            list->close();
+        lookAtParcels({"tbA3SameDay", "tbHUBSameDay"});
+    }
+
+    /// A rider's call opens the popup of the rider.
+    void lookAtCalls()
+    {
+        server.command("ringPhone", {{"caller", "010-7000-0001"}, {"called", "0299990000"}});
+        lookAtWindow("FRM_WK_CALL_POP");
+    }
+
+    /// The message panel's window that sends one message to many stores or riders.
+    void lookAtMessageTargets()
+    {
+        click(window(), "AdvToolPanel2Tab");
+        pass(1s);
+        click(*child(window(), "AdvToolPanel2"), "cbtnMessageTargetSearch");
+        // The panel rolls in again, so that the window is seen over the board alone.
+        click(window(), "AdvToolPanel2Tab");
+        settle();
+        QWidget* targets = topLevel("MessageSendMultiUserFrm");
+        if (!targets || !targets->isVisible()) {
+            faults.insert("MessageSendMultiUserFrm: the window did not open");
+        } else {
+            look("MessageSendMultiUserFrm-stores");
+            click(child<QRadioButton>(*targets, "crbMsgTargetWork"));
+            pass(1s);
+            look("MessageSendMultiUserFrm-riders");
+            targets->close();
+            pass(1s);
+        }
+    }
+
+    /// The alarm of a new order from an app that waits for the office to confirm it.
+    void lookAtOrderAlarm()
+    {
+        click(window(), "cxButton5");
+        const QString order = server.command("addOrder", {{"status", 1001}, {"path", "1003"}}).toString();
+        pass(3s);
+        QWidget& board = *child(window(), "FRM_ORD");
+        GridDriver orders(board, "CTV_MAIN");
+        auto* menu = child<QMenu>(board, "PPM_LIST");
+        orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
+        menu->close();
+        trigger(*menu, "접수확인");
+        lookAtWindow("FRM_ALAM_ORDER");
+    }
+
+    /// A delivery order and a quick order opened from the board, every tab of each.
+    void lookAtOpenedOrders()
+    {
+        for (const auto& [kind, store, entry] :
+             {std::tuple{"delivery", "S000004", "FRM_ACCEPT"}, std::tuple{"quick", "S000011", "FRM_ACCEPT_QUICK"}}) {
+            click(window(), "cxButton5");
+            const QString order = server.command("addOrder", {{"store", store}, {"status", 2002}}).toString();
+            pass(3s);
+            GridDriver orders(*child(window(), "FRM_ORD"), "CTV_MAIN");
+            orders.doubleClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
+            pass(1s);
+            const QString name = QString("opened-") + kind;
+            look(name);
+            // A new entry may stand where a closed one stood.
+            for (auto* tabs : shownEntry(entry).findChildren<QTabWidget*>())
+                walked.erase(tabs);
+            walkTabs(shownEntry(entry), name);
+        }
+    }
+
+    /// The same-day views with parcels in them, in each leg's state: those on the branch line, and those at the hub of
+    /// a branch, which only its users see.
+    void lookAtParcels(const QStringList& tabs)
+    {
+        click(window(), "cxButton5");
+        pass(3s);
+        QWidget& board = *child(window(), "FRM_ORD");
+        for (const QString& tab : tabs) {
+            showTab(board, tab);
+            pass(2s);
+            look("parcels-" + tab);
+        }
+        showTab(board, "tbOrdNow");
+    }
+
+    void addParcels()
+    {
+        for (const int status : {0, 6101, 6203, 6301, 7203, 7301}) {
+            const QString parcel = server.command("addParcel").toString();
+            if (status)
+                server.command("setStatus", {{"order", parcel}, {"status", status}});
+        }
+    }
+
+    /// A user who logs in for the first time registers a phone and then the PC, in a start of their own.
+    void lookAtRegistration()
+    {
+        finish();
+        launch();
+        QObject watches;
+        bool phone = false;
+        bool pc = false;
+        inDialog(watches, "FRM_AUTH_PHONE", [&](QDialog& dialog) {
+            phone = true;
+            look("FRM_AUTH_PHONE");
+            type(dialog, "CTE_AUTH_PHONE", "010-1234-5678");
+            click(dialog, "CBTN_REQ_AUTH_NUM");
+            type(dialog, "CTE_AUTH_NUM", "12345");
+            look("FRM_AUTH_PHONE-code");
+            click(dialog, "CBTN_REG");
+        });
+        inDialog(watches, "FRM_REG_DEVICE", [&](QDialog& dialog) {
+            pc = true;
+            click(dialog, "CBTN_REQ_AUTH_NUM");
+            look("FRM_REG_DEVICE");
+            click(dialog, "CBTN_CANCEL");
+        });
+        submitLogin("newcomer");
+        if (!phone || !pc)
+            faults.insert("registration: the dialogs of a newcomer did not open");
+        boxes.take();
+    }
+
     std::set<QTabWidget*> walked;
     std::set<QString> faults;
 };
@@ -419,6 +568,7 @@ void ScreenWalk::TestBody()
         question[field] = text;
     server.command("postMessage", {{"fields", QJsonArray::fromStringList(question)}});
     postNotices();
+    prepareOwnWindows();
     launch();
     look("login");
     submitLogin("head");
@@ -518,6 +668,7 @@ void ScreenWalk::TestBody()
     lookAtControlMap("2");
     lookAtControlMap("1");
     EXPECT_THAT(boxes.take(), testing::ElementsAre("접수창을 선택하세요.", "접수창을 선택하세요."));
+    lookAtOwnWindows();
     QStringList found(faults.begin(), faults.end());
     EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n" << found.join('\n').toStdString();
 }

@@ -408,19 +408,39 @@ TEST_F(OrderGrids, MinutesSortedByArePaintedAsTheyAge)
     EXPECT_TRUE(paints.coverFirstRow());
 }
 
-TEST_F(OrderGrids, AReloadRefusedHalfWayIsMadeWholeByTheNextPoll)
+TEST_F(OrderGrids, TheFocusAndTheRowsInViewComeBackWithTheFirstReloadThatDoesNotBreakOff)
 {
+    USER_SET.ORDER_FOCUS_VIEW = "1";
     open();
-    receive({orderRow(3), orderRow(2), orderRow(1)});
-    live().click(1, "CTV_MAIN_ORD_NO");
-    ASSERT_EQ(live().focusedRow(), 1);
-    server.scriptPackets(OrdersId, {{.value = "x", .rows1 = {orderRow(3)}}, {.code = "0", .message = "busy"}});
-    board->feed().forgetSyncKeys();
-    board->proc_Load_Order();
-    QApplication::processEvents();
-    server.script(OrdersId, {.value = "y", .rows1 = {orderRow(3), orderRow(2), orderRow(1)}});
-    board->proc_Load_Order();
-    QApplication::processEvents();
-    EXPECT_EQ(liveNumbers(), (QStringList{"3", "2", "1"}));
-    EXPECT_EQ(counters(), "3 3 0 0 0 0 0 0 0");
+    QList<QStringList> day;
+    for (int number = 40; number > 0; --number)
+        day << orderRow(number);
+    receive(day);
+    GridView& grid = live().grid();
+    grid.scrollByRows(6);
+    live().click(8, "CTV_MAIN_ORD_NO");
+    ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "32");
+    // Each of these reloads brings the two newest orders, then is refused or cut off.
+    const auto breakOff = [&](const ScriptedReply& second) {
+        board->feed().forgetSyncKeys();
+        server.scriptPackets(OrdersId, {{.value = "x", .rows1 = {orderRow(40), orderRow(39)}}, second});
+        board->proc_Load_Order();
+        QApplication::processEvents();
+    };
+
+    breakOff({.code = "0", .message = "busy"});
+    EXPECT_EQ(liveNumbers(), (QStringList{"40", "39"}));
+    breakOff({.body = "{\"OUT_CODE\":\"1\","});
+    receive(day);
+    EXPECT_EQ(liveNumbers().size(), 40);
+    EXPECT_EQ(counters(), "40 40 0 0 0 0 0 0 0");
+    EXPECT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "32");
+    EXPECT_EQ(grid.topRow(), 6);
+
+    // The operator's choice in between holds, even of the row that the broken reload focused.
+    breakOff({.code = "0", .message = "busy"});
+    ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
+    live().click(0, "CTV_MAIN_ORD_NO");
+    receive(day);
+    EXPECT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
 }

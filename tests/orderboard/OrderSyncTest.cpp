@@ -2,6 +2,7 @@
 
 #include "core/uTcpClient.h"
 #include "session/Reference.h"
+#include "widgets/CheckCombo.h"
 #include "widgets/grid/GridTable.h"
 
 #include <QPainter>
@@ -180,13 +181,88 @@ protected:
                 .keyboardFocus = QApplication::focusWidget() == &liveTable()};
     }
 
-    /// Opens a new board at the same moment, with the live grid sorted, focused and scrolled as the user left it.
-    void openAFreshBoard(const char* sortedBy, const Position& position)
+    /// What the operator chose on the board besides the sort, the focus and the scroll. The branches are kept by the
+    /// session, so a fresh board takes them by itself.
+    struct Choices {
+        QString searchEdit;
+        QString searchText;
+        QStringList clickedButtons; ///< Status and payment buttons, in the order clicked.
+        QString filteredColumn;
+        QSet<QString> filteredTexts;
+    };
+
+    void search(const Choices& choices)
+    {
+        // A popup that closed leaves no window active.
+        board->activateWindow();
+        QCoreApplication::processEvents();
+        type(*board, choices.searchEdit, choices.searchText);
+        press(*board, choices.searchEdit, Qt::Key_Return);
+        // Editing holds the polls.
+        liveTable().setFocus();
+    }
+
+    /// Between polls the operator searches for part of what a row shows, or for nothing; ticks some of the texts of a
+    /// column under its filter button, or none; ticks or unticks a branch; or turns a status or payment button.
+    void chooseSomething(std::mt19937& dice, Choices& choices)
+    {
+        const auto pick = [&](const auto& list) { return list[dice() % std::size(list)]; };
+        const auto someRowsText = [&](const char* column) {
+            return live().rowCount() == 0 ? QString()
+                                          : live().text(static_cast<int>(dice() % live().rowCount()), column);
+        };
+        const unsigned roll = dice() % 4;
+        if (roll == 0) {
+            static const std::pair<const char*, const char*> searches[] = {{"CTE_CU_NAME", "CTV_MAIN_ORD_ST_NAME"},
+                                                                           {"CTE_CU_TEL", "CTV_MAIN_CU_TEL"},
+                                                                           {"CTE_CU_ADDR", "CTV_MAIN_ADDR4"},
+                                                                           {"CTE_WK_NAME", "CTV_MAIN_WK_NAME"},
+                                                                           {"CTE_ORD_NO", "CTV_MAIN_TODAY_ALL_NO"}};
+            const auto [edit, column] = pick(searches);
+            const QString shown = dice() % 4 == 0 ? QString() : someRowsText(column);
+            choices.searchEdit = edit;
+            choices.searchText = shown.mid(static_cast<qsizetype>(dice() % std::max<qsizetype>(shown.size(), 1)), 2);
+            search(choices);
+        } else if (roll == 1) {
+            const char* column = pick(std::array{"CTV_MAIN_ORD_ST_NAME", "CTV_MAIN_STATUS_CD"});
+            QSet<QString> texts;
+            for (unsigned count = dice() % 3; count > 0; --count)
+                texts << someRowsText(column);
+            texts.remove({});
+            if (!choices.filteredColumn.isEmpty() && choices.filteredColumn != column)
+                live().chooseValues(choices.filteredColumn, {});
+            live().chooseValues(column, texts);
+            choices.filteredColumn = texts.isEmpty() ? QString() : column;
+            choices.filteredTexts = texts;
+        } else if (roll == 2) {
+            toggleBranches({static_cast<int>(dice() % child<CheckCombo>(*board, "cccbBrName")->count())});
+        } else {
+            static const char* const buttons[] = {"CBT_ST_ALL",    "CBT_ST_ACC",   "CBT_ST_READY",  "CBT_ST_BAECHA",
+                                                  "CBT_ST_PICKUP", "CBT_ST_WAIT",  "CBT_ST_CANCEL", "CBT_ST_QUE",
+                                                  "CBT_PAY_ALL",   "CBT_PAY_CASH", "CBT_PAY_CARD",  "CBT_PAY_PRE"};
+            choices.clickedButtons << pick(buttons);
+            click(*board, choices.clickedButtons.back());
+        }
+    }
+
+    /// Opens a new board at the same moment, with the operator's choices made before it loads, and the live grid
+    /// sorted, focused and scrolled as the user left it.
+    void openAFreshBoard(const char* sortedBy, const Position& position, const Choices& choices)
     {
         reopen();
         openedAt = platform::now();
         click(*board, "btnSelectGrp");
+        for (const QString& button : choices.clickedButtons)
+            click(*board, button);
+        if (!choices.searchEdit.isEmpty())
+            search(choices);
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
         board->proc_Load_Order();
+        // The list under a filter button offers the texts of the records, so the column is filtered once they came;
+        // a chosen text that no record shows any more cannot be ticked there.
+        if (!choices.filteredColumn.isEmpty())
+            live().chooseValues(choices.filteredColumn, choices.filteredTexts);
         if (sortedBy)
             sortLiveOrdersBy(sortedBy);
         if (const int row = live().rowOf("CTV_MAIN_ORD_NO", position.focused); row >= 0)
@@ -417,7 +493,7 @@ TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
     EXPECT_EQ(server.lastRequest(OrdersId).text(6), "next");
 }
 
-TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextPollLoadsTheDay)
+TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextAnsweredPollLoadsTheDay)
 {
     open();
     receive({orderRow(1), orderRow(2, {{5, "2001"}})});
@@ -429,6 +505,12 @@ TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextPollLoadsT
         board->proc_Load_Order();
         EXPECT_EQ(liveNumbers(), QStringList{"2"});
         EXPECT_EQ(counters(), "1 0 1 0 0 0 0 0 0");
+        // While the server stays away the board goes on showing what came; the first poll that it answers loads the
+        // whole day.
+        server.stop();
+        board->proc_Load_Order();
+        EXPECT_EQ(liveNumbers(), QStringList{"2"});
+        server.resume();
 
         receive({orderRow(1), orderRow(2, {{5, "2001"}})});
         EXPECT_EQ(server.lastRequest(OrdersId).text(6), "");
@@ -553,6 +635,43 @@ TEST_F(OrderSync, TickingAnotherBranchBringsBackTheOrdersThatWereHidden)
     EXPECT_EQ(counters(), "1 1 0 0 0 0 0 0 0");
 }
 
+TEST_F(OrderSync, UntickingABranchShowsWhatAFreshBoardOfTheOtherShows)
+{
+    struct Case {
+        const char* name;
+        Fields fields;
+    };
+    // Each reaches the board through the second branch alone.
+    const Case cases[] = {
+        {"of the other branch", {{43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}},
+        {"the other branch's request", {{5, "2001"}, {43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}},
+        {"with a rider of the other branch",
+         {{5, "3001"}, {47, "B0002"}, {48, "S000002"}, {52, "8002"}, {71, "W00003"}, {24, "김기사"}}},
+        {"asked of the other branch's group", {{35, "8002"}}},
+        {"a request asked of the other branch's group", {{5, "2001"}, {35, "8002"}}},
+        {"a request shared with the other branch's group", {{5, "2001"}, {51, "2026-03-02 12:00:00"}, {53, "0"}}},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.name);
+        open();
+        click(*board, "btnSelectGrp");
+        const QList<QStringList> rows{orderRow(3), orderRow(4, change.fields)};
+        receive(rows);
+        toggleBranches({1});
+        ASSERT_EQ(GSL_SEL_BR_CODE, QStringList{"B0002"});
+        receive({});
+        const QStringList run = snapshot();
+        const QStringList shown = liveNumbers();
+
+        reopen();
+        click(*board, "btnSelectGrp");
+        receive(rows);
+        EXPECT_EQ(shown, liveNumbers());
+        EXPECT_EQ(run, snapshot());
+        toggleBranches({1});
+    }
+}
+
 TEST_F(OrderSync, TheBoardResumesAfterTheServerWasAway)
 {
     open();
@@ -578,6 +697,7 @@ TEST_P(RandomRun, ShowsWhatAFreshLoadShows)
     click(*board, "btnSelectGrp");
     std::mt19937 dice(7);
     QStringList orders;
+    Choices choices;
     // Each stretch of rounds runs in another order of the rows, the later ones sorted by minutes and with the
     // clock running on between polls, and ends with a comparison against a fresh board.
     const char* const sorts[] = {nullptr, "CTV_MAIN_ADD_TIME_ALL", "CTV_MAIN_ADD_TIME_ALL", "CTV_MAIN_READY_TIME"};
@@ -596,19 +716,22 @@ TEST_P(RandomRun, ShowsWhatAFreshLoadShows)
                 advance(std::chrono::seconds(dice() % 50));
             if (dice() % 10 == 0 && live().rowCount() > 0)
                 live().click(static_cast<int>(dice() % live().rowCount()), "CTV_MAIN_STATUS_CD");
+            if (dice() % 3 == 0)
+                chooseSomething(dice, choices);
         }
         // A minute in which nothing happens but the minutes moving on.
         leaveAlone(1min);
         untilTheMinutesAreShown();
         const Look run = look();
-        openAFreshBoard(sortedBy, position());
+        openAFreshBoard(sortedBy, position(), choices);
         const Look fresh = look();
         expectSameLines(run.snapshot, fresh.snapshot);
         EXPECT_EQ(differingArea(run.live, fresh.live), "") << "the live grid is painted otherwise";
         EXPECT_EQ(differingArea(run.completed, fresh.completed), "") << "the completed grid is painted otherwise";
     }
-    EXPECT_GT(live().rowCount(), 5);
-    EXPECT_GT(completed().rowCount(), 2);
+    // The operator's choices of branches keep some out of the grids, and his filters hide others.
+    EXPECT_GT(live().grid().recordCount(), 5);
+    EXPECT_GT(completed().grid().recordCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, RandomRun, Values("head", "branch"));

@@ -4,8 +4,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -124,4 +126,17 @@ QWidget* topLevel(const QString& name)
             found = widget;
     }
     return found;
+}
+
+void inDialog(QObject& owner, const QString& name, std::function<void(QDialog&)> work)
+{
+    auto* watch = new QTimer(&owner);
+    QObject::connect(watch, &QTimer::timeout, [=] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name)
+            return;
+        watch->stop();
+        work(*dialog);
+    });
+    watch->start(1);
 }

@@ -3,11 +3,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <stdexcept>
 
 class QAbstractButton;
 class QAction;
 class QComboBox;
+class QDialog;
 class QMenu;
 
 // Work a window as its user would. What a user could not do (the control is missing, hidden or disabled) throws, which
@@ -44,5 +46,7 @@ QStringList itemTexts(const QComboBox* combo);
 
 /// The window of that object name that stands on its own, such as a popup, or null; the last one if there are several.
 QWidget* topLevel(const QString& name);
+/// Works the modal dialog of that object name as soon as it is open, once; the watch ends with its owner.
+void inDialog(QObject& owner, const QString& name, std::function<void(QDialog&)> work);
 /// The captions of the visible items, without separators.
 QStringList itemTexts(const QMenu* menu);

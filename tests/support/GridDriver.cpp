@@ -2,6 +2,7 @@
 
 #include "widgets/grid/GridHeader.h"
 #include "widgets/grid/GridTable.h"
+#include "widgets/grid/GridValueList.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,6 +77,33 @@ void GridDriver::clickHeader(const ColumnId& column, Qt::KeyboardModifiers modif
     const auto section = m_table.columnGeometry().sectionOf(revealed(column));
     const QPoint caption(section->viewLeft + 8, m_table.header()->height() - 4);
     QTest::mouseClick(m_table.header(), Qt::LeftButton, modifiers, caption);
+}
+
+void GridDriver::chooseValues(const ColumnId& column, const QSet<QString>& texts)
+{
+    const auto section = m_table.columnGeometry().sectionOf(revealed(column));
+    const QPoint button(section->right() - 10, m_table.header()->height() - 4);
+    QTest::mouseMove(m_table.header(), button);
+    QTest::mouseClick(m_table.header(), Qt::LeftButton, {}, button);
+    GridValueList* values = nullptr;
+    for (auto* list : m_table.header()->findChildren<GridValueList*>()) {
+        if (list->isVisible())
+            values = list;
+    }
+    required(values, "list of values under the filter button of " + m_grid.column(column).name);
+    const auto tick = [values](QListWidgetItem* choice) {
+        values->scrollToItem(choice);
+        QTest::mouseClick(values->viewport(), Qt::LeftButton, {}, values->visualItemRect(choice).center());
+    };
+    if (values->item(0)->checkState() != Qt::Checked)
+        tick(values->item(0));
+    for (int row = 1; row < values->count(); ++row) {
+        if (texts.contains(values->item(row)->data(Qt::UserRole).toString()))
+            tick(values->item(row));
+    }
+    QTest::keyClick(values, Qt::Key_Escape);
+    // The list goes once the events are handled.
+    QCoreApplication::processEvents();
 }
 
 void GridDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -2,6 +2,7 @@
 
 #include "widgets/grid/GridView.h"
 
+#include <QSet>
 #include <QStringList>
 
 class GridTable;
@@ -34,6 +35,9 @@ public:
     void doubleClick(int row, const ColumnId& column, Qt::KeyboardModifiers modifiers = {});
     void rightClick(int row, const ColumnId& column);
     void clickHeader(const ColumnId& column, Qt::KeyboardModifiers modifiers = {});
+    /// Opens the list of values under the column's filter button and ticks these texts alone; none lifts the
+    /// column's filter.
+    void chooseValues(const ColumnId& column, const QSet<QString>& texts);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
     /// Clicks the cell, types the text (or picks the item of that name) and presses Enter.

@@ -37,7 +37,7 @@ RowGrid::Columns riderColumns(RiderPageOptions options)
         {{.name = NameColumn, .caption = "배송원명", .width = 80, .stretch = true, .lines = 2}, RowField{Name}},
         {{.name = "CTV_DVRYColumn3", .caption = "전화번호", .width = 112},
          [](const Row& row) { return FormatTelNo(row.value(Phone)); }},
-        {{.name = OrdersColumn, .caption = "운행건수", .kind = ColumnKind::Number, .width = 68},
+        {{.name = OrdersColumn, .caption = "운행건수", .kind = ColumnKind::Number, .width = 84},
          [](const Row& row) { return row.toInt(OrdersInHand); }},
         {{.name = DispatchColumn, .caption = "배차", .kind = ColumnKind::Button, .width = 84}, "즉시배차"},
         {{.name = DeviceColumn, .caption = "단말기번호", .visibility = ColumnVisibility::Never}, RowField{Phone}},

@@ -9,7 +9,10 @@
 #include "session/CodeTables.h"
 #include "session/Events.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
+#include <utility>
 
 namespace board {
 namespace {
@@ -35,6 +38,13 @@ OrderGrid::OrderGrid(const QString& name, const OrderColumns& columns, QString l
     connect(this, &GridView::columnMoved, this, proc_Save_Grid);
     connect(this, &GridView::columnResized, this, proc_Save_Grid);
     connect(&statusColors(), &StatusColors::changed, this, &GridView::restyle);
+    // The operator's own choice of a row outweighs the one he had before a reload, also when he clicks the row that
+    // the reload focused.
+    connect(this, &GridView::focusedRecordChanged, this, [this] {
+        if (!m_placingFocus)
+            m_positionBeforeReload.reset();
+    });
+    connect(this, &GridView::cellClicked, this, [this] { m_positionBeforeReload.reset(); });
     connect(&session::events(), &session::Events::codesLoaded, this, &OrderGrid::takeCodeTables);
 }
 
@@ -46,7 +56,8 @@ std::optional<Order> OrderGrid::focusedOrder() const
 
 void OrderGrid::apply(const OrderChanges& changes, Place place)
 {
-    const Position position = m_reload ? m_positionBeforeReload : positionFor(place);
+    const QScopedValueRollback placing(m_placingFocus, true);
+    const Position position = m_reload ? m_positionBeforeReload.value_or(Position()) : positionFor(place);
     {
         const Update update(*this);
         if (changes.cleared) {
@@ -68,6 +79,12 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
         removeKeys(gone);
     }
     m_reload.reset();
+    // A reload that broke off holds part of the day: the order focused before it may come with the next whole one.
+    if (!changes.brokeOff && m_positionBeforeReload) {
+        const QString focused = std::exchange(m_positionBeforeReload, std::nullopt)->focused;
+        if (const int index = focused.isEmpty() ? -1 : indexOf(focused); index >= 0 && index != focusedRecordIndex())
+            focusRecord(index);
+    }
     if (position.hadFocus && focusedRecordIndex() < 0 && shownCount() > 0)
         focusRecord(shownRecords().front());
     if (place == Place::Live && SettingFlag::isOn(USER_SET.ORDER_FOCUS_VIEW))
@@ -76,8 +93,10 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
 
 void OrderGrid::dropForReload(Place place)
 {
+    const QScopedValueRollback placing(m_placingFocus, true);
     if (!m_reload) {
-        m_positionBeforeReload = positionFor(place);
+        if (!m_positionBeforeReload)
+            m_positionBeforeReload = positionFor(place);
         m_reload.emplace(*this);
     }
     clear();
@@ -88,7 +107,10 @@ void OrderGrid::dropForReload(Place place)
 OrderGrid::Position OrderGrid::positionFor(Place place) const
 {
     const bool keepsPosition = place == Place::Live && SettingFlag::isOn(USER_SET.ORDER_FOCUS_VIEW);
-    return {.hadFocus = place == Place::Live && focusedRecordIndex() >= 0, .top = keepsPosition ? topRow() : 0};
+    const OrderRecord* focused = focusedRecord();
+    return {.hadFocus = place == Place::Live && focused,
+            .focused = focused ? QString(focused->order.number()) : QString(),
+            .top = keepsPosition ? topRow() : 0};
 }
 
 void OrderGrid::setOrderFilter(const OrderFilter& filter)

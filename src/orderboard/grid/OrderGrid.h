@@ -22,8 +22,9 @@ public:
 
     /// Follows the changes as the grid of that place.
     void apply(const OrderChanges& changes, Place place);
-    /// Lets go of the records before changes that clear them come to apply(): their focus and position are kept for
-    /// those, and the grid shows no change until then.
+    /// Lets go of the records before changes that clear them come to apply(): the grid shows no change until then.
+    /// The focus and the rows in view come back with the first of those loads that did not break off, unless the
+    /// operator focuses a row himself before it.
     void dropForReload(Place place);
 
     void setOrderFilter(const OrderFilter& filter);
@@ -57,6 +58,7 @@ private:
     /// Where the focus and the rows stood before dropForReload().
     struct Position {
         bool hadFocus = false;
+        QString focused; ///< The order's number; empty when none was focused.
         int top = 0;
     };
     Position positionFor(Place place) const;
@@ -68,7 +70,9 @@ private:
     /// Those of them that were painted as unanswered too long.
     QSet<QString> m_markedUnconfirmed;
     std::optional<Update> m_reload;
-    Position m_positionBeforeReload;
+    /// Kept over reloads that broke off, until one completes.
+    std::optional<Position> m_positionBeforeReload;
+    bool m_placingFocus = false; ///< The focus moves by a load, not by the operator.
 };
 
 } // namespace board

@@ -144,7 +144,8 @@ void BoardFeed::readOrders(Reading reading, const std::function<ListOutcome(cons
     m_book.func_Load_Ready_Data();
 
     // From here on the book is whole again: printing may open a box, under which the next poll runs.
-    const OrderChanges changes = m_book.takeChanges();
+    OrderChanges changes = m_book.takeChanges();
+    changes.brokeOff = !outcome.complete();
     emit ordersChanged(changes);
     if (reading != Reading::ReplacesAll)
         announce(announcementsFor(changes));

@@ -24,7 +24,8 @@ struct OrderChange {
 
 /// All that one load did to the board.
 struct OrderChanges {
-    bool cleared = false; ///< Every order was dropped first.
+    bool cleared = false;  ///< Every order was dropped first.
+    bool brokeOff = false; ///< The reply ended before its last packet: what came before it was applied.
     std::vector<OrderChange> list;
 };
 
