@@ -138,6 +138,24 @@ TEST_F(SeededAgency, ReportsAChangeAfterTheSyncKeyThoughTheClockStandsStill)
     EXPECT_EQ(changed[0]["status"].toInt(), 3001);
 }
 
+TEST_F(SeededAgency, ReportsEachChangedOrderOnceInTheOrderOfPlacing)
+{
+    EXPECT_EQ(server.command("orders").toArray().size(), 30);
+    const QString first = server.command("addOrder").toString();
+    const QString second = server.command("addOrder").toString();
+    const QJsonValue key = client.ask("CS00_00_V01", "CMM5", {"head", "8001", ""}).value("OUT_VAL");
+
+    server.command("dispatch", {{"order", second}, {"rider", "W00002"}});
+    server.command("dispatch", {{"order", first}, {"rider", "W00001"}});
+    server.command("setStatus", {{"order", first}, {"status", 3003}});
+    const QJsonArray changed = server.command("orders", {{"since", key}}).toArray();
+    ASSERT_EQ(changed.size(), 2);
+    EXPECT_EQ(changed[0]["order"].toString(), "260302000031");
+    EXPECT_EQ(changed[0]["status"].toInt(), 3003);
+    EXPECT_EQ(changed[1]["order"].toString(), "260302000032");
+    EXPECT_EQ(server.command("orders").toArray().size(), 32);
+}
+
 TEST_F(SeededAgency, PaysTheFeesOfACompletedOrderOnce)
 {
     const QJsonValue order = server.command("addOrder");

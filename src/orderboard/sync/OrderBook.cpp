@@ -172,10 +172,10 @@ void OrderBook::func_Load_Ready_Data()
     // Otherwise only the clock has moved, and only the hidden requests whose moment has come can have changed.
     const LocalTime now = localNow();
     while (!m_shareMoments.empty() && m_shareMoments.begin()->first <= now) {
-        const QString number = m_shareMoments.begin()->second;
+        Entry& entry = m_entries.at(m_shareMoments.begin()->second);
         m_shareMoments.erase(m_shareMoments.begin());
-        if (const auto found = m_entries.find(number); found != m_entries.end() && found->second.order.isRequested())
-            reviewPlace(found->second);
+        entry.shareMoment.reset();
+        reviewPlace(entry);
     }
 }
 
@@ -228,7 +228,9 @@ void OrderBook::put(Entry& entry, const Order& order, Place place)
     entry.place = place;
     count(entry, 1);
     if (place == Place::Hidden && order.isRequested())
-        awaitShareMoment(order);
+        awaitShareMoment(entry);
+    else
+        forgetShareMoment(entry);
 }
 
 void OrderBook::reviewPlace(Entry& entry)
@@ -236,13 +238,29 @@ void OrderBook::reviewPlace(Entry& entry)
     if (const Place place = placeFor(entry.order); place != entry.place)
         put(entry, entry.order, place);
     else if (place == Place::Hidden)
-        awaitShareMoment(entry.order);
+        awaitShareMoment(entry);
 }
 
-void OrderBook::awaitShareMoment(const Order& order)
+void OrderBook::awaitShareMoment(Entry& entry)
 {
-    if (const auto moment = nextShareMoment(shareQueryOf(order), localNow()))
-        m_shareMoments.emplace(*moment, order.number());
+    const auto moment = nextShareMoment(shareQueryOf(entry.order), localNow());
+    if (moment == entry.shareMoment)
+        return;
+    forgetShareMoment(entry);
+    if (moment)
+        m_shareMoments.emplace(*moment, entry.order.number());
+    entry.shareMoment = moment;
+}
+
+void OrderBook::forgetShareMoment(Entry& entry)
+{
+    if (!entry.shareMoment)
+        return;
+    const auto [from, to] = m_shareMoments.equal_range(*std::exchange(entry.shareMoment, std::nullopt));
+    const auto found =
+        std::find_if(from, to, [&](const auto& moment) { return moment.second == entry.order.number(); });
+    if (found != to)
+        m_shareMoments.erase(found);
 }
 
 void OrderBook::count(const Entry& entry, int step)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace board {
@@ -52,12 +53,15 @@ private:
         Order order;
         Place place = Place::Hidden;
         QString statusBeforeRequest;
+        /// Its moment in m_shareMoments, where a request has one at most.
+        std::optional<LocalTime> shareMoment;
     };
 
     void put(Entry& entry, const Order& order, Place place);
     /// Places the order anew; a hidden request is looked at again when its moment comes.
     void reviewPlace(Entry& entry);
-    void awaitShareMoment(const Order& order);
+    void awaitShareMoment(Entry& entry);
+    void forgetShareMoment(Entry& entry);
     void count(const Entry& entry, int step);
     void proc_Update_Order_Cache(const Order* known, const Order& order);
     void takeFromRider(const Order& order);

@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <map>
 #include <utility>
 
 namespace standin {
@@ -15,6 +17,11 @@ struct StoreCounters {
 
 struct RiderOrderCounts {
     QHash<QString, QHash<OrderStatus, int>> byRider;
+};
+
+/// Each order by the stamp of its last change; seeded orders may share one.
+struct OrdersByChange {
+    std::multimap<Stamp, Order*> orders;
 };
 
 /// Takes an order out of its rider's counts while it changes, and puts it back in when the change is over.
@@ -154,8 +161,34 @@ void cancelSettlement(Agency& agency, Order& order)
 void recordChange(Agency& agency, Order& order, const QString& description, const Actor& actor)
 {
     order.history << OrderEvent{agency.now(), order.status, actor, description};
-    order.modified = agency.stamp();
+    dateChange(agency, order);
     touchRider(agency, order);
+}
+
+void dateChange(Agency& agency, Order& order)
+{
+    dateChange(agency, order, agency.stamp());
+}
+
+void dateChange(Agency& agency, Order& order, Stamp modified)
+{
+    std::multimap<Stamp, Order*>& byChange = agency.state<OrdersByChange>().orders;
+    const auto [from, to] = byChange.equal_range(order.modified);
+    if (const auto found = std::find_if(from, to, [&](const auto& entry) { return entry.second == &order; });
+        found != to)
+        byChange.erase(found);
+    order.modified = modified;
+    byChange.emplace(modified, &order);
+}
+
+QList<Order*> ordersChangedSince(Agency& agency, Stamp since)
+{
+    const std::multimap<Stamp, Order*>& byChange = agency.state<OrdersByChange>().orders;
+    QList<Order*> orders;
+    for (auto entry = byChange.upper_bound(since); entry != byChange.end(); ++entry)
+        orders << entry->second;
+    std::ranges::sort(orders, {}, &Order::serial);
+    return orders;
 }
 
 } // namespace standin

@@ -116,7 +116,7 @@ struct Order {
     QDateTime departedAt;
     QDateTime endedAt;
     QList<OrderEvent> history;
-    Stamp modified;
+    Stamp modified; ///< Set through dateChange() alone, which keeps the index of ordersChangedSince().
 
     bool isLive() const { return status != OrderStatus::Completed && status != OrderStatus::Cancelled; }
     bool isUnderway() const { return status == OrderStatus::Dispatched || status == OrderStatus::Departed; }
@@ -141,5 +141,13 @@ void cancelSettlement(Agency& agency, Order& order);
 
 /// Ends every change of an order: adds it to the history and lets the next poll report it.
 void recordChange(Agency& agency, Order& order, const QString& description, const Actor& actor = {});
+
+/// Dates the order's last change, by default with a new stamp.
+void dateChange(Agency& agency, Order& order);
+void dateChange(Agency& agency, Order& order, Stamp modified);
+
+/// The orders whose last change is later than the stamp, in the order they were placed, found without going through
+/// the day's orders.
+QList<Order*> ordersChangedSince(Agency& agency, Stamp since);
 
 } // namespace standin

@@ -53,7 +53,7 @@ void play(Agency& agency, const QDateTime& present, qint64 age, const Course& co
             changeStatus(agency, order, status);
     }
     // Stamps never go back, but these orders overlap in time.
-    order.modified = {order.history.last().time.toMSecsSinceEpoch()};
+    dateChange(agency, order, {order.history.last().time.toMSecsSinceEpoch()});
 }
 
 } // namespace

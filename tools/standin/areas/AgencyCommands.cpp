@@ -43,13 +43,11 @@ QJsonValue listOrders(Agency& agency, const QJsonObject& arguments)
 {
     const Stamp since = Stamp::fromKey(arguments["since"].toString());
     QJsonArray orders;
-    for (const Order& order : agency.orders) {
-        if (order.modified > since) {
-            orders << QJsonObject{{"order", order.code},
-                                  {"status", static_cast<int>(order.status)},
-                                  {"store", order.store},
-                                  {"rider", order.rider}};
-        }
+    for (const Order* order : ordersChangedSince(agency, since)) {
+        orders << QJsonObject{{"order", order->code},
+                              {"status", static_cast<int>(order->status)},
+                              {"store", order->store},
+                              {"rider", order->rider}};
     }
     return orders;
 }

@@ -26,9 +26,9 @@ bool concerns(Agency& agency, const Scope& scope, const Order& order)
 Rows changedOrders(Agency& agency, const Scope& scope, Stamp since)
 {
     Rows rows;
-    for (const Order& order : agency.orders) {
-        if (order.modified > since && order.kind != OrderKind::SameDay && concerns(agency, scope, order))
-            rows << orderRow(agency, order);
+    for (const Order* order : ordersChangedSince(agency, since)) {
+        if (order->kind != OrderKind::SameDay && concerns(agency, scope, *order))
+            rows << orderRow(agency, *order);
     }
     return rows;
 }

@@ -29,10 +29,9 @@ QList<const Order*> changedParcels(Agency& agency, const Request& request)
     const Scope scope(agency, request, 1);
     const Stamp since = Stamp::fromKey(request.text(5));
     QList<const Order*> parcels;
-    for (const Order& order : agency.orders) {
-        if (order.kind == OrderKind::SameDay && order.modified > since
-            && scope.covers(agency.stores.at(order.store).branch))
-            parcels << &order;
+    for (const Order* order : ordersChangedSince(agency, since)) {
+        if (order->kind == OrderKind::SameDay && scope.covers(agency.stores.at(order->store).branch))
+            parcels << order;
     }
     return parcels;
 }

@@ -214,7 +214,7 @@ Reply removeLines(Agency& agency, const Request& request)
 
 Reply closeEntry(Agency& agency, const Request& request)
 {
-    agency.orders.at(request.text(0)).modified = agency.stamp();
+    dateChange(agency, agency.orders.at(request.text(0)));
     return {};
 }
 
