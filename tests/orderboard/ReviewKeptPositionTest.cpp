@@ -66,3 +66,17 @@ TEST_F(ReviewKeptPosition, BranchesChosenBetweenTheLoadsKeepWhatWasKept)
     EXPECT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "32");
     EXPECT_EQ(live().grid().topRow(), 6);
 }
+
+// A search that hides the row that the broken reload focused is no choice of a row by the operator either.
+TEST_F(ReviewKeptPosition, ASearchBetweenTheLoadsKeepsWhatWasKept)
+{
+    breakOff({orderRow(40), orderRow(39)});
+    ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
+    board->search({board::SearchField::DailySerial, "39"});
+    ASSERT_EQ(liveNumbers(), QStringList{"39"});
+    board->search({board::SearchField::DailySerial, ""});
+    receive(day);
+    ASSERT_GE(live().focusedRow(), 0);
+    EXPECT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "32");
+    EXPECT_EQ(live().grid().topRow(), 6);
+}
