@@ -96,7 +96,7 @@ void TFRM_ACCEPT::layOut()
     QLayout* customerArea = makeColumn(
         {captioned("고객전화", {grow(m_phone), CLB_DIS}), m_address, captioned("특이사항", {grow(m_remarks)})});
     QWidget* form =
-        makePanel("cxGroupBox1", makeColumn({m_orderBox, makeDenseCard("pnlCustArea", customerArea),
+        makePanel("cxGroupBox1", makeColumn({m_orderBox, pnlCustArea = makeDenseCard("pnlCustArea", customerArea),
                                              grow(makeDenseCard({}, makeColumn({grow(m_goods), m_amounts})))}));
     form->setMinimumWidth(NarrowestForm);
     form->setMaximumWidth(WidestForm);
@@ -133,7 +133,7 @@ void TFRM_ACCEPT::connectCustomer()
     connect(pnl_Cu_Old_Addr, &UsedAddressPanel::addressChosen, this, [this] { m_addressIsCustomers = true; });
     onClick(CLB_DIS, this, [this] {
         if (!m_phone->isCovered())
-            pnl_Cu_Old_Addr->offerAt(m_goods);
+            pnl_Cu_Old_Addr->offerAt(pnlCustArea);
     });
 }
 

@@ -102,6 +102,8 @@ private:
     bool m_acting = false;
 
     intake::OrderBox* m_orderBox;
+    /// The caller's phone, the address and the memo; the used addresses are offered over it.
+    QFrame* pnlCustArea = nullptr;
     intake::PhoneField* m_phone;
     QPushButton* CLB_DIS;
     intake::AddressFields* m_address;

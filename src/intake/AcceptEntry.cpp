@@ -249,7 +249,7 @@ void TFRM_ACCEPT::showEvent(QShowEvent*)
     // The list of a caller's addresses can be placed only once the window has its size.
     if (std::exchange(m_addressesToOffer, false))
         QMetaObject::invokeMethod(
-            this, [this] { pnl_Cu_Old_Addr->offerAt(m_goods); }, Qt::QueuedConnection);
+            this, [this] { pnl_Cu_Old_Addr->offerAt(pnlCustArea); }, Qt::QueuedConnection);
 }
 
 /// After a look-up, a new customer needs an address and a known one goods.
@@ -265,7 +265,7 @@ void TFRM_ACCEPT::turnToNextStep()
         proc_Show_Addr_Page();
         return;
     }
-    pnl_Cu_Old_Addr->offerAt(m_goods);
+    pnl_Cu_Old_Addr->offerAt(pnlCustArea);
     showPage(USER_SET.MenuPopup == "Y" ? Page::Menu : Page::Customer);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/FloatingPanel.h"
 
 #include "widgets/Controls.h"
+#include "widgets/Overlay.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
@@ -19,6 +20,7 @@ FloatingPanel::FloatingPanel(const QString& name, QWidget* host)
 {
     setObjectName(name);
     setLook(this, Look::Card);
+    setOverlay(this, true);
     hide();
 
     QColor shade = Theme::color(Theme::Color::TopBar);

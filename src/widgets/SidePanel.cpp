@@ -2,6 +2,7 @@
 
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
+#include "widgets/Overlay.h"
 #include "widgets/ToggleGroup.h"
 
 #include <QApplication>
@@ -109,6 +110,7 @@ void SidePanel::arrange()
         m_drawer->setFixedWidth(m_widths[index]);
         m_grid->removeWidget(m_drawer);
         m_grid->addWidget(m_drawer, 0, isLocked() ? LockedColumn : ContentColumn, Qt::AlignLeft);
+        setOverlay(m_drawer, !isLocked());
         m_drawer->raise();
     }
     m_drawer->setVisible(index >= 0);

@@ -1,5 +1,6 @@
 #include "e2e/LookCheck.h"
 
+#include "widgets/Overlay.h"
 #include "widgets/grid/GridView.h"
 
 #include <QAbstractSpinBox>
@@ -193,6 +194,37 @@ public:
         return false;
     }
 
+    /// The innermost overlay that the widget lies on, or none.
+    const QWidget* overlayOf(const QWidget& widget) const
+    {
+        for (const QWidget* up = &widget; up && up != &m_window; up = up->parentWidget()) {
+            if (isOverlay(*up))
+                return up;
+        }
+        return nullptr;
+    }
+
+    /// An overlay lies whole in its window and in front of the controls it covers; the controls on it are seen
+    /// among themselves.
+    void overlay(const QWidget& overlay)
+    {
+        const QRect whole(overlay.mapTo(&m_window, QPoint()), overlay.size());
+        if (!(shownRect(overlay) & m_window.rect()).contains(whole))
+            faults << QString("%1: %2 lies over its window's edge at %3,%4 %5x%6")
+                          .arg(nameOf(m_window), nameOf(overlay))
+                          .arg(whole.x())
+                          .arg(whole.y())
+                          .arg(whole.width())
+                          .arg(whole.height());
+        const QObjectList& siblings = overlay.parentWidget()->children();
+        for (qsizetype index = siblings.indexOf(&overlay) + 1; index < siblings.size(); ++index) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[index]);
+            if (above && above->isVisibleTo(&m_window) && !isOverlay(*above)
+                && above->geometry().intersects(overlay.geometry()))
+                faults << QString("%1: %2 lies in front of %3").arg(nameOf(m_window), nameOf(*above), nameOf(overlay));
+        }
+    }
+
     void overlaps(const QList<QWidget*>& controls)
     {
         std::vector<std::pair<QWidget*, QRect>> shown;
@@ -203,6 +235,9 @@ public:
         }
         for (size_t first = 0; first < shown.size(); ++first) {
             for (size_t second = first + 1; second < shown.size(); ++second) {
+                // What an overlay covers lies beneath it on purpose.
+                if (overlayOf(*shown[first].first) != overlayOf(*shown[second].first))
+                    continue;
                 const QRect common = shown[first].second & shown[second].second;
                 if (common.width() > 1 && common.height() > 1)
                     faults << QString("%1: %2 and %3 overlap")
@@ -240,6 +275,8 @@ public:
                 group(*each);
             else if (const auto* each = qobject_cast<const GridView*>(widget))
                 grid(*each);
+            if (isOverlay(*widget))
+                overlay(*widget);
             if (isControl(*widget))
                 controls << widget;
         }

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,9 +33,10 @@ constexpr char ScreenVariable[] = "HULPLOR_LOOKS_SCREEN";
 
 /// Walks every top-bar page, every tab of it, the entry windows, the box that asks for one, the windows and menus that
 /// the demo's data opens from them (the board's row menu and what it opens, the menu board, the popups of the staff
-/// and store pages) and the two control maps,
-/// on an X server of the screen's size under a window manager, as a user would see them; at each step it looks at
-/// every shown window (see faultsOfShownWindows) and takes a picture of the whole screen.
+/// and store pages), the two control maps, the entry windows that a store's call opens with the caller's used
+/// addresses over them and the panels of the rail rolled out over the board, on an X server of the screen's size under
+/// a window manager, as a user would see them; at each step it looks at every shown window (see faultsOfShownWindows)
+/// and takes a picture of the whole screen.
 class LooksOnScreen : public ProgramTest {
 protected:
     /// Takes the picture and looks at the windows.
@@ -301,6 +303,47 @@ protected:
         boxes.take();
     }
 
+    // The cards that a window brings to the front over its own controls: the used addresses of a caller and the
+    // panels of the rail, rolled out over the pages.
+
+    void lookAtOverlays()
+    {
+        lookAtStoreCalls();
+        lookAtRailOverBoard();
+    }
+
+    /// A call on a store's line opens the store's entry window, which offers the caller's used addresses.
+    void lookAtStoreCalls()
+    {
+        for (const auto& [kind, line, entry] : {std::tuple{"delivery", "027000004", "FRM_ACCEPT"},
+                                                std::tuple{"quick", "027000011", "FRM_ACCEPT_QUICK"}}) {
+            server.command("ringPhone", {{"caller", "01090000001"}, {"called", line}});
+            settle();
+            const QString name = QString("call-store-") + kind;
+            auto* used = shownEntry(entry).findChild<QWidget*>("pnl_Cu_Old_Addr");
+            if (!used || !used->isVisible())
+                faults.insert(name + ": the caller's used addresses are not shown");
+            look(name);
+        }
+        // A call narrows the board to the calling store; the user empties its search again.
+        auto* store = child<QLineEdit>(*child(window(), "FRM_ORD"), "CTE_CU_NAME");
+        store->clear();
+        emit store->returnPressed();
+    }
+
+    /// Each panel of the rail rolled out over the board, whose grid lies beneath it.
+    void lookAtRailOverBoard()
+    {
+        click(window(), "cxButton5");
+        pass(1s);
+        for (const QString panel : {"atStoreStatus", "CidHistoryPanel", "AdvToolPanel2"}) {
+            click(window(), panel + "Tab");
+            pass(1s);
+            look(panel + "-board");
+            click(window(), panel + "Tab");
+        }
+    }
+
     std::set<QTabWidget*> walked;
     std::set<QString> faults;
 };
@@ -434,6 +477,7 @@ void ScreenWalk::TestBody()
     lookAtControlMap("2");
     lookAtControlMap("1");
     EXPECT_THAT(boxes.take(), testing::ElementsAre("접수창을 선택하세요.", "접수창을 선택하세요."));
+    lookAtOverlays();
     lookAtOwnWindows();
     QStringList found(faults.begin(), faults.end());
     EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n" << found.join('\n').toStdString();

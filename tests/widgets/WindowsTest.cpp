@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "widgets/AlertStack.h"
 #include "widgets/Controls.h"
+#include "widgets/Overlay.h"
 #include "widgets/Popup.h"
 #include "widgets/SidePanel.h"
 
@@ -88,6 +89,8 @@ TEST(SidePanel, CoversTheContentUnlessLocked)
     QApplication::processEvents();
     EXPECT_TRUE(stores->isVisible());
     EXPECT_EQ(content->width(), fullWidth);
+    QWidget* drawer = stores->parentWidget()->parentWidget();
+    EXPECT_TRUE(isOverlay(*drawer));
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked[0][0].toInt(), 1);
     QTest::mouseClick(content, Qt::LeftButton);
@@ -98,6 +101,7 @@ TEST(SidePanel, CoversTheContentUnlessLocked)
     QTest::mouseClick(content, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(content->width(), fullWidth - 200);
+    EXPECT_FALSE(isOverlay(*drawer));
     side.setPanelVisible(1, false);
     EXPECT_EQ(side.currentIndex(), -1);
 }

@@ -34,6 +34,9 @@ TEST_F(NewOrderTest, AKnownNumberBringsNameHistoryAddressAndFee)
     EXPECT_GE(child(window(), "CSE_DEL_FEE")->property("value").toInt(), 3000);
     EXPECT_EQ(text("CCE_BASE_FEE"), "배차후결정");
     EXPECT_TRUE(isShown("pnl_Cu_Old_Addr"));
+    // The list covers the customer's fields from their top left corner.
+    QWidget* used = child(window(), "pnl_Cu_Old_Addr");
+    EXPECT_EQ(used->pos(), child(window(), "pnlCustArea")->mapTo(used->parentWidget(), QPoint()));
     EXPECT_TRUE(child(window(), "CM_ADDR_DETAIL")->hasFocus());
     saveScreenshot(host, "entry-customer");
 

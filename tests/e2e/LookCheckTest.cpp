@@ -1,0 +1,85 @@
+#include "e2e/LookCheck.h"
+#include "widgets/FloatingPanel.h"
+#include "widgets/Overlay.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace {
+
+/// A window with a button, and a card over it that holds two buttons of its own.
+struct CoveredWindow {
+    explicit CoveredWindow(bool overlay)
+    {
+        window.setObjectName("window");
+        window.setGeometry(40, 40, 400, 300);
+        beneath->setGeometry(20, 20, 120, 30);
+        card->setGeometry(10, 10, 200, 120);
+        first->setGeometry(10, 10, 80, 30);
+        second->setGeometry(100, 10, 80, 30);
+        setOverlay(card, overlay);
+    }
+
+    QWidget window;
+    QPushButton* beneath = named(new QPushButton("아래", &window), "beneath");
+    QWidget* card = named(new QWidget(&window), "card");
+    QPushButton* first = named(new QPushButton("하나", card), "first");
+    QPushButton* second = named(new QPushButton("둘", card), "second");
+
+private:
+    template <typename Widget>
+    static Widget* named(Widget* widget, const QString& name)
+    {
+        widget->setObjectName(name);
+        return widget;
+    }
+};
+
+struct Case {
+    const char* what;
+    bool overlay;
+    std::function<void(CoveredWindow&)> change;
+    std::vector<QString> faults;
+};
+
+TEST(LookCheck, AnOverlayCoversWhatLiesBeneathButIsHeldToItsOwnControlsItsWindowAndTheFront)
+{
+    const Case cases[] = {
+        {"a card over the button", true, [](CoveredWindow&) {}, {}},
+        {"the same card, laid out with the rest",
+         false,
+         [](CoveredWindow&) {},
+         {"window: beneath and first overlap", "window: beneath and second overlap"}},
+        {"its own buttons overlap",
+         true,
+         [](CoveredWindow& shown) { shown.second->move(50, 10); },
+         {"window: first and second overlap"}},
+        {"it passes the window's edge",
+         true,
+         [](CoveredWindow& shown) { shown.card->move(300, 10); },
+         {"window: card lies over its window's edge at 300,10 200x120"}},
+        {"a control of the window stands in front of it",
+         true,
+         [](CoveredWindow& shown) { shown.beneath->raise(); },
+         {"window: beneath lies in front of card"}},
+    };
+    for (const Case& each : cases) {
+        CoveredWindow shown(each.overlay);
+        each.change(shown);
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        EXPECT_THAT(faultsOfShownWindows(), testing::ElementsAreArray(each.faults)) << each.what;
+    }
+}
+
+TEST(LookCheck, AFloatingPanelIsAnOverlay)
+{
+    QWidget host;
+    EXPECT_TRUE(isOverlay(FloatingPanel("card", &host)));
+}
+
+} // namespace
