@@ -640,16 +640,21 @@ TEST_F(OrderSync, UntickingABranchShowsWhatAFreshBoardOfTheOtherShows)
     struct Case {
         const char* name;
         Fields fields;
+        QStringList shown; ///< Order 3 is of the first branch alone.
     };
-    // Each reaches the board through the second branch alone.
+    // Order 4 concerns the second branch alone. The branch filter lets through the orders whose
+    // ordering or dispatching branch is ticked, not those that come through the branch's group.
     const Case cases[] = {
-        {"of the other branch", {{43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}},
-        {"the other branch's request", {{5, "2001"}, {43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}},
+        {"of the other branch", {{43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}, {"4"}},
+        {"the other branch's request",
+         {{5, "2001"}, {43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}},
+         {"4"}},
         {"with a rider of the other branch",
-         {{5, "3001"}, {47, "B0002"}, {48, "S000002"}, {52, "8002"}, {71, "W00003"}, {24, "김기사"}}},
-        {"asked of the other branch's group", {{35, "8002"}}},
-        {"a request asked of the other branch's group", {{5, "2001"}, {35, "8002"}}},
-        {"a request shared with the other branch's group", {{5, "2001"}, {51, "2026-03-02 12:00:00"}, {53, "0"}}},
+         {{5, "3001"}, {47, "B0002"}, {48, "S000002"}, {52, "8002"}, {71, "W00003"}, {24, "김기사"}},
+         {"4"}},
+        {"asked of the other branch's group", {{35, "8002"}}, {}},
+        {"a request asked of the other branch's group", {{5, "2001"}, {35, "8002"}}, {}},
+        {"a request shared with the other branch's group", {{5, "2001"}, {51, "2026-03-02 12:00:00"}, {53, "0"}}, {}},
     };
     for (const Case& change : cases) {
         SCOPED_TRACE(change.name);
@@ -662,6 +667,7 @@ TEST_F(OrderSync, UntickingABranchShowsWhatAFreshBoardOfTheOtherShows)
         receive({});
         const QStringList run = snapshot();
         const QStringList shown = liveNumbers();
+        EXPECT_EQ(shown, change.shown);
 
         reopen();
         click(*board, "btnSelectGrp");
