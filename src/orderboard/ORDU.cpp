@@ -285,8 +285,8 @@ void TFRM_ORD::proc_Chk_Cnt()
 
 void TFRM_ORD::reloadAll()
 {
-    CTV_MAIN->focusRecord(-1);
-    CTV_MAIN_COMP->focusRecord(-1);
+    CTV_MAIN->unfocus();
+    CTV_MAIN_COMP->unfocus();
     m_feed.forgetSyncKeys();
     proc_Load_Order();
 }

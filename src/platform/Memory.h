@@ -2,9 +2,10 @@
 
 namespace platform {
 
-/// Has the allocator give a large block back to the system as soon as it is freed. Left to itself it may keep such
-/// blocks among the small ones after the first was freed, so that each passing buffer of some megabytes, such as a
-/// reply packet being read, leaves a hole that the small blocks never fill again. For the start of the program.
+/// Has the allocator map by itself a large block that its heap cannot give from free space, so that the block goes
+/// back to the system as soon as it is freed. Left to itself it may keep such blocks among the small ones after the
+/// first was freed, so that each passing buffer of some megabytes, such as a reply packet being read, leaves a hole
+/// that the small blocks never fill again. For the start of the program.
 void returnLargeBlocksWhenFreed();
 
 } // namespace platform

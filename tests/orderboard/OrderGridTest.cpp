@@ -408,39 +408,100 @@ TEST_F(OrderGrids, MinutesSortedByArePaintedAsTheyAge)
     EXPECT_TRUE(paints.coverFirstRow());
 }
 
-TEST_F(OrderGrids, TheFocusAndTheRowsInViewComeBackWithTheFirstReloadThatDoesNotBreakOff)
-{
-    USER_SET.ORDER_FOCUS_VIEW = "1";
-    open();
-    QList<QStringList> day;
-    for (int number = 40; number > 0; --number)
-        day << orderRow(number);
-    receive(day);
-    GridView& grid = live().grid();
-    grid.scrollByRows(6);
-    live().click(8, "CTV_MAIN_ORD_NO");
-    ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "32");
-    // Each of these reloads brings the two newest orders, then is refused or cut off.
-    const auto breakOff = [&](const ScriptedReply& second) {
+namespace {
+
+/// Forty orders, the 32nd focused with the seventh row on top, and reloads that bring part of them and break off.
+class KeptPositions : public BoardTest {
+protected:
+    KeptPositions()
+        : BoardTest({.orders = 0, .liveOrders = 0})
+    {
+    }
+
+    void SetUp() override
+    {
+        USER_SET.ORDER_FOCUS_VIEW = "1";
+        open();
+        for (int number = 40; number > 0; --number)
+            day << orderRow(number);
+        receive(day);
+        live().grid().scrollByRows(6);
+        live().click(8, "CTV_MAIN_ORD_NO");
+        ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "32");
+    }
+
+    /// A reload whose first packet brings these rows, its second refused or cut off.
+    void breakOff(const QList<QStringList>& firstPacket = {orderRow(40), orderRow(39)},
+                  const ScriptedReply& second = {.code = "0", .message = "busy"})
+    {
         board->feed().forgetSyncKeys();
-        server.scriptPackets(OrdersId, {{.value = "x", .rows1 = {orderRow(40), orderRow(39)}}, second});
+        server.scriptPackets(OrdersId, {{.value = "x", .rows1 = firstPacket}, second});
         board->proc_Load_Order();
         QApplication::processEvents();
-    };
+    }
 
-    breakOff({.code = "0", .message = "busy"});
+    /// The whole day comes and brings back order 32 and the rows from the seventh on.
+    void expectKeptPositionBack()
+    {
+        receive(day);
+        ASSERT_GE(live().focusedRow(), 0);
+        EXPECT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "32");
+        EXPECT_EQ(live().grid().topRow(), 6);
+    }
+
+    QList<QStringList> day;
+};
+
+} // namespace
+
+TEST_F(KeptPositions, ComeBackWithTheFirstReloadThatDoesNotBreakOff)
+{
+    breakOff();
     EXPECT_EQ(liveNumbers(), (QStringList{"40", "39"}));
-    breakOff({.body = "{\"OUT_CODE\":\"1\","});
-    receive(day);
+    breakOff({orderRow(40), orderRow(39)}, {.body = "{\"OUT_CODE\":\"1\","});
+    expectKeptPositionBack();
     EXPECT_EQ(liveNumbers().size(), 40);
     EXPECT_EQ(counters(), "40 40 0 0 0 0 0 0 0");
-    EXPECT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "32");
-    EXPECT_EQ(grid.topRow(), 6);
 
     // The operator's choice in between holds, even of the row that the broken reload focused.
-    breakOff({.code = "0", .message = "busy"});
+    breakOff();
     ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
     live().click(0, "CTV_MAIN_ORD_NO");
     receive(day);
     EXPECT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
+}
+
+// The reload button starts without a focus, also when a broken reload left none and so nothing changes as it drops it.
+TEST_F(KeptPositions, TheReloadButtonStartsWithoutAFocusAlsoAfterABrokenReload)
+{
+    breakOff({orderRow(41, {{5, "4001"}})});
+    ASSERT_EQ(live().rowCount(), 0);
+    ASSERT_EQ(live().focusedRow(), -1);
+    server.script(OrdersId, {.value = "y", .rows1 = day});
+    click(*board, "btnLoadOrderAll");
+    EXPECT_EQ(liveNumbers().size(), 40);
+    EXPECT_EQ(live().focusedRow(), -1) << "focused: "
+                                       << live().text(live().focusedRow(), "CTV_MAIN_ORD_NO").toStdString();
+}
+
+// Neither branches chosen again in between (as the branch list does when it closes) nor a search that hides the row
+// that the broken reload focused are the operator's choice of a row.
+TEST_F(KeptPositions, BranchesChosenBetweenTheLoadsKeepWhatWasKept)
+{
+    breakOff();
+    ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
+    board->feed().selectBranches(GSL_SEL_BR_CODE);
+    ASSERT_EQ(liveNumbers(), (QStringList{"40", "39"}));
+    ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
+    expectKeptPositionBack();
+}
+
+TEST_F(KeptPositions, ASearchBetweenTheLoadsKeepsWhatWasKept)
+{
+    breakOff();
+    ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
+    board->search({board::SearchField::DailySerial, "39"});
+    ASSERT_EQ(liveNumbers(), QStringList{"39"});
+    board->search({board::SearchField::DailySerial, ""});
+    expectKeptPositionBack();
 }

@@ -1,6 +1,7 @@
 #include "BoardTest.h"
 
 #include "core/uTcpClient.h"
+#include "platform/Clock.h"
 #include "session/Reference.h"
 #include "widgets/CheckCombo.h"
 #include "widgets/grid/GridTable.h"
@@ -445,6 +446,54 @@ TEST_F(OrderSync, AnotherGroupsRequestAppearsAfterItsShareTime)
     EXPECT_EQ(counters(), "0 0 0 0 0 0 0 0 0");
 }
 
+TEST_F(OrderSync, AHiddenRequestShowsAtItsMomentHoweverItChanged)
+{
+    // A request of the other branch's group: kept by its store for so many seconds, by its group for thirty more.
+    const auto request = [](int stampSeconds, const QString& requestedAt, const QString& delay,
+                            const QString& group = "8002") {
+        return orderRow(7, {{5, "2001"},
+                            {43, "B0002"},
+                            {33, "S000006"},
+                            {35, group},
+                            {54, group},
+                            {51, requestedAt},
+                            {53, delay},
+                            {87, later(stampSeconds) + ".000"}});
+    };
+    const auto clock = [] { return platform::now().toString("yyyy-MM-dd HH:mm:ss"); };
+    open("branch");
+    poll();
+    const QString first = clock();
+    receive({request(1, first, "10")});
+    ASSERT_THAT(liveNumbers(), IsEmpty());
+    // Updated twice while hidden; the second update moves its moment ten seconds on.
+    advance(5s);
+    receive({request(2, first, "10")});
+    advance(5s);
+    receive({request(3, first, "20")});
+    EXPECT_THAT(liveNumbers(), IsEmpty());
+    // Past the first moment (40 s), before the second (50 s), polls with nothing changed.
+    advance(33s);
+    EXPECT_THAT(liveNumbers(), IsEmpty()) << "shown before its moment";
+    advance(9s);
+    EXPECT_EQ(liveNumbers(), QStringList{"7"}) << "not shown at its moment, " << clock().toStdString();
+
+    // Asked again later: hidden once more until its new moment.
+    const QString again = clock();
+    receive({request(4, again, "10")});
+    EXPECT_THAT(liveNumbers(), IsEmpty());
+    advance(36s);
+    EXPECT_THAT(liveNumbers(), IsEmpty());
+    advance(6s);
+    EXPECT_EQ(liveNumbers(), QStringList{"7"}) << "not shown at its second moment";
+
+    // Moved to a group that shares it with nobody, then back: its moment is already past.
+    receive({request(5, again, "10", "8009")});
+    EXPECT_THAT(liveNumbers(), IsEmpty());
+    receive({request(6, again, "10")});
+    EXPECT_EQ(liveNumbers(), QStringList{"7"});
+}
+
 TEST_F(OrderSync, ARequestFollowsTheTickedBranchesAtTheNextLoad)
 {
     open();
@@ -640,16 +689,21 @@ TEST_F(OrderSync, UntickingABranchShowsWhatAFreshBoardOfTheOtherShows)
     struct Case {
         const char* name;
         Fields fields;
+        QStringList shown; ///< Order 3 is of the first branch alone.
     };
-    // Each reaches the board through the second branch alone.
+    // Order 4 concerns the second branch alone. The branch filter lets through the orders whose
+    // ordering or dispatching branch is ticked, not those that come through the branch's group.
     const Case cases[] = {
-        {"of the other branch", {{43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}},
-        {"the other branch's request", {{5, "2001"}, {43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}},
+        {"of the other branch", {{43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}}, {"4"}},
+        {"the other branch's request",
+         {{5, "2001"}, {43, "B0002"}, {33, "S000006"}, {35, "8002"}, {54, "8002"}},
+         {"4"}},
         {"with a rider of the other branch",
-         {{5, "3001"}, {47, "B0002"}, {48, "S000002"}, {52, "8002"}, {71, "W00003"}, {24, "김기사"}}},
-        {"asked of the other branch's group", {{35, "8002"}}},
-        {"a request asked of the other branch's group", {{5, "2001"}, {35, "8002"}}},
-        {"a request shared with the other branch's group", {{5, "2001"}, {51, "2026-03-02 12:00:00"}, {53, "0"}}},
+         {{5, "3001"}, {47, "B0002"}, {48, "S000002"}, {52, "8002"}, {71, "W00003"}, {24, "김기사"}},
+         {"4"}},
+        {"asked of the other branch's group", {{35, "8002"}}, {}},
+        {"a request asked of the other branch's group", {{5, "2001"}, {35, "8002"}}, {}},
+        {"a request shared with the other branch's group", {{5, "2001"}, {51, "2026-03-02 12:00:00"}, {53, "0"}}, {}},
     };
     for (const Case& change : cases) {
         SCOPED_TRACE(change.name);
@@ -662,6 +716,7 @@ TEST_F(OrderSync, UntickingABranchShowsWhatAFreshBoardOfTheOtherShows)
         receive({});
         const QStringList run = snapshot();
         const QStringList shown = liveNumbers();
+        EXPECT_EQ(shown, change.shown);
 
         reopen();
         click(*board, "btnSelectGrp");

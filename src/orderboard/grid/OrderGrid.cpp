@@ -39,9 +39,10 @@ OrderGrid::OrderGrid(const QString& name, const OrderColumns& columns, QString l
     connect(this, &GridView::columnResized, this, proc_Save_Grid);
     connect(&statusColors(), &StatusColors::changed, this, &GridView::restyle);
     // The operator's own choice of a row outweighs the one he had before a reload, also when he clicks the row that
-    // the reload focused.
-    connect(this, &GridView::focusedRecordChanged, this, [this] {
-        if (!m_placingFocus)
+    // the reload focused. A focus that ends is the grid's doing (its row went or was filtered out): he always chooses a
+    // row.
+    connect(this, &GridView::focusedRecordChanged, this, [this](int record) {
+        if (!m_placingFocus && record >= 0)
             m_positionBeforeReload.reset();
     });
     connect(this, &GridView::cellClicked, this, [this] { m_positionBeforeReload.reset(); });
@@ -80,7 +81,7 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
     }
     m_reload.reset();
     // A reload that broke off holds part of the day: the order focused before it may come with the next whole one.
-    if (!changes.brokeOff && m_positionBeforeReload) {
+    if (changes.cleared && !changes.brokeOff && m_positionBeforeReload) {
         const QString focused = std::exchange(m_positionBeforeReload, std::nullopt)->focused;
         if (const int index = focused.isEmpty() ? -1 : indexOf(focused); index >= 0 && index != focusedRecordIndex())
             focusRecord(index);
@@ -89,6 +90,12 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
         focusRecord(shownRecords().front());
     if (place == Place::Live && SettingFlag::isOn(USER_SET.ORDER_FOCUS_VIEW))
         scrollByRows(position.top - topRow());
+}
+
+void OrderGrid::unfocus()
+{
+    m_positionBeforeReload.reset();
+    focusRecord(-1);
 }
 
 void OrderGrid::dropForReload(Place place)

@@ -20,11 +20,14 @@ public:
     /// A copy, so that it outlives the polls under a message box.
     std::optional<Order> focusedOrder() const;
 
+    /// Focuses no row, and forgets the one kept over a reload that broke off: the operator's choice of none.
+    void unfocus();
+
     /// Follows the changes as the grid of that place.
     void apply(const OrderChanges& changes, Place place);
     /// Lets go of the records before changes that clear them come to apply(): the grid shows no change until then.
     /// The focus and the rows in view come back with the first of those loads that did not break off, unless the
-    /// operator focuses a row himself before it.
+    /// operator focuses a row himself (or none, by unfocus()) before it.
     void dropForReload(Place place);
 
     void setOrderFilter(const OrderFilter& filter);
