@@ -38,6 +38,7 @@ SidePanel::SidePanel(QWidget* content, QWidget* parent)
     m_grid->addWidget(m_content, 0, ContentColumn);
     m_grid->setColumnStretch(ContentColumn, 1);
     fill(this, m_grid);
+    m_content->installEventFilter(this);
     arrange();
 
     connect(m_tabs, &QButtonGroup::idToggled, this, &SidePanel::arrange);
@@ -96,7 +97,11 @@ bool SidePanel::isLocked() const
 
 bool SidePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && m_content->isAncestorOf(qobject_cast<QWidget*>(watched)))
+    if (watched == m_content && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeOverContent();
+    // The content itself is watched too, so a click counts only while the panel lies over it.
+    if (event->type() == QEvent::MouseButtonPress && !isLocked()
+        && m_content->isAncestorOf(qobject_cast<QWidget*>(watched)))
         rollIn();
     return false;
 }
@@ -108,9 +113,12 @@ void SidePanel::arrange()
         m_title->setText(m_tabs->button(index)->text());
         m_panels->setCurrentIndex(index);
         m_drawer->setFixedWidth(m_widths[index]);
+        // A locked panel takes its column of the layout; a rolled out one lies over the content, outside the layout.
         m_grid->removeWidget(m_drawer);
-        m_grid->addWidget(m_drawer, 0, isLocked() ? LockedColumn : ContentColumn, Qt::AlignLeft);
+        if (isLocked())
+            m_grid->addWidget(m_drawer, 0, LockedColumn, Qt::AlignLeft);
         setOverlay(m_drawer, !isLocked());
+        placeOverContent();
         m_drawer->raise();
     }
     m_drawer->setVisible(index >= 0);
@@ -120,4 +128,10 @@ void SidePanel::arrange()
         qApp->installEventFilter(this);
     else
         qApp->removeEventFilter(this);
+}
+
+void SidePanel::placeOverContent()
+{
+    if (!isLocked())
+        m_drawer->setGeometry(m_content->x(), m_content->y(), m_drawer->width(), m_content->height());
 }

@@ -45,6 +45,7 @@ protected:
 
 private:
     void arrange();
+    void placeOverContent();
 
     QWidget* m_content;
     QGridLayout* m_grid;

@@ -216,13 +216,38 @@ public:
                           .arg(whole.y())
                           .arg(whole.width())
                           .arg(whole.height());
-        const QObjectList& siblings = overlay.parentWidget()->children();
-        for (qsizetype index = siblings.indexOf(&overlay) + 1; index < siblings.size(); ++index) {
-            const auto* above = qobject_cast<const QWidget*>(siblings[index]);
-            if (above && above->isVisibleTo(&m_window) && !isOverlay(*above)
-                && above->geometry().intersects(overlay.geometry()))
-                faults << QString("%1: %2 lies in front of %3").arg(nameOf(m_window), nameOf(*above), nameOf(overlay));
+        // Whatever comes later than the overlay or than one of its containers is drawn in front of it.
+        const QRect shown = shownRect(overlay);
+        for (const QWidget* level = &overlay; level != &m_window; level = level->parentWidget()) {
+            const QObjectList& siblings = level->parentWidget()->children();
+            for (qsizetype index = siblings.indexOf(level) + 1; index < siblings.size(); ++index) {
+                const auto* above = qobject_cast<const QWidget*>(siblings[index]);
+                if (above && !above->isWindow() && above->isVisibleTo(&m_window) && !isOverlay(*above)
+                    && crosses(shownRect(*above), shown))
+                    faults
+                        << QString("%1: %2 lies in front of %3").arg(nameOf(m_window), nameOf(*above), nameOf(overlay));
+            }
         }
+    }
+
+    /// Two overlays are not laid over each other, unless one is on the other.
+    void overlaysOverEachOther(const QList<const QWidget*>& overlays)
+    {
+        for (qsizetype first = 0; first < overlays.size(); ++first) {
+            for (qsizetype second = first + 1; second < overlays.size(); ++second) {
+                const QWidget& one = *overlays[first];
+                const QWidget& other = *overlays[second];
+                if (!one.isAncestorOf(&other) && !other.isAncestorOf(&one) && crosses(shownRect(one), shownRect(other)))
+                    faults << QString("%1: %2 and %3 lie over each other")
+                                  .arg(nameOf(m_window), nameOf(one), nameOf(other));
+            }
+        }
+    }
+
+    static bool crosses(const QRect& one, const QRect& other)
+    {
+        const QRect common = one & other;
+        return common.width() > 1 && common.height() > 1;
     }
 
     void overlaps(const QList<QWidget*>& controls)
@@ -238,8 +263,7 @@ public:
                 // What an overlay covers lies beneath it on purpose.
                 if (overlayOf(*shown[first].first) != overlayOf(*shown[second].first))
                     continue;
-                const QRect common = shown[first].second & shown[second].second;
-                if (common.width() > 1 && common.height() > 1)
+                if (crosses(shown[first].second, shown[second].second))
                     faults << QString("%1: %2 and %3 overlap")
                                   .arg(nameOf(m_window), nameOf(*shown[first].first), nameOf(*shown[second].first));
             }
@@ -262,6 +286,7 @@ public:
             group(*box);
 
         QList<QWidget*> controls;
+        QList<const QWidget*> overlays;
         for (QWidget* widget : m_window.findChildren<QWidget*>()) {
             if (widget->window() != &m_window || !widget->isVisibleTo(&m_window) || isPartOfControl(*widget))
                 continue;
@@ -275,12 +300,15 @@ public:
                 group(*each);
             else if (const auto* each = qobject_cast<const GridView*>(widget))
                 grid(*each);
-            if (isOverlay(*widget))
+            if (isOverlay(*widget)) {
                 overlay(*widget);
+                overlays << widget;
+            }
             if (isControl(*widget))
                 controls << widget;
         }
         overlaps(controls);
+        overlaysOverEachOther(overlays);
     }
 
     QStringList faults;

@@ -4,12 +4,20 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gmock/gmock.h>
 
 #include <functional>
 
 namespace {
+
+template <typename Widget>
+Widget* named(Widget* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
 
 /// A window with a button, and a card over it that holds two buttons of its own.
 struct CoveredWindow {
@@ -30,12 +38,12 @@ struct CoveredWindow {
     QPushButton* first = named(new QPushButton("하나", card), "first");
     QPushButton* second = named(new QPushButton("둘", card), "second");
 
-private:
-    template <typename Widget>
-    static Widget* named(Widget* widget, const QString& name)
+    /// A second card, on the window or on the first card.
+    void addCard(QWidget* parent, const QRect& geometry) const
     {
-        widget->setObjectName(name);
-        return widget;
+        QWidget* other = named(new QWidget(parent), "other");
+        other->setGeometry(geometry);
+        setOverlay(other, true);
     }
 };
 
@@ -66,6 +74,32 @@ TEST(LookCheck, AnOverlayCoversWhatLiesBeneathButIsHeldToItsOwnControlsItsWindow
          true,
          [](CoveredWindow& shown) { shown.beneath->raise(); },
          {"window: beneath lies in front of card"}},
+        {"a control stands in front of the card's container",
+         true,
+         [](CoveredWindow& shown) {
+             QWidget* holder = named(new QWidget(&shown.window), "holder");
+             holder->setGeometry(0, 0, 400, 150);
+             shown.card->setParent(holder);
+             shown.card->setGeometry(10, 10, 200, 120);
+             named(new QPushButton("앞", &shown.window), "front")->setGeometry(10, 90, 150, 30);
+         },
+         {"window: front lies in front of card"}},
+        {"two cards cross each other",
+         true,
+         [](CoveredWindow& shown) {
+             shown.addCard(&shown.window, {150, 50, 200, 120});
+         },
+         {"window: card and other lie over each other"}},
+        {"a card on the card",
+         true,
+         [](CoveredWindow& shown) {
+             shown.addCard(shown.card, {10, 50, 100, 60});
+         },
+         {}},
+        {"a marked card that its window lays out",
+         true,
+         [](CoveredWindow& shown) { (new QVBoxLayout(&shown.window))->addWidget(shown.card); },
+         {"window: beneath and first overlap", "window: beneath and second overlap"}},
     };
     for (const Case& each : cases) {
         CoveredWindow shown(each.overlay);
@@ -76,10 +110,13 @@ TEST(LookCheck, AnOverlayCoversWhatLiesBeneathButIsHeldToItsOwnControlsItsWindow
     }
 }
 
-TEST(LookCheck, AFloatingPanelIsAnOverlay)
+TEST(LookCheck, AFloatingPanelIsAnOverlayUntilALayoutTakesIt)
 {
     QWidget host;
-    EXPECT_TRUE(isOverlay(FloatingPanel("card", &host)));
+    auto* panel = new FloatingPanel("card", &host);
+    EXPECT_TRUE(isOverlay(*panel));
+    (new QVBoxLayout(&host))->addWidget(panel);
+    EXPECT_FALSE(isOverlay(*panel));
 }
 
 } // namespace

@@ -91,6 +91,7 @@ TEST(SidePanel, CoversTheContentUnlessLocked)
     EXPECT_EQ(content->width(), fullWidth);
     QWidget* drawer = stores->parentWidget()->parentWidget();
     EXPECT_TRUE(isOverlay(*drawer));
+    EXPECT_EQ(drawer->geometry(), QRect(content->pos(), QSize(200, content->height())));
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked[0][0].toInt(), 1);
     QTest::mouseClick(content, Qt::LeftButton);
