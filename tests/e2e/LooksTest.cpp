@@ -404,7 +404,7 @@ protected:
         lookAtOrderAlarm();
         lookAtOpenedOrders();
         addParcels();
-        lookAtParcels({"tbA3SameDay"});
+        lookAtParcels({"tbA3SameDay"}, "head");
         lookAtCalls();
         lookAtRegistration();
         // The branch's user, in the same start.
@@ -413,7 +413,27 @@ protected:
         pass(3s);
         if (QWidget* list = topLevel("FRM_MSGLIST"))
             list->close();
-        lookAtParcels({"tbA3SameDay", "tbHUBSameDay"});
+        putAwayNotices();
+        lookAtParcels({"tbA3SameDay", "tbHUBSameDay"}, "branch");
+    }
+
+    /// The notices that arrive with the login stand over the page: the user confirms each and closes its alert.
+    void putAwayNotices()
+    {
+        // An alert that waited for room shows once another one closes.
+        for (bool found = true; found;) {
+            found = false;
+            for (QWidget* shown : QApplication::topLevelWidgets()) {
+                if (!shown->isVisible())
+                    continue;
+                found = found || shown->objectName() == "FRM_NOTICE_VIEW" || shown->objectName() == "alertCard";
+                if (shown->objectName() == "FRM_NOTICE_VIEW")
+                    click(*shown, "cxButton1");
+                else if (shown->objectName() == "alertCard")
+                    click(*shown, "alertClose");
+            }
+            pass(1s);
+        }
     }
 
     /// A rider's call opens the popup of the rider.
@@ -482,7 +502,7 @@ protected:
 
     /// The same-day views with parcels in them, in each leg's state: those on the branch line, and those at the hub of
     /// a branch, which only its users see.
-    void lookAtParcels(const QStringList& tabs)
+    void lookAtParcels(const QStringList& tabs, const QString& user)
     {
         click(window(), "cxButton5");
         pass(3s);
@@ -490,7 +510,15 @@ protected:
         for (const QString& tab : tabs) {
             showTab(board, tab);
             pass(2s);
-            look("parcels-" + tab);
+            const QString step = "parcels-" + user + "-" + tab;
+            const QWidget& sheet = *child(board, tab);
+            const QRect parcels(sheet.mapToGlobal(QPoint()), sheet.size());
+            for (const QWidget* shown : QApplication::topLevelWidgets()) {
+                if (shown != &window() && shown->isVisible() && shown->windowType() != Qt::ToolTip
+                    && shown->frameGeometry().intersects(parcels))
+                    faults.insert(step + ": " + shown->objectName() + " stands over the parcels");
+            }
+            look(step);
         }
         showTab(board, "tbOrdNow");
     }
