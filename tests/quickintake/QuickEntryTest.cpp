@@ -611,6 +611,22 @@ TEST_F(QuickOrderStatesTest, RidersShowTheirDistanceAndTheirPlaceOnTheMap)
     EXPECT_TRUE(server.requests("CS01_18_V03").isEmpty());
 }
 
+TEST_F(QuickOrderStatesTest, RidersStandByTheOrdersInHandWithoutASortMarkOnTheShownCount)
+{
+    const auto rider = [](const QString& code, const QString& orders) {
+        return QStringList{code, "1", code, orders, "01077770000", "본점", "100", "37.51", "127.04"};
+    };
+    server.script("CS01_17_V01", {.rows2 = {rider("W1", "2"), rider("W2", "0"), rider("W3", "1")}});
+    openRow({{2, "2001"}});
+    turnTo("배송원배차");
+    GridDriver riders = grid("CTV_DVRY");
+    EXPECT_EQ(riders.texts("cxGridColumn29"), (QStringList{"W2", "W3", "W1"}));
+    // The sorting count is a hidden column of its own, so no sort mark crowds the shown count's caption.
+    ASSERT_EQ(riders.grid().sortKeys().size(), 1U);
+    EXPECT_EQ(riders.grid().sortKeys().front().column.index, riders.grid().columnIndex("CTV_DVRYColumn4"));
+    EXPECT_THAT(riders.grid().cutTexts(), IsEmpty());
+}
+
 class QuickCallTest : public QuickTest {
 protected:
     void knowCustomer()

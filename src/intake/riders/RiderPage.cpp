@@ -15,6 +15,7 @@ namespace {
 
 const QString NameColumn = "cxGridColumn29";
 const QString OrdersColumn = "cxGridColumn30";
+const QString SortColumn = "CTV_DVRYColumn4";
 const QString DeviceColumn = "CTV_DVRYColumn5";
 const QString DispatchColumn = "CTV_DVRYColumn1";
 const QString LocationColumn = "CTV_DVRYColumn10";
@@ -26,20 +27,29 @@ QString distanceOf(const Row& row)
     return QString::number(hundreds / 10) + "Km";
 }
 
+CellValue ordersOf(const Row& row)
+{
+    return row.toInt(RiderField::OrdersInHand);
+}
+
 RowGrid::Columns riderColumns(RiderPageOptions options)
 {
     using enum RiderField;
     RowGrid::Columns columns{
-        {{.name = "CTV_DVRYColumn9", .caption = "가맹점명", .width = 110, .stretch = true, .lines = 2},
+        {{.name = "CTV_DVRYColumn9", .caption = "가맹점명", .width = 90, .stretch = true, .lines = 2},
          RowField{StoreName}},
         {{.name = "CTV_DVRYColumn6", .caption = "사번", .width = 52, .alignment = Qt::AlignCenter},
          RowField{StaffNumber}},
         {{.name = NameColumn, .caption = "배송원명", .width = 80, .stretch = true, .lines = 2}, RowField{Name}},
         {{.name = "CTV_DVRYColumn3", .caption = "전화번호", .width = 112},
          [](const Row& row) { return FormatTelNo(row.value(Phone)); }},
-        {{.name = OrdersColumn, .caption = "운행건수", .kind = ColumnKind::Number, .width = 84},
-         [](const Row& row) { return row.toInt(OrdersInHand); }},
+        {{.name = OrdersColumn, .caption = "운행건수", .kind = ColumnKind::Number, .width = 68}, &ordersOf},
         {{.name = DispatchColumn, .caption = "배차", .kind = ColumnKind::Button, .width = 84}, "즉시배차"},
+        {{.name = SortColumn,
+          .caption = "운행건수2",
+          .kind = ColumnKind::Number,
+          .visibility = ColumnVisibility::Never},
+         &ordersOf},
         {{.name = DeviceColumn, .caption = "단말기번호", .visibility = ColumnVisibility::Never}, RowField{Phone}},
     };
     if (options.showsLocation) {
@@ -56,7 +66,7 @@ RiderPage::RiderPage(RiderPageOptions options, QWidget* parent)
     , CTE_DVLY_SEARCH(makeEdit("CTE_DVLY_SEARCH", {.placeholder = "배송원명/단말기번호", .icon = "search"}))
     , CTV_DVRY(makeNamed<RowGrid>("CTV_DVRY", riderColumns(options), SideListOptions))
 {
-    CTV_DVRY->sortBy(OrdersColumn);
+    CTV_DVRY->sortBy(SortColumn);
     const auto filter = [this] { proc_Rider_Filter(); };
     const auto reload = [this] {
         proc_Rider_List(m_query);

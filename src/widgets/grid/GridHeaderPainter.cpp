@@ -69,10 +69,23 @@ int GridHeaderPainter::captionTop(int column) const
     return m_levelTops[m_model.columns()[column].band.size()];
 }
 
-QRect GridHeaderPainter::filterButtonRect(const GridGeometry::Section& section) const
+QRect GridHeaderPainter::filterStripRect(const GridGeometry::Section& section) const
 {
     const int top = captionTop(section.column);
     return {section.right() - FilterButtonWidth - 1, top, FilterButtonWidth, height() - top - 1};
+}
+
+QRect GridHeaderPainter::filterButtonRect(const GridGeometry::Section& section) const
+{
+    const QRect strip = filterStripRect(section);
+    return sortKeyOf(section.column) ? strip.adjusted(0, SortMarkHeight, 0, 0) : strip;
+}
+
+const SortKey* GridHeaderPainter::sortKeyOf(int column) const
+{
+    const std::vector<SortKey>& keys = m_model.sortKeys();
+    const auto key = std::ranges::find(keys, column, [](const SortKey& each) { return each.column.index; });
+    return key == keys.end() ? nullptr : &*key;
 }
 
 void GridHeaderPainter::paint(QPainter& painter, const QRect& area, const State& state)
@@ -109,20 +122,17 @@ void GridHeaderPainter::paintCell(QPainter& painter, const GridBands::Cell& cell
     }
 
     const std::vector<SortKey>& keys = m_model.sortKeys();
-    const auto key = std::ranges::find(keys, section.column, [](const SortKey& each) { return each.column.index; });
-    const bool sorted = key != keys.end();
+    const SortKey* key = sortKeyOf(section.column);
+    const bool sorted = key != nullptr;
     const bool filtered = state.filteredColumns.contains(section.column);
     // The filter button and the sort mark share one strip at the right, the mark above the button, so that a column
     // that the user sorts and points at keeps the room of its caption.
     if (filtered || (state.filterButtons && (hovered || state.filterButtonsPinned))) {
-        const QRect button = filterButtonRect(section);
-        if (sorted) {
-            paintSortMark(painter, {button.left(), button.top(), button.width(), SortMarkHeight}, key->order,
+        const QRect strip = filterStripRect(section);
+        if (sorted)
+            paintSortMark(painter, {strip.left(), strip.top(), strip.width(), SortMarkHeight}, key->order,
                           sortColor(keys, *key));
-            paintFilterButton(painter, button.adjusted(0, SortMarkHeight, 0, 0), filtered);
-        } else {
-            paintFilterButton(painter, button, filtered);
-        }
+        paintFilterButton(painter, filterButtonRect(section), filtered);
         inside.adjust(0, 0, -FilterButtonWidth, 0);
     } else if (sorted) {
         inside.adjust(0, 0, -SortMarkWidth, 0);

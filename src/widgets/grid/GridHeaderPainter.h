@@ -28,6 +28,9 @@ public:
 
     /// Where the column's own caption begins, below its bands.
     int captionTop(int column) const;
+    /// The strip at the right that holds the filter button, with the sort mark above it when the column is sorted.
+    QRect filterStripRect(const GridGeometry::Section& section) const;
+    /// The button's own part of that strip: a click there opens the list of values, one on the mark sorts.
     QRect filterButtonRect(const GridGeometry::Section& section) const;
 
     void paint(QPainter& painter, const QRect& area, const State& state);
@@ -42,6 +45,7 @@ private:
     void noteIfCut(const QString& caption, int room);
     void paintFilterButton(QPainter& painter, const QRect& area, bool filtered);
     int captionHeight(const QString& caption) const;
+    const SortKey* sortKeyOf(int column) const;
 
     const GridModel& m_model;
     const GridGeometry& m_geometry;

@@ -191,6 +191,11 @@ void GridView::clearSort()
     m_model->setSortKeys({});
 }
 
+const std::vector<SortKey>& GridView::sortKeys() const
+{
+    return m_model->sortKeys();
+}
+
 void GridView::setFilter(const GridFilter& filter)
 {
     m_model->setFilter(GridModel::FilterOwner::Program, filter);

@@ -93,6 +93,8 @@ public:
     void sortBy(const ColumnId& column, Qt::SortOrder order = Qt::AscendingOrder);
     void sortBy(const SortKey& first, const SortKey& second);
     void clearSort();
+    /// The keys that the rows are sorted by, first key first; each names its column by its declared index.
+    const std::vector<SortKey>& sortKeys() const;
 
     /// Applies together with Grid::setRecordFilter and with what the user chose in the grid.
     void setFilter(const GridFilter& filter);
