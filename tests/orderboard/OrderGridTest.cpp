@@ -9,8 +9,11 @@
 #include "session/Settings.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QPaintEvent>
 #include <QTest>
+
+#include <functional>
 
 using namespace testing;
 
@@ -425,9 +428,20 @@ protected:
         for (int number = 40; number > 0; --number)
             day << orderRow(number);
         receive(day);
-        live().grid().scrollByRows(6);
+        focus32();
+    }
+
+    /// Order 32 focused by a click, with the seventh row on top.
+    void focus32()
+    {
+        live().grid().scrollByRows(6 - live().grid().topRow());
         live().click(8, "CTV_MAIN_ORD_NO");
-        ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "32");
+        ASSERT_EQ(focused(), "32");
+    }
+
+    QString focused() const
+    {
+        return live().focusedRow() < 0 ? QString("none") : live().text(live().focusedRow(), "CTV_MAIN_ORD_NO");
     }
 
     /// A reload whose first packet brings these rows, its second refused or cut off.
@@ -462,16 +476,66 @@ TEST_F(KeptPositions, ComeBackWithTheFirstReloadThatDoesNotBreakOff)
     expectKeptPositionBack();
     EXPECT_EQ(liveNumbers().size(), 40);
     EXPECT_EQ(counters(), "40 40 0 0 0 0 0 0 0");
-
-    // The operator's choice in between holds, even of the row that the broken reload focused.
-    breakOff();
-    ASSERT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
-    live().click(0, "CTV_MAIN_ORD_NO");
-    receive(day);
-    EXPECT_EQ(live().text(live().focusedRow(), "CTV_MAIN_ORD_NO"), "40");
 }
 
-// The reload button starts without a focus, also when a broken reload left none and so nothing changes as it drops it.
+// Whatever the operator does on the row that the broken reload focused is his choice of it.
+TEST_F(KeptPositions, TheOperatorsInputBetweenTheLoadsHolds)
+{
+    const struct {
+        const char* input;
+        std::function<void(GridDriver)> give;
+        QString focused;
+    } cases[] = {
+        {"click", [](GridDriver grid) { grid.click(0, "CTV_MAIN_ORD_NO"); }, "40"},
+        {"right click", [](GridDriver grid) { grid.rightClick(0, "CTV_MAIN_ORD_NO"); }, "40"},
+        {"double click", [](GridDriver grid) { grid.doubleClick(0, "CTV_MAIN_ORD_NO"); }, "40"},
+        {"Home", [](GridDriver grid) { grid.pressKey(Qt::Key_Home); }, "40"},
+        {"Up", [](GridDriver grid) { grid.pressKey(Qt::Key_Up); }, "40"},
+        {"Enter", [](GridDriver grid) { grid.pressKey(Qt::Key_Return); }, "40"},
+        {"Space", [](GridDriver grid) { grid.pressKey(Qt::Key_Space); }, "40"},
+        {"Down", [](GridDriver grid) { grid.pressKey(Qt::Key_Down); }, "39"},
+    };
+    for (const auto& [input, give, expected] : cases) {
+        SCOPED_TRACE(input);
+        focus32();
+        breakOff();
+        ASSERT_EQ(focused(), "40");
+        give(live());
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        receive(day);
+        EXPECT_EQ(focused(), expected);
+    }
+}
+
+// The rows that he scrolls to in the part that came stay in view.
+TEST_F(KeptPositions, TheOperatorsScrollBetweenTheLoadsHolds)
+{
+    QList<QStringList> part;
+    for (int number = 40; number > 10; --number)
+        part << orderRow(number);
+    const struct {
+        const char* input;
+        std::function<void(GridDriver)> give;
+    } cases[] = {
+        {"wheel", [](GridDriver grid) { grid.turnWheel(3); }},
+        {"scroll bar", [](GridDriver grid) { grid.clickScrollBarEnd(); }},
+    };
+    for (const auto& [input, give] : cases) {
+        SCOPED_TRACE(input);
+        focus32();
+        breakOff(part);
+        ASSERT_EQ(live().grid().topRow(), 6);
+        give(live());
+        const int scrolled = live().grid().topRow();
+        ASSERT_GT(scrolled, 6);
+        receive(day);
+        EXPECT_EQ(live().grid().topRow(), scrolled);
+    }
+}
+
+// The reload button starts without a focus, also when a broken reload left none and so nothing changes as it drops it,
+// and keeps the rows in view as it does without a broken reload.
 TEST_F(KeptPositions, TheReloadButtonStartsWithoutAFocusAlsoAfterABrokenReload)
 {
     breakOff({orderRow(41, {{5, "4001"}})});
@@ -480,8 +544,8 @@ TEST_F(KeptPositions, TheReloadButtonStartsWithoutAFocusAlsoAfterABrokenReload)
     server.script(OrdersId, {.value = "y", .rows1 = day});
     click(*board, "btnLoadOrderAll");
     EXPECT_EQ(liveNumbers().size(), 40);
-    EXPECT_EQ(live().focusedRow(), -1) << "focused: "
-                                       << live().text(live().focusedRow(), "CTV_MAIN_ORD_NO").toStdString();
+    EXPECT_EQ(focused(), "none");
+    EXPECT_EQ(live().grid().topRow(), 6);
 }
 
 // Neither branches chosen again in between (as the branch list does when it closes) nor a search that hides the row

@@ -4,9 +4,12 @@
 #include "widgets/grid/GridTable.h"
 #include "widgets/grid/GridValueList.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <stdexcept>
@@ -109,6 +112,20 @@ void GridDriver::chooseValues(const ColumnId& column, const QSet<QString>& texts
 void GridDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(editor() ? editor() : &m_table, key, modifiers);
+}
+
+void GridDriver::turnWheel(int notches)
+{
+    const QPoint at = m_table.viewport()->rect().center();
+    QWheelEvent wheel(at, m_table.viewport()->mapToGlobal(at), {}, {0, -120 * notches}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_table.viewport(), &wheel);
+}
+
+void GridDriver::clickScrollBarEnd()
+{
+    QScrollBar& bar = *m_table.verticalScrollBar();
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, {bar.width() / 2, bar.height() - 2});
 }
 
 void GridDriver::edit(int row, const ColumnId& column, const QString& text)

@@ -39,6 +39,10 @@ public:
     /// column's filter.
     void chooseValues(const ColumnId& column, const QSet<QString>& texts);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Turns the mouse wheel over the rows by notches, a positive number downwards.
+    void turnWheel(int notches);
+    /// Clicks the vertical scroll bar at its lower end, below the handle unless that is at the bottom: a page down.
+    void clickScrollBarEnd();
 
     /// Clicks the cell, types the text (or picks the item of that name) and presses Enter.
     void edit(int row, const ColumnId& column, const QString& text);

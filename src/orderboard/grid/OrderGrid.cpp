@@ -9,8 +9,6 @@
 #include "session/CodeTables.h"
 #include "session/Events.h"
 
-#include <QScopedValueRollback>
-
 #include <algorithm>
 #include <utility>
 
@@ -38,14 +36,9 @@ OrderGrid::OrderGrid(const QString& name, const OrderColumns& columns, QString l
     connect(this, &GridView::columnMoved, this, proc_Save_Grid);
     connect(this, &GridView::columnResized, this, proc_Save_Grid);
     connect(&statusColors(), &StatusColors::changed, this, &GridView::restyle);
-    // The operator's own choice of a row outweighs the one he had before a reload, also when he clicks the row that
-    // the reload focused. A focus that ends is the grid's doing (its row went or was filtered out): he always chooses a
-    // row.
-    connect(this, &GridView::focusedRecordChanged, this, [this](int record) {
-        if (!m_placingFocus && record >= 0)
-            m_positionBeforeReload.reset();
-    });
-    connect(this, &GridView::cellClicked, this, [this] { m_positionBeforeReload.reset(); });
+    // Whatever the operator does on the grid outweighs where he stood before a reload, also on the row that the
+    // reload focused.
+    connect(this, &GridView::userInput, this, [this] { m_positionBeforeReload.reset(); });
     connect(&session::events(), &session::Events::codesLoaded, this, &OrderGrid::takeCodeTables);
 }
 
@@ -57,7 +50,6 @@ std::optional<Order> OrderGrid::focusedOrder() const
 
 void OrderGrid::apply(const OrderChanges& changes, Place place)
 {
-    const QScopedValueRollback placing(m_placingFocus, true);
     const Position position = m_reload ? m_positionBeforeReload.value_or(Position()) : positionFor(place);
     {
         const Update update(*this);
@@ -94,13 +86,13 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
 
 void OrderGrid::unfocus()
 {
-    m_positionBeforeReload.reset();
+    if (m_positionBeforeReload)
+        m_positionBeforeReload = Position{.top = m_positionBeforeReload->top};
     focusRecord(-1);
 }
 
 void OrderGrid::dropForReload(Place place)
 {
-    const QScopedValueRollback placing(m_placingFocus, true);
     if (!m_reload) {
         if (!m_positionBeforeReload)
             m_positionBeforeReload = positionFor(place);

@@ -20,14 +20,16 @@ public:
     /// A copy, so that it outlives the polls under a message box.
     std::optional<Order> focusedOrder() const;
 
-    /// Focuses no row, and forgets the one kept over a reload that broke off: the operator's choice of none.
+    /// Focuses no row, and forgets the one kept over a reload that broke off (not the rows in view): the operator's
+    /// choice of none.
     void unfocus();
 
     /// Follows the changes as the grid of that place.
     void apply(const OrderChanges& changes, Place place);
     /// Lets go of the records before changes that clear them come to apply(): the grid shows no change until then.
-    /// The focus and the rows in view come back with the first of those loads that did not break off, unless the
-    /// operator focuses a row himself (or none, by unfocus()) before it.
+    /// The focus and the rows in view come back with the first of those loads that did not break off. Any input of
+    /// the operator on the grid before it (a press of a mouse button on its rows, a key while it has the focus, a turn
+    /// of the wheel or a move of a scroll bar) drops both; unfocus() drops the focus alone.
     void dropForReload(Place place);
 
     void setOrderFilter(const OrderFilter& filter);
@@ -75,7 +77,6 @@ private:
     std::optional<Update> m_reload;
     /// Kept over reloads that broke off, until one completes.
     std::optional<Position> m_positionBeforeReload;
-    bool m_placingFocus = false; ///< The focus moves by a load, not by the operator.
 };
 
 } // namespace board

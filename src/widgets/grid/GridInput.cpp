@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <utility>
@@ -25,15 +26,26 @@ GridInput::GridInput(GridModel& model, GridTable& table)
 {
     table.installEventFilter(this);
     table.viewport()->installEventFilter(this);
+    // An action is the user's move of a bar (dragged, clicked, keyed or wheeled), never the program's setValue().
+    for (QScrollBar* bar : {table.verticalScrollBar(), table.horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, &GridInput::userInput);
 }
 
 bool GridInput::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_table)
-        return event->type() == QEvent::KeyPress && handleKey(*static_cast<QKeyEvent*>(event));
+    if (watched == &m_table) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        emit userInput();
+        return handleKey(*static_cast<QKeyEvent*>(event));
+    }
 
     switch (event->type()) {
+    case QEvent::Wheel:
+        emit userInput();
+        return false;
     case QEvent::MouseButtonPress:
+        emit userInput();
         press(*static_cast<QMouseEvent*>(event));
         return true;
     case QEvent::MouseButtonRelease:

@@ -10,7 +10,8 @@
 
 class QMouseEvent;
 
-/// Turns the mouse and the keys on a grid's rows into focus moves, edits and signals.
+/// Turns the mouse and the keys on a grid's rows into focus moves, edits and signals, and reports any input of the user
+/// on the rows and their scroll bars.
 /// Any signal's handler may change the records, so the record concerned is looked up again after each.
 class GridInput : public QObject {
     Q_OBJECT
@@ -26,6 +27,7 @@ signals:
     void cellRightClicked(const GridCell& cell, const QPoint& globalPosition);
     void buttonClicked(const GridCell& cell);
     void recordActivated(int record);
+    void userInput();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

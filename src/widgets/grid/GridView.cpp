@@ -346,6 +346,7 @@ void GridView::forwardSignals()
     connect(m_input.get(), &GridInput::cellRightClicked, this, &GridView::cellRightClicked);
     connect(m_input.get(), &GridInput::buttonClicked, this, &GridView::buttonClicked);
     connect(m_input.get(), &GridInput::recordActivated, this, &GridView::recordActivated);
+    connect(m_input.get(), &GridInput::userInput, this, &GridView::userInput);
     connect(&m_input->editor(), &GridCellEditor::edited, this, &GridView::cellEdited);
     connect(m_table->header(), &GridHeader::columnMoved, this, &GridView::columnMoved);
     connect(m_table->header(), &GridHeader::columnResized, this, &GridView::columnResized);
