@@ -420,8 +420,9 @@ protected:
     /// The notices that arrive with the login stand over the page: the user confirms each and closes its alert.
     void putAwayNotices()
     {
-        // An alert that waited for room shows once another one closes.
-        for (bool found = true; found;) {
+        // An alert that waited for room shows once another one closes; one that does not close is a fault.
+        bool found = true;
+        for (int round = 0; found && round < 20; ++round) {
             found = false;
             for (QWidget* shown : QApplication::topLevelWidgets()) {
                 if (!shown->isVisible())
@@ -434,6 +435,8 @@ protected:
             }
             pass(1s);
         }
+        if (found)
+            faults.insert("the notices of the login do not close");
     }
 
     /// A rider's call opens the popup of the rider.

@@ -107,6 +107,41 @@ TEST(SidePanel, CoversTheContentUnlessLocked)
     EXPECT_EQ(side.currentIndex(), -1);
 }
 
+TEST(SidePanel, AnUnlockedDrawerFollowsTheContentAsTheWindowChanges)
+{
+    auto* content = new QWidget;
+    auto* stores = makeNamed<QWidget>("stores");
+    SidePanel side(content);
+    side.addPanel(stores, "가맹점현황", "shop", 200);
+    side.resize(700, 400);
+    side.show();
+    const int fullWidth = content->width();
+    side.rollOut(0);
+    side.setLocked(true);
+    QApplication::processEvents();
+    QWidget* drawer = stores->parentWidget()->parentWidget();
+    ASSERT_EQ(content->width(), fullWidth - 200);
+
+    // Unlocked while out, it lies over the content again, which takes its whole width back.
+    side.setLocked(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(stores->isVisible());
+    EXPECT_TRUE(isOverlay(*drawer));
+    EXPECT_EQ(content->width(), fullWidth);
+    EXPECT_EQ(drawer->geometry(), QRect(content->pos(), QSize(200, content->height())));
+
+    // A taller window makes the drawer as tall as the content.
+    side.resize(700, 520);
+    QApplication::processEvents();
+    EXPECT_EQ(drawer->geometry(), QRect(content->pos(), QSize(200, content->height())));
+    EXPECT_GT(drawer->height(), 400 - 50);
+
+    // The rail hidden moves the content to the left, and the drawer with it.
+    side.setRailVisible(false);
+    QApplication::processEvents();
+    EXPECT_EQ(drawer->geometry(), QRect(content->pos(), QSize(200, content->height())));
+}
+
 TEST(AlertStack, GivesEveryAlertItsTimeOnTheScreen)
 {
     Theme::apply();

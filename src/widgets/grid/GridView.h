@@ -152,7 +152,8 @@ signals:
     /// Enter was pressed on the focused record.
     void recordActivated(int record);
     /// The user pressed a mouse button on the rows, a key while the grid had the focus, turned the wheel over the rows
-    /// or moved a scroll bar. It comes before a press, a key or a wheel takes effect, and after a bar moved.
+    /// or moved a scroll bar. It comes before a press, a key or a wheel takes effect, and as a bar moves, before the
+    /// rows scroll.
     void userInput();
 
     // These report the user's changes only.
