@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,6 +165,21 @@ public:
             faults << QString("%1: %2 shows \"%3\" cut").arg(nameOf(m_window), nameOf(grid), text);
     }
 
+    /// A popup menu gives each of its items a row as wide as the menu: the text, its shortcut and its icon fit it.
+    void menu(const QMenu& menu)
+    {
+        for (QAction* item : menu.actions()) {
+            if (!item->isVisible() || item->isSeparator() || item->text().isEmpty())
+                continue;
+            const QFontMetrics metrics(item->font().resolve(menu.font()));
+            const int icon = item->icon().isNull() ? 0 : menu.style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
+            const int submenu = item->menu() ? menu.style()->pixelMetric(QStyle::PM_MenuHMargin) + 8 : 0;
+            // A menu kept narrower than its items leaves their rows as wide as they were.
+            const int room = menu.actionGeometry(item).intersected(menu.rect()).width() - 8;
+            cut(menu, item->text(), widthOf(metrics, item->text().replace(u'\t', "    ")) + icon + submenu, room);
+        }
+    }
+
     /// The part of the widget that its parents leave in view, in the window's coordinates.
     QRect shownRect(const QWidget& widget) const
     {
@@ -284,6 +300,8 @@ public:
                           .arg(room.height());
         if (const auto* box = qobject_cast<const QGroupBox*>(&m_window))
             group(*box);
+        if (const auto* popup = qobject_cast<const QMenu*>(&m_window))
+            menu(*popup);
 
         QList<QWidget*> controls;
         QList<const QWidget*> overlays;

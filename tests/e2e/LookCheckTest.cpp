@@ -2,6 +2,7 @@
 #include "widgets/FloatingPanel.h"
 #include "widgets/Overlay.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -117,6 +118,28 @@ TEST(LookCheck, AFloatingPanelIsAnOverlayUntilALayoutTakesIt)
     EXPECT_TRUE(isOverlay(*panel));
     (new QVBoxLayout(&host))->addWidget(panel);
     EXPECT_FALSE(isOverlay(*panel));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LookCheck, APopupMenuShowsEachItemWhole)
+{
+    for (const bool squeezed : {false, true}) {
+        QMenu menu;
+        menu.setObjectName("menu");
+        menu.addAction("고객 취소");
+        menu.addAction("배달이 늦어 고객이 주문을 취소함");
+        if (squeezed)
+            menu.setFixedWidth(menu.sizeHint().width() / 2);
+        menu.popup({60, 60});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        const QStringList faults = faultsOfShownWindows();
+        EXPECT_EQ(faults.filter("배달이 늦어 고객이 주문을 취소함\" is cut").size(), squeezed ? 1 : 0) << squeezed;
+        EXPECT_TRUE(faults.filter("\"고객 취소\"").isEmpty()) << faults.join('\n').toStdString();
+        menu.close();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/ugnl.h"
 #include "e2e/LookCheck.h"
 #include "e2e/RealDesktop.h"
+#include "intake/goods/TileView.h"
 #include "platform/IniFile.h"
 #include "session/Settings.h"
 #include "support/Drivers.h"
@@ -20,11 +21,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -141,6 +144,85 @@ protected:
         }
         look(name);
         opened->close();
+        pass(1s);
+    }
+
+    /// The menu that the memo's "상용구" pops up, with the operator's own phrases in it, and the panel of saved
+    /// phrases that its last item opens over the entry window.
+    void lookAtPhrases(const QString& kind)
+    {
+        session::setOption(USER_SET.Msg1, "공동현관 호출 후 문 앞 대기");
+        session::setOption(USER_SET.Msg2, "아기가 자고 있어요 노크 금지");
+        session::setOption(USER_SET.Msg3, "일회용 수저 빼주세요");
+        QWidget& entry = shownEntry(kind == "delivery" ? "FRM_ACCEPT" : "FRM_ACCEPT_QUICK");
+        auto* phrases = child<QPushButton>(entry, "CBT_FAV");
+        showSheetOf(*phrases);
+        auto* menu = child<QMenu>(entry, "PPM_USER_MSG");
+        click(phrases);
+        pass(1s);
+        if (!menu->isVisible()) {
+            faults.insert("PPM_USER_MSG-" + kind + ": the menu did not open");
+            return;
+        }
+        look("PPM_USER_MSG-" + kind);
+        menu->close();
+        trigger(*menu, "사용자설정");
+        pass(1s);
+        QWidget* panel = child(entry, "pnlUserMsg");
+        if (!panel->isVisible())
+            faults.insert("pnlUserMsg-" + kind + ": the panel did not open");
+        look("pnlUserMsg-" + kind);
+        click(*panel, "cxButton24");
+        pass(1s);
+    }
+
+    /// Brings the tab page that holds the widget to the front of each tab widget above it, and scrolls it into view.
+    static void showSheetOf(QWidget& widget)
+    {
+        for (QWidget* sheet = &widget; sheet; sheet = sheet->parentWidget()) {
+            QWidget* up = sheet->parentWidget();
+            if (auto* tabs = up ? qobject_cast<QTabWidget*>(up->parentWidget()) : nullptr)
+                tabs->setCurrentWidget(sheet);
+        }
+        QCoreApplication::processEvents();
+        for (QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                area->ensureWidgetVisible(&widget);
+        }
+        QCoreApplication::processEvents();
+    }
+
+    /// The menu board as a window of its own, and its keypad for the quantity of a line that a tile added.
+    void lookAtMenuBoardKeypad()
+    {
+        settle();
+        QWidget* board = topLevel("FRM_ACP_MENU_POP");
+        if (!board || !board->isVisible()) {
+            faults.insert("FRM_ACP_MENU_POP: the window did not open");
+            return;
+        }
+        look("FRM_ACP_MENU_POP");
+        // Goods without options are added at the click of their tile.
+        const auto* tiles = board->findChild<intake::TileView*>();
+        const auto plain = std::ranges::find_if(tiles->tiles(), [](const auto& tile) { return !tile.hasChoices; });
+        if (plain == tiles->tiles().end()) {
+            faults.insert("FRM_ACP_MENU_POP: every tile asks for options");
+            board->close();
+            return;
+        }
+        const int tile = static_cast<int>(plain - tiles->tiles().begin());
+        QTest::mouseClick(tiles->viewport(), Qt::LeftButton, {},
+                          rectOfPart(tiles->tileRect(tile), intake::TilePart::Name).center());
+        pass(1s);
+        GridDriver(*board, "CTL_GOODS").click(0, "CTL_GOODSColumn2");
+        click(*board, "cxButton1");
+        pass(1s);
+        QWidget* keypad = child(*board, "pnlKeyInput");
+        if (!keypad->isVisible())
+            faults.insert("pnlKeyInput: the keypad did not open");
+        look("pnlKeyInput");
+        click(*keypad, "btnKeyCancel");
+        board->close();
         pass(1s);
     }
 
@@ -281,6 +363,15 @@ protected:
 
     void walkSettlementWindows()
     {
+        QWidget& ledger = showPageTab("btnMainTopCalculate", "CTS_CALCULATE0", "CBT_SEARCH0");
+        click(ledger, "CBT_WITHDRAWAL");
+        pass(1s);
+        QWidget* withdrawal = child(ledger, "CGB_WITHDRAWAL");
+        if (!withdrawal->isVisible())
+            faults.insert("CGB_WITHDRAWAL: the panel did not open");
+        look("CGB_WITHDRAWAL");
+        click(*withdrawal, "CBT_PAY_CANCEL");
+
         QWidget& pay = showPageTab("btnMainTopCalculate", "tsPaySend");
         search(pay);
         GridDriver(pay, "cxGridPaySendTarget").click(0, "GPS_TARGET_NM");
@@ -370,7 +461,9 @@ protected:
         pass(1s);
         // The ticker blinks, so the user clicks it when it shows.
         auto* ticker = child<QPushButton>(window(), "dxWheelPicker1");
-        ASSERT_TRUE(QTest::qWaitFor([ticker] { return ticker->isVisible(); }, 5000));
+        for (int second = 0; second < 10 && !ticker->isVisible(); ++second)
+            pass(1s);
+        ASSERT_TRUE(ticker->isVisible());
         click(ticker);
         lookAtOpened("FRM_ARTICLE", "FRM_ARTICLE");
     }
@@ -480,6 +573,16 @@ protected:
         orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
         menu->close();
         trigger(*menu, "접수확인");
+        settle();
+        if (QWidget* alarm = topLevel("FRM_ALAM_ORDER"); alarm && alarm->isVisible()) {
+            auto* reasons = child<QMenu>(*alarm, "PPM_CANCEL");
+            click(*alarm, "CBT_CANCEL");
+            pass(1s);
+            if (!reasons->isVisible())
+                faults.insert("FRM_ALAM_ORDER: its cancel button pops up no reasons");
+            look("FRM_ALAM_ORDER-PPM_CANCEL");
+            reasons->close();
+        }
         lookAtWindow("FRM_ALAM_ORDER");
     }
 
@@ -500,7 +603,34 @@ protected:
             for (auto* tabs : shownEntry(entry).findChildren<QTabWidget*>())
                 walked.erase(tabs);
             walkTabs(shownEntry(entry), name);
+            lookAtCancelReasons(shownEntry(entry), name);
         }
+    }
+
+    /// The menu of cancel reasons that the cancel button of an opened order pops up above itself.
+    void lookAtCancelReasons(QWidget& entry, const QString& name)
+    {
+        auto* menu = child<QMenu>(entry, "PPM_CANCEL");
+        QPushButton* cancel = nullptr;
+        for (auto* button : entry.findChildren<QPushButton*>()) {
+            if (button->text() == "취소" && button->isVisibleTo(&entry) && button->isEnabled()
+                && button->parentWidget() == menu->parentWidget())
+                cancel = button;
+        }
+        if (!cancel) {
+            faults.insert(name + ": the order offers no cancel button");
+            return;
+        }
+        showSheetOf(*cancel);
+        click(cancel);
+        pass(1s);
+        if (!menu->isVisible()) {
+            faults.insert(name + ": the cancel button pops up no reasons");
+            return;
+        }
+        look(name + "-PPM_CANCEL");
+        menu->close();
+        pass(1s);
     }
 
     /// The same-day views with parcels in them, in each leg's state: those on the branch line, and those at the hub of
@@ -522,8 +652,34 @@ protected:
                     faults.insert(step + ": " + shown->objectName() + " stands over the parcels");
             }
             look(step);
+            lookAtParcelMenu(board, tab == "tbA3SameDay" ? "grdA3View" : "grdHUBView", step);
         }
         showTab(board, "tbOrdNow");
+    }
+
+    /// The menu of a parcel's row, with its sub-menu of cancel reasons where the parcel may be cancelled.
+    void lookAtParcelMenu(QWidget& board, const QString& gridName, const QString& step)
+    {
+        GridDriver parcels(board, gridName);
+        auto* menu = child<QMenu>(board, "mnSameDay");
+        const QString column = gridName == "grdA3View" ? "grdA3Col_ORD_NO" : "grdHUBCol_ORD_NO";
+        for (int row = 0; row < parcels.rowCount() && !menu->isVisible(); ++row)
+            parcels.rightClick(row, column);
+        if (!menu->isVisible()) {
+            faults.insert(step + ": no parcel's row offers its menu");
+            return;
+        }
+        pass(1s);
+        look(step + "-mnSameDay");
+        if (QAction* cancel = action(*menu, "취소 변경"); cancel->isVisible()) {
+            menu->setActiveAction(cancel);
+            pass(1s);
+            if (!cancel->menu()->isVisible())
+                faults.insert(step + ": the cancel reasons of a parcel do not open");
+            look(step + "-mnSameDay-cancel");
+        }
+        menu->close();
+        pass(1s);
     }
 
     void addParcels()
@@ -562,6 +718,31 @@ protected:
         if (!phone || !pc)
             faults.insert("registration: the dialogs of a newcomer did not open");
         boxes.take();
+    }
+
+    /// The progress window that stands in front while the top bar's "동기화" loads the reference data again. The load
+    /// lets the program's events run at each of its steps, so a watch that runs among them looks at the window.
+    void lookAtProgress()
+    {
+        click(window(), "cxButton5");
+        pass(1s);
+        bool seen = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QWidget* progress = topLevel("FRM_PROGRESS");
+            if (!progress || !progress->isVisible())
+                return;
+            watch.stop();
+            seen = true;
+            look("FRM_PROGRESS");
+        });
+        watch.start();
+        click(window(), "btnMainTopRefresh");
+        watch.stop();
+        pass(1s);
+        if (!seen)
+            faults.insert("FRM_PROGRESS: the window did not show during the synchronisation");
     }
 
     // The cards that a window brings to the front over its own controls: the used addresses of a caller and the
@@ -659,6 +840,8 @@ void ScreenWalk::TestBody()
     pass(1s);
     lookAtArrivedNotice();
     look("home");
+    // Before any entry window is open, since the synchronisation waits for them to close.
+    lookAtProgress();
 
     // The panels of the rail at the left, each rolled out and in again.
     for (const QString panel : {"atStoreStatus", "CidHistoryPanel", "AdvToolPanel2"}) {
@@ -686,12 +869,13 @@ void ScreenWalk::TestBody()
         pass(1s);
         look(QString("entry-") + kind);
         walkTabs(*window().pages().currentWidget(), QString("entry-") + kind);
+        lookAtPhrases(kind);
         if (kind == std::string_view("delivery")) {
             // The menu board, where the user's settings open it as a window of its own.
             session::setOption(USER_SET.MenuPopup, "Y");
             child<QTabWidget>(shownEntry(), "cxPageControl1")->setCurrentIndex(0);
             showTab(shownEntry(), "menuSheet");
-            lookAtWindow("FRM_ACP_MENU_POP");
+            lookAtMenuBoardKeypad();
             session::setOption(USER_SET.MenuPopup, "N");
         }
     }
