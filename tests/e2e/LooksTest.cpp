@@ -2,7 +2,7 @@
 #include "core/records/User.h"
 #include "core/ugnl.h"
 #include "e2e/LookCheck.h"
-#include "e2e/RealDesktop.h"
+#include "e2e/WalkOnScreen.h"
 #include "intake/goods/TileView.h"
 #include "platform/IniFile.h"
 #include "session/Settings.h"
@@ -797,13 +797,8 @@ public:
     void TestBody() override;
 };
 
-[[maybe_unused]] const bool screenWalkRegistered = [] {
-    if (qEnvironmentVariableIsEmpty(ScreenVariable))
-        return false;
-    testing::RegisterTest("LooksOnScreen", "EveryWindowFitsTheScreenAndShowsItsTextsWhole", nullptr, nullptr, __FILE__,
-                          __LINE__, []() -> LooksOnScreen* { return new ScreenWalk; });
-    return true;
-}();
+[[maybe_unused]] const bool screenWalkRegistered = registerWalk<ScreenWalk>(
+    ScreenVariable, "LooksOnScreen", "EveryWindowFitsTheScreenAndShowsItsTextsWhole", __FILE__, __LINE__);
 
 void ScreenWalk::TestBody()
 {
@@ -938,27 +933,7 @@ class LooksTest : public testing::TestWithParam<QSize> {};
 
 TEST_P(LooksTest, EveryWindowFitsTheScreenAndShowsItsTextsWhole)
 {
-    if (!RealDesktop::available())
-        GTEST_SKIP() << "Xvfb is not installed, so the windows cannot be seen as a user sees them.";
-    const RealDesktop desktop(GetParam());
-    ASSERT_TRUE(desktop.started());
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(ScreenVariable, QString("%1x%2").arg(GetParam().width()).arg(GetParam().height()));
-    if (qEnvironmentVariableIsEmpty("HULPLOR_SCREENSHOTS"))
-        environment.insert("HULPLOR_SCREENSHOTS", HULPLOR_BUILD_DIR "/looks");
-    QProcess walk;
-    walk.setProcessEnvironment(environment);
-    walk.setProcessChannelMode(QProcess::MergedChannels);
-    walk.start(QCoreApplication::applicationFilePath(),
-               {"--gtest_filter=LooksOnScreen.EveryWindowFitsTheScreenAndShowsItsTextsWhole"});
-    ASSERT_TRUE(walk.waitForFinished(600'000));
-    const std::string output = walk.readAll().toStdString();
-    std::cout << output;
-    EXPECT_EQ(walk.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(walk.exitCode(), 0) << "The walk found faults; they are listed above.";
-    // A walk that was never registered would pass by running nothing.
-    EXPECT_THAT(output, testing::HasSubstr("[  PASSED  ] 1 test."));
+    walkOnScreen(GetParam(), ScreenVariable, "LooksOnScreen.EveryWindowFitsTheScreenAndShowsItsTextsWhole");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LooksTest, testing::Values(QSize(1200, 768), QSize(1920, 1080)),

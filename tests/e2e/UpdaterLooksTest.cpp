@@ -91,13 +91,8 @@ public:
     void TestBody() override;
 };
 
-[[maybe_unused]] const bool updaterWalkRegistered = [] {
-    if (qEnvironmentVariableIsEmpty(ScreenVariable))
-        return false;
-    testing::RegisterTest("UpdaterOnScreen", "EveryStateFitsTheScreenAndShowsItsTextsWhole", nullptr, nullptr, __FILE__,
-                          __LINE__, []() -> UpdaterOnScreen* { return new UpdaterWalk; });
-    return true;
-}();
+[[maybe_unused]] const bool updaterWalkRegistered = registerWalk<UpdaterWalk>(
+    ScreenVariable, "UpdaterOnScreen", "EveryStateFitsTheScreenAndShowsItsTextsWhole", __FILE__, __LINE__);
 
 void UpdaterWalk::TestBody()
 {

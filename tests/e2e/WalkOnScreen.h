@@ -2,6 +2,9 @@
 
 #include <QSize>
 #include <QString>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
 
 /// Runs the one test of this program that is named "Suite.Test" in a process of its own on a new X server of the
 /// screen's size under a window manager, since a program picks its display once. That process finds the screen's size
@@ -9,3 +12,14 @@
 /// runs that test. Its pictures land in the folder "looks" of the build unless HULPLOR_SCREENSHOTS names another. The
 /// calling test fails when that test fails or never ran, and is skipped where no X server is installed.
 void walkOnScreen(QSize screen, const char* variable, const QString& test);
+
+/// Registers the walk `Walk` as "suite.name" in the process that walkOnScreen() starts for it, and nowhere else; call
+/// it once while the program starts.
+template <typename Walk>
+bool registerWalk(const char* variable, const char* suite, const char* name, const char* file, int line)
+{
+    if (qEnvironmentVariableIsEmpty(variable))
+        return false;
+    testing::RegisterTest(suite, name, nullptr, nullptr, file, line, []() -> testing::Test* { return new Walk; });
+    return true;
+}
