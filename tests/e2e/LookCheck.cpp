@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -162,6 +163,16 @@ public:
     {
         for (const QString& text : grid.cutTexts())
             faults << QString("%1: %2 shows \"%3\" cut").arg(nameOf(m_window), nameOf(grid), text);
+        // A cut name, address or memo shows whole as the cell's tooltip; a figure, a date-time or a number without a
+        // letter in it reads as another value once its end is cut.
+        QStringList values = grid.cutCellTexts();
+        values.removeIf(
+            [](const QString& text) { return std::ranges::any_of(text, [](QChar one) { return one.isLetter(); }); });
+        if (!values.isEmpty())
+            faults << QString("%1: %2 shows %3 values cut, such as \"%4\"")
+                          .arg(nameOf(m_window), nameOf(grid))
+                          .arg(values.size())
+                          .arg(values.first());
     }
 
     /// The part of the widget that its parents leave in view, in the window's coordinates.

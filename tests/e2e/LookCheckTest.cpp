@@ -1,6 +1,8 @@
 #include "e2e/LookCheck.h"
 #include "widgets/FloatingPanel.h"
 #include "widgets/Overlay.h"
+#include "widgets/Theme.h"
+#include "widgets/grid/Grid.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -117,6 +119,56 @@ TEST(LookCheck, AFloatingPanelIsAnOverlayUntilALayoutTakesIt)
     EXPECT_TRUE(isOverlay(*panel));
     (new QVBoxLayout(&host))->addWidget(panel);
     EXPECT_FALSE(isOverlay(*panel));
+}
+
+struct Parcel {
+    QString changed; ///< A date-time as the server sends it.
+    QString address;
+};
+
+/// A grid of one parcel whose columns are as wide as their values need, give or take some pixels.
+struct ParcelWindow {
+    ParcelWindow(int changedShort, int addressShort)
+        : grid({{{.name = "MOD_DATE", .caption = "수정일자"}, &Parcel::changed},
+                {{.name = "ADDR", .caption = "주소"}, &Parcel::address}})
+    {
+        window.setObjectName("window");
+        grid.setObjectName("parcels");
+        grid.setParent(&window);
+        const Parcel parcel = {"2026-03-02 12:34:47.123", "서울 강남구 역삼동 608-2"};
+        grid.setRecords({parcel});
+        // The grid leaves six pixels on either side of a text at the left of its cell, and one for the cell's line.
+        const QFontMetrics metrics(grid.font());
+        grid.setColumnWidth("MOD_DATE", metrics.horizontalAdvance(parcel.changed) + 13 - changedShort);
+        grid.setColumnWidth("ADDR", metrics.horizontalAdvance(parcel.address) + 13 - addressShort);
+        grid.setGeometry(0, 0, 500, 200);
+        window.resize(500, 200);
+    }
+
+    QWidget window;
+    Grid<Parcel> grid;
+};
+
+TEST(LookCheck, AGridsValueIsCutWhereItsCellDrawsItCutAndOnlyAFigureOrADateTimeCountsAsAFault)
+{
+    Theme::apply();
+    const struct {
+        int changedShort;
+        int addressShort;
+        std::vector<QString> faults;
+    } cases[] = {
+        {0, 0, {}},
+        {1, 0, {R"(window: parcels shows 1 values cut, such as "2026-03-02 12:34:47.123")"}},
+        // A cut address shows whole in the cell's tooltip.
+        {0, 20, {}},
+    };
+    for (const auto& each : cases) {
+        ParcelWindow shown(each.changedShort, each.addressShort);
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        EXPECT_THAT(faultsOfShownWindows(), testing::ElementsAreArray(each.faults))
+            << each.changedShort << " " << each.addressShort;
+    }
 }
 
 } // namespace
