@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -132,6 +134,52 @@ public:
             const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
             cut(button, button.text(), text + icon, room.width());
         }
+    }
+
+    /// A combo box draws its current text in its edit field, an editable one in the line edit that fills it.
+    void combo(const QComboBox& box)
+    {
+        if (box.currentText().isEmpty())
+            return;
+        if (const QLineEdit* edit = box.lineEdit()) {
+            edited(*edit, box);
+            return;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(&box);
+        option.editable = false;
+        option.frame = box.hasFrame();
+        option.currentText = box.currentText();
+        option.currentIcon = box.itemIcon(box.currentIndex());
+        option.iconSize = box.iconSize();
+        const QRect field =
+            box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+        const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+        // The label keeps a pixel from either side of the field.
+        cut(box, box.currentText(), widthOf(box.fontMetrics(), box.currentText()) + icon, field.width() - 2);
+    }
+
+    /// A read-only line edit shows a value as a label does; the user cannot move through it to read its end.
+    void readOnly(const QLineEdit& edit)
+    {
+        if (edit.isReadOnly() && edit.echoMode() == QLineEdit::Normal)
+            edited(edit, edit);
+    }
+
+    /// The line edit draws its text inside its contents, its text margins and two pixels on either side.
+    void edited(const QLineEdit& edit, const QWidget& shown)
+    {
+        if (edit.text().isEmpty())
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.lineWidth =
+            edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+        option.features = QStyleOptionFrame::None;
+        const QRect contents = edit.style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                                   .marginsRemoved(edit.textMargins());
+        cut(shown, edit.text(), edit.fontMetrics().horizontalAdvance(edit.text()), contents.width() - 4);
     }
 
     void tabs(const QTabBar& bar)
@@ -307,6 +355,10 @@ public:
                 button(*each);
             else if (const auto* each = qobject_cast<const QTabBar*>(widget))
                 tabs(*each);
+            else if (const auto* each = qobject_cast<const QComboBox*>(widget))
+                combo(*each);
+            else if (const auto* each = qobject_cast<const QLineEdit*>(widget))
+                readOnly(*each);
             else if (const auto* each = qobject_cast<const QGroupBox*>(widget))
                 group(*each);
             else if (const auto* each = qobject_cast<const GridView*>(widget))

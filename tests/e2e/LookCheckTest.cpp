@@ -4,6 +4,8 @@
 #include "widgets/Theme.h"
 #include "widgets/grid/Grid.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -168,6 +170,80 @@ TEST(LookCheck, AGridsValueIsCutWhereItsCellDrawsItCutAndOnlyAFigureOrADateTimeC
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
         EXPECT_THAT(faultsOfShownWindows(), testing::ElementsAreArray(each.faults))
             << each.changedShort << " " << each.addressShort;
+    }
+}
+
+TEST(LookCheck, ACurrentTextOfAComboBoxAndTheValueOfAReadOnlyEditAreCutWhereTheirFieldIsShort)
+{
+    Theme::apply();
+    const QString address = "서울 강남구 역삼동 608-2 3층";
+    const struct {
+        const char* what;
+        std::function<QWidget*(QWidget&)> add;
+        std::vector<QString> faults;
+    } cases[] = {
+        {"a combo box as wide as it asks",
+         [&](QWidget& window) {
+             auto* box = new QComboBox(&window);
+             box->addItems({address});
+             box->resize(box->sizeHint());
+             return box;
+         },
+         {}},
+        {"a combo box too narrow",
+         [&](QWidget& window) {
+             auto* box = new QComboBox(&window);
+             box->addItems({address});
+             box->resize(80, box->sizeHint().height());
+             return box;
+         },
+         {R"(window: QComboBox "서울 강남구 역삼동 608-2 3층" is cut)"}},
+        {"an editable combo box too narrow",
+         [&](QWidget& window) {
+             auto* box = new QComboBox(&window);
+             box->setEditable(true);
+             box->addItems({address});
+             box->resize(80, box->sizeHint().height());
+             return box;
+         },
+         {R"(window: QComboBox "서울 강남구 역삼동 608-2 3층" is cut)"}},
+        {"a read-only edit too narrow",
+         [&](QWidget& window) {
+             auto* edit = new QLineEdit(address, &window);
+             edit->setReadOnly(true);
+             edit->resize(80, edit->sizeHint().height());
+             return edit;
+         },
+         {R"(window: QLineEdit "서울 강남구 역삼동 608-2 3층" is cut)"}},
+        {"a read-only edit wide enough",
+         [&](QWidget& window) {
+             auto* edit = new QLineEdit(address, &window);
+             edit->setReadOnly(true);
+             edit->resize(300, edit->sizeHint().height());
+             return edit;
+         },
+         {}},
+        // What the user types may run on past the edit's end, as the user sees.
+        {"an edit that the user types into",
+         [&](QWidget& window) {
+             auto* edit = new QLineEdit(address, &window);
+             edit->resize(80, edit->sizeHint().height());
+             return edit;
+         },
+         {}},
+    };
+    for (const auto& each : cases) {
+        QWidget window;
+        window.setObjectName("window");
+        window.resize(400, 100);
+        each.add(window)->move(10, 10);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The pixels are what the style gives, so only the start of each fault is held to.
+        QStringList faults = faultsOfShownWindows();
+        for (QString& fault : faults)
+            fault = fault.section(':', 0, 1);
+        EXPECT_THAT(faults, testing::ElementsAreArray(each.faults)) << each.what;
     }
 }
 
