@@ -173,70 +173,54 @@ TEST(LookCheck, AGridsValueIsCutWhereItsCellDrawsItCutAndOnlyAFigureOrADateTimeC
     }
 }
 
+enum class Field { Combo, EditableCombo, ReadOnlyEdit, Edit };
+
+/// The field shows the text and is as wide as given, or as it asks when that is 0.
+QWidget* fieldOf(Field kind, const QString& text, int width, QWidget& window)
+{
+    QWidget* field = nullptr;
+    if (kind == Field::Combo || kind == Field::EditableCombo) {
+        auto* box = new QComboBox(&window);
+        box->setEditable(kind == Field::EditableCombo);
+        box->addItems({text});
+        field = box;
+    } else {
+        auto* edit = new QLineEdit(text, &window);
+        edit->setReadOnly(kind == Field::ReadOnlyEdit);
+        field = edit;
+    }
+    field->setGeometry(10, 10, width ? width : field->sizeHint().width(), field->sizeHint().height());
+    return field;
+}
+
 TEST(LookCheck, ACurrentTextOfAComboBoxAndTheValueOfAReadOnlyEditAreCutWhereTheirFieldIsShort)
 {
     Theme::apply();
-    const QString address = "서울 강남구 역삼동 608-2 3층";
     const struct {
         const char* what;
-        std::function<QWidget*(QWidget&)> add;
+        Field kind;
+        int width;
         std::vector<QString> faults;
     } cases[] = {
-        {"a combo box as wide as it asks",
-         [&](QWidget& window) {
-             auto* box = new QComboBox(&window);
-             box->addItems({address});
-             box->resize(box->sizeHint());
-             return box;
-         },
-         {}},
-        {"a combo box too narrow",
-         [&](QWidget& window) {
-             auto* box = new QComboBox(&window);
-             box->addItems({address});
-             box->resize(80, box->sizeHint().height());
-             return box;
-         },
-         {R"(window: QComboBox "서울 강남구 역삼동 608-2 3층" is cut)"}},
+        {"a combo box as wide as it asks", Field::Combo, 0, {}},
+        {"a combo box too narrow", Field::Combo, 80, {R"(window: QComboBox "서울 강남구 역삼동 608-2 3층" is cut)"}},
         {"an editable combo box too narrow",
-         [&](QWidget& window) {
-             auto* box = new QComboBox(&window);
-             box->setEditable(true);
-             box->addItems({address});
-             box->resize(80, box->sizeHint().height());
-             return box;
-         },
+         Field::EditableCombo,
+         80,
          {R"(window: QComboBox "서울 강남구 역삼동 608-2 3층" is cut)"}},
         {"a read-only edit too narrow",
-         [&](QWidget& window) {
-             auto* edit = new QLineEdit(address, &window);
-             edit->setReadOnly(true);
-             edit->resize(80, edit->sizeHint().height());
-             return edit;
-         },
+         Field::ReadOnlyEdit,
+         80,
          {R"(window: QLineEdit "서울 강남구 역삼동 608-2 3층" is cut)"}},
-        {"a read-only edit wide enough",
-         [&](QWidget& window) {
-             auto* edit = new QLineEdit(address, &window);
-             edit->setReadOnly(true);
-             edit->resize(300, edit->sizeHint().height());
-             return edit;
-         },
-         {}},
+        {"a read-only edit wide enough", Field::ReadOnlyEdit, 300, {}},
         // What the user types may run on past the edit's end, as the user sees.
-        {"an edit that the user types into",
-         [&](QWidget& window) {
-             auto* edit = new QLineEdit(address, &window);
-             edit->resize(80, edit->sizeHint().height());
-             return edit;
-         },
-         {}},
+        {"an edit that the user types into", Field::Edit, 80, {}},
     };
     for (const auto& each : cases) {
         QWidget window;
         window.setObjectName("window");
         window.resize(400, 100);
-        each.add(window)->move(10, 10);
+        fieldOf(each.kind, "서울 강남구 역삼동 608-2 3층", each.width, window);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The pixels are what the style gives, so only the start of each fault is held to.
