@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSizeGrip>
 
 #include <algorithm>
 #include <optional>
@@ -75,6 +76,31 @@ void Popup::setContent(const LayoutItem& content, const LayoutItems& buttons, in
     m_column->addWidget(body, 1);
     if (!buttons.isEmpty())
         m_column->addWidget(makeBar({makeButtonRow(buttons)}, Look::Footer));
+}
+
+void Popup::setSizeable()
+{
+    if (m_grip)
+        return;
+    m_grip = new QSizeGrip(this);
+    m_grip->setObjectName("popupGrip");
+    m_grip->show();
+    placeGrip();
+}
+
+void Popup::placeGrip()
+{
+    if (!m_grip)
+        return;
+    m_grip->resize(m_grip->sizeHint());
+    m_grip->move(width() - BorderWidth - m_grip->width(), height() - BorderWidth - m_grip->height());
+    m_grip->raise();
+}
+
+void Popup::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeGrip();
 }
 
 void Popup::popUp()

@@ -5,13 +5,16 @@
 #include <QDialog>
 
 class QLabel;
+class QSizeGrip;
 class QToolButton;
 
 /// Lets the user move a borderless window by dragging the handle.
 void makeDragHandle(QWidget* handle);
 
 /// A borderless window that stays on top and is dragged by its title bar. Show it with popUp(), or modally with
-/// exec(). Esc and the close button both go through close(), which only hides it.
+/// exec(). Esc and the close button both go through close(), which only hides it. Its own title bar is all the title
+/// bar it has, under any window manager: the caption and the close button, or the caption alone once closeButton() is
+/// hidden; it is resized only where it is made sizeable.
 class Popup : public QDialog {
     Q_OBJECT
 
@@ -25,6 +28,9 @@ public:
     /// Lays out the inside, once. The buttons stand in a strip along the bottom, as in makeButtonRow().
     void setContent(const LayoutItem& content, const LayoutItems& buttons = {}, int margin = 2 * Spacing);
 
+    /// Lets the user resize it by the grip in its bottom right corner.
+    void setSizeable();
+
     /// Shows it in front of the other windows, without waiting.
     void popUp();
 
@@ -34,13 +40,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void moveToCentre();
+    void placeGrip();
 
     Centre m_centre;
     QLabel* m_title;
     QToolButton* m_closeButton;
     QWidget* m_titleBar;
     QBoxLayout* m_column;
+    QSizeGrip* m_grip = nullptr;
 };

@@ -13,9 +13,12 @@ bool isFrameless()
     return QGuiApplication::platformName() == u"offscreen" || QGuiApplication::platformName() == u"minimal";
 }
 
-/// The frame, once a window manager has put it on: a maximized window may have a title bar and no borders.
+/// The frame, once a window manager has put it on: a maximized window may have a title bar and no borders. A window
+/// that asks for none gets none.
 std::optional<QSize> measuredFrame(const QWidget& window)
 {
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return QSize(0, 0);
     if (!window.isVisible())
         return std::nullopt;
     const QSize frame = window.frameGeometry().size() - window.size();
@@ -73,6 +76,8 @@ QSize frameAllowance(const QWidget& window)
     if (const auto own = measuredFrame(window))
         return *own;
     for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->windowFlags().testFlag(Qt::FramelessWindowHint))
+            continue;
         if (const auto frame = measuredFrame(*other); frame && other->windowState() == Qt::WindowNoState)
             return *frame;
     }

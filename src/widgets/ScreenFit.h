@@ -4,8 +4,9 @@
 
 class QWidget;
 
-/// What the window manager's frame adds to a top-level window: measured on the window once it is shown, else taken
-/// from another shown window that is neither maximized nor full-screen, else nothing (as without a window manager).
+/// What the window manager's frame adds to a top-level window: nothing for a borderless one, measured on the window
+/// once it is shown, else taken from another shown framed window that is neither maximized nor full-screen, else
+/// nothing (as without a window manager).
 QSize frameAllowance(const QWidget& window);
 
 /// Keeps the window's minimum size at `smallest` counted with its frame. Call it whenever the window is shown, moved or

@@ -147,6 +147,18 @@ TEST_F(LoginTest, TheStartMakesItsFoldersAndPrunesTheLog)
     EXPECT_THAT(installation.log(), Contains("---------- START PROGRAM HULPLOR ----------"));
 }
 
+TEST_F(LoginTest, ShowsTheTimeOfItsProgramFileAsItsBuild)
+{
+    launch();
+    EXPECT_EQ(child<QLabel>(loginDialog(), "lbBuildVer")->text(), "Build Ver : 202602271805");
+    finish();
+
+    // A program file whose time cannot be read gives no build.
+    QFile::remove(installation.path("HULPLOR"));
+    launch();
+    EXPECT_EQ(child<QLabel>(loginDialog(), "lbBuildVer")->text(), "Build Ver : ");
+}
+
 TEST_F(LoginTest, AnOversizedManifestIsRefusedUnreadAndTheStartGoesOn)
 {
     // Were it read, it would ask for an update.

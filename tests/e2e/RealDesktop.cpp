@@ -95,6 +95,21 @@ QSize RealDesktop::size(const QString& window)
     return size;
 }
 
+QStringList RealDesktop::property(const QString& window, const QString& name)
+{
+    QString output;
+    if (!run("xprop", {"-id", window, "-notype", name}, &output))
+        return {};
+    // "NAME = A, B" when it is set, "NAME:  not found." when not.
+    const qsizetype equals = output.indexOf(" = ");
+    if (!output.startsWith(name) || equals < 0)
+        return {};
+    QStringList values = output.mid(equals + 3).split(',');
+    for (QString& value : values)
+        value = value.trimmed();
+    return values;
+}
+
 void RealDesktop::keys(const QStringList& names)
 {
     xdotool(QStringList{"key", "--delay", "30"} + names);

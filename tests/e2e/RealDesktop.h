@@ -30,6 +30,11 @@ public:
     /// The size of the window's inside.
     static QSize size(const QString& window);
 
+    /// The values of an X property of the window, as xprop writes them (atoms by name, numbers in decimal); empty when
+    /// the window has no such property. What the window manager has made of a window shows in the properties that it
+    /// sets on it: _NET_FRAME_EXTENTS (the frame it draws: left, right, top, bottom) and _NET_WM_ALLOWED_ACTIONS.
+    static QStringList property(const QString& window, const QString& name);
+
     static void keys(const QStringList& names);
     static void type(const QString& text);
     /// A click at a place of the window's inside.

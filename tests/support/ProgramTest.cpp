@@ -2,9 +2,17 @@
 
 #include "core/SessionState.h"
 #include "mainwindow/login/LoginU.h"
+#include "platform/Files.h"
 
 #include <QTabWidget>
 #include <QTest>
+
+ProgramTest::ProgramTest(const standin::AgencySize& size)
+    : SessionTest(size)
+{
+    platform::replaceFile(installation.path("HULPLOR"), QByteArray());
+    platform::setModificationTime(installation.path("HULPLOR"), ProgramBuilt);
+}
 
 ProgramTest::~ProgramTest()
 {

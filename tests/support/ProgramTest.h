@@ -10,10 +10,14 @@
 
 using namespace std::chrono_literals;
 
+/// The time of the program file that the scratch installation holds, which the login shows as its build.
+inline const QDateTime ProgramBuilt(QDate(2026, 2, 27), QTime(18, 5, 42));
+
 /// The whole client, as main() runs it, in the scratch installation.
 class ProgramTest : public SessionTest {
 protected:
-    using SessionTest::SessionTest;
+    /// Puts a program file of the time ProgramBuilt in the installation, where the program is said to run from.
+    explicit ProgramTest(const standin::AgencySize& size = {});
     ~ProgramTest() override;
 
     /// Starts the program, which then waits in its login dialog.

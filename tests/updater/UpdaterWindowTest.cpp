@@ -7,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QProgressBar>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -73,6 +74,7 @@ TEST_F(UpdaterWindowTest, FetchesWhatChangedOnceAndStartsTheLastProgram)
     run();
     EXPECT_EQ(takeRequests(), manifestsOnly);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->findChild<QProgressBar*>("imgSBar")->size(), QSize(350, 16));
     EXPECT_TRUE(starts("Client"));
     EXPECT_FALSE(window->isVisible());
     EXPECT_THAT(boxes.take(), IsEmpty());

@@ -3,19 +3,16 @@
 #include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 TFRM_CONTRACT::TFRM_CONTRACT(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    : Popup("계약서보기", parent, Centre::OnScreen)
     , cxImage1(makeLabel("cxImage1"))
 {
     setObjectName("FRM_CONTRACT");
-    setWindowTitle("계약서보기");
     cxImage1->setAlignment(Qt::AlignCenter);
     cxImage1->setMinimumSize(1, 1);
-    fill(this, cxImage1);
-    resize(948, 592);
+    setContent(cxImage1, {}, 0);
+    setSizeable();
+    resize(948, 592 + titleBar()->sizeHint().height());
 }
 
 void TFRM_CONTRACT::showPicture(const QPixmap& picture, const QString& caption)
@@ -23,17 +20,12 @@ void TFRM_CONTRACT::showPicture(const QPixmap& picture, const QString& caption)
     m_picture = picture;
     setWindowTitle(caption);
     fitPicture();
-    if (!isVisible()) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    show();
-    raise();
+    popUp();
 }
 
 void TFRM_CONTRACT::resizeEvent(QResizeEvent* event)
 {
-    QDialog::resizeEvent(event);
+    Popup::resizeEvent(event);
     fitPicture();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/Popup.h"
+
 #include <QPixmap>
 
 class QLabel;
 
-/// Shows a photo or a document at a larger size, scaled to the window.
-class TFRM_CONTRACT : public QDialog {
+/// Shows a photo or a document at a larger size, scaled to the window, which the user resizes and closes.
+class TFRM_CONTRACT : public Popup {
     Q_OBJECT
 
 public:

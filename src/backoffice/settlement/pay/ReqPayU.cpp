@@ -8,16 +8,19 @@
 #include "widgets/Layouts.h"
 
 TfrmReqPay::TfrmReqPay(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : Popup("페이송금 요청", parent)
 {
     setObjectName("frmReqPay");
-    setWindowTitle("페이송금 요청");
+    // Some window managers put minimise and maximise buttons on a framed dialog whatever its hints ask, so the window
+    // keeps its own title bar; it does not stand on top of other programs' windows.
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFixedSize(464, 681);
 
     auto* browser = makeNamed<BrowserView>("Chromium1");
-    fill(this, browser);
+    browser->setFixedSize(464, 681);
+    setContent(browser, {}, 0);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The engine's own boxes would show the address, and with it the password.
     browser->confirm = [](const QString& question) { return askYesNo(question); };
     connect(browser, &BrowserView::alertReceived, this, [](const QString& text) { ShowMsgBox(text); });

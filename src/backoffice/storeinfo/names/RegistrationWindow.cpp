@@ -10,24 +10,23 @@
 #include "widgets/ScreenFit.h"
 
 TFRM_WORD_ADDR::TFRM_WORD_ADDR(QWidget* parent)
-    : QDialog(parent)
+    : Popup("자주사용하는명칭등록", parent, Centre::OnScreen)
     , Chromium1(makeNamed<BrowserView>("Chromium1"))
 {
     setObjectName("FRM_WORD_ADDR");
-    setWindowTitle("자주사용하는명칭등록");
-    fill(this, Chromium1);
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    setContent(Chromium1, {}, 0);
+    setSizeable();
     Chromium1->confirm = askYesNo;
     connectGuarded(Chromium1, &BrowserView::alertReceived, this, "Chromium1Jsdialog",
                    [](const QString& text) { ShowMsgBox(text); });
 
-    openWithinScreen(*this, QSize(1254, 861) + frameAllowance(*this));
+    openWithinScreen(*this, QSize(1254, 861 + titleBar()->sizeHint().height()));
     connectGuarded(this, &QDialog::finished, this, "FormClose", [] { session::proc_Sys_Addr(); });
 }
 
 void TFRM_WORD_ADDR::showPage()
 {
     Chromium1->load(QUrl(GS_URL_ADDR_WORD_ADD));
-    show();
-    raise();
-    activateWindow();
+    popUp();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/Popup.h"
 
 class BrowserView;
 
-/// The web page on which a name is registered. Closing it brings the new names into the address tree.
-class TFRM_WORD_ADDR : public QDialog {
+/// The web page on which a name is registered, in a window with only a close button in its title bar. Closing it brings
+/// the new names into the address tree.
+class TFRM_WORD_ADDR : public Popup {
     Q_OBJECT
 
 public:

@@ -10,7 +10,7 @@ using namespace intake;
 
 namespace {
 
-constexpr QSize WindowSize(1024, 729);
+constexpr QSize WindowSize(1024, 768);
 constexpr int CloseButtonHeight = 44;
 
 const QStringList InitialButtonNames{"btnGoodsFilterAll", "btnGoodsFilter1", "btnGoodsFilter2",
