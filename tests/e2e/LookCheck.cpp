@@ -16,12 +16,15 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -134,6 +137,52 @@ public:
         }
     }
 
+    /// A combo box draws its current text in its edit field, an editable one in the line edit that fills it.
+    void combo(const QComboBox& box)
+    {
+        if (box.currentText().isEmpty())
+            return;
+        if (const QLineEdit* edit = box.lineEdit()) {
+            edited(*edit, box);
+            return;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(&box);
+        option.editable = false;
+        option.frame = box.hasFrame();
+        option.currentText = box.currentText();
+        option.currentIcon = box.itemIcon(box.currentIndex());
+        option.iconSize = box.iconSize();
+        const QRect field =
+            box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+        const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+        // The label keeps a pixel from either side of the field.
+        cut(box, box.currentText(), widthOf(box.fontMetrics(), box.currentText()) + icon, field.width() - 2);
+    }
+
+    /// A read-only line edit shows a value as a label does; the user cannot move through it to read its end.
+    void readOnly(const QLineEdit& edit)
+    {
+        if (edit.isReadOnly() && edit.echoMode() == QLineEdit::Normal)
+            edited(edit, edit);
+    }
+
+    /// The line edit draws its text inside its contents, its text margins and two pixels on either side.
+    void edited(const QLineEdit& edit, const QWidget& shown)
+    {
+        if (edit.text().isEmpty())
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.lineWidth =
+            edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+        option.features = QStyleOptionFrame::None;
+        const QRect contents = edit.style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                                   .marginsRemoved(edit.textMargins());
+        cut(shown, edit.text(), edit.fontMetrics().horizontalAdvance(edit.text()), contents.width() - 4);
+    }
+
     void tabs(const QTabBar& bar)
     {
         const bool upright = bar.shape() == QTabBar::RoundedWest || bar.shape() == QTabBar::RoundedEast
@@ -163,6 +212,16 @@ public:
     {
         for (const QString& text : grid.cutTexts())
             faults << QString("%1: %2 shows \"%3\" cut").arg(nameOf(m_window), nameOf(grid), text);
+        // A cut name, address or memo shows whole as the cell's tooltip; a figure, a date-time or a number without a
+        // letter in it reads as another value once its end is cut.
+        QStringList values = grid.cutCellTexts();
+        values.removeIf(
+            [](const QString& text) { return std::ranges::any_of(text, [](QChar one) { return one.isLetter(); }); });
+        if (!values.isEmpty())
+            faults << QString("%1: %2 shows %3 values cut, such as \"%4\"")
+                          .arg(nameOf(m_window), nameOf(grid))
+                          .arg(values.size())
+                          .arg(values.first());
     }
 
     /// A popup menu gives each of its items a row as wide as the menu: the text, its shortcut and its icon fit it.
@@ -314,6 +373,10 @@ public:
                 button(*each);
             else if (const auto* each = qobject_cast<const QTabBar*>(widget))
                 tabs(*each);
+            else if (const auto* each = qobject_cast<const QComboBox*>(widget))
+                combo(*each);
+            else if (const auto* each = qobject_cast<const QLineEdit*>(widget))
+                readOnly(*each);
             else if (const auto* each = qobject_cast<const QGroupBox*>(widget))
                 group(*each);
             else if (const auto* each = qobject_cast<const GridView*>(widget))

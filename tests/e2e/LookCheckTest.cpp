@@ -1,7 +1,11 @@
 #include "e2e/LookCheck.h"
 #include "widgets/FloatingPanel.h"
 #include "widgets/Overlay.h"
+#include "widgets/Theme.h"
+#include "widgets/grid/Grid.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -118,6 +122,114 @@ TEST(LookCheck, AFloatingPanelIsAnOverlayUntilALayoutTakesIt)
     EXPECT_TRUE(isOverlay(*panel));
     (new QVBoxLayout(&host))->addWidget(panel);
     EXPECT_FALSE(isOverlay(*panel));
+}
+
+struct Parcel {
+    QString changed; ///< A date-time as the server sends it.
+    QString address;
+};
+
+/// A grid of one parcel whose columns are as wide as their values need, give or take some pixels.
+struct ParcelWindow {
+    ParcelWindow(int changedShort, int addressShort)
+        : grid({{{.name = "MOD_DATE", .caption = "수정일자"}, &Parcel::changed},
+                {{.name = "ADDR", .caption = "주소"}, &Parcel::address}})
+    {
+        window.setObjectName("window");
+        grid.setObjectName("parcels");
+        grid.setParent(&window);
+        const Parcel parcel = {"2026-03-02 12:34:47.123", "서울 강남구 역삼동 608-2"};
+        grid.setRecords({parcel});
+        // The grid leaves six pixels on either side of a text at the left of its cell, and one for the cell's line.
+        const QFontMetrics metrics(grid.font());
+        grid.setColumnWidth("MOD_DATE", metrics.horizontalAdvance(parcel.changed) + 13 - changedShort);
+        grid.setColumnWidth("ADDR", metrics.horizontalAdvance(parcel.address) + 13 - addressShort);
+        grid.setGeometry(0, 0, 500, 200);
+        window.resize(500, 200);
+    }
+
+    QWidget window;
+    Grid<Parcel> grid;
+};
+
+TEST(LookCheck, AGridsValueIsCutWhereItsCellDrawsItCutAndOnlyAFigureOrADateTimeCountsAsAFault)
+{
+    Theme::apply();
+    const struct {
+        int changedShort;
+        int addressShort;
+        std::vector<QString> faults;
+    } cases[] = {
+        {0, 0, {}},
+        {1, 0, {R"(window: parcels shows 1 values cut, such as "2026-03-02 12:34:47.123")"}},
+        // A cut address shows whole in the cell's tooltip.
+        {0, 20, {}},
+    };
+    for (const auto& each : cases) {
+        ParcelWindow shown(each.changedShort, each.addressShort);
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        EXPECT_THAT(faultsOfShownWindows(), testing::ElementsAreArray(each.faults))
+            << each.changedShort << " " << each.addressShort;
+    }
+}
+
+enum class Field { Combo, EditableCombo, ReadOnlyEdit, Edit };
+
+/// The field shows the text and is as wide as given, or as it asks when that is 0.
+QWidget* fieldOf(Field kind, const QString& text, int width, QWidget& window)
+{
+    QWidget* field = nullptr;
+    if (kind == Field::Combo || kind == Field::EditableCombo) {
+        auto* box = new QComboBox(&window);
+        box->setEditable(kind == Field::EditableCombo);
+        box->addItems({text});
+        field = box;
+    } else {
+        auto* edit = new QLineEdit(text, &window);
+        edit->setReadOnly(kind == Field::ReadOnlyEdit);
+        field = edit;
+    }
+    field->setGeometry(10, 10, width ? width : field->sizeHint().width(), field->sizeHint().height());
+    return field;
+}
+
+TEST(LookCheck, ACurrentTextOfAComboBoxAndTheValueOfAReadOnlyEditAreCutWhereTheirFieldIsShort)
+{
+    Theme::apply();
+    const struct {
+        const char* what;
+        Field kind;
+        int width;
+        std::vector<QString> faults;
+    } cases[] = {
+        {"a combo box as wide as it asks", Field::Combo, 0, {}},
+        {"a combo box too narrow", Field::Combo, 80, {R"(window: QComboBox "서울 강남구 역삼동 608-2 3층" is cut)"}},
+        {"an editable combo box too narrow",
+         Field::EditableCombo,
+         80,
+         {R"(window: QComboBox "서울 강남구 역삼동 608-2 3층" is cut)"}},
+        {"a read-only edit too narrow",
+         Field::ReadOnlyEdit,
+         80,
+         {R"(window: QLineEdit "서울 강남구 역삼동 608-2 3층" is cut)"}},
+        {"a read-only edit wide enough", Field::ReadOnlyEdit, 300, {}},
+        // What the user types may run on past the edit's end, as the user sees.
+        {"an edit that the user types into", Field::Edit, 80, {}},
+    };
+    for (const auto& each : cases) {
+        QWidget window;
+        window.setObjectName("window");
+        window.resize(400, 100);
+        fieldOf(each.kind, "서울 강남구 역삼동 608-2 3층", each.width, window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The pixels are what the style gives, so only the start of each fault is held to.
+        QStringList faults = faultsOfShownWindows();
+        for (QString& fault : faults)
+            fault = fault.section(':', 0, 1);
+        EXPECT_THAT(faults, testing::ElementsAreArray(each.faults)) << each.what;
+    }
 }
 
 } // namespace

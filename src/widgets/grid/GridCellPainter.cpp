@@ -120,9 +120,38 @@ QString GridCellPainter::hint(int record, const GridGeometry::Section& section) 
     const GridColumn& column = m_model.columns()[section.column];
     if (column.kind == ColumnKind::Check)
         return {};
-    const QString text = m_model.displayText(record, section.column);
-    const bool cutOff = m_text.widthFor(text, m_model.source().rowStyle(record)) > section.width * column.lines;
-    return column.hint || cutOff ? text : QString();
+    const bool cutOff = isCut(record, section, m_model.source().rowStyle(record));
+    return column.hint || cutOff ? m_model.displayText(record, section.column) : QString();
+}
+
+QStringList GridCellPainter::cutTexts(const QRect& area, const GridGeometry& geometry, int topRow, int rowHeight) const
+{
+    QStringList cut;
+    for (const Row& row : rowsIn(area, topRow, rowHeight)) {
+        for (const GridGeometry::Section& section : geometry.sections()) {
+            if (section.isInView() && isCut(row.record, section, row.style))
+                cut.append(m_model.displayText(row.record, section.column));
+        }
+    }
+    return cut;
+}
+
+CellStyle GridCellPainter::styleOf(int record, int column, const CellStyle& rowStyle) const
+{
+    CellStyle style = rowStyle;
+    m_model.source().styleCell(record, column, style);
+    return style;
+}
+
+bool GridCellPainter::isCut(int record, const GridGeometry::Section& section, const CellStyle& rowStyle) const
+{
+    const GridColumn& column = m_model.columns()[section.column];
+    if (column.kind == ColumnKind::Check || column.kind == ColumnKind::Picture || column.kind == ColumnKind::Button)
+        return false;
+    // The cell's last column of pixels is the grid's line.
+    return !m_text.fits(m_model.displayText(record, section.column), section.width - 1,
+                        styleOf(record, section.column, rowStyle), m_model.columns().alignment(section.column),
+                        column.lines);
 }
 
 std::vector<GridCellPainter::Row> GridCellPainter::rowsIn(const QRect& area, int topRow, int rowHeight) const
@@ -149,8 +178,7 @@ GridCellPainter::Ground GridCellPainter::groundOf(const CellStyle& style, bool f
 
 void GridCellPainter::paintCell(QPainter& painter, const QRect& cell, const Row& row, int column)
 {
-    CellStyle style = row.style;
-    m_model.source().styleCell(row.record, column, style);
+    CellStyle style = styleOf(row.record, column, row.style);
     const Ground ground = groundOf(style, row.focused);
     style.background = ground.fill;
     if (!style.foreground.isValid())

@@ -22,6 +22,9 @@ public:
     /// The cell's text if it is cut off or its column asks for a hint; otherwise empty.
     QString hint(int record, const GridGeometry::Section& section) const;
 
+    /// The texts of the cells in the area that paint() draws cut, row by row.
+    QStringList cutTexts(const QRect& area, const GridGeometry& geometry, int topRow, int rowHeight) const;
+
 private:
     /// What lies under a cell's content: its fill and the colour of its lines.
     struct Ground {
@@ -42,6 +45,9 @@ private:
 
     std::vector<Row> rowsIn(const QRect& area, int topRow, int rowHeight) const;
     void paintCell(QPainter& painter, const QRect& cell, const Row& row, int column);
+    CellStyle styleOf(int record, int column, const CellStyle& rowStyle) const;
+    /// Whether the column's cells show a text (not a box, a picture or a button) and this one's is cut.
+    bool isCut(int record, const GridGeometry::Section& section, const CellStyle& style) const;
     void paintContent(QPainter& painter, const QRect& cell, int record, int column, const CellStyle& style);
     void paintButton(QPainter& painter, const QRect& cell, const QString& caption);
     const QPixmap& checkBox(bool ticked, qreal scale);

@@ -45,11 +45,12 @@ void GridFooter::paintEvent(QPaintEvent*)
         // of view, as the column's cells are. A text may spread, so it is cut when the part of its room in view is
         // short.
         const bool spreads = !m_model.columns()[m_geometry.sections()[index].column].isNumeric();
-        if (needed > (spreads ? room.viewRight - room.viewLeft : room.width))
+        const Qt::Alignment alignment = m_model.columns().alignment(m_geometry.sections()[index].column);
+        // The last column of pixels is the room's edge.
+        if (!m_text.fits(texts[index], (spreads ? room.viewRight - room.viewLeft : room.width) - 1, style, alignment))
             m_cut.append(texts[index]);
         painter.setClipRect(room.rectInView(0, height()));
-        m_text.draw(painter, room.rect(1, height() - 1).adjusted(0, 0, -1, 0), texts[index], style,
-                    m_model.columns().alignment(m_geometry.sections()[index].column));
+        m_text.draw(painter, room.rect(1, height() - 1).adjusted(0, 0, -1, 0), texts[index], style, alignment);
     }
     m_geometry.paintFrozenEdges(painter, height());
     painter.fillRect(0, 0, width(), 1, Theme::color(Theme::Color::ControlBorder));

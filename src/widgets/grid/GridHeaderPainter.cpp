@@ -5,8 +5,6 @@
 
 #include <QPainter>
 
-#include <ranges>
-
 #include <algorithm>
 #include <numeric>
 
@@ -18,6 +16,7 @@ constexpr int FilterButtonWidth = 18;
 constexpr int SortMarkWidth = 12;
 /// The height of the sort mark where it stands above the filter button.
 constexpr int SortMarkHeight = 10;
+const CellStyle CaptionStyle = {.bold = true};
 
 int lineCount(const QString& caption)
 {
@@ -144,9 +143,7 @@ void GridHeaderPainter::paintCell(QPainter& painter, const GridBands::Cell& cell
 
 void GridHeaderPainter::noteIfCut(const QString& caption, int room)
 {
-    const QStringList lines = caption.split(u'\n');
-    const auto width = [this](const QString& line) { return m_text.widthFor(line, {.bold = true}); };
-    if (std::ranges::max(lines | std::views::transform(width)) > room)
+    if (!m_text.fits(caption, room, CaptionStyle, Qt::AlignHCenter, lineCount(caption)))
         m_cut.append(caption);
 }
 
@@ -155,8 +152,10 @@ void GridHeaderPainter::paintCaption(QPainter& painter, const QRect& area, const
     const QColor own = m_model.columns()[m_geometry.sections()[cell.first].column].captionColor;
     const QColor color = cell.first == cell.last && own.isValid() ? own : Theme::color(Color::GridHeaderText);
     const int margin = (area.height() - captionHeight(cell.caption)) / 2;
-    m_text.draw(painter, area.adjusted(0, margin, 0, -margin), cell.caption, {.foreground = color, .bold = true},
-                Qt::AlignHCenter, lineCount(cell.caption));
+    CellStyle style = CaptionStyle;
+    style.foreground = color;
+    m_text.draw(painter, area.adjusted(0, margin, 0, -margin), cell.caption, style, Qt::AlignHCenter,
+                lineCount(cell.caption));
 }
 
 void GridHeaderPainter::paintFilterButton(QPainter& painter, const QRect& area, bool filtered)

@@ -124,6 +124,11 @@ void GridTable::paintEvent(QPaintEvent*)
     m_painter.paint(painter, viewport()->rect(), m_geometry, verticalScrollBar()->value(), m_options.rowHeight);
 }
 
+QStringList GridTable::cutCellTexts() const
+{
+    return m_painter.cutTexts(viewport()->rect(), m_geometry, verticalScrollBar()->value(), m_options.rowHeight);
+}
+
 void GridTable::showEvent(QShowEvent*)
 {
     catchUpWithRows();

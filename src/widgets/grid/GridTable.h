@@ -25,6 +25,8 @@ public:
     GridHeader* header() const { return m_header; }
     GridFooter* footer() const { return m_footer; }
     const GridGeometry& columnGeometry() const { return m_geometry; }
+    /// The texts of the cells in view that are drawn cut.
+    QStringList cutCellTexts() const;
 
     void setRowHeight(int height);
     void setHeaderHeight(int height);

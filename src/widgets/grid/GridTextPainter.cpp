@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -86,28 +87,56 @@ int GridTextPainter::widthFor(const QString& text, const CellStyle& style) const
     return QFontMetrics(font(style)).horizontalAdvance(text) + 2 * Padding + 1;
 }
 
+QRect GridTextPainter::textArea(const QRect& cell, Qt::Alignment alignment)
+{
+    // A centred text needs no padding to stand apart from its neighbours, so it may use more of a narrow cell.
+    const int padding = alignment & Qt::AlignHCenter ? 2 : Padding;
+    return cell.adjusted(padding, 0, -padding, 0);
+}
+
+std::vector<std::pair<QString, CellStyle>> GridTextPainter::linesOf(const QString& text, int width,
+                                                                    const CellStyle& style, int lines) const
+{
+    if (lines <= 1)
+        return {{text, style}};
+    std::vector<std::pair<QString, CellStyle>> result;
+    const QStringList texts = brokenIntoLines(text, font(style), width, lines);
+    CellStyle lineStyle = style;
+    lineStyle.bold |= style.boldFirstLine && texts.size() > 1;
+    for (const QString& line : texts) {
+        result.emplace_back(line, lineStyle);
+        lineStyle.bold = style.bold;
+    }
+    return result;
+}
+
+bool GridTextPainter::fits(const QString& text, int cellWidth, const CellStyle& style, Qt::Alignment alignment,
+                           int lines) const
+{
+    const int width = textArea({0, 0, cellWidth, 1}, alignment).width();
+    // A line is cut where it is wider than its room, as drawnPicture() finds.
+    return std::ranges::all_of(linesOf(text, width, style, lines), [&](const auto& line) {
+        return QFontMetrics(font(line.second)).horizontalAdvance(onOneLine(line.first)) <= width;
+    });
+}
+
 void GridTextPainter::draw(QPainter& painter, const QRect& cell, const QString& text, const CellStyle& style,
                            Qt::Alignment alignment, int lines)
 {
     if (text.isEmpty())
         return;
 
-    // A centred text needs no padding to stand apart from its neighbours, so it may use more of a narrow cell.
-    const int padding = alignment & Qt::AlignHCenter ? 2 : Padding;
-    QRect area = cell.adjusted(padding, 0, -padding, 0);
+    QRect area = textArea(cell, alignment);
     if (lines <= 1) {
         drawLine(painter, area, text, style, alignment);
         return;
     }
 
-    const QStringList texts = brokenIntoLines(text, font(style), area.width(), lines);
+    const auto texts = linesOf(text, area.width(), style, lines);
     area.setHeight(cell.height() / lines);
     area.translate(0, (cell.height() - area.height() * static_cast<int>(texts.size())) / 2);
-    CellStyle lineStyle = style;
-    lineStyle.bold |= style.boldFirstLine && texts.size() > 1;
-    for (const QString& line : texts) {
+    for (const auto& [line, lineStyle] : texts) {
         drawLine(painter, area, line, lineStyle, alignment);
-        lineStyle.bold = style.bold;
         area.translate(0, area.height());
     }
 }

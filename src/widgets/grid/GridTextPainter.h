@@ -9,6 +9,8 @@
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -23,6 +25,9 @@ public:
 
     /// The width of a cell that shows the text whole on one line.
     int widthFor(const QString& text, const CellStyle& style = {}) const;
+
+    /// Whether draw() shows the text in the cell whole, with none of its lines cut.
+    bool fits(const QString& text, int cellWidth, const CellStyle& style, Qt::Alignment alignment, int lines = 1) const;
 
     /// Draws the text in the style's foreground on at most `lines` lines, cutting what does not fit with an ellipsis.
     void draw(QPainter& painter, const QRect& cell, const QString& text, const CellStyle& style,
@@ -52,6 +57,11 @@ private:
     static constexpr qsizetype MaxPictures = 1000;
 
     static int variantOf(const CellStyle& style) { return style.bold ? 1 : 0; }
+    /// The room that a cell leaves its text.
+    static QRect textArea(const QRect& cell, Qt::Alignment alignment);
+    /// The lines that a text takes in a cell, each in its style.
+    std::vector<std::pair<QString, CellStyle>> linesOf(const QString& text, int width, const CellStyle& style,
+                                                       int lines) const;
 
     void drawLine(QPainter& painter, const QRect& area, const QString& text, const CellStyle& style,
                   Qt::Alignment alignment);

@@ -281,6 +281,11 @@ QStringList GridView::cutTexts() const
     return m_table->header()->cutCaptions() + m_table->footer()->cutTexts();
 }
 
+QStringList GridView::cutCellTexts() const
+{
+    return m_table->cutCellTexts();
+}
+
 void GridView::commitEdit()
 {
     m_input->editor().commit();

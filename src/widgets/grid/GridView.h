@@ -133,6 +133,8 @@ public:
 
     /// The header captions and footer texts that were cut when the grid was last painted, as a look at it would find.
     QStringList cutTexts() const;
+    /// The texts of the cells in view that are drawn cut; their whole text is the cell's tooltip.
+    QStringList cutCellTexts() const;
 
     /// Stores what the user has typed into an open cell editor.
     void commitEdit();
