@@ -18,6 +18,11 @@ CheckCombo::CheckCombo(QWidget* parent)
     // Installed after Qt's own filters, these see a click first and keep it from closing the list.
     view()->installEventFilter(this);
     view()->viewport()->installEventFilter(this);
+    // Ticks are item data; whatever changes the items may change the summary.
+    connect(model(), &QAbstractItemModel::dataChanged, this, &CheckCombo::showSummary);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &CheckCombo::showSummary);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &CheckCombo::showSummary);
+    connect(model(), &QAbstractItemModel::modelReset, this, &CheckCombo::showSummary);
 }
 
 void CheckCombo::addItem(const QString& text, const QString& shortText, bool checked)
@@ -39,7 +44,6 @@ bool CheckCombo::isChecked(int index) const
 void CheckCombo::setChecked(int index, bool checked)
 {
     setItemData(index, int(checked ? Qt::Checked : Qt::Unchecked), Qt::CheckStateRole);
-    update();
 }
 
 void CheckCombo::setAllChecked(bool checked)
@@ -63,7 +67,35 @@ QString CheckCombo::summary() const
     QStringList texts;
     for (const int i : checkedIndexes())
         texts << (itemShortText(i).isEmpty() ? itemText(i) : itemShortText(i));
-    return texts.join(", ");
+    return texts.join(m_delimiter);
+}
+
+void CheckCombo::setDelimiter(const QString& delimiter)
+{
+    m_delimiter = delimiter;
+    showSummary();
+}
+
+QRect CheckCombo::summaryRoom() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The label keeps a pixel from either side of the field.
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(1, 0, -1, 0);
+}
+
+QString CheckCombo::shownSummary() const
+{
+    return fontMetrics().elidedText(summary(), Qt::ElideRight, summaryRoom().width());
+}
+
+void CheckCombo::showSummary()
+{
+    const QString whole = summary();
+    setToolTip(shownSummary() == whole ? QString() : whole);
+    update();
 }
 
 void CheckCombo::toggle(int index)
@@ -109,10 +141,22 @@ void CheckCombo::paintEvent(QPaintEvent*)
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    option.currentText = fontMetrics().elidedText(summary(), Qt::ElideRight, field.width());
+    option.currentText = shownSummary();
 
     QStylePainter painter(this);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void CheckCombo::resizeEvent(QResizeEvent* event)
+{
+    Combo::resizeEvent(event);
+    showSummary();
+}
+
+void CheckCombo::changeEvent(QEvent* event)
+{
+    Combo::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        showSummary();
 }

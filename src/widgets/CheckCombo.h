@@ -17,8 +17,16 @@ public:
     void setAllChecked(bool checked);
     QList<int> checkedIndexes() const;
 
-    /// What the closed combo shows: the short texts of the ticked items, or their texts where they have none.
+    /// What the closed combo shows: the short texts of the ticked items, or their texts where they have none, joined
+    /// by the delimiter (", " unless another is set).
     QString summary() const;
+    void setDelimiter(const QString& delimiter);
+
+    /// The summary as the closed combo paints it: cut with an ellipsis where it is wider than its room. The box then
+    /// shows the whole summary as its tooltip.
+    QString shownSummary() const;
+    /// The room the closed combo paints its summary in.
+    QRect summaryRoom() const;
 
     /// Flips an item as a click on it does.
     void toggle(int index);
@@ -32,4 +40,11 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void showSummary();
+
+    QString m_delimiter = ", ";
 };

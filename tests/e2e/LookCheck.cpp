@@ -1,5 +1,6 @@
 #include "e2e/LookCheck.h"
 
+#include "widgets/CheckCombo.h"
 #include "widgets/Overlay.h"
 #include "widgets/grid/GridView.h"
 
@@ -14,10 +15,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -53,6 +56,23 @@ bool shortenedOnPurpose(const QWidget& widget, const QString& text)
 {
     return !widget.toolTip().isEmpty() && widget.toolTip() != text && text.contains(u'…');
 }
+
+/// A figure, a date-time or a number, with or without its unit: "12.345Km", "0분", "15%", "2026-03-02 12:34",
+/// "1시간 20분". Such a text, cut, reads as another value. A name, an address or a memo ("24시 편의점", "역삼동 608-2")
+/// shows whole as its cell's tooltip.
+bool isValue(const QString& text)
+{
+    // Each word is a number, perhaps after a sign or a currency and right before its unit; a unit in Latin letters or
+    // signs may also stand apart at the end ("12 km").
+    static const QString word = R"([^\s\d\p{L}]?\d[\d.,:/~-]*[^\s\d]{0,4})";
+    static const QRegularExpression value(QString(R"(^\s*%1(\s+%1)*(\s[^\s\d\p{Hangul}]{1,4})?\s*$)").arg(word));
+    return value.match(text).hasMatch();
+}
+
+/// QMenu lays an item out from its style option, which it keeps to itself.
+struct MenuItems : QMenu {
+    using QMenu::initStyleOption;
+};
 
 class Look {
 public:
@@ -137,9 +157,17 @@ public:
         }
     }
 
-    /// A combo box draws its current text in its edit field, an editable one in the line edit that fills it.
+    /// A combo box draws its current text in its edit field, an editable one in the line edit that fills it; a box
+    /// of ticks draws the names it has ticked.
     void combo(const QComboBox& box)
     {
+        if (const auto* ticks = qobject_cast<const CheckCombo*>(&box)) {
+            const QString summary = ticks->summary();
+            // Cut on purpose, the names show whole as the box's tooltip.
+            if (!summary.isEmpty() && !(ticks->shownSummary() != summary && ticks->toolTip() == summary))
+                cut(box, summary, widthOf(box.fontMetrics(), summary), ticks->summaryRoom().width());
+            return;
+        }
         if (box.currentText().isEmpty())
             return;
         if (const QLineEdit* edit = box.lineEdit()) {
@@ -167,7 +195,8 @@ public:
             edited(edit, edit);
     }
 
-    /// The line edit draws its text inside its contents, its text margins and two pixels on either side.
+    /// The line edit draws its text inside its contents, its text margins, the room of its actions' icons and two
+    /// pixels on either side.
     void edited(const QLineEdit& edit, const QWidget& shown)
     {
         if (edit.text().isEmpty())
@@ -180,7 +209,24 @@ public:
         const QRect contents = edit.style()
                                    ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
                                    .marginsRemoved(edit.textMargins());
-        cut(shown, edit.text(), edit.fontMetrics().horizontalAdvance(edit.text()), contents.width() - 4);
+        cut(shown, edit.text(), edit.fontMetrics().horizontalAdvance(edit.text()),
+            contents.width() - 4 - iconsRoom(edit));
+    }
+
+    /// Each shown icon of an action added to the edit keeps its margin and a button around the icon from the text.
+    static int iconsRoom(const QLineEdit& edit)
+    {
+        const int each = edit.style()->pixelMetric(QStyle::PM_LineEditIconMargin, nullptr, &edit)
+                         + edit.style()->pixelMetric(QStyle::PM_LineEditIconSize, nullptr, &edit) + 6;
+        int room = 0;
+        for (const QAction* action : edit.actions()) {
+            for (const QObject* shown : action->associatedObjects()) {
+                const auto* button = qobject_cast<const QWidget*>(shown);
+                if (button && button != &edit && button->parentWidget() == &edit && button->isVisibleTo(&edit))
+                    room += each;
+            }
+        }
+        return room;
     }
 
     void tabs(const QTabBar& bar)
@@ -212,11 +258,8 @@ public:
     {
         for (const QString& text : grid.cutTexts())
             faults << QString("%1: %2 shows \"%3\" cut").arg(nameOf(m_window), nameOf(grid), text);
-        // A cut name, address or memo shows whole as the cell's tooltip; a figure, a date-time or a number without a
-        // letter in it reads as another value once its end is cut.
         QStringList values = grid.cutCellTexts();
-        values.removeIf(
-            [](const QString& text) { return std::ranges::any_of(text, [](QChar one) { return one.isLetter(); }); });
+        values.removeIf([](const QString& text) { return !isValue(text); });
         if (!values.isEmpty())
             faults << QString("%1: %2 shows %3 values cut, such as \"%4\"")
                           .arg(nameOf(m_window), nameOf(grid))
@@ -224,18 +267,28 @@ public:
                           .arg(values.first());
     }
 
-    /// A popup menu gives each of its items a row as wide as the menu: the text, its shortcut and its icon fit it.
+    /// A popup menu gives each of its items a row as wide as the menu, inside its frame and margins. An item needs
+    /// what the style makes of its text (its padding, the column of icons and checks, a submenu's arrow), and the
+    /// room the menu keeps for shortcuts when it has one.
     void menu(const QMenu& menu)
     {
+        const int frame = menu.style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, &menu)
+                          + menu.style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, &menu);
+        const QRect inside =
+            menu.rect().adjusted(frame + menu.contentsMargins().left(), 0, -frame - menu.contentsMargins().right(), 0);
         for (QAction* item : menu.actions()) {
             if (!item->isVisible() || item->isSeparator() || item->text().isEmpty())
                 continue;
-            const QFontMetrics metrics(item->font().resolve(menu.font()));
-            const int icon = item->icon().isNull() ? 0 : menu.style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
-            const int submenu = item->menu() ? menu.style()->pixelMetric(QStyle::PM_MenuHMargin) + 8 : 0;
-            // A menu kept narrower than its items leaves their rows as wide as they were.
-            const int room = menu.actionGeometry(item).intersected(menu.rect()).width() - 8;
-            cut(menu, item->text(), widthOf(metrics, item->text().replace(u'\t', "    ")) + icon + submenu, room);
+            QStyleOptionMenuItem option;
+            (menu.*&MenuItems::initStyleOption)(&option, item);
+            const QString text = item->text().section(u'\t', 0, 0);
+            const bool shortcut = item->text().contains(u'\t') || !item->shortcut().isEmpty();
+            QSize size(
+                option.fontMetrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, text).width(),
+                std::max(option.fontMetrics.height(), menu.fontMetrics().height()));
+            size = menu.style()->sizeFromContents(QStyle::CT_MenuItem, &option, size, &menu);
+            const int needed = size.width() + (shortcut ? option.reservedShortcutWidth : 0);
+            cut(menu, item->text(), needed, menu.actionGeometry(item).intersected(inside).width());
         }
     }
 

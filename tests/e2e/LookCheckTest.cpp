@@ -1,4 +1,5 @@
 #include "e2e/LookCheck.h"
+#include "widgets/CheckCombo.h"
 #include "widgets/FloatingPanel.h"
 #include "widgets/Overlay.h"
 #include "widgets/Theme.h"
@@ -124,54 +125,84 @@ TEST(LookCheck, AFloatingPanelIsAnOverlayUntilALayoutTakesIt)
     EXPECT_FALSE(isOverlay(*panel));
 }
 
-struct Parcel {
-    QString changed; ///< A date-time as the server sends it.
-    QString address;
+struct Note {
+    QString text;
 };
 
-/// A grid of one parcel whose columns are as wide as their values need, give or take some pixels.
-struct ParcelWindow {
-    ParcelWindow(int changedShort, int addressShort)
-        : grid({{{.name = "MOD_DATE", .caption = "수정일자"}, &Parcel::changed},
-                {{.name = "ADDR", .caption = "주소"}, &Parcel::address}})
+/// A grid of one text, its column as wide as the text needs less the given pixels: the grid leaves six pixels on either
+/// side of a text at the left of its cell, and one for the cell's line.
+struct NoteWindow {
+    NoteWindow(const QString& text, int short_)
+        : grid({{{.name = "TEXT", .caption = "내용"}, &Note::text}})
     {
         window.setObjectName("window");
-        grid.setObjectName("parcels");
+        grid.setObjectName("notes");
         grid.setParent(&window);
-        const Parcel parcel = {"2026-03-02 12:34:47.123", "서울 강남구 역삼동 608-2"};
-        grid.setRecords({parcel});
-        // The grid leaves six pixels on either side of a text at the left of its cell, and one for the cell's line.
-        const QFontMetrics metrics(grid.font());
-        grid.setColumnWidth("MOD_DATE", metrics.horizontalAdvance(parcel.changed) + 13 - changedShort);
-        grid.setColumnWidth("ADDR", metrics.horizontalAdvance(parcel.address) + 13 - addressShort);
+        grid.setRecords({{text}});
+        grid.setColumnWidth("TEXT", QFontMetrics(grid.font()).horizontalAdvance(text) + 13 - short_);
         grid.setGeometry(0, 0, 500, 200);
         window.resize(500, 200);
     }
 
     QWidget window;
-    Grid<Parcel> grid;
+    Grid<Note> grid;
 };
 
-TEST(LookCheck, AGridsValueIsCutWhereItsCellDrawsItCutAndOnlyAFigureOrADateTimeCountsAsAFault)
+TEST(LookCheck, AGridsValueIsCutWhereItsCellDrawsItCutAndOnlyAFigureADateTimeOrANumberWithItsUnitCountsAsAFault)
 {
     Theme::apply();
     const struct {
-        int changedShort;
-        int addressShort;
-        std::vector<QString> faults;
+        const char* text;
+        bool value;
     } cases[] = {
-        {0, 0, {}},
-        {1, 0, {R"(window: parcels shows 1 values cut, such as "2026-03-02 12:34:47.123")"}},
-        // A cut address shows whole in the cell's tooltip.
-        {0, 20, {}},
+        {"2026-03-02 12:34:47.123", true},
+        {"12.345Km", true},
+        {"0분", true},
+        {"15%", true},
+        {"1,500원", true},
+        {"12 km", true},
+        {"1시간 20분", true},
+        {"3월 2일", true},
+        {"010-1234-5678", true},
+        {"서울 강남구 역삼동 608-2", false},
+        {"24시 편의점", false},
+        {"홍길동2", false},
+        {"문 앞에 두세요", false},
     };
     for (const auto& each : cases) {
-        ParcelWindow shown(each.changedShort, each.addressShort);
-        shown.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
-        EXPECT_THAT(faultsOfShownWindows(), testing::ElementsAreArray(each.faults))
-            << each.changedShort << " " << each.addressShort;
+        for (const int short_ : {0, 1}) {
+            NoteWindow shown(each.text, short_);
+            shown.window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+            std::vector<QString> faults;
+            if (each.value && short_)
+                faults.push_back(QString(R"(window: notes shows 1 values cut, such as "%1")").arg(each.text));
+            EXPECT_THAT(faultsOfShownWindows(), testing::ElementsAreArray(faults)) << each.text << " " << short_;
+        }
     }
+}
+
+struct Trip {
+    double kilometres;
+};
+
+TEST(LookCheck, ADistanceInItsFormatIsCutWhereItsColumnIsNarrow)
+{
+    Theme::apply();
+    QWidget window;
+    window.setObjectName("window");
+    Grid<Trip> grid({{{.name = "DISTANCE", .caption = "거리", .kind = ColumnKind::Number, .format = "0.000Km"},
+                      &Trip::kilometres}});
+    grid.setObjectName("trips");
+    grid.setParent(&window);
+    grid.setRecords({{12.345}});
+    grid.setColumnWidth("DISTANCE", 40);
+    grid.setGeometry(0, 0, 300, 150);
+    window.resize(300, 150);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_THAT(faultsOfShownWindows(),
+                testing::ElementsAre(R"(window: trips shows 1 values cut, such as "12.345Km")"));
 }
 
 enum class Field { Combo, EditableCombo, ReadOnlyEdit, Edit };
@@ -238,19 +269,108 @@ namespace {
 
 TEST(LookCheck, APopupMenuShowsEachItemWhole)
 {
-    for (const bool squeezed : {false, true}) {
-        QMenu menu;
-        menu.setObjectName("menu");
-        menu.addAction("고객 취소");
-        menu.addAction("배달이 늦어 고객이 주문을 취소함");
-        if (squeezed)
-            menu.setFixedWidth(menu.sizeHint().width() / 2);
-        menu.popup({60, 60});
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
-        const QStringList faults = faultsOfShownWindows();
-        EXPECT_EQ(faults.filter("배달이 늦어 고객이 주문을 취소함\" is cut").size(), squeezed ? 1 : 0) << squeezed;
-        EXPECT_TRUE(faults.filter("\"고객 취소\"").isEmpty()) << faults.join('\n').toStdString();
-        menu.close();
+    Theme::apply();
+    const QString cut = "배달이 늦어 고객이 주문을 취소함\" is cut";
+    const struct {
+        const char* what;
+        std::function<void(QAction&)> dress;
+    } items[] = {
+        {"a plain item", [](QAction&) {}},
+        {"an item with an icon", [](QAction& item) { item.setIcon(QIcon(QPixmap(16, 16))); }},
+        {"an item with a shortcut", [](QAction& item) { item.setShortcut(QKeySequence("Ctrl+Shift+D")); }},
+        {"an item with a submenu",
+         [](QAction& item) { item.setMenu(new QMenu(qobject_cast<QWidget*>(item.parent()))); }},
+    };
+    for (const auto& each : items) {
+        // As wide as it asks, a pixel narrower, or squeezed to half.
+        for (const int narrower : {0, 1, -2}) {
+            QMenu menu;
+            menu.setObjectName("menu");
+            menu.addAction("고객 취소");
+            each.dress(*menu.addAction("배달이 늦어 고객이 주문을 취소함"));
+            const int wanted = menu.sizeHint().width();
+            menu.setFixedWidth(narrower >= 0 ? wanted - narrower : wanted / -narrower);
+            menu.popup({60, 60});
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+            const QStringList faults = faultsOfShownWindows();
+            EXPECT_EQ(faults.filter(cut).size(), narrower ? 1 : 0) << each.what << " " << narrower;
+            EXPECT_TRUE(faults.filter("\"고객 취소\"").isEmpty()) << faults.join('\n').toStdString();
+            menu.close();
+        }
+    }
+}
+
+TEST(LookCheck, AReadOnlyEditGivesItsIconsTheirRoom)
+{
+    Theme::apply();
+    const QString text = "서울 강남구 역삼동 608-2";
+    for (const int room : {16, 300}) {
+        QWidget window;
+        window.setObjectName("window");
+        window.resize(400, 100);
+        auto* edit = new QLineEdit(text, &window);
+        edit->setReadOnly(true);
+        edit->addAction(QIcon(QPixmap(16, 16)), QLineEdit::LeadingPosition);
+        edit->setGeometry(10, 10, edit->fontMetrics().horizontalAdvance(text) + room, edit->sizeHint().height());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QStringList faults = faultsOfShownWindows();
+        for (QString& fault : faults)
+            fault = fault.section(':', 0, 1);
+        EXPECT_THAT(faults, testing::ElementsAreArray(
+                                room == 16 ? QStringList{R"(window: QLineEdit "서울 강남구 역삼동 608-2" is cut)"}
+                                           : QStringList{}))
+            << room;
+    }
+}
+
+/// A box of four ticked names, as wide as given.
+struct TickWindow {
+    explicit TickWindow(int width)
+    {
+        window.setObjectName("window");
+        window.resize(500, 100);
+        box->setObjectName("ticks");
+        // The current item is not what the closed box paints.
+        box->addItem("서울 강남구 역삼동 608-2 3층");
+        for (const char* name : {"강남총판", "서초총판", "송파총판", "강동총판"})
+            box->addItem(name, {}, true);
+        box->setGeometry(10, 10, width, box->sizeHint().height());
+    }
+
+    QWidget window;
+    CheckCombo* box = new CheckCombo(&window);
+};
+
+TEST(LookCheck, ABoxOfTicksIsMeasuredOnTheNamesItPaintsAndShowsThemWholeAsItsTooltipWhereItCutsThem)
+{
+    Theme::apply();
+    const QString names = "강남총판, 서초총판, 송파총판, 강동총판";
+    {
+        TickWindow shown(120);
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        EXPECT_EQ(shown.box->toolTip(), names);
+        EXPECT_THAT(faultsOfShownWindows(), testing::IsEmpty());
+        // Without its tooltip the user has no way to read the names.
+        shown.box->setToolTip({});
+        QStringList faults = faultsOfShownWindows();
+        for (QString& fault : faults)
+            fault = fault.section(':', 0, 1);
+        EXPECT_THAT(faults, testing::ElementsAre(QString(R"(window: ticks "%1" is cut)").arg(names)));
+    }
+    {
+        TickWindow shown(400);
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        EXPECT_EQ(shown.box->toolTip(), "");
+        EXPECT_THAT(faultsOfShownWindows(), testing::IsEmpty());
+        // Unticked, a name leaves the summary and the box says it whole again.
+        shown.box->resize(120, shown.box->height());
+        for (const int index : {2, 3, 4})
+            shown.box->setChecked(index, false);
+        EXPECT_EQ(shown.box->toolTip(), "");
+        EXPECT_THAT(faultsOfShownWindows(), testing::IsEmpty());
     }
 }
 

@@ -113,6 +113,7 @@ TEST_F(Filters, AtLeastOneBranchStaysTicked)
     open();
     const auto* combo = child<CheckCombo>(*board, "cccbBrName");
     EXPECT_THAT(combo->checkedIndexes(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(combo->summary(), "전체;;;강남총판;;;서초총판");
     toggleBranches({0});
     EXPECT_THAT(combo->checkedIndexes(), ElementsAre(1));
     toggleBranches({1});

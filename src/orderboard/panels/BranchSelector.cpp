@@ -11,6 +11,7 @@ BranchSelector::BranchSelector(BoardFeed& feed)
     : m_feed(feed)
 {
     setObjectName("cccbBrName");
+    setDelimiter(";;;");
     if (!GSL_SEL_BR_CODE.isEmpty())
         showSelection();
 

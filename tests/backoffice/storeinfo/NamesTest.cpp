@@ -127,6 +127,7 @@ TEST_F(NamesTest, ThePickersNarrowTheDistrict)
     auto* dongs = child<CheckCombo>(*page, "CCB_ADDR3");
     dongs->toggle(dongs->findText("역삼동"));
     dongs->toggle(dongs->findText("논현동"));
+    EXPECT_EQ(dongs->summary(), "논현동;역삼동");
     EXPECT_EQ(places().rowCount(), 48);
 }
 

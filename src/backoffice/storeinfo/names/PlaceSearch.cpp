@@ -39,6 +39,8 @@ PlaceSearch::PlaceSearch(const Names& names, Dongs dongs)
 {
     QPushButton* searchButton = makeButton(names.searchButton, "찾기", Look::Secondary);
     m_dong->setMinimumWidth(104);
+    if (m_dongTicks)
+        m_dongTicks->setDelimiter(";");
     const LayoutItems area{m_province, m_district, m_dongKind, grow(m_dong)};
     const LayoutItems words{m_keyword, grow(m_text, 2), searchButton};
     fill(this, m_dongTicks ? makeColumn({makeRow(area), makeRow(words)}) : makeRow(area + words));
