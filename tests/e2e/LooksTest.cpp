@@ -44,10 +44,11 @@ constexpr char ScreenVariable[] = "HULPLOR_LOOKS_SCREEN";
 
 /// Walks every top-bar page, every tab of it, the entry windows, the box that asks for one, the windows and menus that
 /// the demo's data opens from them (the board's row menu and what it opens, the menu board, the popups of the staff
-/// and store pages), the two control maps, the entry windows that a store's call opens with the caller's used
-/// addresses over them and the panels of the rail rolled out over the board, on an X server of the screen's size under
-/// a window manager, as a user would see them; at each step it looks at every shown window (see faultsOfShownWindows)
-/// and takes a picture of the whole screen.
+/// and store pages), the menus of the past orders and the calendar of a date field on three pages, the two control
+/// maps and the menus of a rider's orders, a message box of each kind, the entry windows that a store's call opens with
+/// the caller's used addresses over them and the panels of the rail rolled out over the board, on an X server of the
+/// screen's size under a window manager, as a user would see them; at each step it looks at every shown window (see
+/// faultsOfShownWindows) and takes a picture of the whole screen.
 class LooksOnScreen : public ProgramTest {
 protected:
     /// Takes the picture and looks at the windows.
