@@ -149,7 +149,7 @@ void TFRM_WORK_CONTROL::layOut()
         "pnlReadyOrderTop", makeRow({grow(m_requests->edtWorkControlEaAddr), grow(m_requests->edtWorkControlStName),
                                      m_requests->btnReadySearch, btnWorkMultiBaecha2, m_requests->btnReadyReset}));
     pnlReadyOrder = makePanel("pnlReadyOrder",
-                              makeCard(makeColumn({pnlReadyOrderTop, grow(makeRow({withWidth(btnWorkMultiBaecha, 72),
+                              makeCard(makeColumn({pnlReadyOrderTop, grow(makeRow({withWidth(btnWorkMultiBaecha, 76),
                                                                                    grow(cxGridDvryMultiOrder)}))})));
     QWidget* tools = makeBar({m_info->chkMapInfoWK, m_info->chkMapInfoST, m_info->chkMapInfoCU, Gap{}, chkReadyDraw,
                               Stretch{}, "요청 보기", m_requests->cbDvryShareCall});

@@ -1,3 +1,4 @@
+#include "core/Codes.h"
 #include "core/SessionState.h"
 #include "core/records/User.h"
 #include "core/ugnl.h"
@@ -8,6 +9,7 @@
 #include "session/Settings.h"
 #include "support/Drivers.h"
 #include "support/ProgramTest.h"
+#include "widgets/DateEdit.h"
 #include "widgets/grid/GridHeader.h"
 #include "widgets/grid/GridValueList.h"
 
@@ -16,6 +18,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -28,7 +31,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -39,10 +44,11 @@ constexpr char ScreenVariable[] = "HULPLOR_LOOKS_SCREEN";
 
 /// Walks every top-bar page, every tab of it, the entry windows, the box that asks for one, the windows and menus that
 /// the demo's data opens from them (the board's row menu and what it opens, the menu board, the popups of the staff
-/// and store pages), the two control maps, the entry windows that a store's call opens with the caller's used
-/// addresses over them and the panels of the rail rolled out over the board, on an X server of the screen's size under
-/// a window manager, as a user would see them; at each step it looks at every shown window (see faultsOfShownWindows)
-/// and takes a picture of the whole screen.
+/// and store pages), the menus of the past orders and the calendar of a date field on three pages, the two control
+/// maps and the menus of a rider's orders, a message box of each kind, the entry windows that a store's call opens with
+/// the caller's used addresses over them and the panels of the rail rolled out over the board, on an X server of the
+/// screen's size under a window manager, as a user would see them; at each step it looks at every shown window (see
+/// faultsOfShownWindows) and takes a picture of the whole screen.
 class LooksOnScreen : public ProgramTest {
 protected:
     /// Takes the picture and looks at the windows.
@@ -311,6 +317,15 @@ protected:
         click(users, "btnUserGradeView");
         lookAtOpened("FRM_PPL_USER_GRADE_VIEW", "FRM_PPL_USER_GRADE_VIEW");
         click(users, "btnUserAdd");
+        settle();
+        if (QWidget* editor = topLevel("FRM_PPL_USER")) {
+            lookAtBox("box-error", "전화번호 길이가 너무 깁니다.", [editor] {
+                type(*editor, "edtUsrUsrTel", "01012345678901234");
+                press(*editor, "edtUsrUsrTel", Qt::Key_Return);
+            });
+            type(*editor, "edtUsrUsrTel", "");
+            press(*editor, "edtUsrUsrTel", Qt::Key_Return);
+        }
         lookAtOpened("FRM_PPL_USER", "FRM_PPL_USER-register");
         GridDriver(users, "cxGridUserManager").click(0, "UUM_UserName");
         click(users, "btnUserMod");
@@ -371,6 +386,7 @@ protected:
             faults.insert("CGB_WITHDRAWAL: the panel did not open");
         look("CGB_WITHDRAWAL");
         click(*withdrawal, "CBT_PAY_CANCEL");
+        lookAtCalendar(ledger, "CTS_CALCULATE0");
 
         QWidget& pay = showPageTab("btnMainTopCalculate", "tsPaySend");
         search(pay);
@@ -395,9 +411,20 @@ protected:
             faults.insert("FRM_ORD_OLD: no past order has a rider whose dispatch can be limited");
             return;
         }
+        pass(1s);
+        look("FRM_ORD_OLD-PPM_LIST");
         menu->close();
         trigger(*menu, "배송원배차제한");
         lookAtOpened("FRM_ORD_WORK_LIMIT", "FRM_ORD_WORK_LIMIT");
+        auto* period = child<QMenu>(past, "PPM_DATE");
+        click(past, "CLB_DAYTERM");
+        pass(1s);
+        if (!period->isVisible())
+            faults.insert("FRM_ORD_OLD: the period button pops up no periods");
+        look("FRM_ORD_OLD-PPM_DATE");
+        period->close();
+        pass(1s);
+        lookAtCalendar(past, "FRM_ORD_OLD");
         lookAtCaptionsSortedAndPointedAt(orders);
         lookAtValueList(orders.grid());
     }
@@ -421,6 +448,51 @@ protected:
         for (const QString& text : cut)
             faults.insert(QString("sorted-%1: \"%2\" is cut where the grid is sorted by it and the pointer is on it")
                               .arg(grid.grid().objectName(), text));
+    }
+
+    /// The calendar that the arrow of the page's first shown date field drops down.
+    void lookAtCalendar(QWidget& page, const QString& name)
+    {
+        const QList<DateEdit*> dates = page.findChildren<DateEdit*>();
+        const auto shown = std::ranges::find_if(dates, [&](const DateEdit* date) {
+            return date->isVisibleTo(&window()) && date->isEnabled() && !date->isReadOnly();
+        });
+        if (shown == dates.end()) {
+            faults.insert(name + ": the page shows no date field");
+            return;
+        }
+        DateEdit& date = **shown;
+        QTest::mouseClick(&date, Qt::LeftButton, {}, QPoint(date.width() - 6, date.height() / 2));
+        pass(1s);
+        QWidget* calendar = QApplication::activePopupWidget();
+        if (!calendar) {
+            faults.insert(name + ": the date field " + date.objectName() + " drops down no calendar");
+            return;
+        }
+        look(name + "-calendar");
+        calendar->close();
+        pass(1s);
+    }
+
+    /// Looks at the message box that the action raises, which must show the text; a box with a choice takes the answer.
+    void lookAtBox(const QString& step, const QString& text, const std::function<void()>& raise,
+                   const QString& answer = {})
+    {
+        // A box that never opens leaves the look waiting for the next box, so it holds nothing of this call's.
+        auto seen = std::make_shared<bool>(false);
+        boxes.duringNext([this, seen, step, text](QDialog& box) {
+            *seen = true;
+            const QString shown = box.findChild<QLabel*>("Message")->text();
+            if (shown != text)
+                faults.insert(QString("%1: the box shows \"%2\", not \"%3\"").arg(step, shown, text));
+            look(step);
+        });
+        if (!answer.isEmpty())
+            boxes.answer(answer);
+        raise();
+        pass(1s);
+        if (!*seen)
+            faults.insert(step + ": no box opened");
     }
 
     /// The list of a column's values that the button in the column's caption drops down.
@@ -473,6 +545,7 @@ protected:
         click(window(), "btnMainTopStatistic");
         pass(1s);
         QWidget& statistics = *window().pages().currentWidget();
+        lookAtCalendar(statistics, "FRM_STATISTICS");
         showTab(statistics, "tsPeriod");
         click(statistics, "rdoPeriodMonth");
         trigger(*child(statistics, "edPeriodMonthStart"), "pickMonth");
@@ -508,6 +581,69 @@ protected:
             list->close();
         putAwayNotices();
         lookAtParcels({"tbA3SameDay", "tbHUBSameDay"}, "branch");
+        lookAtRiderMapMenus();
+    }
+
+    /// The rider control window of a branch user, whose orders its menu may change: the menu of a rider's orders with
+    /// each of its sub-menus, and the question before a cancel.
+    void lookAtRiderMapMenus()
+    {
+        session::setOption(USER_SET.ViewWorkControlType, ControlMapKind::RiderMap);
+        click(window(), "cxButton5");
+        const QWidgetList before = QApplication::topLevelWidgets();
+        click(window(), "btnMainTopWorkControl");
+        settle();
+        QWidget* map = window().findChild<QWidget*>("FRM_WORK_CONTROL");
+        if (!map || !map->isVisible()) {
+            faults.insert("FRM_WORK_CONTROL: the window did not open");
+            return;
+        }
+        QString rider;
+        for (const QJsonValue& worker : server.command("riders").toArray()) {
+            if (rider.isEmpty() && worker["attendance"] == "0001" && worker["branch"] == "B0001")
+                rider = worker["rider"].toString();
+        }
+        GridDriver riders(*map, "CTV_DVRY");
+        riders.click(riders.rowOf("CTV_DVRY_WK_CODE", rider), "CTV_DVRY_WK_NAME");
+        for (int count = 0; count < 2; ++count) {
+            const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+            server.command("dispatch", {{"order", order}, {"rider", rider}});
+        }
+        settle();
+        GridDriver held(*map, "CTV_WK_ORD");
+        for (int row = 0; row < held.rowCount(); ++row)
+            held.click(row, "CTV_WK_ORD_CHK");
+        auto* menu = child<QMenu>(*map, "PPM_LIST");
+        if (held.rowCount() > 0)
+            held.rightClick(0, "CTV_WK_ORD_ADDR4");
+        pass(1s);
+        if (!menu->isVisible()) {
+            faults.insert("FRM_WORK_CONTROL: no order of the rider offers its menu");
+        } else {
+            look("FRM_WORK_CONTROL-PPM_LIST");
+            for (const QString sub : {"NEtcChkChgDvry", "NEtcChgDvry", "NEtcOrderCancel", "NEtcDvryMsg"}) {
+                auto* opened = map->findChild<QMenu*>(sub);
+                if (!opened || !opened->menuAction()->isVisible()) {
+                    faults.insert("FRM_WORK_CONTROL-PPM_LIST: the menu offers no " + sub);
+                    continue;
+                }
+                menu->setActiveAction(opened->menuAction());
+                pass(1s);
+                if (!opened->isVisible())
+                    faults.insert("FRM_WORK_CONTROL-PPM_LIST: " + sub + " does not open");
+                look("FRM_WORK_CONTROL-" + sub);
+            }
+            menu->close();
+            pass(1s);
+            auto* reasons = child<QMenu>(*map, "NEtcOrderCancel");
+            lookAtBox(
+                "box-question", "상태를 변경하시겠습니까?", [reasons] { reasons->actions().first()->trigger(); },
+                "아니오");
+        }
+        for (QWidget* opened : QApplication::topLevelWidgets()) {
+            if (opened->isVisible() && !before.contains(opened))
+                opened->close();
+        }
     }
 
     /// The notices that arrive with the login stand over the page: the user confirms each and closes its alert.
@@ -874,6 +1010,7 @@ void ScreenWalk::TestBody()
             session::setOption(USER_SET.MenuPopup, "N");
         }
     }
+    lookAtBox("box-info", "접수창을 모두 닫은 뒤 동기화 하세요.", [this] { click(window(), "btnMainTopRefresh"); });
 
     // The board's row menu, and the rider picker and the message window that it opens; the settings of the groups.
     click(window(), "cxButton5");
@@ -920,7 +1057,9 @@ void ScreenWalk::TestBody()
 
     lookAtControlMap("2");
     lookAtControlMap("1");
-    EXPECT_THAT(boxes.take(), testing::ElementsAre("접수창을 선택하세요.", "접수창을 선택하세요."));
+    EXPECT_THAT(boxes.take(),
+                testing::ElementsAre("접수창을 선택하세요.", "접수창을 선택하세요.",
+                                     "접수창을 모두 닫은 뒤 동기화 하세요.", "전화번호 길이가 너무 깁니다."));
     lookAtOverlays();
     lookAtOwnWindows();
     QStringList found(faults.begin(), faults.end());
