@@ -3,6 +3,7 @@
 #include "widgets/Controls.h"
 
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
@@ -14,6 +15,29 @@
 namespace {
 
 constexpr int BorderWidth = 1;
+/// How far in from its edges a sizeable window takes a press for resizing, and how long its corners are.
+constexpr int EdgeReach = 4;
+constexpr int CornerReach = 12;
+
+/// Where along one axis a window may stand so that the handle, at `start` within it and `length` long, lies inside the
+/// room; a handle longer than the room keeps its far end, where the close button is, inside.
+int withinReach(int wanted, int start, int length, int roomStart, int roomLength)
+{
+    const int least = roomStart - start;
+    const int most = roomStart + roomLength - start - length;
+    return least <= most ? std::clamp(wanted, least, most) : most;
+}
+
+/// The window's place with the handle inside the available area of the screen under the pointer, as window managers
+/// keep a title bar within reach.
+QPoint keptInReach(const QWidget& window, const QWidget& handle, QPoint wanted, QPoint pointer)
+{
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    const QRect room = (screen ? screen : window.screen())->availableGeometry();
+    const QPoint start = handle.mapTo(&window, QPoint(0, 0));
+    return {withinReach(wanted.x(), start.x(), handle.width(), room.left(), room.width()),
+            withinReach(wanted.y(), start.y(), handle.height(), room.top(), room.height())};
+}
 
 class WindowDragger : public QObject {
 public:
@@ -26,7 +50,8 @@ protected:
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
             return false;
 
-        QWidget* window = static_cast<QWidget*>(watched)->window();
+        auto* handle = static_cast<QWidget*>(watched);
+        QWidget* window = handle->window();
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint pointer = mouse->globalPosition().toPoint();
         if (mouse->buttons() != Qt::LeftButton) {
@@ -36,7 +61,7 @@ protected:
         if (type == QEvent::MouseButtonPress)
             m_grip = pointer - window->pos();
         else if (m_grip)
-            window->move(pointer - *m_grip);
+            window->move(keptInReach(*window, *handle, pointer - *m_grip, pointer));
         return true;
     }
 
@@ -44,7 +69,83 @@ private:
     std::optional<QPoint> m_grip;
 };
 
+Qt::CursorShape cursorFor(Qt::Edges edges)
+{
+    if (edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge))
+        return Qt::SizeFDiagCursor;
+    if (edges == (Qt::TopEdge | Qt::RightEdge) || edges == (Qt::BottomEdge | Qt::LeftEdge))
+        return Qt::SizeBDiagCursor;
+    return edges & (Qt::LeftEdge | Qt::RightEdge) ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+}
+
 } // namespace
+
+/// A strip along an edge or a corner of a sizeable window that resizes it while it is dragged. It resizes the window
+/// itself: a resize handed to the window manager missed the pointer's moves under some of them.
+class Popup::EdgeHandle : public QWidget {
+public:
+    EdgeHandle(Qt::Edges edges, QWidget* window)
+        : QWidget(window)
+        , m_edges(edges)
+    {
+        setObjectName("popupEdge");
+        setCursor(cursorFor(edges));
+    }
+
+    /// Lays it along its edge of the window.
+    void place()
+    {
+        const QRect outside = parentWidget()->rect();
+        const int across = m_edges & (Qt::LeftEdge | Qt::RightEdge) && m_edges & (Qt::TopEdge | Qt::BottomEdge)
+                               ? CornerReach
+                               : EdgeReach;
+        QRect strip(0, 0, m_edges & (Qt::LeftEdge | Qt::RightEdge) ? across : outside.width() - 2 * CornerReach,
+                    m_edges & (Qt::TopEdge | Qt::BottomEdge) ? across : outside.height() - 2 * CornerReach);
+        strip.moveLeft(m_edges & Qt::LeftEdge    ? 0
+                       : m_edges & Qt::RightEdge ? outside.width() - strip.width()
+                                                 : CornerReach);
+        strip.moveTop(m_edges & Qt::TopEdge      ? 0
+                      : m_edges & Qt::BottomEdge ? outside.height() - strip.height()
+                                                 : CornerReach);
+        setGeometry(strip);
+        raise();
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return;
+        m_pressedAt = event->globalPosition().toPoint();
+        m_before = window()->geometry();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!m_pressedAt)
+            return;
+        QWidget* target = window();
+        const QPoint moved = event->globalPosition().toPoint() - *m_pressedAt;
+        const QSize least = target->minimumSize().expandedTo(target->minimumSizeHint());
+        QRect wanted = m_before;
+        if (m_edges & Qt::LeftEdge)
+            wanted.setLeft(std::min(m_before.left() + moved.x(), m_before.right() + 1 - least.width()));
+        if (m_edges & Qt::RightEdge)
+            wanted.setRight(std::max(m_before.right() + moved.x(), m_before.left() + least.width() - 1));
+        if (m_edges & Qt::TopEdge)
+            wanted.setTop(std::min(m_before.top() + moved.y(), m_before.bottom() + 1 - least.height()));
+        if (m_edges & Qt::BottomEdge)
+            wanted.setBottom(std::max(m_before.bottom() + moved.y(), m_before.top() + least.height() - 1));
+        target->setGeometry(wanted);
+    }
+
+    void mouseReleaseEvent(QMouseEvent*) override { m_pressedAt.reset(); }
+
+private:
+    Qt::Edges m_edges;
+    std::optional<QPoint> m_pressedAt;
+    QRect m_before;
+};
 
 void makeDragHandle(QWidget* handle)
 {
@@ -78,20 +179,37 @@ void Popup::setContent(const LayoutItem& content, const LayoutItems& buttons, in
         m_column->addWidget(makeBar({makeButtonRow(buttons)}, Look::Footer));
 }
 
+QSize Popup::sizeAround(QSize client)
+{
+    ensurePolished();
+    return client + QSize(2 * BorderWidth, 2 * BorderWidth + m_titleBar->sizeHint().height());
+}
+
+void Popup::setToolWindow()
+{
+    setWindowFlag(Qt::Tool);
+}
+
 void Popup::setSizeable()
 {
     if (m_grip)
         return;
+    for (const Qt::Edges edges :
+         {Qt::Edges(Qt::LeftEdge), Qt::Edges(Qt::RightEdge), Qt::Edges(Qt::TopEdge), Qt::Edges(Qt::BottomEdge),
+          Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge, Qt::BottomEdge | Qt::LeftEdge})
+        m_edges.push_back(new EdgeHandle(edges, this));
     m_grip = new QSizeGrip(this);
     m_grip->setObjectName("popupGrip");
     m_grip->show();
-    placeGrip();
+    placeResizers();
 }
 
-void Popup::placeGrip()
+void Popup::placeResizers()
 {
     if (!m_grip)
         return;
+    for (EdgeHandle* edge : m_edges)
+        edge->place();
     m_grip->resize(m_grip->sizeHint());
     m_grip->move(width() - BorderWidth - m_grip->width(), height() - BorderWidth - m_grip->height());
     m_grip->raise();
@@ -100,7 +218,7 @@ void Popup::placeGrip()
 void Popup::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    placeGrip();
+    placeResizers();
 }
 
 void Popup::popUp()
@@ -112,10 +230,12 @@ void Popup::popUp()
 
 void Popup::keyPressEvent(QKeyEvent* event)
 {
-    // QDialog would hide without a close event, past a subclass that cleans up or objects there.
-    if (event->matches(QKeySequence::Cancel))
-        close();
-    else
+    // QDialog would hide without a close event, past a subclass that cleans up or objects there. A popup without a
+    // close button is left only by its own buttons.
+    if (event->matches(QKeySequence::Cancel)) {
+        if (!m_closeButton->isHidden())
+            close();
+    } else
         QDialog::keyPressEvent(event);
 }
 
@@ -130,7 +250,7 @@ void Popup::moveToCentre()
     const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
     const QRect desktop = (owner ? owner : this)->screen()->availableGeometry();
     const bool onOwner = m_centre == Centre::OnParent && owner && owner->isVisible();
-    const QPoint corner = (onOwner ? owner->geometry() : desktop).center() - rect().center();
+    const QPoint corner = (onOwner ? owner->frameGeometry() : desktop).center() - rect().center();
 
     // Where it cannot fit, the title bar is what must stay within reach.
     move(std::max(desktop.left(), std::min(corner.x(), desktop.right() + 1 - width())),

@@ -11,10 +11,10 @@ class QToolButton;
 /// Lets the user move a borderless window by dragging the handle.
 void makeDragHandle(QWidget* handle);
 
-/// A borderless window that stays on top and is dragged by its title bar. Show it with popUp(), or modally with
-/// exec(). Esc and the close button both go through close(), which only hides it. Its own title bar is all the title
-/// bar it has, under any window manager: the caption and the close button, or the caption alone once closeButton() is
-/// hidden; it is resized only where it is made sizeable.
+/// A borderless window that stays on top and is dragged by its title bar, which stays inside the screen. Show it with
+/// popUp(), or modally with exec(). Esc and the close button both go through close(), which only hides it; once
+/// closeButton() is hidden, Esc does nothing. Its own title bar is all the title bar it has, under any window manager:
+/// the caption and the close button, or the caption alone; it is resized only where it is made sizeable.
 class Popup : public QDialog {
     Q_OBJECT
 
@@ -28,8 +28,14 @@ public:
     /// Lays out the inside, once. The buttons stand in a strip along the bottom, as in makeButtonRow().
     void setContent(const LayoutItem& content, const LayoutItems& buttons = {}, int margin = 2 * Spacing);
 
-    /// Lets the user resize it by the grip in its bottom right corner.
+    /// Lets the user resize it by its edges and corners and by the grip in its bottom right corner.
     void setSizeable();
+
+    /// Keeps it out of the taskbar.
+    void setToolWindow();
+
+    /// Its size for a client area of the given size below the title bar, inside the border.
+    QSize sizeAround(QSize client);
 
     /// Shows it in front of the other windows, without waiting.
     void popUp();
@@ -44,7 +50,9 @@ protected:
 
 private:
     void moveToCentre();
-    void placeGrip();
+    void placeResizers();
+
+    class EdgeHandle;
 
     Centre m_centre;
     QLabel* m_title;
@@ -52,4 +60,5 @@ private:
     QWidget* m_titleBar;
     QBoxLayout* m_column;
     QSizeGrip* m_grip = nullptr;
+    QList<EdgeHandle*> m_edges;
 };

@@ -9,6 +9,7 @@
 #include "support/Screenshot.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -70,6 +71,68 @@ TEST(Popup, OpensCentredIsDraggedAndClosesThroughItsCloseEvent)
     popup.closeButton()->click();
     EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(popup.closes, 2);
+
+    // Without a close button only its own buttons take it away.
+    popup.closeButton()->hide();
+    popup.popUp();
+    QTest::keyClick(&popup, Qt::Key_Escape);
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.closes, 2);
+}
+
+TEST(Popup, ItsTitleBarStaysOnTheScreenWhileItIsDragged)
+{
+    Popup popup("메세지");
+    popup.resize(300, 200);
+    popup.popUp();
+    const QRect room = popup.screen()->availableGeometry();
+    const QPoint grip(10, 10);
+    const struct {
+        QPoint towards;
+        QPoint (QRect::*corner)() const; ///< the corner of the room where the title bar then lies
+    } drags[] = {
+        {{-5000, -5000}, &QRect::topLeft},
+        {{5000, 5000}, &QRect::bottomRight},
+        {{-5000, 5000}, &QRect::bottomLeft},
+        {{5000, -5000}, &QRect::topRight},
+    };
+    for (const auto& drag : drags) {
+        QTest::mousePress(popup.titleBar(), Qt::LeftButton, {}, grip);
+        QTest::mouseMove(popup.titleBar(), grip + drag.towards);
+        QTest::mouseRelease(popup.titleBar(), Qt::LeftButton);
+        const QRect bar(popup.titleBar()->mapToGlobal(QPoint(0, 0)), popup.titleBar()->size());
+        EXPECT_EQ((bar.*drag.corner)(), (room.*drag.corner)()) << drag.towards.x() << "," << drag.towards.y();
+        EXPECT_TRUE(room.contains(QRect(popup.closeButton()->mapToGlobal(QPoint(0, 0)), popup.closeButton()->size())));
+        popup.move(room.center() - QPoint(150, 100));
+    }
+}
+
+TEST(Popup, ASizeableOneIsResizedByItsEdgesAndCorners)
+{
+    Popup popup("계약서");
+    popup.setSizeable();
+    popup.setGeometry(200, 150, 300, 200);
+    popup.popUp();
+    const struct {
+        QPoint press; ///< within the window
+        QPoint moved;
+        QRect after;
+    } drags[] = {
+        {{1, 100}, {-30, 0}, {170, 150, 330, 200}},  {{298, 100}, {25, 0}, {200, 150, 325, 200}},
+        {{150, 1}, {0, -40}, {200, 110, 300, 240}},  {{150, 198}, {0, 20}, {200, 150, 300, 220}},
+        {{2, 2}, {-10, -20}, {190, 130, 310, 220}},  {{297, 3}, {10, -10}, {200, 140, 310, 210}},
+        {{3, 197}, {-10, 10}, {190, 150, 310, 210}},
+    };
+    for (const auto& drag : drags) {
+        QWidget* edge = popup.childAt(drag.press);
+        ASSERT_TRUE(edge && edge->objectName() == "popupEdge") << drag.press.x() << "," << drag.press.y();
+        const QPoint at = edge->mapFrom(&popup, drag.press);
+        QTest::mousePress(edge, Qt::LeftButton, {}, at);
+        QTest::mouseMove(edge, at + drag.moved);
+        QTest::mouseRelease(edge, Qt::LeftButton, {}, at + drag.moved);
+        EXPECT_EQ(popup.geometry(), drag.after) << drag.press.x() << "," << drag.press.y();
+        popup.setGeometry(200, 150, 300, 200);
+    }
 }
 
 TEST(SidePanel, CoversTheContentUnlessLocked)

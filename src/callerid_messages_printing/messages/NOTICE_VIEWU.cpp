@@ -52,6 +52,7 @@ TFRM_NOTICE_VIEW::TFRM_NOTICE_VIEW(const TNotice& notice, QWidget* parent)
                {confirm});
     resize(460, 360);
     closeButton()->hide();
+    setToolWindow();
     setSizeable();
     setWindowOpacity(SeeThrough);
     for (QWidget* field : std::initializer_list<QWidget*>{CTE_NOTICE_GUBUN, CTE_TITLE, CTE_GROUP, CMM_BODY, confirm})

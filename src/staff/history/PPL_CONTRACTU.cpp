@@ -11,8 +11,9 @@ TFRM_CONTRACT::TFRM_CONTRACT(QWidget* parent)
     cxImage1->setAlignment(Qt::AlignCenter);
     cxImage1->setMinimumSize(1, 1);
     setContent(cxImage1, {}, 0);
+    setToolWindow();
     setSizeable();
-    resize(948, 592 + titleBar()->sizeHint().height());
+    resize(sizeAround({948, 592}));
 }
 
 void TFRM_CONTRACT::showPicture(const QPixmap& picture, const QString& caption)

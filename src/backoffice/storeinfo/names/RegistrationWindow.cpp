@@ -21,7 +21,7 @@ TFRM_WORD_ADDR::TFRM_WORD_ADDR(QWidget* parent)
     connectGuarded(Chromium1, &BrowserView::alertReceived, this, "Chromium1Jsdialog",
                    [](const QString& text) { ShowMsgBox(text); });
 
-    openWithinScreen(*this, QSize(1254, 861 + titleBar()->sizeHint().height()));
+    openWithinScreen(*this, sizeAround({1254, 861}));
     connectGuarded(this, &QDialog::finished, this, "FormClose", [] { session::proc_Sys_Addr(); });
 }
 
