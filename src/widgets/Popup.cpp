@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QSizeGrip>
 
@@ -108,6 +109,11 @@ public:
                       : m_edges & Qt::BottomEdge ? outside.height() - strip.height()
                                                  : CornerReach);
         setGeometry(strip);
+        // A corner takes presses only along the window's edges, so that what stands in the corner, such as the close
+        // button, keeps its clicks.
+        if (across == CornerReach)
+            setMask(QRegion(0, m_edges & Qt::TopEdge ? 0 : across - EdgeReach, across, EdgeReach)
+                        .united(QRegion(m_edges & Qt::LeftEdge ? 0 : across - EdgeReach, 0, EdgeReach, across)));
         raise();
     }
 
@@ -132,8 +138,12 @@ protected:
             wanted.setLeft(std::min(m_before.left() + moved.x(), m_before.right() + 1 - least.width()));
         if (m_edges & Qt::RightEdge)
             wanted.setRight(std::max(m_before.right() + moved.x(), m_before.left() + least.width() - 1));
-        if (m_edges & Qt::TopEdge)
-            wanted.setTop(std::min(m_before.top() + moved.y(), m_before.bottom() + 1 - least.height()));
+        if (m_edges & Qt::TopEdge) {
+            // The title bar stays within reach, as while the window is dragged.
+            const QScreen* screen = QGuiApplication::screenAt(event->globalPosition().toPoint());
+            const int top = (screen ? screen : target->screen())->availableGeometry().top();
+            wanted.setTop(std::min(std::max(m_before.top() + moved.y(), top), m_before.bottom() + 1 - least.height()));
+        }
         if (m_edges & Qt::BottomEdge)
             wanted.setBottom(std::max(m_before.bottom() + moved.y(), m_before.top() + least.height() - 1));
         target->setGeometry(wanted);

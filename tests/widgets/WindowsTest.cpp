@@ -135,6 +135,31 @@ TEST(Popup, ASizeableOneIsResizedByItsEdgesAndCorners)
     }
 }
 
+TEST(Popup, ASizeableOneLeavesItsCloseButtonItsClicksAndItsTitleBarOnTheScreen)
+{
+    Popup popup("계약서");
+    popup.setContent(new QWidget, {}, 0);
+    popup.setSizeable();
+    popup.setGeometry(200, 150, 300, 200);
+    popup.popUp();
+    QToolButton* close = popup.closeButton();
+    for (int x = 0; x < close->width(); ++x)
+        for (int y = 0; y < close->height(); ++y) {
+            const QWidget* hit = popup.childAt(close->mapTo(&popup, QPoint(x, y)));
+            ASSERT_TRUE(hit == close || close->isAncestorOf(hit)) << x << "," << y;
+        }
+
+    // The top edge dragged far above the screen stops where the title bar still lies within it.
+    const int top = popup.screen()->availableGeometry().top();
+    QWidget* edge = popup.childAt(150, 1);
+    ASSERT_TRUE(edge && edge->objectName() == "popupEdge");
+    const QPoint at = edge->mapFrom(&popup, QPoint(150, 1));
+    QTest::mousePress(edge, Qt::LeftButton, {}, at);
+    QTest::mouseMove(edge, at - QPoint(0, 150 - top + 400));
+    QTest::mouseRelease(edge, Qt::LeftButton, {}, at - QPoint(0, 150 - top + 400));
+    EXPECT_EQ(popup.geometry(), QRect(200, top, 300, 350 - top));
+}
+
 TEST(SidePanel, CoversTheContentUnlessLocked)
 {
     auto* content = new QWidget;
