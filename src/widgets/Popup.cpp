@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QRegion>
 #include <QScreen>
-#include <QSizeGrip>
 
 #include <algorithm>
 #include <optional>
@@ -202,27 +201,19 @@ void Popup::setToolWindow()
 
 void Popup::setSizeable()
 {
-    if (m_grip)
+    if (!m_edges.empty())
         return;
-    for (const Qt::Edges edges :
-         {Qt::Edges(Qt::LeftEdge), Qt::Edges(Qt::RightEdge), Qt::Edges(Qt::TopEdge), Qt::Edges(Qt::BottomEdge),
-          Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge, Qt::BottomEdge | Qt::LeftEdge})
+    for (const Qt::Edges edges : {Qt::Edges(Qt::LeftEdge), Qt::Edges(Qt::RightEdge), Qt::Edges(Qt::TopEdge),
+                                  Qt::Edges(Qt::BottomEdge), Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge,
+                                  Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge | Qt::RightEdge})
         m_edges.push_back(new EdgeHandle(edges, this));
-    m_grip = new QSizeGrip(this);
-    m_grip->setObjectName("popupGrip");
-    m_grip->show();
     placeResizers();
 }
 
 void Popup::placeResizers()
 {
-    if (!m_grip)
-        return;
     for (EdgeHandle* edge : m_edges)
         edge->place();
-    m_grip->resize(m_grip->sizeHint());
-    m_grip->move(width() - BorderWidth - m_grip->width(), height() - BorderWidth - m_grip->height());
-    m_grip->raise();
 }
 
 void Popup::resizeEvent(QResizeEvent* event)

@@ -5,7 +5,6 @@
 #include <QDialog>
 
 class QLabel;
-class QSizeGrip;
 class QToolButton;
 
 /// Lets the user move a borderless window by dragging the handle.
@@ -28,7 +27,7 @@ public:
     /// Lays out the inside, once. The buttons stand in a strip along the bottom, as in makeButtonRow().
     void setContent(const LayoutItem& content, const LayoutItems& buttons = {}, int margin = 2 * Spacing);
 
-    /// Lets the user resize it by its edges and corners and by the grip in its bottom right corner.
+    /// Lets the user resize it by its edges and corners.
     void setSizeable();
 
     /// Keeps it out of the taskbar.
@@ -59,6 +58,5 @@ private:
     QToolButton* m_closeButton;
     QWidget* m_titleBar;
     QBoxLayout* m_column;
-    QSizeGrip* m_grip = nullptr;
     QList<EdgeHandle*> m_edges;
 };

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
-#include <QSizeGrip>
 #include <QTest>
 #include <QToolButton>
 
@@ -278,23 +277,24 @@ void TitleBarOnScreen::checkPlace(QWidget& window, const QWidget& owner)
 void TitleBarOnScreen::checkResizing(QWidget& window, const QString& id)
 {
     const QStringList actions = RealDesktop::property(id, "_NET_WM_ALLOWED_ACTIONS");
-    const auto* grip = window.findChild<QSizeGrip*>();
+    const auto* corner = window.childAt(window.width() - 2, window.height() - 2);
     if (!expected.sizeable) {
         for (const char* action :
              {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_THAT(actions, Not(Contains(action)));
-        EXPECT_TRUE(!grip || !grip->isVisible());
+        EXPECT_FALSE(corner && corner->objectName() == "popupEdge");
         EXPECT_EQ(window.minimumSize(), window.maximumSize());
         return;
     }
     EXPECT_THAT(actions, Contains("_NET_WM_ACTION_RESIZE"));
-    ASSERT_TRUE(grip && grip->isVisible());
-    // Dragging the grip up and to the left makes the window smaller: one that fills the screen cannot grow.
+    ASSERT_TRUE(corner && corner->objectName() == "popupEdge");
+    // Dragging the bottom right corner up and to the left makes the window smaller: one that fills the screen cannot
+    // grow.
     QRect before = window.geometry();
-    drag(id, grip->mapTo(&window, grip->rect().center()), {-60, -40});
+    drag(id, QPoint(window.width() - 2, window.height() - 2), {-60, -40});
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return window.width() < before.width() && window.height() < before.height(); }, 5'000))
-        << "The grip did not resize the window.";
+        << "The corner did not resize the window.";
 
     // So does its left edge, alone.
     before = window.geometry();

@@ -121,7 +121,7 @@ TEST(Popup, ASizeableOneIsResizedByItsEdgesAndCorners)
         {{1, 100}, {-30, 0}, {170, 150, 330, 200}},  {{298, 100}, {25, 0}, {200, 150, 325, 200}},
         {{150, 1}, {0, -40}, {200, 110, 300, 240}},  {{150, 198}, {0, 20}, {200, 150, 300, 220}},
         {{2, 2}, {-10, -20}, {190, 130, 310, 220}},  {{297, 3}, {10, -10}, {200, 140, 310, 210}},
-        {{3, 197}, {-10, 10}, {190, 150, 310, 210}},
+        {{3, 197}, {-10, 10}, {190, 150, 310, 210}}, {{298, 198}, {-20, -10}, {200, 150, 280, 190}},
     };
     for (const auto& drag : drags) {
         QWidget* edge = popup.childAt(drag.press);
@@ -138,10 +138,14 @@ TEST(Popup, ASizeableOneIsResizedByItsEdgesAndCorners)
 TEST(Popup, ASizeableOneLeavesItsCloseButtonItsClicksAndItsTitleBarOnTheScreen)
 {
     Popup popup("계약서");
-    popup.setContent(new QWidget, {}, 0);
+    auto* content = new QWidget;
+    popup.setContent(content, {}, 0);
     popup.setSizeable();
     popup.setGeometry(200, 150, 300, 200);
     popup.popUp();
+    // What fills the window to its edges, such as a scroll bar, keeps its clicks 4 pixels in from them.
+    for (const QPoint inside : {QPoint(291, 191), QPoint(295, 100), QPoint(150, 195), QPoint(4, 195)})
+        EXPECT_EQ(popup.childAt(inside), content) << inside.x() << "," << inside.y();
     QToolButton* close = popup.closeButton();
     for (int x = 0; x < close->width(); ++x)
         for (int y = 0; y < close->height(); ++y) {
