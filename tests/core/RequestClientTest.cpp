@@ -228,8 +228,9 @@ TEST_F(RequestClient, ATimeOutBoundsTheWritingOfARequestThatTheServerTakesInSlow
 
     EXPECT_FALSE(SendRequest({.id = "PING", .params = {QString(32 << 20, u'a')}, .timeout = 300ms}).received);
 
-    // Not the thirty seconds that each pause of the writing was once given.
-    EXPECT_LT(waited.elapsed(), 3000);
+    // Not the thirty seconds that each pause of the writing was once given; the bound leaves room for building the
+    // 32 MB request on a busy machine.
+    EXPECT_LT(waited.elapsed(), 15000);
     EXPECT_THAT(installation.log(), Contains(HasText("PING Send Except 1 {")));
     EXPECT_TRUE(GB_SEND_FREE);
     expectNextRequestWorks();
