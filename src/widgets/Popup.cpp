@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace {
@@ -129,22 +130,35 @@ protected:
     {
         if (!m_pressedAt)
             return;
-        QWidget* target = window();
-        const QPoint moved = event->globalPosition().toPoint() - *m_pressedAt;
+        auto* target = static_cast<Popup*>(window());
+        const QPoint pointer = event->globalPosition().toPoint();
+        const QPoint moved = pointer - *m_pressedAt;
         const QSize least = target->minimumSize().expandedTo(target->minimumSizeHint());
+        const QSize most = target->maximumSize();
+        const QScreen* screen = QGuiApplication::screenAt(pointer);
+        const QRect room = (screen ? screen : target->screen())->availableGeometry();
+        // The title bar stays within reach, as while the window is dragged: its top, and the close button.
+        const int highest = std::min(m_before.top(), room.top() - target->m_titleBar->y());
+        const QWidget* close = target->m_closeButton;
+        const int rightmost =
+            close->isHidden()
+                ? INT_MAX
+                : std::max(m_before.right(),
+                           room.right() + m_before.width() - close->mapTo(target, close->rect().topRight()).x() - 1);
+
         QRect wanted = m_before;
         if (m_edges & Qt::LeftEdge)
-            wanted.setLeft(std::min(m_before.left() + moved.x(), m_before.right() + 1 - least.width()));
+            wanted.setLeft(std::clamp(m_before.left() + moved.x(), m_before.right() + 1 - most.width(),
+                                      m_before.right() + 1 - least.width()));
         if (m_edges & Qt::RightEdge)
-            wanted.setRight(std::max(m_before.right() + moved.x(), m_before.left() + least.width() - 1));
-        if (m_edges & Qt::TopEdge) {
-            // The title bar stays within reach, as while the window is dragged.
-            const QScreen* screen = QGuiApplication::screenAt(event->globalPosition().toPoint());
-            const int top = (screen ? screen : target->screen())->availableGeometry().top();
-            wanted.setTop(std::min(std::max(m_before.top() + moved.y(), top), m_before.bottom() + 1 - least.height()));
-        }
+            wanted.setRight(std::clamp(std::min(m_before.right() + moved.x(), rightmost),
+                                       m_before.left() + least.width() - 1, m_before.left() + most.width() - 1));
+        if (m_edges & Qt::TopEdge)
+            wanted.setTop(std::clamp(std::max(m_before.top() + moved.y(), highest),
+                                     m_before.bottom() + 1 - most.height(), m_before.bottom() + 1 - least.height()));
         if (m_edges & Qt::BottomEdge)
-            wanted.setBottom(std::max(m_before.bottom() + moved.y(), m_before.top() + least.height() - 1));
+            wanted.setBottom(std::clamp(m_before.bottom() + moved.y(), m_before.top() + least.height() - 1,
+                                        m_before.top() + most.height() - 1));
         target->setGeometry(wanted);
     }
 

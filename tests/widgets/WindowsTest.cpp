@@ -153,7 +153,7 @@ TEST(Popup, ASizeableOneLeavesItsCloseButtonItsClicksAndItsTitleBarOnTheScreen)
             ASSERT_TRUE(hit == close || close->isAncestorOf(hit)) << x << "," << y;
         }
 
-    // The top edge dragged far above the screen stops where the title bar still lies within it.
+    // The top edge dragged far above the screen stops where the title bar still lies within it, its border above.
     const int top = popup.screen()->availableGeometry().top();
     QWidget* edge = popup.childAt(150, 1);
     ASSERT_TRUE(edge && edge->objectName() == "popupEdge");
@@ -161,7 +161,50 @@ TEST(Popup, ASizeableOneLeavesItsCloseButtonItsClicksAndItsTitleBarOnTheScreen)
     QTest::mousePress(edge, Qt::LeftButton, {}, at);
     QTest::mouseMove(edge, at - QPoint(0, 150 - top + 400));
     QTest::mouseRelease(edge, Qt::LeftButton, {}, at - QPoint(0, 150 - top + 400));
-    EXPECT_EQ(popup.geometry(), QRect(200, top, 300, 350 - top));
+    EXPECT_EQ(popup.geometry(), QRect(200, top - 1, 300, 351 - top));
+}
+
+TEST(Popup, ASizeableOneKeepsToItsSizesAndItsTitleBarWithinReachWhileItIsResized)
+{
+    Popup popup("계약서");
+    popup.setContent(new QWidget, {}, 0);
+    popup.setSizeable();
+    popup.setMaximumSize(400, 300);
+    popup.popUp();
+    const QRect room = popup.screen()->availableGeometry();
+    const QSize least = popup.minimumSize().expandedTo(popup.minimumSizeHint());
+    const auto drag = [&](QPoint press, QPoint moved) {
+        QWidget* edge = popup.childAt(press);
+        ASSERT_TRUE(edge && edge->objectName() == "popupEdge") << press.x() << "," << press.y();
+        const QPoint at = edge->mapFrom(&popup, press);
+        QTest::mousePress(edge, Qt::LeftButton, {}, at);
+        QTest::mouseMove(edge, at + moved);
+        QTest::mouseRelease(edge, Qt::LeftButton, {}, at + moved);
+    };
+
+    // Past the most it may be, the other edge stays; past the least, too.
+    popup.setGeometry(200, 150, 300, 200);
+    drag({1, 100}, {-200, 0});
+    EXPECT_EQ(popup.geometry(), QRect(100, 150, 400, 200));
+    popup.setGeometry(200, 150, 300, 200);
+    drag({150, 1}, {0, -140});
+    EXPECT_EQ(popup.geometry(), QRect(200, 50, 300, 300));
+    popup.setGeometry(200, 150, 300, 200);
+    drag({1, 100}, {1000, 0});
+    EXPECT_EQ(popup.geometry(), QRect(500 - least.width(), 150, least.width(), 200));
+
+    // Where a drag of the title bar leaves it at the top, its border above the screen, the top edge does not move down.
+    popup.setGeometry(200, room.top() - 1, 300, 200);
+    drag({150, 1}, {0, -10});
+    EXPECT_EQ(popup.geometry(), QRect(200, room.top() - 1, 300, 200));
+
+    // The right edge drawn past the screen stops where the close button still lies on it.
+    popup.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    popup.setGeometry(room.right() + 1 - 300, 150, 300, 200);
+    drag({298, 100}, {400, 0});
+    const QRect close(popup.closeButton()->mapToGlobal(QPoint(0, 0)), popup.closeButton()->size());
+    EXPECT_TRUE(room.contains(close));
+    EXPECT_EQ(close.right(), room.right());
 }
 
 TEST(SidePanel, CoversTheContentUnlessLocked)
