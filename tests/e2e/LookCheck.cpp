@@ -57,15 +57,18 @@ bool shortenedOnPurpose(const QWidget& widget, const QString& text)
     return !widget.toolTip().isEmpty() && widget.toolTip() != text && text.contains(u'…');
 }
 
-/// A figure, a date-time or a number, with or without its unit: "12.345Km", "0분", "15%", "2026-03-02 12:34",
-/// "1시간 20분". Such a text, cut, reads as another value. A name, an address or a memo ("24시 편의점", "역삼동 608-2")
-/// shows whole as its cell's tooltip.
+/// A figure, a date-time or a number, with or without its unit: "12.345Km", "0분", "1,234 원", "15%",
+/// "2026-03-02 12:34", "1시간 20분". Such a text, cut, reads as another value. A name, an address or a memo
+/// ("24시 편의점", "역삼동 608-2") shows whole as its cell's tooltip.
 bool isValue(const QString& text)
 {
-    // Each word is a number, perhaps after a sign or a currency and right before its unit; a unit in Latin letters or
-    // signs may also stand apart at the end ("12 km").
+    // Each word is a number, perhaps after a sign or a currency and right before its unit; the unit may also stand
+    // apart, in Latin letters or signs ("12 km") or as one of the Korean units and counters ("3 건"), which a word of
+    // a name is not.
     static const QString word = R"([^\s\d\p{L}]?\d[\d.,:/~-]*[^\s\d]{0,4})";
-    static const QRegularExpression value(QString(R"(^\s*%1(\s+%1)*(\s[^\s\d\p{Hangul}]{1,4})?\s*$)").arg(word));
+    static const QString unit =
+        R"([^\s\d\p{Hangul}]{1,4}|원|건|개|개월|곳|명|번|분|초|시|시간|일|주|월|년|회|대|층|호|콜|세)";
+    static const QRegularExpression value(QString(R"(^\s*%1(\s+(%1|%2))*\s*$)").arg(word, unit));
     return value.match(text).hasMatch();
 }
 
@@ -267,9 +270,11 @@ public:
                           .arg(values.first());
     }
 
-    /// A popup menu gives each of its items a row as wide as the menu, inside its frame and margins. An item needs
-    /// what the style makes of its text (its padding, the column of icons and checks, a submenu's arrow), and the
-    /// room the menu keeps for shortcuts when it has one.
+    /// A popup menu lays each of its items out in a row as wide as its widest item and the room it keeps for
+    /// shortcuts, and shows of it what lies inside its frame and margins. The style draws an item's text from the
+    /// row's start, and lets it run on into the room for shortcuts: a plain item needs what the style makes of its
+    /// text (its padding, the column of icons and checks). A shortcut is drawn at the start of that room, so its item
+    /// needs the row up to the shortcut's end; a submenu's arrow stands at the row's end.
     void menu(const QMenu& menu)
     {
         const int frame = menu.style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, &menu)
@@ -281,14 +286,19 @@ public:
                 continue;
             QStyleOptionMenuItem option;
             (menu.*&MenuItems::initStyleOption)(&option, item);
-            const QString text = item->text().section(u'\t', 0, 0);
-            const bool shortcut = item->text().contains(u'\t') || !item->shortcut().isEmpty();
+            const QString text = option.text.section(u'\t', 0, 0);
             QSize size(
                 option.fontMetrics.boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, text).width(),
                 std::max(option.fontMetrics.height(), menu.fontMetrics().height()));
             size = menu.style()->sizeFromContents(QStyle::CT_MenuItem, &option, size, &menu);
-            const int needed = size.width() + (shortcut ? option.reservedShortcutWidth : 0);
-            cut(menu, item->text(), needed, menu.actionGeometry(item).intersected(inside).width());
+            const QRect row = menu.actionGeometry(item);
+            int needed = size.width();
+            if (option.text.contains(u'\t'))
+                needed = std::max(needed, row.width() - option.reservedShortcutWidth
+                                              + option.fontMetrics.horizontalAdvance(option.text.section(u'\t', 1)));
+            if (item->menu())
+                needed = std::max(needed, row.width());
+            cut(menu, item->text(), needed, row.intersected(inside).width());
         }
     }
 

@@ -160,12 +160,16 @@ TEST(LookCheck, AGridsValueIsCutWhereItsCellDrawsItCutAndOnlyAFigureADateTimeOrA
         {"0분", true},
         {"15%", true},
         {"1,500원", true},
+        {"1,234 원", true},
+        {"3 건", true},
+        {"1 시간 20 분", true},
         {"12 km", true},
         {"1시간 20분", true},
         {"3월 2일", true},
         {"010-1234-5678", true},
         {"서울 강남구 역삼동 608-2", false},
         {"24시 편의점", false},
+        {"24시 시장", false},
         {"홍길동2", false},
         {"문 앞에 두세요", false},
     };
@@ -297,6 +301,30 @@ TEST(LookCheck, APopupMenuShowsEachItemWhole)
             EXPECT_TRUE(faults.filter("\"고객 취소\"").isEmpty()) << faults.join('\n').toStdString();
             menu.close();
         }
+    }
+}
+
+/// The menu lays every row out as wide as its widest item and the room it keeps for shortcuts, and the style draws a
+/// shortcut at the end of that room: in a menu held narrower, a short item's shortcut is cut first, while a long item
+/// without one still shows whole.
+TEST(LookCheck, AShortcutIsDrawnAtTheEndOfTheRowThatTheMenuLaysOut)
+{
+    Theme::apply();
+    for (const int narrower : {0, 1, 40}) {
+        QMenu menu;
+        menu.setObjectName("menu");
+        menu.addAction("고객 취소")->setShortcut(QKeySequence("Ctrl+Shift+D"));
+        menu.addAction("배달이 늦어 고객이 주문을 취소함");
+        menu.setFixedWidth(menu.sizeHint().width() - narrower);
+        menu.popup({60, 60});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        QStringList faults = faultsOfShownWindows();
+        for (QString& fault : faults)
+            fault = fault.section(':', 0, 1);
+        EXPECT_THAT(faults, testing::ElementsAreArray(narrower ? QStringList{R"(menu: menu "고객 취소" is cut)"}
+                                                               : QStringList{}))
+            << narrower;
+        menu.close();
     }
 }
 
