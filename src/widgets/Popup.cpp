@@ -134,17 +134,15 @@ protected:
         const QPoint pointer = event->globalPosition().toPoint();
         const QPoint moved = pointer - *m_pressedAt;
         const QSize least = target->minimumSize().expandedTo(target->minimumSizeHint());
-        const QSize most = target->maximumSize();
+        const QSize most = target->maximumSize().expandedTo(least);
         const QScreen* screen = QGuiApplication::screenAt(pointer);
         const QRect room = (screen ? screen : target->screen())->availableGeometry();
         // The title bar stays within reach, as while the window is dragged: its top, and the close button.
         const int highest = std::min(m_before.top(), room.top() - target->m_titleBar->y());
         const QWidget* close = target->m_closeButton;
-        const int rightmost =
-            close->isHidden()
-                ? INT_MAX
-                : std::max(m_before.right(),
-                           room.right() + m_before.width() - close->mapTo(target, close->rect().topRight()).x() - 1);
+        // How far the close button stands in from the right edge does not change as the window grows.
+        const int closeInset = target->width() - 1 - close->mapTo(target, close->rect().topRight()).x();
+        const int rightmost = close->isHidden() ? INT_MAX : std::max(m_before.right(), room.right() + closeInset);
 
         QRect wanted = m_before;
         if (m_edges & Qt::LeftEdge)

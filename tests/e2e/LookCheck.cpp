@@ -63,12 +63,12 @@ bool shortenedOnPurpose(const QWidget& widget, const QString& text)
 bool isValue(const QString& text)
 {
     // Each word is a number, perhaps after a sign or a currency and right before its unit; the unit may also stand
-    // apart, in Latin letters or signs ("12 km") or as one of the Korean units and counters ("3 건"), which a word of
-    // a name is not.
+    // apart: one of the Korean units and counters anywhere ("3 건", "1 시간 20 분"), which a word of a name is not,
+    // or a last one in Latin letters or signs ("12 km"), so "12 Main St" stays a name.
     static const QString word = R"([^\s\d\p{L}]?\d[\d.,:/~-]*[^\s\d]{0,4})";
-    static const QString unit =
-        R"([^\s\d\p{Hangul}]{1,4}|원|건|개|개월|곳|명|번|분|초|시|시간|일|주|월|년|회|대|층|호|콜|세)";
-    static const QRegularExpression value(QString(R"(^\s*%1(\s+(%1|%2))*\s*$)").arg(word, unit));
+    static const QString korean = R"(원|건|개|개월|곳|명|번|분|초|시|시간|일|주|월|년|회|대|층|호|콜|세)";
+    static const QString latin = R"([^\s\d\p{Hangul}]{1,4})";
+    static const QRegularExpression value(QString(R"(^\s*%1(\s+(%1|%2))*(\s+%3)?\s*$)").arg(word, korean, latin));
     return value.match(text).hasMatch();
 }
 

@@ -170,6 +170,7 @@ TEST(LookCheck, AGridsValueIsCutWhereItsCellDrawsItCutAndOnlyAFigureADateTimeOrA
         {"서울 강남구 역삼동 608-2", false},
         {"24시 편의점", false},
         {"24시 시장", false},
+        {"12 Main St", false},
         {"홍길동2", false},
         {"문 앞에 두세요", false},
     };

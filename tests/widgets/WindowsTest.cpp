@@ -178,6 +178,8 @@ TEST(Popup, ASizeableOneKeepsToItsSizesAndItsTitleBarWithinReachWhileItIsResized
         ASSERT_TRUE(edge && edge->objectName() == "popupEdge") << press.x() << "," << press.y();
         const QPoint at = edge->mapFrom(&popup, press);
         QTest::mousePress(edge, Qt::LeftButton, {}, at);
+        // As a hand does, the pointer passes on the way.
+        QTest::mouseMove(edge, at + moved / 2);
         QTest::mouseMove(edge, at + moved);
         QTest::mouseRelease(edge, Qt::LeftButton, {}, at + moved);
     };
