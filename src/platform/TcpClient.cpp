@@ -5,6 +5,7 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -77,9 +78,14 @@ QByteArray TcpClient::read(qsizetype count, QDeadlineTimer deadline)
 {
     if (count < 0)
         throw IoError(QString("Invalid length %1").arg(count));
+    // A large body is taken into one block of its size, not grown into it, and handed over without a copy.
+    if (m_received.size() < count)
+        m_received.reserve(count);
     while (m_received.size() < count)
-        receiveMore(deadline);
+        receiveMore(deadline, count - m_received.size());
 
+    if (m_received.size() == count)
+        return std::exchange(m_received, {});
     const QByteArray bytes = m_received.first(count);
     m_received.remove(0, count);
     return bytes;
@@ -93,6 +99,13 @@ QByteArray TcpClient::readUntil(char terminator, std::chrono::milliseconds timeo
     return read(m_received.indexOf(terminator) + 1, deadline).chopped(1);
 }
 
+qsizetype TcpClient::unreadBytes()
+{
+    if (m_socket->state() == QTcpSocket::ConnectedState && m_socket->bytesAvailable() == 0)
+        m_socket->waitForReadyRead(0);
+    return m_received.size() + m_socket->bytesAvailable();
+}
+
 qsizetype TcpClient::discardReceived()
 {
     isConnected(); // takes in what the system holds
@@ -101,13 +114,17 @@ qsizetype TcpClient::discardReceived()
     return count;
 }
 
-void TcpClient::receiveMore(QDeadlineTimer deadline)
+void TcpClient::receiveMore(QDeadlineTimer deadline, qsizetype wanted)
 {
     // Without events the socket takes in nothing but here, so a trickle cannot outlast the deadline.
     if (m_socket->bytesAvailable() == 0
         && (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))))
         fail(m_socket->state() == QTcpSocket::ConnectedState ? "Read timed out." : ClosedText);
-    m_received += m_socket->readAll();
+    // What comes after the wanted bytes stays in the socket, so that it is never copied behind them.
+    const qsizetype size = m_received.size();
+    const qsizetype taken = std::min<qint64>(wanted, m_socket->bytesAvailable());
+    m_received.resize(size + taken);
+    m_received.resize(size + std::max<qint64>(0, m_socket->read(m_received.data() + size, taken)));
 }
 
 void TcpClient::reportIfClosed()

@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 
 #include <chrono>
+#include <limits>
 
 class QTcpSocket;
 
@@ -37,6 +38,10 @@ public:
     /// The bytes before the next terminator, which is consumed but not returned.
     QByteArray readUntil(char terminator, std::chrono::milliseconds timeout);
 
+    /// How many bytes have arrived and wait to be read, without waiting for more: what the system holds is looked at
+    /// once, so a peer that never stops sending cannot hold the call.
+    qsizetype unreadBytes();
+
     /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes.
     qsizetype discardReceived();
 
@@ -47,7 +52,8 @@ signals:
     void disconnected();
 
 private:
-    void receiveMore(QDeadlineTimer deadline);
+    /// Takes in up to `wanted` more bytes, waiting for the first of them until the deadline.
+    void receiveMore(QDeadlineTimer deadline, qsizetype wanted = std::numeric_limits<qsizetype>::max());
     void reportIfClosed();
     [[noreturn]] void fail(const QString& reason);
 

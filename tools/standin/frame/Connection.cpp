@@ -51,6 +51,8 @@ void Connection::serve()
     if (m_answer)
         return;
     m_answer = m_responder(m_received);
+    if (m_answer && m_answer->fault.ahead)
+        m_socket.write(*m_answer->fault.ahead);
     if (m_answer && m_answer->fault.delay)
         QTimer::singleShot(std::chrono::milliseconds(*m_answer->fault.delay), this, &Connection::startAnswer);
     else if (m_answer)
