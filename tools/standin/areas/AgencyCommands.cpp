@@ -76,6 +76,27 @@ QJsonValue addStore(Agency& agency, const QJsonObject& arguments)
     return agency.stores.add(store).code;
 }
 
+/// {"mark": "│"}: puts the mark into the middle of every name and memo of the branches, delivery groups, users,
+/// stores, riders and customers, as a server whose people typed it would hold them.
+QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
+{
+    const QString mark = arguments["mark"].toString();
+    const auto markIn = [&](QString& text) { text.insert(text.size() / 2, mark); };
+    const auto markNames = [&](auto& table) {
+        for (auto& record : table)
+            markIn(record.name);
+    };
+    markNames(agency.branches);
+    markNames(agency.groups);
+    markNames(agency.users);
+    markNames(agency.stores);
+    markNames(agency.riders);
+    markNames(agency.customers);
+    for (Customer& customer : agency.customers)
+        markIn(customer.memo);
+    return {};
+}
+
 const AreaRegistration registration({
     .commands = {{"addOrder", addOrder},
                  {"setStatus", setStatus},
@@ -83,7 +104,8 @@ const AreaRegistration registration({
                  {"orders", listOrders},
                  {"transfer", transfer},
                  {"balance", balance},
-                 {"addStore", addStore}},
+                 {"addStore", addStore},
+                 {"markFreeTexts", markFreeTexts}},
 });
 
 } // namespace

@@ -40,7 +40,7 @@ Connection::Connection(QTcpSocket& socket, Responder responder)
     connect(&socket, &QTcpSocket::readyRead, this, &Connection::serve);
     connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
     connect(&socket, &QTcpSocket::bytesWritten, this, [this] {
-        if (m_answer && m_socket.bytesToWrite() == 0)
+        if (m_answer && m_answering && m_socket.bytesToWrite() == 0)
             m_pause.start(m_answer->fault.trickle ? TricklePause : 0ms);
     });
 }
@@ -63,6 +63,7 @@ void Connection::startAnswer()
 {
     if (!m_answer || m_socket.state() != QAbstractSocket::ConnectedState)
         return;
+    m_answering = true;
     m_socket.write(m_answer->head);
     sendMore();
 }
@@ -85,6 +86,7 @@ void Connection::finishAnswer()
     if (m_answer->fault.stray && !m_answer->fault.cutAfter)
         m_socket.write(*m_answer->fault.stray);
     m_answer.reset();
+    m_answering = false;
     if (closes)
         m_socket.disconnectFromHost();
     else
