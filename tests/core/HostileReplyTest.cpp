@@ -3,6 +3,7 @@
 
 #include "support/ClientTest.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtEndian>
@@ -27,9 +28,12 @@ constexpr qint64 MiB = 1 << 20;
 /// until the client goes away.
 class EndlessServer {
 public:
-    /// The packet carries a body of this many bytes: one JSON object padded with a long message.
-    explicit EndlessServer(qint64 bodySize)
+    /// The packet carries a body of this many bytes: one JSON object padded with a long message. The lead, when there
+    /// is one, goes first, and the packets follow after the pause.
+    explicit EndlessServer(qint64 bodySize, const QByteArray& lead = {}, std::chrono::milliseconds pause = {})
         : m_listener(::socket(AF_INET, SOCK_STREAM, 0))
+        , m_lead(lead)
+        , m_pause(pause)
     {
         const QByteArray start = R"({"OUT_CODE":"1","OUT_MSG":")";
         const QByteArray end = R"("})";
@@ -66,6 +70,10 @@ private:
             return;
         char request[4096];
         ::recv(peer, request, sizeof request, 0);
+        if (!m_lead.isEmpty()) {
+            ::send(peer, m_lead.constData(), size_t(m_lead.size()), MSG_NOSIGNAL);
+            std::this_thread::sleep_for(m_pause);
+        }
         for (qint64 offset = 0; !m_stop;) {
             const ssize_t written =
                 ::send(peer, m_packet.constData() + offset, size_t(m_packet.size() - offset), MSG_NOSIGNAL);
@@ -78,6 +86,8 @@ private:
     }
 
     int m_listener;
+    QByteArray m_lead;
+    std::chrono::milliseconds m_pause;
     quint16 m_port = 0;
     QByteArray m_packet;
     std::atomic<bool> m_stop = false;
@@ -180,4 +190,24 @@ TEST_F(HostileReply, ASingleRequestLetsGoOfThePacketsAfterItsFirst)
     EXPECT_THAT(installation.log(), Contains("PING Reply Too Large 276824172 bytes"));
     std::cout << "peak rise, 22 MiB packets to a single request: " << rise / MiB << " MiB" << std::endl;
     EXPECT_LT(rise, 120 * MiB) << rise / MiB << " MiB";
+}
+
+TEST_F(HostileReply, BytesWithoutEndAfterAReplyHoldUpNoLaterRequest)
+{
+    const QByteArray body = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"first"})";
+    QByteArray answer(4, '\0');
+    qToLittleEndian(quint32(body.size() + 5), answer.data());
+    answer += "10001" + body;
+    const EndlessServer hostile(64 << 10, answer, std::chrono::milliseconds(100));
+    connectTo(hostile);
+    ASSERT_EQ(SendRequest({.id = "PING"}).value, "first");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QElapsedTimer held;
+    held.start();
+
+    const qint64 rise = peakRise([&] { expectNextRequestWorks(); });
+
+    EXPECT_LT(held.elapsed(), 2000);
+    EXPECT_LT(rise, 24 * MiB) << rise / MiB << " MiB";
+    EXPECT_THAT(installation.log(), Contains(HasText("PING Stray Dropped ")));
 }

@@ -8,10 +8,13 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtEndian>
+
+#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -255,6 +258,30 @@ TEST_F(RequestClient, WhatFollowsAFatalPacketGoesWithTheConnection)
     EXPECT_FALSE(GB_CONNECTED);
     expectNextRequestWorks();
     EXPECT_THAT(installation.log(), Not(Contains(HasText("Stray Dropped"))));
+}
+
+TEST_F(RequestClient, AnAllocationThatFailsLeavesNoRequestButNoReply)
+{
+    // A request of 96 MB that the client cannot build within what it may still take.
+    const Request huge{.id = "PING", .params = {QString(48 << 20, u'a')}};
+    QFile status("/proc/self/status");
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QRegularExpression size("^VmSize:\\s+(\\d+) kB$", QRegularExpression::MultilineOption);
+    const rlim_t taken = size.match(QString::fromLatin1(status.readAll())).captured(1).toULongLong() * 1024;
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &usual), 0);
+    const rlimit tight{.rlim_cur = taken + (32 << 20), .rlim_max = usual.rlim_max};
+    server.clearRequests();
+
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    const Reply reply = SendRequest(huge);
+    setrlimit(RLIMIT_AS, &usual);
+
+    EXPECT_FALSE(reply.received);
+    EXPECT_TRUE(GB_SEND_FREE);
+    EXPECT_THAT(installation.log(), Contains("PING Out Of Memory"));
+    EXPECT_THAT(server.requestIds(), IsEmpty());
+    expectNextRequestWorks();
 }
 
 TEST_F(RequestClient, ATimeOutBoundsTheWholeExchangeHoweverSlowlyTheReplyComes)
