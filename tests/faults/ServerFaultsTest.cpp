@@ -61,10 +61,12 @@ class ServerFaults : public FaultRun {
 protected:
     ServerFaults()
     {
-        // In half the runs every name and memo that people type holds the separator of the rows.
+        // In half the runs every third name or memo of one kind that people type holds the separator of the rows.
         if (pick(0, 1)) {
-            server.command("markFreeTexts", {{"mark", "│"}});
-            std::cout << "The free texts hold \"│\"." << std::endl;
+            const QStringList kinds{"users", "stores", "riders", "customers", "memos"};
+            const QString texts = kinds[pick(0, int(kinds.size()) - 1)];
+            server.command("markFreeTexts", {{"mark", "│"}, {"every", 3}, {"texts", texts}});
+            std::cout << "The " << texts.toStdString() << " hold \"│\"." << std::endl;
         }
         start();
         pass(3s);
