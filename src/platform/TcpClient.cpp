@@ -85,12 +85,21 @@ QByteArray TcpClient::read(qsizetype count, QDeadlineTimer deadline)
     return bytes;
 }
 
-QByteArray TcpClient::readUntil(char terminator, std::chrono::milliseconds timeout)
+QByteArray TcpClient::readUntil(char terminator, qsizetype longest, std::chrono::milliseconds timeout)
 {
     const QDeadlineTimer deadline(timeout);
-    while (!m_received.contains(terminator))
-        receiveMore(deadline);
-    return read(m_received.indexOf(terminator) + 1, deadline).chopped(1);
+    qsizetype searched = 0;
+    qsizetype end = -1;
+    while ((end = m_received.indexOf(terminator, searched)) < 0 && m_received.size() <= longest) {
+        searched = m_received.size();
+        receiveMore(deadline, longest + 1 - searched);
+    }
+    if (end < 0 || end > longest) {
+        const qsizetype came = m_received.size();
+        m_received.clear();
+        throw ReplyTooLong(QString("No end within %1 bytes (%2 came).").arg(longest).arg(came));
+    }
+    return read(end + 1, deadline).chopped(1);
 }
 
 qsizetype TcpClient::discardReceived()
@@ -101,13 +110,13 @@ qsizetype TcpClient::discardReceived()
     return count;
 }
 
-void TcpClient::receiveMore(QDeadlineTimer deadline)
+void TcpClient::receiveMore(QDeadlineTimer deadline, qsizetype atMost)
 {
     // Without events the socket takes in nothing but here, so a trickle cannot outlast the deadline.
     if (m_socket->bytesAvailable() == 0
         && (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))))
         fail(m_socket->state() == QTcpSocket::ConnectedState ? "Read timed out." : ClosedText);
-    m_received += m_socket->readAll();
+    m_received += atMost < 0 ? m_socket->readAll() : m_socket->read(atMost);
 }
 
 void TcpClient::reportIfClosed()

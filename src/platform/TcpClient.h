@@ -34,8 +34,9 @@ public:
     /// Exactly `count` bytes. The deadline, or a time-out from now, bounds the whole call, however slowly they come.
     QByteArray read(qsizetype count, QDeadlineTimer deadline);
 
-    /// The bytes before the next terminator, which is consumed but not returned.
-    QByteArray readUntil(char terminator, std::chrono::milliseconds timeout);
+    /// The bytes before the next terminator, which is consumed but not returned. Throws ReplyTooLong, keeping no more
+    /// than about `longest` bytes, when that many come without it.
+    QByteArray readUntil(char terminator, qsizetype longest, std::chrono::milliseconds timeout);
 
     /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes.
     qsizetype discardReceived();
@@ -47,7 +48,8 @@ signals:
     void disconnected();
 
 private:
-    void receiveMore(QDeadlineTimer deadline);
+    /// Takes in what has come, no more than `atMost` bytes of it unless that is negative.
+    void receiveMore(QDeadlineTimer deadline, qsizetype atMost = -1);
     void reportIfClosed();
     [[noreturn]] void fail(const QString& reason);
 
