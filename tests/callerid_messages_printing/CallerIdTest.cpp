@@ -11,6 +11,7 @@
 #include "core/Installation.h"
 #include "core/Log.h"
 #include "core/ugnl.h"
+#include "support/FloodPeer.h"
 #include "support/GridDriver.h"
 #include "support/Screenshot.h"
 #include "support/SessionTest.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+
+#include <iostream>
 
 #include <fcntl.h>
 
@@ -513,6 +516,31 @@ TEST_F(CidServerTest, WhatADamagedReplyLeavesBehindDoesNotDelayTheNextCall)
     EXPECT_EQ(calls[0][0].value<HEADER>().sTelNum.trimmed(), "01011112222");
     // The frame after the damaged reply finds the rest of it waiting, and says what it dropped.
     EXPECT_THAT(installation.log(), Contains("CID Stray Dropped 8 bytes").Times(1));
+}
+
+TEST_F(CidServerTest, AReplyWithoutItsEndIsNoReplyAndTheConnectionOpensAnew)
+{
+    const FloodPeer peer(
+        [](const QByteArray& received) { return received.endsWith('\x03'); },
+        {{.filler = "1,027000004,01011112222,12:31:00\x01", .length = 256 * 1024 * 1024, .before = {"\x03"}},
+         {.before = {"\x03", "1,027000004,01033334444,12:32:00\x03"}}});
+    CID_INFO.Port = peer.port();
+    QSignalSpy calls(&poller, &CidServerPoller::callArrived);
+    ASSERT_TRUE(poller.fnc_cid_conf());
+
+    const PeakMemory memory;
+    advance(1s);
+    std::cout << "caller-ID reply without its end: peak rose " << memory.riseMiB() << " MiB\n";
+    EXPECT_LT(memory.riseMiB(), 32);
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_THAT(installation.log(), Contains(HasText("CID READ TOO LONG : 1020000" + QString(14, u' ') + "201 00")));
+    EXPECT_THAT(installation.log(), Contains(HasText("No end within 65536 bytes")));
+    EXPECT_EQ(peer.connections(), 2);
+
+    advance(700ms);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0][0].value<HEADER>().sTelNum.trimmed(), "01033334444");
+    EXPECT_TRUE(poller.isPolling());
 }
 
 TEST_F(CidServerTest, ASecondInstanceMakesTheFirstExchangeButNeverPolls)
