@@ -25,7 +25,7 @@ public:
     void connectTo(const QString& host, int port, std::chrono::milliseconds timeout);
     void close();
 
-    /// Also notices a peer that has closed since events were last handled.
+    /// Also notices a peer that has closed since events were last handled, unless what it sent before waits unread.
     bool isConnected() const;
 
     /// All the bytes, or none of the rest once the deadline has passed, however slowly the peer takes them.
@@ -38,7 +38,9 @@ public:
     /// than about `longest` bytes, when that many come without it.
     QByteArray readUntil(char terminator, qsizetype longest, std::chrono::milliseconds timeout);
 
-    /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes.
+    /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes. Of a
+    /// peer that keeps sending it drops some tens of megabytes and leaves the rest, keeping no more than the system
+    /// holds at a time.
     qsizetype discardReceived();
 
 signals:

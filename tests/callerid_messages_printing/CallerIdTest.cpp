@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 
 #include <iostream>
+#include <thread>
 
 #include <fcntl.h>
 
@@ -541,6 +542,30 @@ TEST_F(CidServerTest, AReplyWithoutItsEndIsNoReplyAndTheConnectionOpensAnew)
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0][0].value<HEADER>().sTelNum.trimmed(), "01033334444");
     EXPECT_TRUE(poller.isPolling());
+}
+
+TEST_F(CidServerTest, BytesWithoutEndAfterAReplyAreDroppedAsTheyCome)
+{
+    const FloodPeer peer([](const QByteArray& received) { return received.endsWith('\x03'); },
+                         {{.head = "\x03", .filler = "x", .length = 1024 * 1024 * 1024, .before = {"\x03"}},
+                          {.before = {"\x03", "1,027000004,01033334444,12:32:00\x03"}}});
+    CID_INFO.Port = peer.port();
+    QSignalSpy calls(&poller, &CidServerPoller::callArrived);
+    ASSERT_TRUE(poller.fnc_cid_conf());
+
+    const PeakMemory memory;
+    advance(1s);
+    // The bytes pile up on the line until the next poll finds them.
+    std::this_thread::sleep_for(200ms);
+    advance(700ms);
+    std::cout << "caller-ID bytes without end after a reply: peak rose " << memory.riseMiB() << " MiB\n";
+    EXPECT_LT(memory.riseMiB(), 32);
+    EXPECT_THAT(installation.log(), Contains(HasText("No end within 65536 bytes")));
+    EXPECT_EQ(peer.connections(), 2);
+
+    advance(700ms);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0][0].value<HEADER>().sTelNum.trimmed(), "01033334444");
 }
 
 TEST_F(CidServerTest, ASecondInstanceMakesTheFirstExchangeButNeverPolls)

@@ -54,7 +54,7 @@ TEST_F(BoundedReplies, AnAddressSearchAnswerWithoutEndIsNoAnswer)
     GS_URL_ADDR_SEARCH2 = QString("http://127.0.0.1:%1/search").arg(peer.port());
 
     const PeakMemory memory;
-    EXPECT_EQ(PostAddrSearch({{"addrType", "A"}, {"addr", "역삼동"}}), "");
+    EXPECT_TRUE(PostAddrSearch({{"addrType", "A"}, {"addr", "역삼동"}}).isEmpty());
     std::cout << "address search without end: peak rose " << memory.riseMiB() << " MiB\n";
 
     EXPECT_LT(memory.riseMiB(), MostRiseMiB);

@@ -10,42 +10,12 @@
 
 #include <iostream>
 
-#include <zlib.h>
-
 using namespace testing;
 
 namespace {
 
 /// What the bound of a reply, the buffers around it and the allocator's slack may cost together.
 constexpr double MostRiseMiB = 32;
-
-/// `length` zero bytes, packed by gzip: some five hundred kilobytes for 512 MiB.
-QByteArray gzipOfZeros(qint64 length)
-{
-    z_stream stream{};
-    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY), Z_OK);
-    const QByteArray zeros(1024 * 1024, '\0');
-    QByteArray packed;
-    char out[64 * 1024];
-    for (qint64 left = length; left >= 0;) {
-        const qint64 size = std::min<qint64>(left, zeros.size());
-        left -= size;
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
-        stream.avail_in = uInt(size);
-        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        int result = Z_OK;
-        do {
-            stream.next_out = reinterpret_cast<Bytef*>(out);
-            stream.avail_out = sizeof out;
-            result = deflate(&stream, flush);
-            packed.append(out, qsizetype(sizeof out - stream.avail_out));
-        } while (stream.avail_out == 0);
-        if (result == Z_STREAM_END)
-            break;
-    }
-    deflateEnd(&stream);
-    return packed;
-}
 
 class ImageService : public ClientTest {
 protected:

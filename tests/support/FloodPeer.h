@@ -60,3 +60,6 @@ public:
 private:
     qint64 m_startKb = 0;
 };
+
+/// `length` zero bytes, packed by gzip: some five hundred kilobytes for 512 MiB.
+QByteArray gzipOfZeros(qint64 length);
