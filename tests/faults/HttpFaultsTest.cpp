@@ -48,21 +48,30 @@ protected:
         return editor;
     }
 
+    /// A picture file of a contract to upload.
+    QString contractPicture() const
+    {
+        const QString path = m_folder.filePath("계약서.png");
+        QImage page(60, 80, QImage::Format_RGB32);
+        page.fill(Qt::darkCyan);
+        EXPECT_TRUE(page.save(path));
+        return path;
+    }
+
     QList<TFRM_IMG*> contracts(QWidget& editor) const
     {
         return child(editor, "CGB_WORKPAPER")->findChildren<TFRM_IMG*>();
     }
+
+private:
+    QTemporaryDir m_folder;
 };
 
 } // namespace
 
 TEST_F(HttpFaults, ACallTrickledByteByByteIsGivenUpAtItsTimeOut)
 {
-    const QTemporaryDir folder;
-    const QString picture = folder.filePath("계약서.png");
-    QImage page(60, 80, QImage::Format_RGB32);
-    page.fill(Qt::darkCyan);
-    ASSERT_TRUE(page.save(picture));
+    const QString picture = contractPicture();
     QWidget* editor = nullptr;
 
     struct Case {
@@ -135,11 +144,7 @@ TEST_F(HttpFaults, ACallTrickledByteByByteIsGivenUpAtItsTimeOut)
 
 TEST_F(HttpFaults, AnUploadAnswerThatUnpacksWithoutEndIsNoAnswerAndTheEditorGoesOn)
 {
-    const QTemporaryDir folder;
-    const QString picture = folder.filePath("계약서.png");
-    QImage page(60, 80, QImage::Format_RGB32);
-    page.fill(Qt::darkCyan);
-    ASSERT_TRUE(page.save(picture));
+    const QString picture = contractPicture();
     QWidget& editor = openRider();
     const qsizetype tiles = contracts(editor).size();
     // Half a megabyte on the wire, 512 MiB once unpacked.
