@@ -5,6 +5,7 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -118,13 +119,17 @@ qsizetype TcpClient::discardReceived()
     return count;
 }
 
-void TcpClient::receiveMore(QDeadlineTimer deadline, qsizetype atMost)
+void TcpClient::receiveMore(QDeadlineTimer deadline, qsizetype wanted)
 {
     // Without events the socket takes in nothing but here, so a trickle cannot outlast the deadline.
     if (m_socket->bytesAvailable() == 0
         && (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))))
         fail(m_socket->state() == QTcpSocket::ConnectedState ? "Read timed out." : ClosedText);
-    m_received += atMost < 0 ? m_socket->readAll() : m_socket->read(atMost);
+    // What comes after the wanted bytes stays in the socket, so that it is never copied behind them.
+    const qsizetype size = m_received.size();
+    const qsizetype taken = std::min<qint64>(wanted, m_socket->bytesAvailable());
+    m_received.resize(size + taken);
+    m_received.resize(size + std::max<qint64>(0, m_socket->read(m_received.data() + size, taken)));
 }
 
 void TcpClient::reportIfClosed()

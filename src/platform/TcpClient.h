@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 
 #include <chrono>
+#include <limits>
 
 class QTcpSocket;
 
@@ -50,8 +51,8 @@ signals:
     void disconnected();
 
 private:
-    /// Takes in what has come, no more than `atMost` bytes of it unless that is negative.
-    void receiveMore(QDeadlineTimer deadline, qsizetype atMost = -1);
+    /// Takes in up to `wanted` more bytes, waiting for the first of them until the deadline.
+    void receiveMore(QDeadlineTimer deadline, qsizetype wanted = std::numeric_limits<qsizetype>::max());
     void reportIfClosed();
     [[noreturn]] void fail(const QString& reason);
 
