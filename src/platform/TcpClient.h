@@ -26,7 +26,7 @@ public:
     void connectTo(const QString& host, int port, std::chrono::milliseconds timeout);
     void close();
 
-    /// Also notices a peer that has closed since events were last handled.
+    /// Also notices a peer that has closed since events were last handled, unless what it sent before waits unread.
     bool isConnected() const;
 
     /// All the bytes, or none of the rest once the deadline has passed, however slowly the peer takes them.
@@ -35,14 +35,17 @@ public:
     /// Exactly `count` bytes. The deadline, or a time-out from now, bounds the whole call, however slowly they come.
     QByteArray read(qsizetype count, QDeadlineTimer deadline);
 
-    /// The bytes before the next terminator, which is consumed but not returned.
-    QByteArray readUntil(char terminator, std::chrono::milliseconds timeout);
+    /// The bytes before the next terminator, which is consumed but not returned. Throws ReplyTooLong, keeping no more
+    /// than about `longest` bytes, when that many come without it.
+    QByteArray readUntil(char terminator, qsizetype longest, std::chrono::milliseconds timeout);
 
     /// How many bytes have arrived and wait to be read, without waiting for more: what the system holds is looked at
     /// once, so a peer that never stops sending cannot hold the call.
     qsizetype unreadBytes();
 
-    /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes.
+    /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes. Of a
+    /// peer that keeps sending it drops some tens of megabytes and leaves the rest, keeping no more than the system
+    /// holds at a time.
     qsizetype discardReceived();
 
 signals:
