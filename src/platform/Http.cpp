@@ -126,13 +126,16 @@ HttpResponse httpPostMultipart(const QString& url, const QList<FormPart>& parts,
                   .postBody = body});
 }
 
-void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts, const DownloadProgress& progress)
+void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts, const DownloadProgress& progress,
+                  const ReplyCheck& check)
 {
     transfer({.url = QUrl(url),
               .timeouts = timeouts,
               .headers = {{"Cache-Control", "no-cache"}},
               .progress = progress,
-              .needsKnownLength = true},
+              .check = check,
+              .needsKnownLength = true,
+              .onlyOk = true},
              target);
 }
 
