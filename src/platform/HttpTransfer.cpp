@@ -206,7 +206,7 @@ void Exchange::checkFloor()
     const qint64 spanMs = std::chrono::milliseconds(floor->during).count();
     const qint64 nowMs = m_sinceConnected.elapsed();
     if (nowMs >= spanMs && m_arrivals.within(nowMs, spanMs) < floor->bytesPerSecond * floor->during.count())
-        throw IoError(QString("Fewer than %1 bytes arrived in %2 seconds.")
+        throw IoError(QString("The transfer was too slow: fewer than %1 bytes arrived in %2 seconds.")
                           .arg(floor->bytesPerSecond * floor->during.count())
                           .arg(floor->during.count()));
 }
