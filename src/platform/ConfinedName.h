@@ -23,7 +23,8 @@ struct CrossesDevices : IoError {
 class ConfinedName {
 public:
     /// Opens the folders of the relative `name` below `top`, creating those that are missing when asked. Throws IoError
-    /// when a part of the way is a link or no folder, or when the name would leave the top.
+    /// when a part of the way is a link or no folder, or when the name would leave the top. Where a folder is missing
+    /// and none are created, the name names nothing: removing it succeeds, and nothing can be put there.
     ConfinedName(const QString& top, const QString& name, bool createsFolders = false);
     ~ConfinedName();
     ConfinedName(ConfinedName&& other) noexcept;

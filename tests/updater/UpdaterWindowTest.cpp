@@ -101,6 +101,7 @@ TEST_F(UpdaterWindowTest, KeepsOnlyTheAddressFilesOfItsAreas)
     publishAddresses("all", 0);
     publishAddresses("kept", 17, "R");
     publishAddresses("dropped", 5, "R");
+    publishAddresses("missing\\dropped", 5, "R");
     publishAddresses("unlisted", 2);
     publishAddresses("test", 5, "T");
     publishAddresses("beyond", 18);

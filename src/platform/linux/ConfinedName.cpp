@@ -96,7 +96,8 @@ ConfinedName::ConfinedName(const QString& top, const QString& name, bool creates
         closeDescriptor(std::exchange(m_folder, next));
         errno = error;
     }
-    if (m_folder < 0)
+    const bool isMissing = errno == ENOENT && !createsFolders;
+    if (m_folder < 0 && !isMissing)
         throw IoError(QString("Cannot reach the folder of %1 without a link: %2").arg(m_path, systemError()));
 }
 
@@ -115,7 +116,7 @@ ConfinedName::ConfinedName(ConfinedName&& other) noexcept
 
 std::optional<QFile::Permissions> ConfinedName::filePermissions() const
 {
-    const auto facts = factsOf(m_folder, m_leaf);
+    const auto facts = m_folder < 0 ? std::nullopt : factsOf(m_folder, m_leaf);
     if (!facts || !S_ISREG(facts->st_mode))
         return std::nullopt;
     return permissionsOf(facts->st_mode);
@@ -137,7 +138,7 @@ std::unique_ptr<QFile> ConfinedName::createNew() const
 
 bool ConfinedName::remove() const
 {
-    return ::unlinkat(m_folder, m_leaf.constData(), 0) == 0 || errno == ENOENT;
+    return m_folder < 0 || ::unlinkat(m_folder, m_leaf.constData(), 0) == 0 || errno == ENOENT;
 }
 
 void ConfinedName::moveTo(const QFileDevice& file, const ConfinedName& to) const
