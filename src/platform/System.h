@@ -27,6 +27,10 @@ bool setSystemClock(const QDateTime& time);
 /// Registers a COM library, where the system has COM. False when nothing was registered.
 bool registerComLibrary(const QString& path);
 
+/// Lets a write past the process's file size limit fail with its error, as a write to a full disk does, instead of
+/// ending the process.
+void failWritesPastFileSizeLimit();
+
 /// Sets the user's short date format, where the system lets a program do so. False when nothing was changed.
 bool setShortDateFormat(const QString& format);
 

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <csignal>
 #include <ctime>
 
 #include <unistd.h>
@@ -104,6 +105,11 @@ bool registerComLibrary(const QString&)
 bool setShortDateFormat(const QString&)
 {
     return false;
+}
+
+void failWritesPastFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace platform
