@@ -21,8 +21,8 @@ QString specialFolder(SpecialFolder folder);
 void createDesktopShortcut(const QString& target, const QString& name);
 bool hasDesktopShortcut(const QString& name);
 
-/// False when the system refuses, as it does for an ordinary user.
-bool setSystemClock(const QDateTime& time);
+/// False when the system refuses, as it does for an ordinary user. The program calls setSystemClock() (Clock.h).
+bool writeSystemClock(const QDateTime& time);
 
 /// Registers a COM library, where the system has COM. False when nothing was registered.
 bool registerComLibrary(const QString& path);
