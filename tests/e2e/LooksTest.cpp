@@ -1048,13 +1048,8 @@ protected:
     void walkStaff()
     {
         startAsHeadOffice(false);
-        click(window(), "btnMainTopWorker");
-        pass(1s);
-        QWidget& staff = *window().pages().currentWidget();
-        showTab(staff, "CTS_PEOPLE1");
-        click(staff, "CBT_SEARCH1");
-        pass(1s);
-        GridDriver(staff, "CTV_GRADE").doubleClick(0, "CTV_GRADEColumn2");
+        QWidget& grades = showPageTab("btnMainTopWorker", "CTS_PEOPLE1", "CBT_SEARCH1");
+        GridDriver(grades, "CTV_GRADE").doubleClick(0, "CTV_GRADEColumn2");
         lookAtWindow("FRM_PPL_DETAIL_GRADE");
         walkStaffWindows();
         EXPECT_THAT(boxes.take(), testing::ElementsAre("전화번호 길이가 너무 깁니다."));
