@@ -2,6 +2,7 @@
 #include "core/Installation.h"
 #include "core/text/Language.h"
 #include "platform/InstanceLock.h"
+#include "platform/System.h"
 #include "updater/Eupdater.h"
 #include "widgets/Theme.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     const QApplication application(argc, argv);
     const QFileInfo ownFile(QApplication::applicationFilePath());
     setEdition(EditionIndex::ThisBuild);
