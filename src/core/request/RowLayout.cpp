@@ -98,9 +98,11 @@ RowLayout& RowLayout::mayEndAfter(std::initializer_list<qsizetype> fieldCounts)
 QString RowLayout::keyOf(const Row& row) const
 {
     qsizetype surplus = row.size() - fieldCount();
-    for (const qsizetype count : m_shorterCounts) {
-        if (count < row.size())
-            surplus = row.size() - count;
+    if (surplus <= 0) {
+        for (const qsizetype count : m_shorterCounts) {
+            if (count < row.size())
+                surplus = row.size() - count;
+        }
     }
     const QString atItsPlace = row.view(m_keyField).trimmed().toString();
     if (surplus <= 0)
