@@ -1,6 +1,7 @@
 #include "callerid_messages_printing/messages/MessageRecord.h"
 #include "callerid_messages_printing/messages/MessageRequests.h"
 #include "core/request/RowLayout.h"
+#include "mainwindow/services/GroupPoll.h"
 #include "orderboard/sync/Requests.h"
 #include "session/Reference.h"
 #include "staff/riders/Riders.h"
@@ -96,6 +97,12 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
         {"noticeLayout", messages::noticeLayout(),
          "플랫폼공지│점검 안내│내용│2│B000001│강남│총판│20260302100000│101│1│",
          "플랫폼공지|점검 안내|내용|2|B000001|강남│총판|20260302100000|101|1"},
+        {"groupLayout", shell::groupLayout(),
+         "G1│Y│500│2200│0200│1│3│2│5│정상│운영│0│N││││1│N│0000000│N│0│N│0│N│0│0│0│N│N│0│1││││N│N││N│",
+         "G1|Y|500|2200|0200|1|3|2|5|정상│운영|0|N||||1|N|0000000|N|0|N|0|N|0|0|0|N|N|0|1||||N|N||N"},
+        {"groupLayout", shell::groupLayout(),
+         "G1│Y│500│2200│0200│1│3│2│5│정상│운영│0│N││││1│N│0000000│N│0│N│0│N│0│0│0│N│N│0│",
+         "G1|Y|500|2200|0200|1|3|2|5|정상│운영|0|N||||1|N|0000000|N|0|N|0|N|0|0|0|N|N|0"},
     };
     for (const SplitText& row : cases) {
         const std::optional<Row> read = row.layout.read(row.reader, Row::fromText(row.written));
