@@ -85,6 +85,12 @@ RowLayout& RowLayout::keyedBy(FieldIndex field, QString name)
     return *this;
 }
 
+RowLayout& RowLayout::mayGoOn()
+{
+    m_mayGoOn = true;
+    return *this;
+}
+
 RowLayout& RowLayout::mayEndAfter(std::initializer_list<qsizetype> fieldCounts)
 {
     for (const qsizetype count : fieldCounts) {
@@ -168,6 +174,8 @@ std::optional<Row> RowLayout::readWhole(const Row& row) const
     // as it always did.
     const QStringList plain = split.mid(0, fieldCount());
     const bool tailFits = fits(plain);
+    if (tailFits && m_mayGoOn)
+        return Row::fromFields(plain);
     const auto isVariantOfPlain = [&](const QStringList& fields) {
         for (qsizetype field = 0; field < fieldCount(); ++field) {
             if (!holdsAnyText(m_forms[field]) && fields[field] != plain[field])

@@ -35,6 +35,10 @@ public:
     /// The field that names a row, and what it is called, for the log.
     RowLayout& keyedBy(FieldIndex field, QString name);
 
+    /// Rows may go on after the fields of this layout, and the readers leave the rest out: a row whose first fields
+    /// all have their forms reads as it is, even where a text could hold the surplus.
+    RowLayout& mayGoOn();
+
     /// Rows may also end after any of these many fields, as those of older servers do.
     RowLayout& mayEndAfter(std::initializer_list<qsizetype> fieldCounts);
 
@@ -84,4 +88,5 @@ private:
     qsizetype m_keyField = 0;
     QString m_keyName = "Order No";
     QList<qsizetype> m_shorterCounts; ///< ascending, each below the field count
+    bool m_mayGoOn = false;
 };
