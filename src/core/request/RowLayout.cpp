@@ -113,22 +113,29 @@ QString RowLayout::keyOf(const Row& row) const
     const QString atItsPlace = row.view(m_keyField).trimmed().toString();
     if (surplus <= 0)
         return atItsPlace;
-    // The surplus stands in one text: before the key, the key stands that much later.
-    QStringList keys;
-    for (qsizetype holder = 0; holder < m_forms.size(); ++holder) {
-        if (!holdsAnyText(m_forms[holder]) || holder == m_keyField)
-            continue;
-        const QString key = row.view(holder < m_keyField ? m_keyField + surplus : m_keyField).trimmed().toString();
-        if (!keys.contains(key) && !key.isEmpty() && hasForm(key, m_forms[m_keyField]))
-            keys << key;
+    // The surplus stands in the texts before the key, after it, or in both: the key stands as much later, not at all
+    // or somewhat later. The first place that holds a key of its form names the row.
+    const bool textBefore = std::ranges::any_of(m_forms.sliced(0, m_keyField), holdsAnyText);
+    const bool textAfter = std::ranges::any_of(m_forms.sliced(m_keyField + 1), holdsAnyText);
+    QList<qsizetype> shifts;
+    if (textBefore)
+        shifts << surplus;
+    if (textAfter)
+        shifts << 0;
+    for (qsizetype shift = 1; textBefore && textAfter && shift < surplus; ++shift)
+        shifts << shift;
+    for (const qsizetype shift : shifts) {
+        const QString key = row.view(m_keyField + shift).trimmed().toString();
+        if (!key.isEmpty() && hasForm(key, m_forms[m_keyField]))
+            return key;
     }
-    return keys.isEmpty() ? atItsPlace : keys.join(" or ");
+    return shifts.empty() ? atItsPlace : QString("unknown");
 }
 
-std::optional<Row> RowLayout::readShorter(const QStringList& split) const
+std::optional<Row> RowLayout::readShorter(const QStringList& split, int* readings) const
 {
     std::optional<Row> reading;
-    int readings = 0;
+    int found = 0;
     for (const qsizetype count : m_shorterCounts) {
         const qsizetype surplus = split.size() - count;
         if (surplus <= 0)
@@ -139,11 +146,13 @@ std::optional<Row> RowLayout::readShorter(const QStringList& split) const
             QStringList fields = split.mid(0, holder);
             fields << split.mid(holder, surplus + 1).join(GS_SEP);
             fields << split.mid(holder + surplus + 1);
-            if (fits(fields, count) && ++readings == 1)
+            if (fits(fields, count) && ++found == 1)
                 reading = Row::fromFields(fields);
         }
     }
-    return readings == 1 ? reading : std::nullopt;
+    if (readings)
+        *readings = found;
+    return found == 1 ? reading : std::nullopt;
 }
 
 RowLayout& RowLayout::naming(FieldIndex code, FieldIndex name,
@@ -201,6 +210,11 @@ std::optional<Row> RowLayout::readWhole(const Row& row) const
         certain = certain && !reading; // Two readings: where the separator belongs is not certain.
         reading = Row::fromFields(fields);
     }
+    // A shorter row of an older server may hold the surplus as well.
+    int shorterReadings = 0;
+    const std::optional<Row> shorter = readShorter(split, &shorterReadings);
+    if (shorterReadings > 0)
+        return !reading && shorterReadings == 1 ? shorter : std::nullopt;
     // The row is shown as it always was, but a text may have lost what followed a separator in it: say which order.
     if (certain && tailFits && tailMayBeText && reading && reading->size() == fieldCount()
         && reading->fields() == plain)

@@ -73,7 +73,7 @@ private:
     /// Whether the first `count` fields have their forms; all of them when count is negative.
     bool fits(const QStringList& fields, qsizetype count = -1) const;
     /// A row of one of the shorter lengths, whose surplus is placed in one text; nothing when none or two fit.
-    std::optional<Row> readShorter(const QStringList& split) const;
+    std::optional<Row> readShorter(const QStringList& split, int* readings = nullptr) const;
     QString keyOf(const Row& row) const;
 
     struct Naming {
