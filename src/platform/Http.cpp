@@ -87,9 +87,9 @@ QByteArray formEncode(const FormFields& fields)
     return entries.join('&');
 }
 
-HttpResponse httpGet(const QString& url, HttpTimeouts timeouts, const HttpHeaders& headers)
+HttpResponse httpGet(qint64 longestBody, const QString& url, HttpTimeouts timeouts, const HttpHeaders& headers)
 {
-    return fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers});
+    return fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers, .bodyLimit = longestBody});
 }
 
 void httpHead(const QString& url, HttpTimeouts timeouts, const HttpHeaders& headers)
@@ -97,22 +97,18 @@ void httpHead(const QString& url, HttpTimeouts timeouts, const HttpHeaders& head
     fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers, .headersOnly = true});
 }
 
-HttpResponse httpGetAtMost(qint64 limit, const QString& url, HttpTimeouts timeouts, const HttpHeaders& headers)
-{
-    return fetch({.url = QUrl(url), .timeouts = timeouts, .headers = headers, .bodyLimit = limit});
-}
-
-HttpResponse httpPostForm(const QString& url, const FormFields& fields, HttpTimeouts timeouts,
+HttpResponse httpPostForm(qint64 longestBody, const QString& url, const FormFields& fields, HttpTimeouts timeouts,
                           const HttpHeaders& headers)
 {
     return fetch({.url = QUrl(url),
                   .timeouts = timeouts,
                   .headers = withContentType(headers, "application/x-www-form-urlencoded"),
-                  .postBody = formEncode(fields)});
+                  .postBody = formEncode(fields),
+                  .bodyLimit = longestBody});
 }
 
-HttpResponse httpPostMultipart(const QString& url, const QList<FormPart>& parts, HttpTimeouts timeouts,
-                               const HttpHeaders& headers)
+HttpResponse httpPostMultipart(qint64 longestBody, const QString& url, const QList<FormPart>& parts,
+                               HttpTimeouts timeouts, const HttpHeaders& headers)
 {
     const QByteArray boundary = QUuid::createUuid().toByteArray(QUuid::Id128);
     QByteArray body;
@@ -123,7 +119,8 @@ HttpResponse httpPostMultipart(const QString& url, const QList<FormPart>& parts,
     return fetch({.url = QUrl(url),
                   .timeouts = timeouts,
                   .headers = withContentType(headers, "multipart/form-data; boundary=" + boundary),
-                  .postBody = body});
+                  .postBody = body,
+                  .bodyLimit = longestBody});
 }
 
 void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts, const DownloadProgress& progress)

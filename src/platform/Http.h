@@ -16,8 +16,15 @@ class QIODevice;
 // Every request blocks without handling events and throws IoError unless a whole reply with a good status arrives;
 // for a bad status the error's text is the status line. Only http and https are spoken, certificates are verified,
 // and redirects are followed, but never from https to http.
+//
+// Each request names the longest body that its kind of reply may have, counted as it comes out of any content
+// decoding, so that a gzip answer which unpacks without end costs no more than a plain one. A body past it throws
+// ReplyTooLong before the excess is kept; running out of memory throws IoError too.
 
 namespace platform {
+
+inline constexpr qint64 KiB = 1024;
+inline constexpr qint64 MiB = 1024 * KiB;
 
 using FormFields = QList<std::pair<QString, QString>>;
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
@@ -63,29 +70,22 @@ struct FormPart {
 /// The fields as "application/x-www-form-urlencoded": UTF-8, a blank as "+", "%XX" for all but A-Z a-z 0-9 * - . _
 QByteArray formEncode(const FormFields& fields);
 
-HttpResponse httpGet(const QString& url, HttpTimeouts timeouts = {}, const HttpHeaders& headers = {});
+HttpResponse httpGet(qint64 longestBody, const QString& url, HttpTimeouts timeouts = {},
+                     const HttpHeaders& headers = {});
 
 /// Asks for the headers alone; a good status is all it tells.
 void httpHead(const QString& url, HttpTimeouts timeouts = {}, const HttpHeaders& headers = {});
 
-/// What httpGetAtMost throws for a body past its limit.
-struct BodyTooLong : IoError {
-    using IoError::IoError;
-};
-
-/// As httpGet, but a body longer than `limit` bytes fails without being read any further.
-HttpResponse httpGetAtMost(qint64 limit, const QString& url, HttpTimeouts timeouts = {},
-                           const HttpHeaders& headers = {});
-
 /// A "Content-Type" among the headers replaces the usual one.
-HttpResponse httpPostForm(const QString& url, const FormFields& fields, HttpTimeouts timeouts = {},
+HttpResponse httpPostForm(qint64 longestBody, const QString& url, const FormFields& fields, HttpTimeouts timeouts = {},
                           const HttpHeaders& headers = {});
 
-HttpResponse httpPostMultipart(const QString& url, const QList<FormPart>& parts, HttpTimeouts timeouts = {},
-                               const HttpHeaders& headers = {});
+HttpResponse httpPostMultipart(qint64 longestBody, const QString& url, const QList<FormPart>& parts,
+                               HttpTimeouts timeouts = {}, const HttpHeaders& headers = {});
 
-/// Streams the body into the target. `progress` follows each block and may handle events. A body counts as whole only
-/// when its length was known: a body that simply ends with its connection fails, since a cut one looks the same.
+/// Streams the body into the target, which bounds it. `progress` follows each block and may handle events. A body
+/// counts as whole only when its length was known: a body that simply ends with its connection fails, since a cut one
+/// looks the same.
 void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts = {},
                   const DownloadProgress& progress = {});
 

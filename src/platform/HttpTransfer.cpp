@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace platform {
@@ -72,9 +73,11 @@ private:
     QDeadlineTimer m_afterConnectLimit{QDeadlineTimer::Forever};
     QString m_statusLine;
     bool m_isChunked = false;
+    qint64 m_announcedLength = -1;
     QByteArray m_received;
     qint64 m_receivedCount = 0;
     bool m_isTooLong = false;
+    bool m_isOutOfMemory = false;
     qint64 m_deliveredCount = 0;
     char m_errorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, curl_slist_free_all};
@@ -160,8 +163,20 @@ void Exchange::run()
 
 void Exchange::checkResult(CURLcode result) const
 {
-    if (m_isTooLong || result == CURLE_FILESIZE_EXCEEDED)
-        throw BodyTooLong(QString("The reply is longer than %1 bytes.").arg(*m_request.bodyLimit));
+    // The address without its query, which may carry what the log should not.
+    const QString asked = m_request.url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    if (m_isTooLong)
+        throw ReplyTooLong(QString("The reply of %1 is longer than %2 bytes (%3 came).")
+                               .arg(asked)
+                               .arg(*m_request.bodyLimit)
+                               .arg(m_receivedCount));
+    if (result == CURLE_FILESIZE_EXCEEDED)
+        throw ReplyTooLong(QString("The reply of %1 is longer than %2 bytes (%3 announced).")
+                               .arg(asked)
+                               .arg(*m_request.bodyLimit)
+                               .arg(m_announcedLength));
+    if (m_isOutOfMemory)
+        throw IoError("Out of memory for the reply of " + asked);
     if (result != CURLE_OK)
         throw IoError(*m_errorText ? m_errorText : curl_easy_strerror(result));
     if (m_request.needsKnownLength && succeeded() && !hasKnownLength())
@@ -205,20 +220,32 @@ int Exchange::onConnected(void* self, char*, char*, int, int)
     return CURL_PREREQFUNC_OK;
 }
 
+// No exception may cross curl's C code: each callback that allocates tells curl to stop instead.
+
 size_t Exchange::onHeader(char* data, size_t, size_t size, void* self)
 {
     auto& exchange = *static_cast<Exchange*>(self);
-    const QLatin1String line(data, qsizetype(size));
-    if (line.startsWith(QLatin1String("HTTP/"))) {
-        exchange.m_statusLine = line.trimmed();
-        exchange.m_isChunked = false;
-    } else if (line.startsWith(QLatin1String("transfer-encoding:"), Qt::CaseInsensitive)) {
-        exchange.m_isChunked = line.contains(QLatin1String("chunked"), Qt::CaseInsensitive);
+    try {
+        const QLatin1String line(data, qsizetype(size));
+        if (line.startsWith(QLatin1String("HTTP/"))) {
+            exchange.m_statusLine = line.trimmed();
+            exchange.m_isChunked = false;
+            exchange.m_announcedLength = -1;
+        } else if (line.startsWith(QLatin1String("content-length:"), Qt::CaseInsensitive)) {
+            exchange.m_announcedLength = line.sliced(15).trimmed().toLongLong();
+        } else if (line.startsWith(QLatin1String("transfer-encoding:"), Qt::CaseInsensitive)) {
+            exchange.m_isChunked = line.contains(QLatin1String("chunked"), Qt::CaseInsensitive);
+        }
+    } catch (const std::bad_alloc&) {
+        exchange.m_isOutOfMemory = true;
+        return 0;
     }
     exchange.noteActivity();
     return size;
 }
 
+// Counts the bytes as curl hands them over, after any content decoding, and refuses the first that would pass the
+// bound before keeping it.
 size_t Exchange::onBody(char* data, size_t, size_t size, void* self)
 {
     auto& exchange = *static_cast<Exchange*>(self);
@@ -227,7 +254,12 @@ size_t Exchange::onBody(char* data, size_t, size_t size, void* self)
         exchange.m_isTooLong = true;
         return 0; // tells curl to stop
     }
-    exchange.m_received.append(data, qsizetype(size));
+    try {
+        exchange.m_received.append(data, qsizetype(size));
+    } catch (const std::bad_alloc&) {
+        exchange.m_isOutOfMemory = true;
+        return 0;
+    }
     exchange.noteActivity();
     return size;
 }
@@ -249,20 +281,25 @@ void followRedirect(HttpRequest& request, const QUrl& location, long status)
 
 QString transfer(HttpRequest request, QIODevice& target)
 {
+    const QString asked = request.url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     const QDeadlineTimer deadline =
         request.timeouts.whole ? QDeadlineTimer(*request.timeouts.whole) : QDeadlineTimer(QDeadlineTimer::Forever);
-    for (int redirects = 0; redirects <= MaxRedirects; ++redirects) {
-        const QString scheme = request.url.scheme();
-        if (!request.url.isValid() || request.url.host().isEmpty() || (scheme != "http" && scheme != "https"))
-            throw IoError("Not an http or https address.");
+    try {
+        for (int redirects = 0; redirects <= MaxRedirects; ++redirects) {
+            const QString scheme = request.url.scheme();
+            if (!request.url.isValid() || request.url.host().isEmpty() || (scheme != "http" && scheme != "https"))
+                throw IoError("Not an http or https address.");
 
-        Exchange exchange(request, target, deadline);
-        exchange.run();
-        if (exchange.succeeded())
-            return exchange.contentType();
-        if (exchange.redirect().isEmpty())
-            throw IoError(exchange.statusLine());
-        followRedirect(request, exchange.redirect(), exchange.status());
+            Exchange exchange(request, target, deadline);
+            exchange.run();
+            if (exchange.succeeded())
+                return exchange.contentType();
+            if (exchange.redirect().isEmpty())
+                throw IoError(exchange.statusLine());
+            followRedirect(request, exchange.redirect(), exchange.status());
+        }
+    } catch (const std::bad_alloc&) {
+        throw IoError("Out of memory for the reply of " + asked);
     }
     throw IoError("Too many redirects.");
 }

@@ -15,4 +15,11 @@ public:
     }
 };
 
+/// A reply past the bound of its kind, given up without reading on. The text names what was asked, the bound and
+/// what had come by then.
+class ReplyTooLong : public IoError {
+public:
+    using IoError::IoError;
+};
+
 } // namespace platform

@@ -5,12 +5,18 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
 namespace {
 
 constexpr auto ClosedText = "Connection closed.";
+/// What is taken in from the system to see whether the peer has closed, before it counts as still there: a peer that
+/// never stops sending would otherwise fill the memory while the client only looks.
+constexpr qint64 LongestLook = 1024 * 1024;
+/// What one call drops of a peer that keeps sending; the rest waits, so that the call ends.
+constexpr qint64 LongestDrop = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -50,7 +56,7 @@ void TcpClient::close()
 bool TcpClient::isConnected() const
 {
     // The end of the stream only shows once everything before it has been taken from the system.
-    while (m_socket->state() == QTcpSocket::ConnectedState) {
+    while (m_socket->state() == QTcpSocket::ConnectedState && m_socket->bytesAvailable() < LongestLook) {
         if (!m_socket->waitForReadyRead(0))
             break;
     }
@@ -85,29 +91,45 @@ QByteArray TcpClient::read(qsizetype count, QDeadlineTimer deadline)
     return bytes;
 }
 
-QByteArray TcpClient::readUntil(char terminator, std::chrono::milliseconds timeout)
+QByteArray TcpClient::readUntil(char terminator, qsizetype longest, std::chrono::milliseconds timeout)
 {
     const QDeadlineTimer deadline(timeout);
-    while (!m_received.contains(terminator))
-        receiveMore(deadline);
-    return read(m_received.indexOf(terminator) + 1, deadline).chopped(1);
+    qsizetype searched = 0;
+    qsizetype end = -1;
+    while ((end = m_received.indexOf(terminator, searched)) < 0 && m_received.size() <= longest) {
+        searched = m_received.size();
+        receiveMore(deadline, longest + 1 - searched);
+    }
+    if (end < 0 || end > longest) {
+        const qsizetype came = m_received.size();
+        m_received.clear();
+        throw ReplyTooLong(QString("No end within %1 bytes (%2 came).").arg(longest).arg(came));
+    }
+    return read(end + 1, deadline).chopped(1);
 }
 
 qsizetype TcpClient::discardReceived()
 {
-    isConnected(); // takes in what the system holds
-    const qsizetype count = m_received.size() + m_socket->readAll().size();
-    m_received.clear();
+    qsizetype count = std::exchange(m_received, {}).size();
+    // Dropped as it is taken in, a system's buffer at a time.
+    do
+        count += m_socket->skip(m_socket->bytesAvailable());
+    while (count < LongestDrop && m_socket->state() == QTcpSocket::ConnectedState && m_socket->waitForReadyRead(0));
+    isConnected(); // notices a peer that closed after what it sent
     return count;
 }
 
-void TcpClient::receiveMore(QDeadlineTimer deadline)
+void TcpClient::receiveMore(QDeadlineTimer deadline, qsizetype wanted)
 {
     // Without events the socket takes in nothing but here, so a trickle cannot outlast the deadline.
     if (m_socket->bytesAvailable() == 0
         && (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))))
         fail(m_socket->state() == QTcpSocket::ConnectedState ? "Read timed out." : ClosedText);
-    m_received += m_socket->readAll();
+    // What comes after the wanted bytes stays in the socket, so that it is never copied behind them.
+    const qsizetype size = m_received.size();
+    const qsizetype taken = std::min<qint64>(wanted, m_socket->bytesAvailable());
+    m_received.resize(size + taken);
+    m_received.resize(size + std::max<qint64>(0, m_socket->read(m_received.data() + size, taken)));
 }
 
 void TcpClient::reportIfClosed()

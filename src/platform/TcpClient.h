@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 
 #include <chrono>
+#include <limits>
 
 class QTcpSocket;
 
@@ -25,7 +26,7 @@ public:
     void connectTo(const QString& host, int port, std::chrono::milliseconds timeout);
     void close();
 
-    /// Also notices a peer that has closed since events were last handled.
+    /// Also notices a peer that has closed since events were last handled, unless what it sent before waits unread.
     bool isConnected() const;
 
     /// All the bytes, or none of the rest once the deadline has passed, however slowly the peer takes them.
@@ -34,10 +35,13 @@ public:
     /// Exactly `count` bytes. The deadline, or a time-out from now, bounds the whole call, however slowly they come.
     QByteArray read(qsizetype count, QDeadlineTimer deadline);
 
-    /// The bytes before the next terminator, which is consumed but not returned.
-    QByteArray readUntil(char terminator, std::chrono::milliseconds timeout);
+    /// The bytes before the next terminator, which is consumed but not returned. Throws ReplyTooLong, keeping no more
+    /// than about `longest` bytes, when that many come without it.
+    QByteArray readUntil(char terminator, qsizetype longest, std::chrono::milliseconds timeout);
 
-    /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes.
+    /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes. Of a
+    /// peer that keeps sending it drops some tens of megabytes and leaves the rest, keeping no more than the system
+    /// holds at a time.
     qsizetype discardReceived();
 
 signals:
@@ -47,7 +51,8 @@ signals:
     void disconnected();
 
 private:
-    void receiveMore(QDeadlineTimer deadline);
+    /// Takes in up to `wanted` more bytes, waiting for the first of them until the deadline.
+    void receiveMore(QDeadlineTimer deadline, qsizetype wanted = std::numeric_limits<qsizetype>::max());
     void reportIfClosed();
     [[noreturn]] void fail(const QString& reason);
 

@@ -16,7 +16,7 @@ namespace updater {
 namespace {
 
 constexpr int FetchAttempts = 2;
-constexpr qint64 LongestManifest = 16 * 1024 * 1024;
+constexpr qint64 LongestManifest = 16 * platform::MiB;
 constexpr int MostEntries = 70;
 constexpr QStringView FileTimeFormat = u"yyyy-MM-dd HH:mm:ss";
 
@@ -94,8 +94,8 @@ std::optional<QString> fetchManifest(const QString& name, const platform::HttpHe
 {
     for (int attempt = 0; attempt < FetchAttempts; ++attempt) {
         try {
-            return platform::httpGetAtMost(LongestManifest, DEPLOYMENT.updateBaseUrl + name, timeouts, headers).text();
-        } catch (const platform::BodyTooLong&) {
+            return platform::httpGet(LongestManifest, DEPLOYMENT.updateBaseUrl + name, timeouts, headers).text();
+        } catch (const platform::ReplyTooLong&) {
             throw;
         } catch (const platform::IoError&) {
             continue;

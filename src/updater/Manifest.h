@@ -43,7 +43,7 @@ struct AddressEntry {
 };
 
 /// The text of a manifest on the installation's update server. Nothing when two attempts fail. Throws
-/// platform::BodyTooLong, without reading on, for a manifest of more than 16 MiB.
+/// platform::ReplyTooLong, without reading on, for a manifest of more than 16 MiB.
 std::optional<QString> fetchManifest(const QString& name, const platform::HttpHeaders& headers,
                                      platform::HttpTimeouts timeouts = {});
 

@@ -11,6 +11,7 @@
 #include "core/Installation.h"
 #include "core/Log.h"
 #include "core/ugnl.h"
+#include "support/FloodPeer.h"
 #include "support/GridDriver.h"
 #include "support/Screenshot.h"
 #include "support/SessionTest.h"
@@ -21,6 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+
+#include <iostream>
+#include <thread>
 
 #include <fcntl.h>
 
@@ -513,6 +517,55 @@ TEST_F(CidServerTest, WhatADamagedReplyLeavesBehindDoesNotDelayTheNextCall)
     EXPECT_EQ(calls[0][0].value<HEADER>().sTelNum.trimmed(), "01011112222");
     // The frame after the damaged reply finds the rest of it waiting, and says what it dropped.
     EXPECT_THAT(installation.log(), Contains("CID Stray Dropped 8 bytes").Times(1));
+}
+
+TEST_F(CidServerTest, AReplyWithoutEndIsNoReplyAndTheConnectionOpensAnew)
+{
+    struct Case {
+        std::string name;
+        FloodPeer::Flood flood; ///< What the first connection answers.
+        int floodedPoll;
+    };
+    const Case cases[] = {
+        {"records without the end byte",
+         {.filler = "1,027000004,01011112222,12:31:00\x01", .length = 256 * 1024 * 1024, .before = {"\x03"}},
+         1},
+        // They pile up on the line until the next poll finds them.
+        {"bytes without end after a reply",
+         {.head = "\x03", .filler = "x", .length = 1024 * 1024 * 1024, .before = {"\x03"}},
+         2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const FloodPeer peer([](const QByteArray& received) { return received.endsWith('\x03'); },
+                             {test.flood, {.before = {"\x03", "1,027000004,01033334444,12:32:00\x03"}}});
+        CID_INFO.Port = peer.port();
+        CidServerPoller poller;
+        QSignalSpy calls(&poller, &CidServerPoller::callArrived);
+        ASSERT_TRUE(poller.fnc_cid_conf());
+        const qsizetype refusals = installation.log().filter("CID READ TOO LONG").size();
+
+        const PeakMemory memory;
+        advance(1s);
+        for (int poll = 1; poll < test.floodedPoll; ++poll) {
+            std::this_thread::sleep_for(200ms);
+            advance(700ms);
+        }
+        std::cout << "caller-ID " << test.name << ": peak rose " << memory.riseMiB() << " MiB\n";
+        EXPECT_LT(memory.riseMiB(), 32);
+        EXPECT_THAT(calls, IsEmpty());
+        const QStringList refused = installation.log().filter("CID READ TOO LONG").mid(refusals);
+        ASSERT_EQ(refused.size(), 1);
+        EXPECT_EQ(refused[0], "CID READ TOO LONG : 1020000" + QString(14, u' ') + "201 00" + QString(23, u' ')
+                                  + "No end within 65536 bytes (65537 came).");
+        EXPECT_EQ(peer.connections(), 2);
+
+        advance(700ms);
+        ASSERT_EQ(calls.size(), 1);
+        EXPECT_EQ(calls[0][0].value<HEADER>().sTelNum.trimmed(), "01033334444");
+        EXPECT_TRUE(poller.isPolling());
+        poller.stop();
+    }
 }
 
 TEST_F(CidServerTest, ASecondInstanceMakesTheFirstExchangeButNeverPolls)

@@ -1,5 +1,7 @@
 #include "FaultRun.h"
 
+#include "support/FloodPeer.h"
+
 #include "core/uTcpClient.h"
 
 #include "staff/PEOPLEU_NEW.h"
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <iostream>
 
 using testing::Contains;
 using testing::IsEmpty;
@@ -44,21 +48,30 @@ protected:
         return editor;
     }
 
+    /// A picture file of a contract to upload.
+    QString contractPicture() const
+    {
+        const QString path = m_folder.filePath("계약서.png");
+        QImage page(60, 80, QImage::Format_RGB32);
+        page.fill(Qt::darkCyan);
+        EXPECT_TRUE(page.save(path));
+        return path;
+    }
+
     QList<TFRM_IMG*> contracts(QWidget& editor) const
     {
         return child(editor, "CGB_WORKPAPER")->findChildren<TFRM_IMG*>();
     }
+
+private:
+    QTemporaryDir m_folder;
 };
 
 } // namespace
 
 TEST_F(HttpFaults, ACallTrickledByteByByteIsGivenUpAtItsTimeOut)
 {
-    const QTemporaryDir folder;
-    const QString picture = folder.filePath("계약서.png");
-    QImage page(60, 80, QImage::Format_RGB32);
-    page.fill(Qt::darkCyan);
-    ASSERT_TRUE(page.save(picture));
+    const QString picture = contractPicture();
     QWidget* editor = nullptr;
 
     struct Case {
@@ -127,4 +140,31 @@ TEST_F(HttpFaults, ACallTrickledByteByByteIsGivenUpAtItsTimeOut)
         test.check();
         server.clearScripts();
     }
+}
+
+TEST_F(HttpFaults, AnUploadAnswerThatUnpacksWithoutEndIsNoAnswerAndTheEditorGoesOn)
+{
+    const QString picture = contractPicture();
+    QWidget& editor = openRider();
+    const qsizetype tiles = contracts(editor).size();
+    // Half a megabyte on the wire, 512 MiB once unpacked.
+    server.scriptHttp("/linkage/fileUpload.asp",
+                      {.body = gzipOfZeros(512 * 1024 * 1024), .headers = {{"Content-Encoding", "gzip"}}});
+    dialogs.answer(picture);
+    dialogs.cancel();
+
+    const PeakMemory memory;
+    click(editor, "CBT_WORKIMG_UPLOAD");
+    std::cout << "upload answer of 512 MiB in gzip, whole client: peak rose " << memory.riseMiB() << " MiB\n";
+
+    EXPECT_LT(memory.riseMiB(), 32);
+    EXPECT_THAT(boxes.take(),
+                Contains("근로 계약서  이미지가 정상적으로 등록되지 않았습니다 이미지 사이즈를 확인하여 주세요"));
+    EXPECT_THAT(server.requests("CS07_09_V01"), IsEmpty());
+    EXPECT_THAT(installation.log(), Contains(HasText("uploadImage Too Long The reply of")));
+    // The next upload is answered as ever.
+    dialogs.answer(picture);
+    click(editor, "CBT_WORKIMG_UPLOAD");
+    EXPECT_THAT(server.requests("CS07_09_V01"), testing::SizeIs(1));
+    EXPECT_EQ(contracts(editor).size(), tiles + 1);
 }

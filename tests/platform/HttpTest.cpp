@@ -85,7 +85,7 @@ TEST(Http, GetEncodesTheAddressAndPassesByAProxy)
     qunsetenv("NO_PROXY");
     const ScriptedPeer peer({echo});
 
-    EXPECT_THAT(httpGet(addressOf(peer) + "가 b?x=%26").body.toStdString(),
+    EXPECT_THAT(httpGet(MiB, addressOf(peer) + "가 b?x=%26").body.toStdString(),
                 testing::StartsWith("GET /%EA%B0%80%20b?x=%26 HTTP/1.1"));
 }
 
@@ -93,9 +93,9 @@ TEST(Http, PostsAForm)
 {
     const ScriptedPeer peer({echo, echo});
 
-    EXPECT_THAT(httpPostForm(addressOf(peer), {{"page", "1"}}).body.toStdString(),
+    EXPECT_THAT(httpPostForm(MiB, addressOf(peer), {{"page", "1"}}).body.toStdString(),
                 AllOf(HasSubstr("Content-Type: application/x-www-form-urlencoded\r\n"), testing::EndsWith("\npage=1")));
-    EXPECT_THAT(httpPostForm(addressOf(peer), {}, {}, {{"content-type", "a/b"}}).body.toStdString(),
+    EXPECT_THAT(httpPostForm(MiB, addressOf(peer), {}, {}, {{"content-type", "a/b"}}).body.toStdString(),
                 AllOf(HasSubstr("POST"), HasSubstr("a/b"), Not(HasSubstr("urlencoded"))));
 }
 
@@ -106,7 +106,7 @@ TEST(Http, PostsAMultipartForm)
         {.name = "FileImg", .fileName = "1\".png", .contentType = "image/png", .content = "PNG"},
         {.name = "Code", .content = "가=1", .encoding = FormPart::Encoding::QuotedPrintable}};
 
-    QString request = httpPostMultipart(addressOf(peer), parts).text();
+    QString request = httpPostMultipart(MiB, addressOf(peer), parts).text();
 
     request.replace(QRegularExpression("boundary=(\\w+)").match(request).captured(1), "B");
     EXPECT_EQ(request.section("\r\n\r\n", 1),
@@ -126,17 +126,17 @@ TEST(Http, FailuresThrow)
     };
     for (const auto& [reply, words] : cases) {
         const ScriptedPeer peer({answer(reply)});
-        EXPECT_THAT([&] { httpGet(addressOf(peer)); }, failsWith(words));
+        EXPECT_THAT([&] { httpGet(MiB, addressOf(peer)); }, failsWith(words));
     }
-    EXPECT_THAT([] { httpGet("ftp://127.0.0.1/"); }, failsWith("Not an http"));
-    EXPECT_THAT([] { httpGet("http://:8085/page"); }, failsWith("Not an http"));
+    EXPECT_THAT([] { httpGet(MiB, "ftp://127.0.0.1/"); }, failsWith("Not an http"));
+    EXPECT_THAT([] { httpGet(MiB, "http://:8085/page"); }, failsWith("Not an http"));
 }
 
 TEST(Http, ASilentServerTimesOut)
 {
     const ScriptedPeer peer({[](QTcpSocket& socket) { socket.waitForDisconnected(); }});
 
-    EXPECT_THAT([&] { httpGet(addressOf(peer), {.read = 50ms}); }, failsWith("timed out"));
+    EXPECT_THAT([&] { httpGet(MiB, addressOf(peer), {.read = 50ms}); }, failsWith("timed out"));
 }
 
 TEST(Http, ATrickledReplyIsGivenUpWhereADownloadGoesOn)
@@ -155,7 +155,7 @@ TEST(Http, ATrickledReplyIsGivenUpWhereADownloadGoesOn)
     const ScriptedPeer peer({trickle, trickle});
     const HttpTimeouts timeouts{.connect = 150ms, .read = 150ms};
 
-    EXPECT_THAT([&] { httpGet(addressOf(peer), timeouts); }, failsWith("timed out"));
+    EXPECT_THAT([&] { httpGet(MiB, addressOf(peer), timeouts); }, failsWith("timed out"));
 
     QBuffer target;
     target.open(QIODevice::WriteOnly);
@@ -168,25 +168,50 @@ TEST(Http, AWholeBoundHoldsAgainstATrickle)
     const ScriptedPeer peer({trickle(10)});
     const QDeadlineTimer patience(5s);
 
-    EXPECT_THAT([&] { httpGet(addressOf(peer), {.read = 1s, .whole = 300ms}); }, failsWith("timed out"));
+    EXPECT_THAT([&] { httpGet(MiB, addressOf(peer), {.read = 1s, .whole = 300ms}); }, failsWith("timed out"));
     EXPECT_GT(patience.remainingTime(), 4000);
 }
 
 TEST(Http, ALongBodyIsRefusedUnread)
 {
     const QByteArray ten = "0123456789";
-    const std::tuple<QByteArray, qint64, std::string> cases[] = {
-        {"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n" + ten + "!", 10, "longer than 10 bytes"},
-        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + ten + "!", 10, "longer than 10 bytes"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n" + ten, 10, ""},
+    // A thousand bytes once unpacked: a thousand "x" deflated with a gzip wrapper.
+    const QByteArray gzip = QByteArray::fromHex("1f8b0800000000000203aba81805a360140c770000e6c9413be8030000");
+    const HttpHeaders unpacking{{"Accept-Encoding", "gzip"}};
+    const std::tuple<QByteArray, qint64, HttpHeaders, std::string> cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\n" + ten + "!", 10, {}, "longer than 10 bytes (11 announced)"},
+        {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + ten + "!", 10, {}, "longer than 10 bytes (11 came)"},
+        {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 29\r\n\r\n" + gzip, 999, unpacking,
+         "longer than 999 bytes (1000 came)"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n" + ten, 10, {}, ""},
     };
-    for (const auto& [reply, limit, words] : cases) {
+    for (const auto& [reply, limit, headers, words] : cases) {
         const ScriptedPeer peer({answer(reply)});
-        if (words.empty())
-            EXPECT_EQ(httpGetAtMost(limit, addressOf(peer)).body, ten);
-        else
-            EXPECT_THAT([&] { httpGetAtMost(limit, addressOf(peer)); }, failsWith(words)) << reply.toStdString();
+        const QString address = addressOf(peer) + "page?key=secret";
+        if (words.empty()) {
+            EXPECT_EQ(httpGet(limit, address, {}, headers).body, ten);
+            continue;
+        }
+        EXPECT_THAT([&] { httpGet(limit, address, {}, headers); },
+                    failsWith("The reply of " + addressOf(peer).toStdString() + "page is " + words))
+            << reply.toStdString();
+        const ScriptedPeer poster({answer(reply)});
+        EXPECT_THAT([&] { httpPostForm(limit, addressOf(poster), {{"a", "1"}}, {}, headers); }, failsWith(words));
     }
+}
+
+TEST(Http, RunningOutOfMemoryFailsTheCallAlone)
+{
+    /// A store that has no room for anything.
+    class Full : public QIODevice {
+    protected:
+        qint64 readData(char*, qint64) override { return -1; }
+        qint64 writeData(const char*, qint64) override { throw std::bad_alloc(); }
+    } full;
+    full.open(QIODevice::WriteOnly);
+    const ScriptedPeer peer({answer("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc")});
+    EXPECT_THAT([&] { transfer({.url = QUrl(addressOf(peer) + "picture?key=1")}, full); },
+                failsWith("Out of memory for the reply of " + addressOf(peer).toStdString() + "picture"));
 }
 
 TEST(Http, ADownloadIsWholeOnlyWhenItsEndWasMarked)
@@ -228,8 +253,8 @@ TEST(Http, FollowsRedirectsButNeverAwayFromHttps)
 {
     const ScriptedPeer peer({answer("HTTP/1.1 302 Found\r\nLocation: /next\r\n\r\nmoved"), echo,
                              answer("HTTP/1.1 307 Again\r\nLocation: /next\r\n\r\n"), echo});
-    EXPECT_TRUE(httpPostForm(addressOf(peer), {{"a", "1"}}).body.startsWith("GET /next"));
-    EXPECT_TRUE(httpPostForm(addressOf(peer), {{"a", "1"}}).body.endsWith("a=1"));
+    EXPECT_TRUE(httpPostForm(MiB, addressOf(peer), {{"a", "1"}}).body.startsWith("GET /next"));
+    EXPECT_TRUE(httpPostForm(MiB, addressOf(peer), {{"a", "1"}}).body.endsWith("a=1"));
 
     HttpRequest secure{.url = QUrl("https://host/")};
     EXPECT_THAT([&] { followRedirect(secure, QUrl("http://host/"), 302); }, failsWith("https"));
@@ -272,5 +297,5 @@ TEST_F(HttpsTest, RefusesACertificateThatNobodyVouchesFor)
             echo(socket);
     }});
 
-    EXPECT_THAT([&] { httpGet(QString("https://localhost:%1/").arg(peer.port())); }, failsWith("certificate"));
+    EXPECT_THAT([&] { httpGet(MiB, QString("https://localhost:%1/").arg(peer.port())); }, failsWith("certificate"));
 }

@@ -42,12 +42,25 @@ TEST_F(TcpClientTest, ExchangesBytesWithoutHandlingEvents)
 
     send(peer, "headbody\x03tail");
     EXPECT_EQ(client.read(4, 5s), "head");
-    EXPECT_EQ(client.readUntil('\x03', 5s), "body");
+    EXPECT_EQ(client.readUntil('\x03', 4, 5s), "body");
     EXPECT_THAT([&] { client.read(5, 20ms); }, failsWith("timed out"));
     EXPECT_TRUE(client.isConnected());
 
     send(peer, "!");
     EXPECT_EQ(client.read(5, 5s), "tail!");
+}
+
+TEST_F(TcpClientTest, AnEndPastItsBoundIsNoReply)
+{
+    QTcpSocket& peer = connectClient();
+    send(peer, "abcd\x03"
+               "abcde\x03");
+    EXPECT_EQ(client.readUntil('\x03', 4, 5s), "abcd");
+    EXPECT_THAT([&] { client.readUntil('\x03', 4, 5s); }, failsWith("No end within 4 bytes (5 came)"));
+    // What came is dropped with it; the rest waits.
+    send(peer, "next\x03");
+    EXPECT_EQ(client.readUntil('\x03', 4, 5s), "");
+    EXPECT_EQ(client.readUntil('\x03', 4, 5s), "next");
 }
 
 TEST_F(TcpClientTest, TheLastWordsOfAClosedPeerCanBeRead)

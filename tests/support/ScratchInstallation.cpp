@@ -26,7 +26,7 @@ void ScratchInstallation::addAddressFiles() const
 {
     QDir().mkpath(path("DOC"));
     for (const QString name : {"DOC/addr1.dat", "DOC/ADDR_01.dat", "addr_info.ini"})
-        platform::replaceFile(path(name), platform::httpGet(m_dataUrl + name).body);
+        platform::replaceFile(path(name), platform::httpGet(64 * platform::MiB, m_dataUrl + name).body);
 }
 
 QString ScratchInstallation::read(const QString& name) const

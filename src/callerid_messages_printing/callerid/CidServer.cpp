@@ -11,6 +11,9 @@
 
 #include <QScopedValueRollback>
 
+#include <exception>
+#include <new>
+
 namespace callerid {
 namespace {
 
@@ -19,6 +22,9 @@ using namespace std::chrono_literals;
 constexpr char Etx = '\x03';
 constexpr QChar RecordSeparator = u'\x01';
 constexpr qsizetype FrameLength = 93;
+/// The longest reply of the ETX form: some forty bytes a call, so about fifteen hundred calls, where a poll every 700
+/// ms finds a few.
+constexpr qsizetype LongestEtxReply = 64 * 1024;
 constexpr qsizetype ShortestAddress = 5;
 constexpr int ReconnectingTicks = 3;
 constexpr auto PollInterval = 700ms;
@@ -104,10 +110,10 @@ bool CidServerPoller::fnc_cid_conf()
         }
         return idtCID.isConnected();
     } catch (const platform::IoError& error) {
-        WriteLogFile("INDY_CID_ERR : " + QString::fromStdString(error.what()), GS_CIDLOG_FILE);
-        tmrIDTCID.stop();
-        const QScopedValueRollback closing(m_closing, true);
-        idtCID.close();
+        dropLink(error);
+        return false;
+    } catch (const std::bad_alloc& error) {
+        dropLink(error);
         return false;
     } catch (const std::exception& error) {
         WriteLog("fnc_cid_conf Err : " + QString::fromStdString(error.what()));
@@ -115,6 +121,14 @@ bool CidServerPoller::fnc_cid_conf()
             emit settingsWanted();
         return false;
     }
+}
+
+void CidServerPoller::dropLink(const std::exception& error)
+{
+    WriteLogFile("INDY_CID_ERR : " + QString::fromStdString(error.what()), GS_CIDLOG_FILE);
+    tmrIDTCID.stop();
+    const QScopedValueRollback closing(m_closing, true);
+    idtCID.close();
 }
 
 void CidServerPoller::stop()
@@ -185,9 +199,15 @@ QString CidServerPoller::exchange(const QString& frame, bool withEtx, std::chron
         WriteLog(QString("CID Stray Dropped %1 bytes").arg(count));
     idtCID.write(bytes);
     // Whatever frame went out, the reply is read as the mode says.
-    const QByteArray reply =
-        modeOf() == CidExchange::Etx ? idtCID.readUntil(Etx, readTimeout) : idtCID.read(FrameLength, readTimeout);
-    return QString::fromLatin1(reply);
+    if (modeOf() == CidExchange::FixedFrames)
+        return QString::fromLatin1(idtCID.read(FrameLength, readTimeout));
+    try {
+        return QString::fromLatin1(idtCID.readUntil(Etx, LongestEtxReply, readTimeout));
+    } catch (const platform::ReplyTooLong& error) {
+        // No reply: the caller's failure path opens the connection anew.
+        WriteLog("CID READ TOO LONG : " + frame + " " + QString::fromStdString(error.what()));
+        throw;
+    }
 }
 
 void CidServerPoller::route(const QString& reply)

@@ -45,6 +45,8 @@ private:
     void tmrIDTCIDTimer();
     QString exchange(const QString& frame, bool withEtx, std::chrono::milliseconds readTimeout);
     void route(const QString& reply);
+    /// After a failed connect or first exchange: logs it and leaves the poller stopped and disconnected.
+    void dropLink(const std::exception& error);
 
     platform::TcpClient idtCID;
     platform::Timer tmrIDTCID{std::chrono::seconds(1)};

@@ -13,9 +13,13 @@
 
 #include <QFileInfo>
 
+#include <new>
+
 namespace {
 
 constexpr int DefaultServerPort = 7996;
+/// The answer is a host and a port; a page of this size holds it a thousand times over.
+constexpr qint64 LongestConnectInfo = 64 * platform::KiB;
 
 QString connectInfoQuery()
 {
@@ -35,10 +39,17 @@ bool askConnectInfo(int attempt, const QString& host, int port, const QString& p
     QString answer;
     try {
         const QString address = platform::httpAddress(host, port, path + connectInfoQuery());
-        answer = platform::httpGet(address, scaledTimeouts({.connect = ConnectTimeout, .read = ConnectTimeout}))
+        answer = platform::httpGet(LongestConnectInfo, address,
+                                   scaledTimeouts({.connect = ConnectTimeout, .read = ConnectTimeout}))
                      .text()
                      .trimmed();
+    } catch (const platform::ReplyTooLong& error) {
+        WriteLog(QString("Server Check Too Long,%1 ").arg(attempt) + QString::fromUtf8(error.what()));
+        return false;
     } catch (const platform::IoError&) {
+        return false;
+    } catch (const std::bad_alloc&) {
+        WriteLog(QString("Server Check Out Of Memory,%1").arg(attempt));
         return false;
     }
 

@@ -1,5 +1,6 @@
 #include "staff/editor/documents/ImageService.h"
 
+#include "core/Log.h"
 #include "core/SessionState.h"
 #include "core/text/Strings.h"
 #include "core/uTcpClient.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
+
 using namespace std::chrono_literals;
 
 namespace staff {
@@ -16,6 +19,27 @@ namespace {
 
 /// The service keeps only the extension of the name that a file is sent under.
 const QString SentBaseName = "12345";
+
+/// The answers to an upload ("Y", the separator and a stored name) and to a deletion are a line; a page of this size
+/// holds an error page too.
+constexpr qint64 LongestAnswer = 1 * platform::MiB;
+/// A picture of a document or a person: the service asks for 500 KB at most, and a camera's photo is some megabytes.
+constexpr qint64 LongestPicture = 16 * platform::MiB;
+
+/// Past its bound a reply counts as none; the log names the call and the sizes.
+template <typename Call>
+auto logTooLong(const char* what, Call call)
+{
+    try {
+        return call();
+    } catch (const platform::ReplyTooLong& error) {
+        WriteLog(QString(what) + " Too Long " + QString::fromUtf8(error.what()));
+        throw;
+    } catch (const std::bad_alloc&) {
+        WriteLog(QString(what) + " Out Of Memory");
+        throw platform::IoError("Out of memory");
+    }
+}
 
 QByteArray contentTypeOf(const QString& suffix)
 {
@@ -70,8 +94,11 @@ std::optional<QString> uploadImage(const QString& path, const UploadForm& form)
                                         {"Cache-Control", "no-cache"},
                                         {"Content-Encoding", "utf-8"},
                                         {"Accept-Encoding", "gzip, deflate"}};
-    const QString answer = QString::fromUtf8(
-        platform::httpPostMultipart(GS_URL_IMAGE_FILE_UP, parts, scaledTimeouts({.read = 30s}), headers).body);
+    const QString answer = logTooLong("uploadImage", [&] {
+        return QString::fromUtf8(platform::httpPostMultipart(LongestAnswer, GS_URL_IMAGE_FILE_UP, parts,
+                                                             scaledTimeouts({.read = 30s}), headers)
+                                     .body);
+    });
     const QStringList pieces = answer.split(u'│');
     if (pieces.value(0) != u"Y")
         return std::nullopt;
@@ -80,13 +107,18 @@ std::optional<QString> uploadImage(const QString& path, const UploadForm& form)
 
 void deleteImage(const QString& storedName)
 {
-    platform::httpPostForm(GS_URL_IMAGE_FILE_DEL, {{"FileImg", storedName}}, scaledTimeouts({.read = 30s}),
-                           {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}});
+    logTooLong("deleteImage", [&] {
+        return platform::httpPostForm(LongestAnswer, GS_URL_IMAGE_FILE_DEL, {{"FileImg", storedName}},
+                                      scaledTimeouts({.read = 30s}),
+                                      {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}});
+    });
 }
 
 QImage downloadImage(const QString& storedName)
 {
-    const QByteArray bytes = platform::httpGet(GS_URL_IMAGE_FILE_DOWN + storedName, scaledTimeouts({})).body;
+    const QByteArray bytes = logTooLong("downloadImage", [&] {
+        return platform::httpGet(LongestPicture, GS_URL_IMAGE_FILE_DOWN + storedName, scaledTimeouts({})).body;
+    });
     const char* format = formatOf(bytes);
     if (!format)
         throw platform::IoError("Unrecognized file format!");
