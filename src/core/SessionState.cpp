@@ -9,6 +9,7 @@
 #include "core/records/Store.h"
 #include "core/records/User.h"
 #include "core/records/Worker.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void makeEmpty(Holders&... holders)
 
 void resetSessionState()
 {
+    platform::setServerOffset(std::chrono::milliseconds::zero());
     GB_INIT_DONE = false;
     GB_MSG_READY = false;
     makeEmpty(GS_LOGIN_TIME, GS_MSG_FILE, GS_ACTIVE_FORM, GS_MAP_LEVEL1, GS_MAP_LEVEL2, GS_MAP_O_LEVEL1,

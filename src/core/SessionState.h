@@ -68,5 +68,6 @@ inline QString GS_URL_PAY_SEND;
 
 /// Puts what a login and the reference loads fill back as it was before the first login: the records of the
 /// organisation, stores, riders, codes, addresses and messages, the user's session fields, and the flags, counters and
-/// server values above. The settings read from the file, the edition, the folders and the first-instance lock stay.
+/// server values above, and the server's offset of the clock. The settings read from the file, the edition, the folders
+/// and the first-instance lock stay.
 void resetSessionState();

@@ -1,7 +1,11 @@
 #include "platform/Clock.h"
 
+#include "platform/System.h"
+
 #include <algorithm>
+#include <atomic>
 #include <thread>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -9,6 +13,8 @@ namespace platform {
 namespace {
 
 ManualClock* manualClock = nullptr;
+SystemClockRecorder* systemClockRecorder = nullptr;
+std::atomic<qint64> offsetMilliseconds = 0;
 
 /// Making a local time looks at the time zone's file, and a grid asks for the time in every cell that shows minutes.
 QDateTime systemTime()
@@ -24,17 +30,59 @@ QDateTime systemTime()
 
 } // namespace
 
-QDateTime now()
+QDateTime systemNow()
 {
     return manualClock ? manualClock->m_origin.addMSecs(manualClock->m_elapsed.count()) : systemTime();
 }
 
+QDateTime now()
+{
+    const qint64 offset = offsetMilliseconds;
+    return offset == 0 ? systemNow() : systemNow().addMSecs(offset);
+}
+
+void setServerOffset(std::chrono::milliseconds offset)
+{
+    offsetMilliseconds = offset.count();
+}
+
+std::chrono::milliseconds serverOffset()
+{
+    return std::chrono::milliseconds(offsetMilliseconds);
+}
+
+bool setSystemClock(const QDateTime& time)
+{
+    if (!systemClockRecorder)
+        return writeSystemClock(time);
+    systemClockRecorder->m_settings.append(time);
+    return systemClockRecorder->m_accepted;
+}
+
+SystemClockRecorder::SystemClockRecorder()
+{
+    systemClockRecorder = this;
+}
+
+SystemClockRecorder::~SystemClockRecorder()
+{
+    systemClockRecorder = nullptr;
+}
+
+QList<QDateTime> SystemClockRecorder::takeSettings()
+{
+    return std::exchange(m_settings, {});
+}
+
 void sleepFor(std::chrono::milliseconds duration)
 {
-    if (manualClock)
-        manualClock->m_elapsed += duration;
-    else
+    if (!manualClock) {
         std::this_thread::sleep_for(duration);
+        return;
+    }
+    manualClock->m_elapsed += duration;
+    if (manualClock->m_sleepWatcher)
+        manualClock->m_sleepWatcher(duration);
 }
 
 Timer::Timer(std::chrono::milliseconds interval, Mode mode, QObject* parent)

@@ -4,11 +4,45 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
 
 namespace platform {
 
-/// The local time. All code reads the time here, so that a test can replace it with a ManualClock.
+/// The present as the program knows it: the local time of the computer's clock, moved by the server's offset once a
+/// login has told it (followServerTime). All code reads the time here, so that a test can replace it with a
+/// ManualClock.
 QDateTime now();
+
+/// The computer's own clock, without the server's offset.
+QDateTime systemNow();
+
+/// From now on, now() runs `offset` ahead of the computer's clock (behind it when negative); zero follows the clock.
+void setServerOffset(std::chrono::milliseconds offset);
+std::chrono::milliseconds serverOffset();
+
+/// Sets the system's clock; false when the system refuses, as it does for an ordinary user. Under a
+/// SystemClockRecorder the time is only recorded.
+bool setSystemClock(const QDateTime& time);
+
+/// While it lives, setSystemClock() leaves the system's clock alone and records each time it is given. For tests.
+class SystemClockRecorder {
+public:
+    SystemClockRecorder();
+    ~SystemClockRecorder();
+    Q_DISABLE_COPY_MOVE(SystemClockRecorder)
+
+    /// What each setSystemClock() call answers from now on; true at first.
+    void setAccepted(bool accepted) { m_accepted = accepted; }
+
+    /// The times asked for since the last call, in order.
+    QList<QDateTime> takeSettings();
+
+private:
+    friend bool setSystemClock(const QDateTime&);
+
+    bool m_accepted = true;
+    QList<QDateTime> m_settings;
+};
 
 /// Blocks the thread without handling events. Under a ManualClock the time moves on instead.
 void sleepFor(std::chrono::milliseconds duration);
@@ -61,14 +95,19 @@ public:
     /// Changes the time of day without firing a timer.
     void set(const QDateTime& time);
 
+    /// Is called, with the duration, whenever sleepFor() moves the time on. For a test that must change the world
+    /// while the program waits between attempts.
+    void onSleep(std::function<void(std::chrono::milliseconds)> watcher) { m_sleepWatcher = std::move(watcher); }
+
 private:
     friend class Timer;
-    friend QDateTime now();
+    friend QDateTime systemNow();
     friend void sleepFor(std::chrono::milliseconds);
 
     QDateTime m_origin;
     std::chrono::milliseconds m_elapsed{};
     QList<Timer*> m_timers;
+    std::function<void(std::chrono::milliseconds)> m_sleepWatcher;
 };
 
 } // namespace platform

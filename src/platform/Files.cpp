@@ -67,13 +67,6 @@ bool liesWithin(const QString& path, const QString& folder)
     return !relative.empty() && *relative.begin() != ".." && relative != ".";
 }
 
-bool addName(const QString& path, const QString& newPath)
-{
-    std::error_code error;
-    std::filesystem::create_hard_link(QFile(path).filesystemFileName(), QFile(newPath).filesystemFileName(), error);
-    return !error || QFile::copy(path, newPath);
-}
-
 std::optional<QDateTime> modificationTime(const QString& path)
 {
     const QFileInfo file(path);

@@ -28,9 +28,6 @@ bool moveFileOver(const QString& path, const QString& newPath);
 /// Whether the path, with every symbolic link on it followed as far as it exists, stays inside the folder.
 bool liesWithin(const QString& path, const QString& folder);
 
-/// Gives the file a second name, a link where the file system has them and a copy where not. False when neither works.
-bool addName(const QString& path, const QString& newPath);
-
 /// What every write of a file changes: which file the name leads to, its size and its times, to the nanosecond.
 struct FileStamp {
     quint64 device = 0;
@@ -48,9 +45,6 @@ std::optional<FileStamp> fileStamp(const QString& path);
 /// The local time of the last write, in whole seconds; nothing for a missing file.
 std::optional<QDateTime> modificationTime(const QString& path);
 bool setModificationTime(const QString& path, const QDateTime& time);
-
-/// Whether the content is of a kind that this system can run.
-bool isProgramFile(const QString& path);
 
 /// Lets everybody who may read the file run it.
 bool makeExecutable(const QString& path);

@@ -123,13 +123,16 @@ HttpResponse httpPostMultipart(qint64 longestBody, const QString& url, const QLi
                   .bodyLimit = longestBody});
 }
 
-void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts, const DownloadProgress& progress)
+void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts, const DownloadProgress& progress,
+                  const ReplyCheck& check)
 {
     transfer({.url = QUrl(url),
               .timeouts = timeouts,
               .headers = {{"Cache-Control", "no-cache"}},
               .progress = progress,
-              .needsKnownLength = true},
+              .check = check,
+              .needsKnownLength = true,
+              .onlyOk = true},
              target);
 }
 

@@ -30,7 +30,8 @@ using FormFields = QList<std::pair<QString, QString>>;
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 using DownloadProgress = std::function<void(qint64 received, std::optional<qint64> total)>;
 
-/// The slowest that a transfer may go on: below `bytesPerSecond` on average for `during`, it fails.
+/// The slowest that a transfer may go on: once it has stood for `during`, every stretch of that length, wherever it
+/// begins, must bring `bytesPerSecond` times as many bytes of the body, or it fails. Bursts cannot hide a crawl so.
 struct SpeedFloor {
     long bytesPerSecond;
     std::chrono::seconds during;
@@ -83,10 +84,19 @@ HttpResponse httpPostForm(qint64 longestBody, const QString& url, const FormFiel
 HttpResponse httpPostMultipart(qint64 longestBody, const QString& url, const QList<FormPart>& parts,
                                HttpTimeouts timeouts = {}, const HttpHeaders& headers = {});
 
-/// Streams the body into the target, which bounds it. `progress` follows each block and may handle events. A body
-/// counts as whole only when its length was known: a body that simply ends with its connection fails, since a cut one
-/// looks the same.
+/// What httpDownload throws when the target refuses a write; its text is the target's error.
+struct TargetFailed : IoError {
+    using IoError::IoError;
+};
+
+/// Looks at a reply's content type before its body is stored; throws IoError to refuse the reply.
+using ReplyCheck = std::function<void(const QString& contentType)>;
+
+/// Streams the body into the target. Only a 200 reply is taken: any other status fails, a partial or an empty one too.
+/// `check` sees its content type first, and `progress` follows each block and may handle events. A body counts as
+/// whole only when its length was known: a body that simply ends with its connection fails, since a cut one looks
+/// the same.
 void httpDownload(const QString& url, QIODevice& target, HttpTimeouts timeouts = {},
-                  const DownloadProgress& progress = {});
+                  const DownloadProgress& progress = {}, const ReplyCheck& check = {});
 
 } // namespace platform

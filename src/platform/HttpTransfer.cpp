@@ -3,12 +3,14 @@
 #include "platform/IoError.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QIODevice>
 
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <new>
 #include <utility>
@@ -18,11 +20,39 @@ namespace {
 
 constexpr int MaxRedirects = 10;
 constexpr int LongestPollMs = 100;
+constexpr qint64 ArrivalStepMs = 10;
 
 bool isLoopback(const QUrl& url)
 {
     return url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
 }
+
+/// What arrived in the latest stretch of time. Arrivals within a few milliseconds of each other share one step, so that
+/// a fast transfer keeps a few hundred steps, not one for each block.
+class Arrivals {
+public:
+    void add(qint64 nowMs, qint64 bytes)
+    {
+        if (m_steps.empty() || nowMs - m_steps.back().first >= ArrivalStepMs)
+            m_steps.emplace_back(nowMs, 0);
+        m_steps.back().second += bytes;
+        m_count += bytes;
+    }
+
+    /// The bytes of the steps that arrived later than `spanMs` before now.
+    qint64 within(qint64 nowMs, qint64 spanMs)
+    {
+        while (!m_steps.empty() && m_steps.front().first <= nowMs - spanMs) {
+            m_count -= m_steps.front().second;
+            m_steps.pop_front();
+        }
+        return m_count;
+    }
+
+private:
+    std::deque<std::pair<qint64, qint64>> m_steps;
+    qint64 m_count = 0;
+};
 
 /// One request and its reply, without following a redirect.
 class Exchange {
@@ -34,7 +64,7 @@ public:
     void run();
 
     long status() const { return info<long>(CURLINFO_RESPONSE_CODE); }
-    bool succeeded() const { return status() / 100 == 2; }
+    bool succeeded() const { return m_request.onlyOk ? status() == 200 : status() / 100 == 2; }
     QString statusLine() const { return m_statusLine; }
     QString contentType() const { return info<const char*>(CURLINFO_CONTENT_TYPE); }
     QUrl redirect() const { return QUrl::fromEncoded(info<const char*>(CURLINFO_REDIRECT_URL)); }
@@ -57,6 +87,8 @@ private:
     void setHeaders();
     void setLimits();
     void deliverReceived();
+    void checkReply();
+    void checkFloor();
     void checkResult(CURLcode result) const;
     bool hasKnownLength() const;
     void noteActivity() { m_silenceLimit.setRemainingTime(m_request.timeouts.read, Qt::PreciseTimer); }
@@ -76,6 +108,9 @@ private:
     qint64 m_announcedLength = -1;
     QByteArray m_received;
     qint64 m_receivedCount = 0;
+    QElapsedTimer m_sinceConnected;
+    Arrivals m_arrivals;
+    bool m_isChecked = false;
     bool m_isTooLong = false;
     bool m_isOutOfMemory = false;
     qint64 m_deliveredCount = 0;
@@ -130,15 +165,11 @@ void Exchange::setLimits()
 {
     if (!m_deadline.isForever())
         set(CURLOPT_TIMEOUT_MS, std::max(m_deadline.remainingTime(), qint64(1)));
-    if (const auto& floor = m_request.timeouts.floor) {
-        set(CURLOPT_LOW_SPEED_LIMIT, floor->bytesPerSecond);
-        set(CURLOPT_LOW_SPEED_TIME, long(floor->during.count()));
-    }
     if (m_request.bodyLimit)
         set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(*m_request.bodyLimit));
 }
 
-// curl's own limit on silence counts whole seconds and average speeds, hence this loop.
+// curl's own limits on silence and speed count whole seconds and average speeds, hence this loop.
 void Exchange::run()
 {
     curl_off_t sentCount = 0;
@@ -154,11 +185,33 @@ void Exchange::run()
             throw IoError("Read timed out.");
         if (m_deadline.hasExpired())
             throw IoError("The exchange timed out.");
+        checkFloor();
         curl_multi_poll(m_multi.get(), nullptr, 0, LongestPollMs, nullptr);
     }
 
     int remaining = 0;
     checkResult(curl_multi_info_read(m_multi.get(), &remaining)->data.result);
+    if (succeeded())
+        checkReply();
+}
+
+void Exchange::checkReply()
+{
+    if (m_request.check && !std::exchange(m_isChecked, true))
+        m_request.check(contentType());
+}
+
+void Exchange::checkFloor()
+{
+    const auto& floor = m_request.timeouts.floor;
+    if (!floor || !m_sinceConnected.isValid())
+        return;
+    const qint64 spanMs = std::chrono::milliseconds(floor->during).count();
+    const qint64 nowMs = m_sinceConnected.elapsed();
+    if (nowMs >= spanMs && m_arrivals.within(nowMs, spanMs) < floor->bytesPerSecond * floor->during.count())
+        throw IoError(QString("The transfer was too slow: fewer than %1 bytes arrived in %2 seconds.")
+                          .arg(floor->bytesPerSecond * floor->during.count())
+                          .arg(floor->during.count()));
 }
 
 void Exchange::checkResult(CURLcode result) const
@@ -196,8 +249,14 @@ void Exchange::deliverReceived()
     const QByteArray block = std::exchange(m_received, {});
     if (block.isEmpty() || !succeeded())
         return;
-    if (m_target.write(block) != block.size())
-        throw IoError("Cannot store the download: " + m_target.errorString());
+    checkReply();
+    // A write cut short by a limit tells why only when the rest is tried.
+    for (qint64 written = 0; written < block.size();) {
+        const qint64 count = m_target.write(block.constData() + written, block.size() - written);
+        if (count <= 0)
+            throw TargetFailed("Cannot store the download: " + m_target.errorString());
+        written += count;
+    }
 
     m_deliveredCount += block.size();
     if (m_request.progress) {
@@ -210,6 +269,7 @@ void Exchange::deliverReceived()
 void Exchange::noteConnected()
 {
     noteActivity();
+    m_sinceConnected.start();
     if (m_request.timeouts.afterConnect)
         m_afterConnectLimit.setRemainingTime(*m_request.timeouts.afterConnect, Qt::PreciseTimer);
 }
@@ -260,6 +320,8 @@ size_t Exchange::onBody(char* data, size_t, size_t size, void* self)
         exchange.m_isOutOfMemory = true;
         return 0;
     }
+    if (exchange.m_sinceConnected.isValid())
+        exchange.m_arrivals.add(exchange.m_sinceConnected.elapsed(), qint64(size));
     exchange.noteActivity();
     return size;
 }

@@ -15,8 +15,10 @@ struct HttpRequest {
     HttpHeaders headers;
     std::optional<QByteArray> postBody; ///< A GET has none.
     DownloadProgress progress;
+    ReplyCheck check;                ///< Sees a good reply's content type before its body is written.
     std::optional<qint64> bodyLimit; ///< The longest body that is read.
     bool needsKnownLength = false;   ///< Whether a body that ends only with its connection fails.
+    bool onlyOk = false;             ///< Whether a good reply is a 200 alone, as for a whole file.
     bool headersOnly = false;        ///< A HEAD request.
 };
 

@@ -21,11 +21,15 @@ QString specialFolder(SpecialFolder folder);
 void createDesktopShortcut(const QString& target, const QString& name);
 bool hasDesktopShortcut(const QString& name);
 
-/// False when the system refuses, as it does for an ordinary user.
-bool setSystemClock(const QDateTime& time);
+/// False when the system refuses, as it does for an ordinary user. The program calls setSystemClock() (Clock.h).
+bool writeSystemClock(const QDateTime& time);
 
 /// Registers a COM library, where the system has COM. False when nothing was registered.
 bool registerComLibrary(const QString& path);
+
+/// Lets a write past the process's file size limit fail with its error, as a write to a full disk does, instead of
+/// ending the process.
+void failWritesPastFileSizeLimit();
 
 /// Sets the user's short date format, where the system lets a program do so. False when nothing was changed.
 bool setShortDateFormat(const QString& format);

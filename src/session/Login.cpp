@@ -103,6 +103,20 @@ bool applySessionRow(const Row& row)
     return true;
 }
 
+/// The program's present becomes the server's: by setting the system's clock where the installation asks for it, and
+/// otherwise, or when the system refuses, by keeping the difference between the two clocks.
+void followServerClock()
+{
+    const std::optional<QDateTime> server = serverTimeOf(GS_LOGIN_TIME);
+    if (!server)
+        return;
+    if (DEPLOYMENT.setClock && platform::setSystemClock(*clockCorrection(GS_LOGIN_TIME))) {
+        platform::setServerOffset(std::chrono::milliseconds::zero());
+        return;
+    }
+    platform::setServerOffset(std::chrono::milliseconds(platform::systemNow().msecsTo(*server)));
+}
+
 void startSession()
 {
     USER_INFO.UserAuthGrade = toInt(USER_INFO.USER_TYPE_CD.mid(1, 3), LowestGrade);
@@ -111,8 +125,7 @@ void startSession()
     USER_INFO.ST_MSG_SYNC_DT = "";
     if (SettingFlag::isOn(USER_SET.Alam_Login))
         proc_playsound(Sound::Notice);
-    if (const auto time = clockCorrection(GS_LOGIN_TIME); time && DEPLOYMENT.setClock)
-        platform::setSystemClock(*time);
+    followServerClock();
     GS_MSG_FILE = GS_CID_PATH + CleanFileName(GS_LOGIN_TIME + "_" + USER_INFO.ID) + ".Dat";
 }
 
@@ -183,14 +196,22 @@ void proc_CheckChangeLoginInfo()
         USER_INFO.MNG_DVRY_TYPE_CD = managedGroup;
 }
 
-std::optional<QDateTime> clockCorrection(const QString& serverTime)
+std::optional<QDateTime> serverTimeOf(const QString& serverTime)
 {
     const QString digits = serverTime.left(14);
     const QDate date = QDate::fromString(digits.left(8), "yyyyMMdd");
     const QTime time = QTime::fromString(digits.mid(8), "HHmmss");
     if (!date.isValid() || !time.isValid() || digits == GetNowStr(TimeFormat::DateTimeDigits))
         return {};
-    return QDateTime(date, time, Qt::UTC).addSecs(-ServerUtcOffsetSeconds).addMSecs(platform::now().time().msec());
+    return QDateTime(date, time).addMSecs(platform::now().time().msec());
+}
+
+std::optional<QDateTime> clockCorrection(const QString& serverTime)
+{
+    const std::optional<QDateTime> server = serverTimeOf(serverTime);
+    if (!server)
+        return {};
+    return QDateTime(server->date(), server->time(), Qt::UTC).addSecs(-ServerUtcOffsetSeconds);
 }
 
 } // namespace session

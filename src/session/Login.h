@@ -26,8 +26,9 @@ struct LoginChoices {
 void saveLoginChoices(LoginChoices choices);
 
 /// One attempt with USER_INFO.ID and PW: applies the run mode, looks the server up and asks it on a connection of its
-/// own. When it is accepted, fills USER_INFO, plays the login sound, sets the clock (where the installation allows it)
-/// and names the message file. The persistent connection and the registrations are left to the caller.
+/// own. When it is accepted, fills USER_INFO, plays the login sound, moves the program's present to the server's time
+/// (setting the system's clock where the installation asks for it) and names the message file. The persistent
+/// connection and the registrations are left to the caller.
 LoginResult attemptLogin();
 
 /// Sets the three service flags from a comma list of service codes.
@@ -39,6 +40,11 @@ void resetSession();
 
 /// Repeats the last accepted login request, to refresh USER_INFO.
 void proc_CheckChangeLoginInfo();
+
+/// The server's time of a login reply ("yyyymmddhhnnss" at its start) as a local time of this computer, with the
+/// milliseconds of the present; nothing when it agrees with the present to the second or is unreadable. The server
+/// writes the local time of its zone, UTC+9, which is the zone of the computers that the program runs on.
+std::optional<QDateTime> serverTimeOf(const QString& serverTime);
 
 /// The time in UTC to which the clock must be set; nothing when it agrees with the server's or that is unreadable.
 std::optional<QDateTime> clockCorrection(const QString& serverTime);

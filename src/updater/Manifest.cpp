@@ -61,8 +61,9 @@ QString pathInProgramFolder(QString name)
     name = QDir::cleanPath(name.replace('\\', '/'));
     const QString first = name.section('/', 0, 0);
     const bool leavesFolder = first.isEmpty() || first == "." || first == ".." || name.contains(':');
+    const bool isTheDownload = name.compare(DownloadName, Qt::CaseInsensitive) == 0;
     const QString path = GS_EXE_PATH + QDir::toNativeSeparators(name);
-    return leavesFolder || !platform::liesWithin(path, GS_EXE_PATH) ? QString() : path;
+    return leavesFolder || isTheDownload || !platform::liesWithin(path, GS_EXE_PATH) ? QString() : path;
 }
 
 /// Every manifest ends its entries with address, name and time.

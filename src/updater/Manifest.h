@@ -17,11 +17,15 @@ inline const QString CommonManifest = "KEP_COMMON_INFO.xml";
 inline const QString TestCommonManifest = "KEP_COMMON_INFO_TEST.xml";
 inline const QString MainManifest = "KEP_MAIN_INFO.xml";
 
+/// The updater's own download in the program folder, which no manifest entry may name, in any case of letters.
+inline const QString DownloadName = "DNTemp.ems";
+
 /// One file of a manifest. The values that a short entry lacks are empty.
 struct TUpdateInfos {
     QString src_path;  ///< The file's address.
     QString dest_path; ///< Its name in the program folder, as the manifest gives it.
-    QString full_path; ///< Empty when the name is missing or leads out of the program folder, by links too.
+    QString full_path; ///< Empty when the name is missing, is the download's, or leads out of the program folder, by
+                       ///< links too.
     QString file_time; ///< Local time, "yyyy-mm-dd hh:nn:ss".
 
     /// Nothing unless a file can carry exactly this time.

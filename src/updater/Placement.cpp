@@ -1,11 +1,9 @@
 #include "updater/Placement.h"
 
-#include "core/Installation.h"
+#include "platform/ConfinedName.h"
 #include "platform/Files.h"
 #include "platform/IoError.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -13,47 +11,70 @@ namespace updater {
 namespace {
 
 const QString RetiredUpdaterName = "UpdaterPLORTemp";
+constexpr qint64 CopyBlock = 1 << 16;
 
-void prepare(const QString& download, const QString& target, const QDateTime& time)
+void prepare(QFile& file, const platform::ConfinedName& target, const QDateTime& time)
 {
-    if (QFileInfo(target).isFile())
-        QFile::setPermissions(download, QFile::permissions(target));
-    if (platform::isProgramFile(download) && !platform::makeExecutable(download))
-        throw platform::IoError("Cannot make " + target + " executable");
-    if (!platform::setModificationTime(download, time))
-        throw platform::IoError("Cannot set the time of " + target);
+    QFile::Permissions permissions = target.filePermissions().value_or(platform::openFilePermissions(file));
+    if (platform::isProgramContent(file)) {
+        permissions |= QFile::ExeOwner | QFile::ExeUser;
+        permissions.setFlag(QFile::ExeGroup, permissions.testFlag(QFile::ReadGroup));
+        permissions.setFlag(QFile::ExeOther, permissions.testFlag(QFile::ReadOther));
+    }
+    if (!platform::setOpenFilePermissions(file, permissions))
+        throw platform::IoError("Cannot set the permissions of " + target.path());
+    platform::stampModificationTime(file, time);
 }
 
-/// For a target on another drive, where no move reaches: a copy beside the target can be moved.
-bool copyOver(const QString& download, const QString& target, const QDateTime& time)
+void copyContent(QFile& from, QFile& to)
 {
-    const QString copy = target + '.' + QFileInfo(download).fileName();
-    QFile::remove(copy);
-    const auto tidy = qScopeGuard([&] { QFile::remove(copy); });
-    return QFile::copy(download, copy) && platform::setModificationTime(copy, time)
-           && platform::moveFileOver(copy, target);
+    if (!from.seek(0))
+        throw platform::IoError("Cannot read the download: " + from.errorString());
+    while (!from.atEnd()) {
+        const QByteArray block = from.read(CopyBlock);
+        if (block.isEmpty() && from.error() != QFile::NoError)
+            throw platform::IoError("Cannot read the download: " + from.errorString());
+        if (to.write(block) != block.size())
+            throw platform::IoError("Cannot write a copy of the download: " + to.errorString());
+    }
+}
+
+/// For a target on another file system, where no rename reaches: a copy beside the target can be renamed.
+void copyOver(const Download& download, const QString& top, const QString& target, const QDateTime& time)
+{
+    const platform::ConfinedName copy(top, target + '.' + QFileInfo(download.name.path()).fileName(), true);
+    copy.remove();
+    const auto tidy = qScopeGuard([&] { copy.remove(); });
+    const auto file = copy.createNew();
+    copyContent(download.file, *file);
+    const platform::ConfinedName place(top, target, true);
+    prepare(*file, place, time);
+    copy.moveTo(*file, place);
 }
 
 } // namespace
 
-void putInPlace(const QString& download, const QString& target, const QDateTime& time)
+void putInPlace(const Download& download, const QString& top, const QString& target, const QDateTime& time)
 {
-    prepare(download, target, time);
-    QDir().mkpath(QFileInfo(target).path());
-    if (!platform::moveFileOver(download, target) && !copyOver(download, target, time))
-        throw platform::IoError("Cannot replace " + target);
+    const platform::ConfinedName place(top, target, true);
+    prepare(download.file, place, time);
+    try {
+        download.name.moveTo(download.file, place);
+    } catch (const platform::CrossesDevices&) {
+        copyOver(download, top, target, time);
+    }
 }
 
 // The old file gets its second name before the new one takes the first in one step, so that whenever the updater
 // stops, a file of its own name is there to start.
-void replaceOwnFile(const QString& download, const QString& target, const QDateTime& time)
+void replaceOwnFile(const Download& download, const QString& top, const QString& target, const QDateTime& time)
 {
-    prepare(download, target, time);
-    const QString retired = GS_EXE_PATH + RetiredUpdaterName;
-    QFile::remove(retired);
-    platform::addName(target, retired);
-    if (!platform::moveFileOver(download, target))
-        throw platform::IoError("Cannot replace " + target);
+    const platform::ConfinedName place(top, target);
+    prepare(download.file, place, time);
+    const platform::ConfinedName retired(top, RetiredUpdaterName);
+    retired.remove();
+    place.linkAs(retired);
+    download.name.moveTo(download.file, place);
 }
 
 bool putBackRetiredUpdater(const QString& updater)

@@ -5,12 +5,11 @@
 #include "core/Installation.h"
 #include "core/SystemServices.h"
 #include "core/domain/AreaInfo.h"
-#include "platform/Files.h"
+#include "platform/ConfinedName.h"
 #include "platform/IoError.h"
 #include "updater/Placement.h"
 #include "updater/UUpdateCommon.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -24,7 +23,6 @@ constexpr auto PauseAfterDownload = 500ms;
 constexpr auto PauseAfterRegistration = 400ms;
 constexpr int EveryArea = 0;
 
-const QString DownloadName = "DNTemp.ems";
 const platform::HttpHeaders ManifestHeaders{{"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
 
 constexpr auto ReadAreaInfo = LoadAreaInfo;
@@ -32,6 +30,19 @@ constexpr auto ReadAreaInfo = LoadAreaInfo;
 bool isComLibrary(const QString& path)
 {
     return path.endsWith(".OCX") || path.endsWith(".DLL");
+}
+
+/// A page that a proxy or a portal sends where a file was asked for. The address itself answered.
+struct StrayPage : platform::IoError {
+    using IoError::IoError;
+};
+
+void refuseStrayPage(const QString& contentType, const QString& name)
+{
+    const QString type = contentType.section(';', 0, 0).trimmed().toLower();
+    const QString lowerName = name.toLower();
+    if (type == "text/html" && !lowerName.endsWith(".htm") && !lowerName.endsWith(".html"))
+        throw StrayPage("The reply is a web page, not " + name);
 }
 
 } // namespace
@@ -116,7 +127,10 @@ void UpdateRun::updateAddressFile(const AddressEntry& entry)
         return;
 
     if (*area != EveryArea && !GS_AREA[*area - 1]) {
-        if (QFile::exists(file.full_path) && !QFile::remove(file.full_path))
+        if (!guarded("Remove " + file.dest_path, [&] {
+                if (!platform::ConfinedName(GS_EXE_PATH, relativePath(file)).remove())
+                    throw platform::IoError("Cannot remove " + file.full_path);
+            }))
             listAsFailed(file.full_path);
     } else if (!file.isCurrent()) {
         fetch(file, putInPlace);
@@ -145,37 +159,51 @@ bool UpdateRun::fetch(const TUpdateInfos& file, Placement place)
     return true;
 }
 
+// The download is written only through the file that was created for it, and put in place only while its name
+// still bears that file, so that no link planted at its name, before or during the download, leads anything outside.
 bool UpdateRun::fnDownloadFile(const TUpdateInfos& file, Placement place)
 {
-    const QString download = GS_EXE_PATH + DownloadName;
-    QFile::remove(download);
-    const auto tidy = qScopeGuard([&] {
-        QFile::remove(download);
-        emit progressed(0);
-    });
+    const auto resetBar = qScopeGuard([&] { emit progressed(0); });
     return guarded("fnDownloadFile " + file.dest_path, [&] {
-        platform::replaceFile(download, [&](QIODevice& target) { receive(file.src_path, target); });
-        place(download, file.full_path, *file.time());
+        const platform::ConfinedName download(GS_EXE_PATH, DownloadName);
+        download.remove();
+        const auto tidy = qScopeGuard([&] { download.remove(); });
+        const auto target = download.createNew();
+        receive(file, *target);
+        place({download, *target}, GS_EXE_PATH, relativePath(file), *file.time());
     });
 }
 
-void UpdateRun::receive(const QString& url, QIODevice& target)
+void UpdateRun::receive(const TUpdateInfos& file, QIODevice& target)
 {
+    const QString& url = file.src_path;
     const qint64 earlierBytes = m_byteTotal;
     try {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard(QGuiApplication::restoreOverrideCursor);
         // Only its status counts: a file whose address is refused is not fetched. It is as short as a manifest.
         platform::httpHead(url, m_timeouts.manifest, ManifestHeaders);
-        platform::httpDownload(url, target, m_timeouts.file, [&](qint64 received, std::optional<qint64>) {
-            m_byteTotal = earlierBytes + received;
-            emit progressed(double(received) / double(m_byteTotal));
-        });
+        platform::httpDownload(
+            url, target, m_timeouts.file,
+            [&](qint64 received, std::optional<qint64>) {
+                m_byteTotal = earlierBytes + received;
+                emit progressed(double(received) / double(m_byteTotal));
+            },
+            [&](const QString& contentType) { refuseStrayPage(contentType, file.dest_path); });
+    } catch (const platform::TargetFailed&) {
+        throw;
+    } catch (const StrayPage&) {
+        throw;
     } catch (const platform::IoError& error) {
         if (m_byteTotal == earlierBytes)
             emit addressFailed(error.what());
         throw;
     }
+}
+
+QString UpdateRun::relativePath(const TUpdateInfos& file)
+{
+    return file.full_path.mid(GS_EXE_PATH.size());
 }
 
 void UpdateRun::listAsFailed(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "platform/Http.h"
 #include "updater/Manifest.h"
+#include "updater/Placement.h"
 
 #include <QObject>
 #include <QString>
@@ -50,7 +51,8 @@ signals:
     void addressFailed(const QString& detail);
 
 private:
-    using Placement = void (*)(const QString& download, const QString& target, const QDateTime& time);
+    using Placement = void (*)(const Download& download, const QString& top, const QString& target,
+                               const QDateTime& time);
 
     void runPass(const QString& manifest, const std::function<void(const QString& text)>& walk);
     void updateAddressFile(const AddressEntry& entry);
@@ -60,7 +62,8 @@ private:
 
     bool fetch(const TUpdateInfos& file, Placement place);
     bool fnDownloadFile(const TUpdateInfos& file, Placement place);
-    void receive(const QString& url, QIODevice& target);
+    void receive(const TUpdateInfos& file, QIODevice& target);
+    static QString relativePath(const TUpdateInfos& file);
     void listAsFailed(const QString& path);
 
     UpdateTimeouts m_timeouts;

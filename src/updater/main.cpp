@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/text/Language.h"
 #include "platform/InstanceLock.h"
+#include "platform/System.h"
 #include "updater/Eupdater.h"
 #include "widgets/Theme.h"
 
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::failWritesPastFileSizeLimit();
     const QApplication application(argc, argv);
     const QFileInfo ownFile(QApplication::applicationFilePath());
     setEdition(EditionIndex::ThisBuild);

@@ -61,14 +61,17 @@ TEST(MapDocumentTest, OnlyTheTwoFormsOfAlertAreRead)
     EXPECT_FALSE(parseRiderAlert("L|7"));
 }
 
-TEST(MapDocumentTest, WaitingMinutesWrapEveryDay)
+TEST(MapDocumentTest, WaitingMinutesWrapEveryDayAndCountATimeAheadByItsDistance)
 {
-    const auto ago = [](int minutes) {
-        return platform::now().addSecs(-60 * minutes).toString("yyyy-MM-dd HH:mm:ss.zzz");
-    };
-    EXPECT_EQ(minutesSince(ago(25 * 60 + 5)), 65);
-    EXPECT_EQ(minutesSince(ago(12)), 12);
-    EXPECT_EQ(minutesSince(u""), 0);
+    const platform::ManualClock clock(QDateTime({2026, 3, 2}, {12, 30}));
+    for (const auto& [since, minutes] : {std::pair{"2026-03-01 11:25:00.000", 65},
+                                         {"2026-03-02 12:18:00.000", 12},
+                                         {"2026-03-02 12:30:30.000", 0},
+                                         {"2026-03-02 12:40:00.000", 10},
+                                         {"2026-03-02 12:40:59.999", 10},
+                                         {"2026-03-03 13:35:00.000", 65},
+                                         {"", 0}})
+        EXPECT_EQ(minutesSince(QString(since)), minutes) << since;
     EXPECT_EQ(amountText(u"12500"), "12,500");
     EXPECT_EQ(amountText(u"x"), "0");
 }

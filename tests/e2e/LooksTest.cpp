@@ -9,6 +9,7 @@
 #include "session/Settings.h"
 #include "support/Drivers.h"
 #include "support/ProgramTest.h"
+#include "widgets/BrowserView.h"
 #include "widgets/DateEdit.h"
 #include "widgets/grid/GridHeader.h"
 #include "widgets/grid/GridValueList.h"
@@ -33,9 +34,12 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -48,7 +52,8 @@ constexpr char ScreenVariable[] = "HULPLOR_LOOKS_SCREEN";
 /// maps and the menus of a rider's orders, a message box of each kind, the entry windows that a store's call opens with
 /// the caller's used addresses over them and the panels of the rail rolled out over the board, on an X server of the
 /// screen's size under a window manager, as a user would see them; at each step it looks at every shown window (see
-/// faultsOfShownWindows) and takes a picture of the whole screen.
+/// faultsOfShownWindows) and takes a picture of the whole screen. The walk falls into parts, each of which starts the
+/// program in a process and on an X server of its own, so that they run side by side.
 class LooksOnScreen : public ProgramTest {
 protected:
     /// Takes the picture and looks at the windows.
@@ -117,13 +122,25 @@ protected:
     }
 
     /// Lets the pages load in real time and the program's timers run on the test's clock after them: a map moves to
-    /// its riders only once it has loaded.
+    /// its riders only once it has loaded. Where no page is shown, the clock alone moves what the windows show.
     void settle()
     {
         for (int step = 0; step < 4; ++step) {
-            QTest::qWait(500);
+            QTest::qWait(showsPage() ? 500 : 50);
             pass(1s);
         }
+    }
+
+    /// Whether a shown window shows a web page.
+    static bool showsPage()
+    {
+        for (const QWidget* shown : QApplication::topLevelWidgets()) {
+            for (const BrowserView* view : shown->findChildren<BrowserView*>()) {
+                if (view->isVisible())
+                    return true;
+            }
+        }
+        return false;
     }
 
     /// Brings the tab page of that name to the front of its tab widget.
@@ -297,19 +314,6 @@ protected:
     /// The notice that popped up at the start, under the list of messages; it stands on top of all else, so it is
     /// closed before the pages.
     void lookAtArrivedNotice() { lookAtOpened("FRM_NOTICE_VIEW", "FRM_NOTICE_VIEW"); }
-
-    /// The windows that the back office opens: the staff page's editors, the goods' editors, the payment, the rider's
-    /// limits from a past order, the name of a group of addresses, the notice from the ticker and the month picker.
-    void walkBackOfficeWindows()
-    {
-        walkStaffWindows();
-        walkGoodsWindows();
-        walkSettlementWindows();
-        walkPastOrderWindows();
-        walkStoreInfoWindows();
-        walkNoticeWindows();
-        walkStatisticsWindows();
-    }
 
     void walkStaffWindows()
     {
@@ -562,26 +566,6 @@ protected:
         settings.writeString("CID", "USE", "1");
         settings.writeString("CID", "SERVER_IP", "127.0.0.1");
         settings.writeInt("CID", "Port", server.command("callerIdPort").toInt());
-    }
-
-    void lookAtOwnWindows()
-    {
-        lookAtMessageTargets();
-        lookAtOrderAlarm();
-        lookAtOpenedOrders();
-        addParcels();
-        lookAtParcels({"tbA3SameDay"}, "head");
-        lookAtCalls();
-        lookAtRegistration();
-        // The branch's user, in the same start.
-        submitLogin("branch");
-        ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
-        pass(3s);
-        if (QWidget* list = topLevel("FRM_MSGLIST"))
-            list->close();
-        putAwayNotices();
-        lookAtParcels({"tbA3SameDay", "tbHUBSameDay"}, "branch");
-        lookAtRiderMapMenus();
     }
 
     /// The rider control window of a branch user, whose orders its menu may change: the menu of a rider's orders with
@@ -884,12 +868,6 @@ protected:
     // The cards that a window brings to the front over its own controls: the used addresses of a caller and the
     // panels of the rail, rolled out over the pages.
 
-    void lookAtOverlays()
-    {
-        lookAtStoreCalls();
-        lookAtRailOverBoard();
-    }
-
     /// A call on a store's line opens the store's entry window, which offers the caller's used addresses.
     void lookAtStoreCalls()
     {
@@ -922,160 +900,278 @@ protected:
         }
     }
 
+    // The parts of the walk. Each starts the program anew and walks a few windows, so that the parts run side by side.
+
+    /// Starts the program with a question among the waiting messages and two notices, and logs in as the head office.
+    /// The list of waiting messages and the notice that pop up stand on top of all else and would hide the pages; the
+    /// walk of the pages looks at them, the others put them away.
+    void startAsHeadOffice(bool lookAtStart)
+    {
+        // A question whose text has a line break, as a server sends one: the message grids show it.
+        QStringList question(31);
+        for (const auto& [field, text] : std::initializer_list<std::pair<int, QString>>{
+                 {3, "2"},
+                 {4, "2003"},
+                 {5, "페이 송금 요청"},
+                 {6, "강남총판에서 50,000원 송금을 요청했습니다.\r\n동의하시겠습니까?"},
+                 {7, "Y"},
+                 {8, "동의"},
+                 {9, "N"},
+                 {10, "거절"},
+                 {18, "5"},
+                 {19, "B000001"}})
+            question[field] = text;
+        server.command("postMessage", {{"fields", QJsonArray::fromStringList(question)}});
+        postNotices();
+        prepareOwnWindows();
+        launch();
+        if (lookAtStart)
+            look("login");
+        submitLogin("head");
+        // The window as the program shows it, and not at the smallest size that the other tests give it.
+        ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
+        pass(3s);
+        QTest::qWait(1000);
+        QWidget* list = topLevel("FRM_MSGLIST");
+        ASSERT_TRUE(list && list->isVisible());
+        if (lookAtStart)
+            look("FRM_MSGLIST");
+        list->close();
+        pass(1s);
+        if (lookAtStart) {
+            lookAtArrivedNotice();
+        } else {
+            settle();
+            QWidget* notice = topLevel("FRM_NOTICE_VIEW");
+            ASSERT_TRUE(notice && notice->isVisible());
+            notice->close();
+            pass(1s);
+        }
+    }
+
+    /// The start, the rail and every top-bar page with each of its tabs.
+    void walkPages()
+    {
+        startAsHeadOffice(true);
+        look("home");
+        // Before any entry window is open, since the synchronisation waits for them to close.
+        lookAtProgress();
+
+        // The panels of the rail at the left, each rolled out and in again.
+        for (const QString panel : {"atStoreStatus", "CidHistoryPanel", "AdvToolPanel2"}) {
+            click(window(), panel + "Tab");
+            pass(1s);
+            look(panel);
+            click(window(), panel + "Tab");
+        }
+
+        const QString pages[] = {"cxButton3",         "cxButton5",        "cxButton14",
+                                 "btnMainTopProduct", "cxButton7",        "btnMainTopCalculate",
+                                 "btnMainTopWorker",  "btnMainTopMyInfo", "btnMainTopStatistic"};
+        for (const QString& button : pages) {
+            click(window(), button);
+            pass(1s);
+            search(*window().pages().currentWidget());
+            look(pageInFront());
+            walkTabs(*window().pages().currentWidget(), pageInFront());
+        }
+        EXPECT_THAT(boxes.take(), testing::IsEmpty());
+    }
+
+    /// The entry windows with their tabs, the box that asks for one and the one that they hold off, the orders that
+    /// the board opens in them and the calls of stores that open them.
+    void walkEntries()
+    {
+        startAsHeadOffice(false);
+        boxes.duringNext([this](QDialog&) { look("order-kind"); });
+        for (const auto& [kind, caption] : {std::pair{"delivery", "배달"}, std::pair{"quick", "퀵/화물/콜밴"}}) {
+            boxes.answer(caption);
+            click(window(), "cxButton1");
+            pass(1s);
+            look(QString("entry-") + kind);
+            walkTabs(*window().pages().currentWidget(), QString("entry-") + kind);
+            lookAtPhrases(kind);
+            if (kind == std::string_view("delivery")) {
+                // The menu board, where the user's settings open it as a window of its own.
+                session::setOption(USER_SET.MenuPopup, "Y");
+                child<QTabWidget>(shownEntry(), "cxPageControl1")->setCurrentIndex(0);
+                showTab(shownEntry(), "menuSheet");
+                lookAtMenuBoardKeypad();
+                session::setOption(USER_SET.MenuPopup, "N");
+            }
+        }
+        lookAtBox("box-info", "접수창을 모두 닫은 뒤 동기화 하세요.", [this] { click(window(), "btnMainTopRefresh"); });
+        EXPECT_THAT(boxes.take(), testing::ElementsAre("접수창을 선택하세요.", "접수창을 선택하세요.",
+                                                       "접수창을 모두 닫은 뒤 동기화 하세요."));
+        lookAtOpenedOrders();
+        lookAtStoreCalls();
+    }
+
+    /// The board's row menu and the windows that it opens, the settings of the groups, the two control maps, and the
+    /// windows that the message panel, an app's order, the parcels and a rider's call open over the board.
+    void walkBoardWindows()
+    {
+        startAsHeadOffice(false);
+        // The board's row menu, and the rider picker and the message window that it opens; the settings of the groups.
+        click(window(), "cxButton5");
+        const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+        pass(3s);
+        QWidget& board = *child(window(), "FRM_ORD");
+        GridDriver orders(board, "CTV_MAIN");
+        auto* menu = child<QMenu>(board, "PPM_LIST");
+        orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
+        look("row-menu");
+        menu->close();
+        trigger(*menu, "배송원배차");
+        lookAtWindow("FRM_ORD_WORK");
+        orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
+        menu->close();
+        trigger(*menu, "NEtcSubInputMsg");
+        lookAtWindow("FRM_SEND_MSG");
+        // The settings wait for their answer, so they are looked at from inside.
+        QTimer::singleShot(0, [this] { lookAtWindow("FRM_DVRY_SET"); });
+        click(board, "btnDvryGrpSet");
+
+        lookAtControlMap("2");
+        lookAtControlMap("1");
+        EXPECT_THAT(boxes.take(), testing::IsEmpty());
+        lookAtRailOverBoard();
+        lookAtMessageTargets();
+        lookAtOrderAlarm();
+        addParcels();
+        lookAtParcels({"tbA3SameDay"}, "head");
+        lookAtCalls();
+    }
+
+    /// The detail of a rider's performance and the windows of the staff page. This edition offers the editor of a
+    /// person nowhere.
+    void walkStaff()
+    {
+        startAsHeadOffice(false);
+        QWidget& grades = showPageTab("btnMainTopWorker", "CTS_PEOPLE1", "CBT_SEARCH1");
+        GridDriver(grades, "CTV_GRADE").doubleClick(0, "CTV_GRADEColumn2");
+        lookAtWindow("FRM_PPL_DETAIL_GRADE");
+        walkStaffWindows();
+        EXPECT_THAT(boxes.take(), testing::ElementsAre("전화번호 길이가 너무 깁니다."));
+    }
+
+    /// The windows of the store information, the goods, the settlement, the past orders, the notices and the
+    /// statistics.
+    void walkBackOffice()
+    {
+        startAsHeadOffice(false);
+        // The store information's window of frequent address names and the editor of a block.
+        click(window(), "btnMainTopMyInfo");
+        pass(1s);
+        QWidget& stores = *window().pages().currentWidget();
+        showTab(stores, "tsSystemNames");
+        click(stores, "cxButton5");
+        lookAtWindow("FRM_WORD_ADDR");
+        showTab(stores, "tbBlockAdmin");
+        click(stores, "btnBlockAdd");
+        lookAtWindow("FRM_STORE_BLOCK");
+
+        walkGoodsWindows();
+        walkSettlementWindows();
+        walkPastOrderWindows();
+        walkStoreInfoWindows();
+        walkNoticeWindows();
+        walkStatisticsWindows();
+        EXPECT_THAT(boxes.take(), testing::IsEmpty());
+    }
+
+    /// A newcomer's registration, and a branch's user with the parcels at its hub and the menus of the rider map.
+    void walkBranch()
+    {
+        startAsHeadOffice(false);
+        addParcels();
+        lookAtRegistration();
+        // The branch's user, in the same start.
+        submitLogin("branch");
+        ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
+        pass(3s);
+        if (QWidget* list = topLevel("FRM_MSGLIST"))
+            list->close();
+        putAwayNotices();
+        lookAtParcels({"tbA3SameDay", "tbHUBSameDay"}, "branch");
+        lookAtRiderMapMenus();
+    }
+
+    /// Fails for every fault that the looks found.
+    void expectNoFaults() const
+    {
+        const QStringList found(faults.begin(), faults.end());
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n" << found.join('\n').toStdString();
+    }
+
     std::set<QTabWidget*> walked;
     std::set<QString> faults;
 };
 
-/// The walk itself. It exists only in the process that LooksTest starts for it on a display of the screen's size, so
-/// a plain run of the tests neither lists nor runs it.
-class ScreenWalk : public LooksOnScreen {
+/// One part of the walk. It exists only in the process that LooksTest starts for it on a display of the screen's size,
+/// so a plain run of the tests neither lists nor runs it.
+class PartWalk : public LooksOnScreen {
 public:
-    void TestBody() override;
+    using Part = void (LooksOnScreen::*)();
+    explicit PartWalk(Part part)
+        : m_part(part)
+    {
+    }
+
+    void TestBody() override
+    {
+        (this->*m_part)();
+        expectNoFaults();
+    }
+
+    /// The parts by the names of their tests.
+    static const std::map<std::string, Part>& parts()
+    {
+        static const std::map<std::string, Part> all{{"Pages", &PartWalk::walkPages},
+                                                     {"Entries", &PartWalk::walkEntries},
+                                                     {"BoardWindows", &PartWalk::walkBoardWindows},
+                                                     {"Staff", &PartWalk::walkStaff},
+                                                     {"BackOffice", &PartWalk::walkBackOffice},
+                                                     {"Branch", &PartWalk::walkBranch}};
+        return all;
+    }
+
+private:
+    Part m_part;
 };
 
-[[maybe_unused]] const bool screenWalkRegistered = registerWalk<ScreenWalk>(
-    ScreenVariable, "LooksOnScreen", "EveryWindowFitsTheScreenAndShowsItsTextsWhole", __FILE__, __LINE__);
-
-void ScreenWalk::TestBody()
-{
-    // A question whose text has a line break, as a server sends one: the message grids show it.
-    QStringList question(31);
-    for (const auto& [field, text] : std::initializer_list<std::pair<int, QString>>{
-             {3, "2"},
-             {4, "2003"},
-             {5, "페이 송금 요청"},
-             {6, "강남총판에서 50,000원 송금을 요청했습니다.\r\n동의하시겠습니까?"},
-             {7, "Y"},
-             {8, "동의"},
-             {9, "N"},
-             {10, "거절"},
-             {18, "5"},
-             {19, "B000001"}})
-        question[field] = text;
-    server.command("postMessage", {{"fields", QJsonArray::fromStringList(question)}});
-    postNotices();
-    prepareOwnWindows();
-    launch();
-    look("login");
-    submitLogin("head");
-    // The window as the program shows it, and not at the smallest size that the other tests give it.
-    ASSERT_TRUE(QTest::qWaitFor([] { return GB_INIT_DONE; }, 60'000));
-    pass(3s);
-    QTest::qWait(1000);
-    // The list of waiting messages stands on top of all else and would hide the pages; it and the main window's grid
-    // of messages show the question that has a line break.
-    QWidget* list = topLevel("FRM_MSGLIST");
-    ASSERT_TRUE(list && list->isVisible());
-    look("FRM_MSGLIST");
-    list->close();
-    pass(1s);
-    lookAtArrivedNotice();
-    look("home");
-    // Before any entry window is open, since the synchronisation waits for them to close.
-    lookAtProgress();
-
-    // The panels of the rail at the left, each rolled out and in again.
-    for (const QString panel : {"atStoreStatus", "CidHistoryPanel", "AdvToolPanel2"}) {
-        click(window(), panel + "Tab");
-        pass(1s);
-        look(panel);
-        click(window(), panel + "Tab");
+[[maybe_unused]] const bool partWalksRegistered = [] {
+    for (const auto& [name, part] : PartWalk::parts()) {
+        registerWalk(ScreenVariable, "LooksOnScreen", name.c_str(), __FILE__, __LINE__,
+                     [part] { return new PartWalk(part); });
     }
+    return true;
+}();
 
-    const QString pages[] = {"cxButton3",         "cxButton5",        "cxButton14",
-                             "btnMainTopProduct", "cxButton7",        "btnMainTopCalculate",
-                             "btnMainTopWorker",  "btnMainTopMyInfo", "btnMainTopStatistic"};
-    for (const QString& button : pages) {
-        click(window(), button);
-        pass(1s);
-        search(*window().pages().currentWidget());
-        look(pageInFront());
-        walkTabs(*window().pages().currentWidget(), pageInFront());
-    }
-
-    boxes.duringNext([this](QDialog&) { look("order-kind"); });
-    for (const auto& [kind, caption] : {std::pair{"delivery", "배달"}, std::pair{"quick", "퀵/화물/콜밴"}}) {
-        boxes.answer(caption);
-        click(window(), "cxButton1");
-        pass(1s);
-        look(QString("entry-") + kind);
-        walkTabs(*window().pages().currentWidget(), QString("entry-") + kind);
-        lookAtPhrases(kind);
-        if (kind == std::string_view("delivery")) {
-            // The menu board, where the user's settings open it as a window of its own.
-            session::setOption(USER_SET.MenuPopup, "Y");
-            child<QTabWidget>(shownEntry(), "cxPageControl1")->setCurrentIndex(0);
-            showTab(shownEntry(), "menuSheet");
-            lookAtMenuBoardKeypad();
-            session::setOption(USER_SET.MenuPopup, "N");
-        }
-    }
-    lookAtBox("box-info", "접수창을 모두 닫은 뒤 동기화 하세요.", [this] { click(window(), "btnMainTopRefresh"); });
-
-    // The board's row menu, and the rider picker and the message window that it opens; the settings of the groups.
-    click(window(), "cxButton5");
-    const QString order = server.command("addOrder", {{"status", 2001}}).toString();
-    pass(3s);
-    QWidget& board = *child(window(), "FRM_ORD");
-    GridDriver orders(board, "CTV_MAIN");
-    auto* menu = child<QMenu>(board, "PPM_LIST");
-    orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
-    look("row-menu");
-    menu->close();
-    trigger(*menu, "배송원배차");
-    lookAtWindow("FRM_ORD_WORK");
-    orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
-    menu->close();
-    trigger(*menu, "NEtcSubInputMsg");
-    lookAtWindow("FRM_SEND_MSG");
-    // The settings wait for their answer, so they are looked at from inside.
-    QTimer::singleShot(0, [this] { lookAtWindow("FRM_DVRY_SET"); });
-    click(board, "btnDvryGrpSet");
-
-    // The detail of a rider's performance. This edition offers the editor of a person nowhere.
-    click(window(), "btnMainTopWorker");
-    pass(1s);
-    QWidget& staff = *window().pages().currentWidget();
-    showTab(staff, "CTS_PEOPLE1");
-    click(staff, "CBT_SEARCH1");
-    pass(1s);
-    GridDriver(staff, "CTV_GRADE").doubleClick(0, "CTV_GRADEColumn2");
-    lookAtWindow("FRM_PPL_DETAIL_GRADE");
-
-    // The store information's window of frequent address names and the editor of a block.
-    click(window(), "btnMainTopMyInfo");
-    pass(1s);
-    QWidget& stores = *window().pages().currentWidget();
-    showTab(stores, "tsSystemNames");
-    click(stores, "cxButton5");
-    lookAtWindow("FRM_WORD_ADDR");
-    showTab(stores, "tbBlockAdmin");
-    click(stores, "btnBlockAdd");
-    lookAtWindow("FRM_STORE_BLOCK");
-
-    walkBackOfficeWindows();
-
-    lookAtControlMap("2");
-    lookAtControlMap("1");
-    EXPECT_THAT(boxes.take(),
-                testing::ElementsAre("접수창을 선택하세요.", "접수창을 선택하세요.",
-                                     "접수창을 모두 닫은 뒤 동기화 하세요.", "전화번호 길이가 너무 깁니다."));
-    lookAtOverlays();
-    lookAtOwnWindows();
-    QStringList found(faults.begin(), faults.end());
-    EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n" << found.join('\n').toStdString();
-}
-
-/// Runs the walk in a process of its own on an X server of the size, under a window manager, since a program picks its
-/// display once. The pictures land in the folder "looks" of the build unless HULPLOR_SCREENSHOTS names another.
-class LooksTest : public testing::TestWithParam<QSize> {};
+/// Runs each part of the walk in a process of its own on an X server of the size, under a window manager, since a
+/// program picks its display once. The pictures land in the folder "looks" of the build unless HULPLOR_SCREENSHOTS
+/// names another.
+class LooksTest : public testing::TestWithParam<std::tuple<std::string, QSize>> {};
 
 TEST_P(LooksTest, EveryWindowFitsTheScreenAndShowsItsTextsWhole)
 {
-    walkOnScreen(GetParam(), ScreenVariable, "LooksOnScreen.EveryWindowFitsTheScreenAndShowsItsTextsWhole");
+    const auto& [part, screen] = GetParam();
+    walkOnScreen(screen, ScreenVariable, QString::fromStdString("LooksOnScreen." + part));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LooksTest, testing::Values(QSize(1200, 768), QSize(1920, 1080)),
-                         [](const auto& info) { return "At" + std::to_string(info.param.width()); });
+std::vector<std::string> partNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, part] : PartWalk::parts())
+        names.push_back(name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LooksTest,
+                         testing::Combine(testing::ValuesIn(partNames()),
+                                          testing::Values(QSize(1200, 768), QSize(1920, 1080))),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "At" + std::to_string(std::get<1>(info.param).width());
+                         });
 
 } // namespace

@@ -4,13 +4,17 @@
 #include "mainwindow/storestatus/StoreStatus.h"
 #include "orderboard/ORDU.h"
 #include "orderboard/sync/PollingLoop.h"
+#include "platform/Files.h"
 #include "session/Progress.h"
 #include "support/ProgramTest.h"
 #include "widgets/BrowserView.h"
 
 #include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -200,6 +204,27 @@ TEST_F(MainWindowTest, TheAdministrationIsEnteredByAPostThatLeavesNoFile)
 
     pass(30s);
     EXPECT_FALSE(QFile::exists(opened.first()));
+}
+
+TEST_F(MainWindowTest, TheAdministrationSaysWhenNoBrowserTakesItsPage)
+{
+    start("branch");
+    // A machine without a browser: nothing takes the page, neither a handler nor a program on the path.
+    QDesktopServices::unsetUrlHandler("file");
+    const QTemporaryDir nothing;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", nothing.path().toUtf8());
+    const QByteArray browser = qgetenv("BROWSER");
+    qunsetenv("BROWSER");
+    click(window(), "btnMainTopAdmin");
+    qputenv("PATH", path);
+    if (!browser.isEmpty())
+        qputenv("BROWSER", browser);
+
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("관리자웹을 열지 못했습니다.\r\n기본 웹 브라우저가 설치되어 있는지 확인하세요."));
+    // The page that holds the password is gone at once.
+    EXPECT_THAT(QDir(platform::runtimeFilePath({})).entryList({"admin-*"}, QDir::Files), IsEmpty());
 }
 
 TEST_F(MainWindowTest, RemoteSupportSaysWhenItCannotBeInstalled)

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -31,6 +32,9 @@ ScriptedReply receiptReply()
             .rows2 = {{"G1", "가나다라마바사아자차카타", "2", "9", "14000", "2", "", "", "1000", "", "", "5"}},
             .rows3 = {{"5", "A1", "무", "500", "2"}}};
 }
+
+/// The printer, the order text and the printer's number in the printers' log lines.
+const QString Job = "[0]:1|역삼동 1|3|황금치킨 도곡점,PRT_NUM:0,TCP:127.0.0.1";
 
 class PrintingTest : public ProgramTest {
 protected:
@@ -72,6 +76,16 @@ protected:
         for (const int code : {0x00, 0x01, 0x05, 0x10, 0x11})
             text.replace(QChar(code), QString::number(code, 16));
         return text;
+    }
+
+    /// The printers' log lines, with each refused connect's text as "<error>" and the order text's separators as "|".
+    QStringList printerLog() const
+    {
+        static const QRegularExpression error(R"(^(PRT_ERR\[CNT:\d\]:)Cannot connect to 127\.0\.0\.1:\d+: [^[]+ )");
+        QStringList lines = installation.log().filter("PRT");
+        for (QString& line : lines)
+            line.replace(error, "\\1<error> ").replace(u'\x02', u'|');
+        return lines;
     }
 
     /// Also leaves the page among the screenshots.
@@ -220,25 +234,46 @@ TEST_F(PrintingTest, NewOrderPrintsByItselfAndAgainByTheTopButton)
     EXPECT_EQ(received(), automatic);
 }
 
-TEST_F(PrintingTest, PrinterThatWasOffPrintsWhenItIsBack)
+TEST_F(PrintingTest, NetworkPrinterThatRefusesIsTriedAgainHalfASecondLater)
+{
+    const quint16 port = network.serverPort();
+    network.close();
+    int waits = 0;
+    // The printer takes the line while the second refused attempt waits.
+    clock.onSleep([&](std::chrono::milliseconds duration) {
+        if (duration == 500ms && ++waits == 2) {
+            ASSERT_TRUE(network.listen(QHostAddress::LocalHost, port));
+        }
+    });
+    const QDateTime before = platform::now();
+    printScripted("1000");
+    EXPECT_EQ(before.msecsTo(platform::now()), 1100) << "Two waits of 500 ms and 100 ms after the connect";
+    EXPECT_THAT(received(), HasText("VesTo 고객용 (17-2)"));
+    EXPECT_THAT(printerLog(),
+                ElementsAre("PRT_ERR[CNT:0]:<error> " + Job, "PRT_ERR[CNT:1]:<error> " + Job, "PRT" + Job));
+
+    const QDateTime connected = platform::now();
+    printScripted("1000");
+    EXPECT_THAT(received(), HasText("VesTo 고객용 (17-2)"));
+    EXPECT_EQ(connected.msecsTo(platform::now()), 0) << "A printer that is connected is written at once.";
+}
+
+TEST_F(PrintingTest, NetworkPrinterThatStaysOffIsTriedFiveTimesAndPrintsWhenItIsBack)
 {
     const quint16 port = network.serverPort();
     network.close();
     const QDateTime before = platform::now();
     printScripted("1000");
-    // One attempt, without the waits between attempts that would hold the board up.
-    EXPECT_THAT(installation.log(), Contains(HasText("PRT_ERR[CNT:0]:")));
-    EXPECT_THAT(installation.log(), Not(Contains(HasText("PRT_ERR[CNT:1]:"))));
-    EXPECT_LT(before.msecsTo(platform::now()), 500);
+    EXPECT_EQ(before.msecsTo(platform::now()), 2500);
+    EXPECT_THAT(printerLog(), ElementsAre("PRT_ERR[CNT:0]:<error> " + Job, "PRT_ERR[CNT:1]:<error> " + Job,
+                                          "PRT_ERR[CNT:2]:<error> " + Job, "PRT_ERR[CNT:3]:<error> " + Job,
+                                          "PRT_ERR[CNT:4]:<error> " + Job));
+
     ASSERT_TRUE(network.listen(QHostAddress::LocalHost, port));
     const QDateTime back = platform::now();
     printScripted("1000");
     EXPECT_THAT(received(), HasText("VesTo 고객용 (17-2)"));
     EXPECT_EQ(back.msecsTo(platform::now()), 100) << "A new connection is given a moment before it is written.";
-    const QDateTime connected = platform::now();
-    printScripted("1000");
-    EXPECT_THAT(received(), HasText("VesTo 고객용 (17-2)"));
-    EXPECT_EQ(connected.msecsTo(platform::now()), 0) << "A printer that is connected is written at once.";
 }
 
 TEST_F(PrintingTest, SerialPrinterGetsTheDocument)

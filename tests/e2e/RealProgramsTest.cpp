@@ -28,7 +28,7 @@ public:
         // Two events in a row that are alike are told as one, so the closes stand between the opens.
         inotify_add_watch(m_queue, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE);
     }
-    ~Opens() { close(m_queue); }
+    ~Opens() { close_range(unsigned(m_queue), unsigned(m_queue), 0); } // the browser library has a close of its own
     Q_DISABLE_COPY_MOVE(Opens)
 
     int count()

@@ -13,13 +13,21 @@
 /// calling test fails when that test fails or never ran, and is skipped where no X server is installed.
 void walkOnScreen(QSize screen, const char* variable, const QString& test);
 
-/// Registers the walk `Walk` as "suite.name" in the process that walkOnScreen() starts for it, and nowhere else; call
-/// it once while the program starts.
-template <typename Walk>
-bool registerWalk(const char* variable, const char* suite, const char* name, const char* file, int line)
+/// Registers the walk that the factory makes as "suite.name" in the process that walkOnScreen() starts for it, and
+/// nowhere else; call it once for each walk while the program starts.
+template <typename Factory>
+bool registerWalk(const char* variable, const char* suite, const char* name, const char* file, int line,
+                  Factory factory)
 {
     if (qEnvironmentVariableIsEmpty(variable))
         return false;
-    testing::RegisterTest(suite, name, nullptr, nullptr, file, line, []() -> testing::Test* { return new Walk; });
+    testing::RegisterTest(suite, name, nullptr, nullptr, file, line,
+                          [factory]() -> testing::Test* { return factory(); });
     return true;
+}
+
+template <typename Walk>
+bool registerWalk(const char* variable, const char* suite, const char* name, const char* file, int line)
+{
+    return registerWalk(variable, suite, name, file, line, [] { return new Walk; });
 }

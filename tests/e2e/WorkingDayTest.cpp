@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -80,6 +81,12 @@ protected:
     {
         client.setProcessChannelMode(QProcess::ForwardedChannels);
         client.setWorkingDirectory(installation.folder());
+        // A machine without a browser, whatever this one has: the client finds no program to open a page with.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", noPrograms.path());
+        environment.remove("BROWSER");
+        environment.remove("DEFAULT_BROWSER");
+        client.setProcessEnvironment(environment);
         client.start(installation.path("HULPLOR"), {});
         if (RealDesktop::focusWindow("로그인").isEmpty())
             return {};
@@ -146,6 +153,7 @@ protected:
     }
 
     std::optional<RealDesktop> desktop;
+    const QTemporaryDir noPrograms;
     QFile terminal;
     QTcpServer printer;
     QProcess client;
@@ -164,6 +172,13 @@ TEST_F(WorkingDayTest, EveryTopBarPageOpensAndTheProgramEndsWithWindowsOpen)
             RealDesktop::keys({"Return"});
             QTest::qWait(1000);
             RealDesktop::screenshot(name + "-delivery");
+        }
+        if (TopBar[index].first == "관리자웹") {
+            // With no browser to open the page in, a box says so over the main window, of the same title.
+            EXPECT_FALSE(RealDesktop::focusWindow("^우르센$", 2).isEmpty());
+            RealDesktop::screenshot(name + "-no-browser");
+            RealDesktop::keys({"Return"});
+            EXPECT_TRUE(QTest::qWaitFor([] { return RealDesktop::windows("^우르센$").size() == 1; }, PatienceMs));
         }
     }
     EXPECT_THAT(RealDesktop::windows("배송원관제"), testing::SizeIs(1));

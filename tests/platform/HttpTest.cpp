@@ -214,7 +214,7 @@ TEST(Http, RunningOutOfMemoryFailsTheCallAlone)
                 failsWith("Out of memory for the reply of " + addressOf(peer).toStdString() + "picture"));
 }
 
-TEST(Http, ADownloadIsWholeOnlyWhenItsEndWasMarked)
+TEST(Http, ADownloadIsWholeOnlyWhenItIsA200WhoseEndWasMarked)
 {
     const std::pair<QByteArray, std::string> cases[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nabc", ""},
@@ -222,6 +222,8 @@ TEST(Http, ADownloadIsWholeOnlyWhenItsEndWasMarked)
         {"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nabc", "no length"},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n", "transfer closed"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nabc", "1 bytes remaining"},
+        {"HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-2/9\r\nContent-Length: 3\r\n\r\nabc", "206"},
+        {"HTTP/1.1 204 No Content\r\n\r\n", "204"},
     };
     for (const auto& [reply, words] : cases) {
         const ScriptedPeer peer({answer(reply)});

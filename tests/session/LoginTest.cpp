@@ -9,6 +9,7 @@
 using namespace session;
 using testing::_;
 using testing::ElementsAre;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -100,6 +101,47 @@ TEST_F(Login, TheClockCorrectionIsTheServersTimeInUtc)
     EXPECT_EQ(clockCorrection("20240101030000123"), QDateTime({2023, 12, 31}, {18, 0}, Qt::UTC));
     EXPECT_FALSE(clockCorrection("20260302123000"));
     EXPECT_FALSE(clockCorrection(""));
+}
+
+TEST_F(Login, TheProgramKeepsToTheServersTimeWithoutSettingTheClock)
+{
+    const auto presentAfterLoginAt = [&](const QString& serverTime) {
+        attemptWith({.rows1 = {{"1", "이름", "7000", "H1", "", "", "", "", "", "", serverTime}}});
+        return platform::now();
+    };
+    clock.advance(250ms);
+
+    EXPECT_EQ(presentAfterLoginAt("20260302124000"), QDateTime({2026, 3, 2}, {12, 40, 0, 250}));
+    EXPECT_EQ(presentAfterLoginAt("20260302124000"), QDateTime({2026, 3, 2}, {12, 40, 0, 250}));
+    EXPECT_EQ(presentAfterLoginAt("20260302122000123"), QDateTime({2026, 3, 2}, {12, 20, 0, 250}));
+    EXPECT_EQ(presentAfterLoginAt("20260303000500"), QDateTime({2026, 3, 3}, {0, 5, 0, 250}));
+    EXPECT_EQ(presentAfterLoginAt("2026030x000500"), QDateTime({2026, 3, 3}, {0, 5, 0, 250}));
+    EXPECT_EQ(platform::systemNow(), QDateTime({2026, 3, 2}, {12, 30, 0, 250}));
+    clock.advance(1s);
+    EXPECT_EQ(platform::now(), QDateTime({2026, 3, 3}, {0, 5, 1, 250}));
+    EXPECT_THAT(systemClock.takeSettings(), ElementsAre());
+
+    resetSession();
+    EXPECT_EQ(platform::now(), QDateTime({2026, 3, 2}, {12, 30, 1, 250}));
+}
+
+TEST_F(Login, SetClockSetsTheSystemsClockInUtcAndKeepsToTheServerWhenRefused)
+{
+    DEPLOYMENT.setClock = true;
+    const auto logInAt = [&](const QString& serverTime) {
+        attemptWith({.rows1 = {{"1", "이름", "7000", "H1", "", "", "", "", "", "", serverTime}}});
+    };
+
+    logInAt("20240301073000");
+    EXPECT_THAT(systemClock.takeSettings(), ElementsAre(QDateTime({2024, 2, 29}, {22, 30}, Qt::UTC)));
+    EXPECT_EQ(platform::now(), TestStart) << "The system's clock is the server's now";
+    logInAt("20260302123000");
+    EXPECT_THAT(systemClock.takeSettings(), ElementsAre());
+
+    systemClock.setAccepted(false);
+    logInAt("20240101030000");
+    EXPECT_THAT(systemClock.takeSettings(), ElementsAre(QDateTime({2023, 12, 31}, {18, 0}, Qt::UTC)));
+    EXPECT_EQ(platform::now(), QDateTime({2024, 1, 1}, {3, 0}));
 }
 
 using WebAddresses = SessionTest;

@@ -8,8 +8,9 @@
 #include "core/ugnl.h"
 #include "widgets/Theme.h"
 
-ClientTest::ClientTest(const standin::AgencySize& size)
-    : server({.size = size, .time = TestStart})
+ClientTest::ClientTest(const standin::AgencySize& size, std::chrono::seconds serverAhead)
+    : serverAhead(serverAhead)
+    , server({.size = size, .time = TestStart.addSecs(serverAhead.count())})
 {
     // Each test starts as the program does, whatever the tests before it in this process left.
     USER_INFO = {};
@@ -48,6 +49,6 @@ void ClientTest::connectToServer()
 
 void ClientTest::advance(std::chrono::milliseconds duration)
 {
-    server.setTime(platform::now().addMSecs(duration.count()));
+    server.setTime(platform::systemNow().addMSecs((serverAhead + duration).count()));
     clock.advance(duration);
 }

@@ -15,7 +15,8 @@ inline const QDateTime TestStart(QDate(2026, 3, 2), QTime(12, 30));
 /// someone to answer the message boxes.
 class ClientTest : public testing::Test {
 protected:
-    explicit ClientTest(const standin::AgencySize& size = {});
+    /// The server's clock runs `serverAhead` ahead of this computer's (behind it when negative).
+    explicit ClientTest(const standin::AgencySize& size = {}, std::chrono::seconds serverAhead = {});
     ~ClientTest() override;
 
     /// Opens the persistent connection without a login.
@@ -24,7 +25,11 @@ protected:
     /// Moves the server's clock on, then the client's, whose timers fire on the way.
     void advance(std::chrono::milliseconds duration);
 
+    const std::chrono::seconds serverAhead;
+
     platform::ManualClock clock{TestStart};
+    /// No test sets this computer's clock.
+    platform::SystemClockRecorder systemClock;
     StandIn server;
     ScratchInstallation installation{server};
     MessageBoxes boxes;

@@ -7,8 +7,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-ProgramTest::ProgramTest(const standin::AgencySize& size)
-    : SessionTest(size)
+ProgramTest::ProgramTest(const standin::AgencySize& size, std::chrono::seconds serverAhead)
+    : SessionTest(size, serverAhead)
 {
     platform::replaceFile(installation.path("HULPLOR"), QByteArray());
     platform::setModificationTime(installation.path("HULPLOR"), ProgramBuilt);

@@ -17,7 +17,7 @@ inline const QDateTime ProgramBuilt(QDate(2026, 2, 27), QTime(18, 5, 42));
 class ProgramTest : public SessionTest {
 protected:
     /// Puts a program file of the time ProgramBuilt in the installation, where the program is said to run from.
-    explicit ProgramTest(const standin::AgencySize& size = {});
+    explicit ProgramTest(const standin::AgencySize& size = {}, std::chrono::seconds serverAhead = {});
     ~ProgramTest() override;
 
     /// Starts the program, which then waits in its login dialog.

@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-SessionTest::SessionTest(const standin::AgencySize& size)
-    : ClientTest(size)
+SessionTest::SessionTest(const standin::AgencySize& size, std::chrono::seconds serverAhead)
+    : ClientTest(size, serverAhead)
 {
     session::resetSession();
     installation.addAddressFiles();

@@ -9,7 +9,7 @@
 /// What every window stands on: default options, address files, and after logIn() the session's reference data.
 class SessionTest : public ClientTest {
 protected:
-    explicit SessionTest(const standin::AgencySize& size = {});
+    explicit SessionTest(const standin::AgencySize& size = {}, std::chrono::seconds serverAhead = {});
 
     /// The real login and reference load, without windows. Their requests and the login sound are forgotten afterwards.
     /// The stand-in's users are listed in tools/standin/agency/SeedOrganisation.cpp.

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QJsonObject>
 
+/// The content type that the update server gives its files.
+inline const QByteArray FileType = "application/octet-stream";
+
 /// An installation and its update server.
 class UpdateFixture : public ClientTest {
 protected:

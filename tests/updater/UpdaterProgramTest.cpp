@@ -117,11 +117,13 @@ TEST_F(UpdaterProgramTest, AHostileServerCostsBoundedTimeAndMemoryAndNoWholeFile
     server.faultHttp("/update/KEP_COMMON_INFO.xml", {.trickle = 1});
     for (const char* name : {"ended", "crawling", "chunked"})
         install(name);
-    server.scriptHttp(publish("ended", {{"manifest", "common"}}), {.body = "new", .headers = {{"Content-Length", ""}}});
+    server.scriptHttp(publish("ended", {{"manifest", "common"}}),
+                      {.contentType = FileType, .body = "new", .headers = {{"Content-Length", ""}}});
     server.faultHttp(publish("crawling", {{"manifest", "common"}, {"content", QString(200'000, 'n')}}), {.trickle = 1});
-    server.scriptHttp(
-        publish("chunked", {{"manifest", "common"}}),
-        {.body = "3\r\nnew\r\n0\r\n\r\n", .headers = {{"Content-Length", ""}, {"Transfer-Encoding", "chunked"}}});
+    server.scriptHttp(publish("chunked", {{"manifest", "common"}}),
+                      {.contentType = FileType,
+                       .body = "3\r\nnew\r\n0\r\n\r\n",
+                       .headers = {{"Content-Length", ""}, {"Transfer-Encoding", "chunked"}}});
     // Its own new copy holds it at the end, while its old file must still be there to start.
     server.faultHttp(publish("UpdaterHULPLOR", {{"content", "the new copy"}}), {.stallAfter = 5});
     QElapsedTimer clock;

@@ -1,5 +1,6 @@
 #include "updater/Eupdater.h"
 
+#include "platform/ConfinedName.h"
 #include "support/Screenshot.h"
 #include "updater/Placement.h"
 #include "updater/UUpdateCommon.h"
@@ -15,16 +16,27 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
+const updater::UpdateTimeouts ShortTimeouts{.manifest = {.read = 2s, .whole = 1s},
+                                            .file = {.read = 2s, .floor = {{.bytesPerSecond = 4096, .during = 1s}}}};
+
 class UpdaterWindowTest : public UpdateFixture {
 protected:
-    void run(const QString& ownFileName = "UpdaterHULPLOR")
+    /// `duringDownload` is called with the file's name once the first bytes of each file have arrived.
+    void run(const QString& ownFileName = "UpdaterHULPLOR", updater::UpdateTimeouts timeouts = ShortTimeouts,
+             const std::function<void(const QString& name)>& duringDownload = {})
     {
-        window = std::make_unique<TfrmUpdater>(
-            updater::UpdateTimeouts{.manifest = {.read = 2s, .whole = 1s},
-                                    .file = {.read = 2s, .floor = {{.bytesPerSecond = 4096, .during = 1s}}}});
+        window = std::make_unique<TfrmUpdater>(timeouts);
+        if (duringDownload) {
+            QObject::connect(window->findChild<QProgressBar*>("imgSBar"), &QProgressBar::valueChanged, [=, this] {
+                const QString status = window->findChild<QLabel*>("lblStatus")->text();
+                if (status.endsWith("] Downing...") && std::exchange(lastActedOn, status) != status)
+                    duringDownload(status.mid(1, status.size() - 13));
+            });
+        }
         window->FormCreate(ownFileName);
     }
 
@@ -48,6 +60,7 @@ protected:
     }
 
     std::unique_ptr<TfrmUpdater> window;
+    QString lastActedOn;
 };
 
 TEST_F(UpdaterWindowTest, FetchesWhatChangedOnceAndStartsTheLastProgram)
@@ -88,6 +101,7 @@ TEST_F(UpdaterWindowTest, KeepsOnlyTheAddressFilesOfItsAreas)
     publishAddresses("all", 0);
     publishAddresses("kept", 17, "R");
     publishAddresses("dropped", 5, "R");
+    publishAddresses("missing\\dropped", 5, "R");
     publishAddresses("unlisted", 2);
     publishAddresses("test", 5, "T");
     publishAddresses("beyond", 18);
@@ -191,9 +205,10 @@ TEST_F(UpdaterWindowTest, AFileIsInstalledOnlyWhenItArrivedWholeAndInTime)
         install(name);
         platform::setModificationTime(installation.path(name), QDateTime({2025, 12, 30}, {8, 0, 2}));
     }
-    server.scriptHttp(publish("ended"), {.body = "new", .headers = {{"Content-Length", ""}}});
+    server.scriptHttp(publish("ended"), {.contentType = FileType, .body = "new", .headers = {{"Content-Length", ""}}});
     server.faultHttp(publish("crawling", {{"content", QString(100'000, 'n')}}), {.trickle = 1});
-    server.scriptHttp(publish("chunked"), {.body = "3\r\nnew\r\n0\r\n\r\n",
+    server.scriptHttp(publish("chunked"), {.contentType = FileType,
+                                           .body = "3\r\nnew\r\n0\r\n\r\n",
                                            .headers = {{"Content-Length", ""}, {"Transfer-Encoding", "chunked"}}});
     publish("after");
     const QDeadlineTimer patience(20s);
@@ -209,6 +224,122 @@ TEST_F(UpdaterWindowTest, AFileIsInstalledOnlyWhenItArrivedWholeAndInTime)
                                      {"chunked", "2026-03-01 09:00:01"}})
         EXPECT_EQ(timeOf(name), time) << name;
     EXPECT_GT(patience.remainingTime(), 10'000);
+}
+
+TEST_F(UpdaterWindowTest, OnlyAWholeReplyOfTheFileItselfIsInstalled)
+{
+    const QStringList spoilt{"partial", "empty", "transformed", "portal", "portal.txt"};
+    for (const QString& name : spoilt)
+        install(name);
+    server.scriptHttp(publish("partial"), {.status = 206, .contentType = FileType, .body = "ne"});
+    server.scriptHttp(publish("empty"), {.status = 204, .contentType = FileType});
+    server.scriptHttp(publish("transformed"), {.status = 203, .contentType = FileType, .body = "new"});
+    server.scriptHttp(publish("portal"), {.contentType = "text/html; charset=utf-8", .body = "<html>log in</html>"});
+    server.scriptHttp(publish("portal.txt"), {.contentType = "Text/HTML", .body = "<html>log in</html>"});
+    server.scriptHttp(publish("HELP\\guide.HTML"), {.contentType = "text/html", .body = "<html>guide</html>"});
+    server.scriptHttp(publish("HELP\\guide.htm"), {.contentType = "text/html", .body = "<html>guide</html>"});
+    publish("after");
+    run();
+
+    EXPECT_THAT(boxes.take(), ElementsAre("Failure during InternetOpenUrl HTTP/1.1 206 OK",
+                                          "Failure during InternetOpenUrl HTTP/1.1 204 OK",
+                                          "Failure during InternetOpenUrl HTTP/1.1 203 OK", failureList(spoilt)));
+    for (const QString& name : spoilt)
+        EXPECT_EQ(installation.read(name), "old") << name.toStdString();
+    for (const char* name : {"HELP/guide.HTML", "HELP/guide.htm"})
+        EXPECT_EQ(installation.read(name), "<html>guide</html>") << name;
+    EXPECT_EQ(installation.read("after"), "new");
+}
+
+TEST_F(UpdaterWindowTest, ATimeThatTheFileSystemCannotKeepFailsTheFile)
+{
+    const QStringList times{"9999-12-31 00:00:00", "1800-01-01 00:00:00"};
+    install("probe");
+    for (const QString& time : times) {
+        platform::setModificationTime(installation.path("probe"), QDateTime::fromString(time, "yyyy-MM-dd HH:mm:ss"));
+        if (timeOf("probe") == time)
+            GTEST_SKIP() << "The scratch folder's file system keeps " << time.toStdString();
+    }
+    install("DOC/far");
+    install("early");
+    publish("DOC\\far", {{"time", times[0]}});
+    publish("early", {{"manifest", "common"}, {"time", times[1]}});
+    publish("after");
+    run();
+
+    EXPECT_THAT(boxes.take(), ElementsAre(failureList({"early", "DOC/far"})));
+    for (const char* name : {"DOC/far", "early"})
+        EXPECT_EQ(installation.read(name), "old") << name;
+    EXPECT_EQ(timeOf("after"), "2026-03-01 09:00:01");
+    EXPECT_THAT(QDir(installation.folder()).entryList({"*DNTemp*"}), IsEmpty());
+}
+
+TEST_F(UpdaterWindowTest, TheDownloadsNameIsNoManifestName)
+{
+    publish("DNTemp.ems");
+    publish("dntemp.EMS", {{"manifest", "common"}});
+    publish("after");
+    run();
+
+    EXPECT_THAT(boxes.take(), ElementsAre(failureList({"dntemp.EMS", "DNTemp.ems"})));
+    EXPECT_THAT(takeRequests(), Not(Contains(HasText("emp."))));
+    EXPECT_THAT(QDir(installation.folder()).entryList({"*.ems"}), IsEmpty());
+    EXPECT_EQ(installation.read("after"), "new");
+}
+
+TEST_F(UpdaterWindowTest, ALinkPlantedBeforeOrDuringADownloadLeadsNothingOutside)
+{
+    const QTemporaryDir outside;
+    platform::replaceFile(outside.filePath("victim"), "outside");
+    const auto plantLink = [&](const QString& name, const QString& to) {
+        ASSERT_TRUE(QFile::link(to, installation.path(name))) << name.toStdString();
+    };
+    install("sub/swapped");
+    install("replaced");
+    install("after");
+    publish("sub\\swapped");
+    publish("replaced");
+    publish("after");
+    // A link that was there before the run is no way out either: the first download, the address file, meets it.
+    plantLink("DNTemp.ems", outside.filePath("victim"));
+    run("UpdaterHULPLOR", ShortTimeouts, [&](const QString& name) {
+        if (name == "swapped") {
+            ASSERT_TRUE(QFile::rename(installation.path("sub"), installation.path("sub.moved")));
+            plantLink("sub", outside.path());
+        } else if (name == "replaced") {
+            ASSERT_TRUE(QFile::remove(installation.path("DNTemp.ems")));
+            plantLink("DNTemp.ems", outside.filePath("victim"));
+        }
+    });
+
+    EXPECT_THAT(boxes.take(), ElementsAre(failureList({"sub/swapped", "replaced"})));
+    EXPECT_THAT(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                ElementsAre("victim"));
+    EXPECT_EQ(platform::readFile(outside.filePath("victim")), "outside");
+    EXPECT_TRUE(has("DOC/addr1.dat"));
+    for (const auto& [name, content] : {std::pair{"sub.moved/swapped", "old"}, {"replaced", "old"}, {"after", "new"}})
+        EXPECT_EQ(installation.read(name), content) << name;
+    EXPECT_FALSE(QFileInfo(installation.path("replaced")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(installation.path("DNTemp.ems"))
+                 || QFileInfo(installation.path("DNTemp.ems")).isSymLink());
+}
+
+TEST_F(UpdaterWindowTest, BurstsCannotHideACrawl)
+{
+    // 24 KiB at a time keeps any average over 5 seconds above the floor, and the pauses are shorter than the silence
+    // that is allowed; but no stretch of 2 seconds between two bursts brings 8 KiB.
+    install("bursts");
+    server.faultHttp(publish("bursts", {{"content", QString(3 * 24 * 1024, 'n')}}),
+                     {.trickle = 24 * 1024, .pause = 6500});
+    publish("after");
+    const QDeadlineTimer patience(20s);
+    run("UpdaterHULPLOR",
+        {.manifest = ShortTimeouts.manifest, .file = {.read = 10s, .floor = {{.bytesPerSecond = 4096, .during = 2s}}}});
+
+    EXPECT_THAT(boxes.take(), ElementsAre(failureList({"bursts"})));
+    EXPECT_EQ(installation.read("bursts"), "old");
+    EXPECT_EQ(installation.read("after"), "new");
+    EXPECT_GT(patience.remainingTime(), 15'000);
 }
 
 TEST_F(UpdaterWindowTest, AFileIsFetchedOnlyAfterAHeadRequestForItSucceeded)
@@ -315,10 +446,11 @@ TEST_F(UpdaterWindowTest, TheBarShowsEachFilesShareOfTheRun)
 TEST_F(UpdaterWindowTest, ADownloadOnAnotherDriveIsCopiedIntoPlace)
 {
     const QTemporaryDir otherDrive("/dev/shm/hulplor-XXXXXX");
-    platform::replaceFile(otherDrive.filePath("DNTemp.ems"), "new");
+    const platform::ConfinedName download(otherDrive.path(), "DNTemp.ems");
+    const auto file = download.createNew();
+    file->write("new");
     install("DOC/addr1.dat");
-    updater::putInPlace(otherDrive.filePath("DNTemp.ems"), installation.path("DOC/addr1.dat"),
-                        QDateTime({2026, 3, 1}, {9, 0, 1}));
+    updater::putInPlace({download, *file}, installation.folder(), "DOC/addr1.dat", QDateTime({2026, 3, 1}, {9, 0, 1}));
 
     EXPECT_EQ(installation.read("DOC/addr1.dat"), "new");
     EXPECT_EQ(timeOf("DOC/addr1.dat"), "2026-03-01 09:00:01");

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int OpenAttempts = 5;
 constexpr auto ConnectTimeout = 1000ms;
+constexpr auto AfterFailedAttempt = 500ms;
 constexpr int NetworkPrinterPort = 9100;
 
 enum Connection { Serial, Network, Usb, Parallel };
@@ -25,12 +26,16 @@ bool attempt(const QString& failure, const QString& job, const std::function<voi
     return tryOrReport(work, [&](const QString& error) { WriteLog(failure + error + u' ' + job); });
 }
 
-bool openPatiently(const QString& job, const std::function<void()>& open)
+/// Up to five attempts, counted from 0, until `isOpen` holds; each that fails with an error waits, then is logged.
+bool openPatiently(const QString& job, const std::function<void()>& open, const std::function<bool()>& isOpen)
 {
     for (int count = 0; count < OpenAttempts; ++count) {
-        if (attempt(QString("PRT_ERR[CNT:%1]:").arg(count), job, open))
+        const bool opened = tryOrReport(open, [&](const QString& error) {
+            platform::sleepFor(AfterFailedAttempt);
+            WriteLog(QString("PRT_ERR[CNT:%1]:").arg(count) + error + u' ' + job);
+        });
+        if (opened && isOpen())
             return true;
-        platform::sleepFor(500ms);
     }
     return false;
 }
@@ -67,16 +72,17 @@ void PrinterPort::sendSerial(const TPRINT_SET& printer, const QByteArray& docume
     const QString where = job + ",COM:" + printer.PRTNAME;
     const int rate = baudRate(printer);
     const auto open = [&] { PRT_COM.open(printer.PRTNAME, rate); };
+    const auto isOpen = [&] { return PRT_COM.isOpen(); };
     const auto write = [&] { PRT_COM.write(document); };
 
-    if (!openPatiently(where, open))
+    if (!openPatiently(where, open, isOpen))
         return;
     if (attempt("PRT_ERR:", where, write)) {
         WriteLog("PRT_SUCC" + where);
     } else {
         PRT_COM.close();
         platform::sleepFor(100ms);
-        if (openPatiently(where, open))
+        if (openPatiently(where, open, isOpen))
             attempt("PRT_ERR2:", where, write);
     }
     PRT_COM.close();
@@ -86,7 +92,7 @@ void PrinterPort::sendNetwork(const TPRINT_SET& printer, const QByteArray& docum
 {
     const QString where = job + ",TCP:" + printer.PRTNAME;
     const std::pair peer(printer.PRTNAME, toInt(printer.RATE, NetworkPrinterPort));
-    // A printer that is off answers no attempt, and the board waits for every one; the next print tries again.
+    // A printer connected already is written at once; one that is off costs five connect time-outs and their waits.
     const auto open = [&] {
         if (PRT_CLT.isConnected() && m_peer == peer)
             return;
@@ -94,7 +100,9 @@ void PrinterPort::sendNetwork(const TPRINT_SET& printer, const QByteArray& docum
         PRT_CLT.connectTo(peer.first, peer.second, ConnectTimeout);
         platform::sleepFor(100ms); // gives a printer that has just taken the line time to listen
     };
-    if (attempt("PRT_ERR[CNT:0]:", where, open) && attempt("PRT_ERR:", where, [&] { PRT_CLT.write(document); }))
+    if (!openPatiently(where, open, [&] { return PRT_CLT.isConnected(); }))
+        return;
+    if (attempt("PRT_ERR:", where, [&] { PRT_CLT.write(document); }))
         WriteLog("PRT" + where);
 }
 

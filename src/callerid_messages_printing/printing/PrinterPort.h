@@ -14,7 +14,7 @@ public:
     /// The port is open only while the document is written.
     void sendSerial(const TPRINT_SET& printer, const QByteArray& document, const QString& job);
 
-    /// The connection stays open for the next document. A printer that does not answer costs one connect time-out.
+    /// The connection stays open for the next document. A printer that does not answer is tried five times.
     void sendNetwork(const TPRINT_SET& printer, const QByteArray& document, const QString& job);
 
     /// Opens the line anew with the printer's settings, as the setup's test does. `number` counts from 1.

@@ -177,8 +177,8 @@ int minutesSince(QStringView serverTime)
         return 0;
     const LocalTime now = localNow();
     const LocalTime since = parseServerTime(serverTime).value_or(now);
-    const auto minutes = std::chrono::floor<std::chrono::minutes>(now - since).count();
-    return static_cast<int>(((minutes % 1440) + 1440) % 1440);
+    // The distance either way, by its time of day: a time ahead of the present counts as much as one behind it.
+    return static_cast<int>(std::chrono::floor<std::chrono::minutes>(abs(now - since) % std::chrono::days(1)).count());
 }
 
 } // namespace dispatchmap

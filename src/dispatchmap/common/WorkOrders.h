@@ -111,7 +111,8 @@ QString readyTimeText(const board::Order& order, QStringView cookViewType);
 /// An amount text as "#,##0"; 0 when it is no number.
 QString amountText(QStringView amount);
 
-/// The whole minutes since the time, by its "hh:nn", so that they wrap every day; 0 for an empty time.
+/// The whole minutes between the time and the present, by their "hh:nn", so that they wrap every day; a time after
+/// the present gives its distance as well. 0 for an empty time.
 int minutesSince(QStringView serverTime);
 
 } // namespace dispatchmap

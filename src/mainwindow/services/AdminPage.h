@@ -15,7 +15,8 @@ class AdminPage : public QObject {
 public:
     AdminPage();
 
-    /// Tells the user instead when the head office or branch is not in good standing.
+    /// Tells the user instead when the head office or branch is not in good standing, or when no browser takes the
+    /// page.
     void open();
 
 private:

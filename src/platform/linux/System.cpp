@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <csignal>
 #include <ctime>
 
 #include <unistd.h>
@@ -90,7 +91,7 @@ bool hasDesktopShortcut(const QString& name)
     return QFileInfo::exists(shortcutPath(name));
 }
 
-bool setSystemClock(const QDateTime& time)
+bool writeSystemClock(const QDateTime& time)
 {
     const timespec value{.tv_sec = time.toSecsSinceEpoch(), .tv_nsec = time.time().msec() * 1'000'000L};
     return time.isValid() && clock_settime(CLOCK_REALTIME, &value) == 0;
@@ -104,6 +105,11 @@ bool registerComLibrary(const QString&)
 bool setShortDateFormat(const QString&)
 {
     return false;
+}
+
+void failWritesPastFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace platform

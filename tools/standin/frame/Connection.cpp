@@ -41,7 +41,9 @@ Connection::Connection(QTcpSocket& socket, Responder responder)
     connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
     connect(&socket, &QTcpSocket::bytesWritten, this, [this] {
         if (m_answer && m_socket.bytesToWrite() == 0)
-            m_pause.start(m_answer->fault.trickle ? TricklePause : 0ms);
+            m_pause.start(m_answer->fault.trickle ? std::chrono::milliseconds(
+                              m_answer->fault.pause.value_or(std::chrono::milliseconds(TricklePause).count()))
+                                                  : 0ms);
     });
 }
 

@@ -37,6 +37,7 @@ struct ScriptedReply {
 /// A mishap on the way. The byte counts are those of the whole dispatch reply, or of an HTTP response's body.
 struct Fault {
     std::optional<qint64> trickle;    ///< Sends so many bytes at a time.
+    std::optional<qint64> pause;      ///< Milliseconds between those pieces, 1 by default.
     std::optional<qint64> cutAfter;   ///< Closes the connection after so many bytes.
     std::optional<qint64> stallAfter; ///< Falls silent after so many bytes and leaves the connection open.
     bool requestLost = false;         ///< No handler applies the request and nothing is sent; cuts unless it stalls.
@@ -45,7 +46,8 @@ struct Fault {
 
     static auto members(auto& self)
     {
-        return std::tie(self.trickle, self.cutAfter, self.stallAfter, self.requestLost, self.delay, self.stray);
+        return std::tie(self.trickle, self.pause, self.cutAfter, self.stallAfter, self.requestLost, self.delay,
+                        self.stray);
     }
 };
 
