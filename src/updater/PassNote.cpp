@@ -41,7 +41,7 @@ void PassNote::leave(const QList<TUpdateInfos>& dueFiles)
     QJsonArray files;
     for (const TUpdateInfos& file : dueFiles)
         files.append(QJsonObject{{"name", file.dest_path}, {"time", file.file_time}});
-    const QJsonObject note{{"written", platform::now().toUTC().toString(Qt::ISODateWithMs)}, {"files", files}};
+    const QJsonObject note{{"written", platform::systemNow().toUTC().toString(Qt::ISODateWithMs)}, {"files", files}};
     try {
         platform::replaceFile(notePath(), QJsonDocument(note).toJson());
     } catch (const platform::IoError&) {
@@ -59,7 +59,7 @@ PassNote PassNote::take()
 
     const QJsonObject json = QJsonDocument::fromJson(*content).object();
     const QDateTime written = QDateTime::fromString(json.value("written").toString(), Qt::ISODateWithMs);
-    if (!written.isValid() || std::chrono::milliseconds(std::abs(written.msecsTo(platform::now()))) > LongestGap)
+    if (!written.isValid() || std::chrono::milliseconds(std::abs(written.msecsTo(platform::systemNow()))) > LongestGap)
         return note;
     for (const QJsonValue file : json.value("files").toArray())
         note.m_files.append({file["name"].toString(), file["time"].toString()});
