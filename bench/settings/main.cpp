@@ -4,6 +4,7 @@
 // leaves, as every later start finds it.
 
 #include "core/Edition.h"
+#include "core/Installation.h"
 #include "mainwindow/MainU.h"
 #include "mainwindow/Program.h"
 #include "mainwindow/login/LoginU.h"
@@ -59,6 +60,7 @@ double timedStart(const QByteArray& settings, const QString& kept)
     const ScratchInstallation installation(server);
     installation.addAddressFiles();
     platform::replaceFile(installation.path("HULPLOR_env.ini"), settings);
+    loadDeployment(installation.folder());
 
     const bench::Stopwatch stopwatch;
     shell::Program program(installation.path("HULPLOR"));

@@ -1,5 +1,6 @@
 // From the login button to the painted main window that takes input. A process has one session, so this is one run.
 
+#include "core/Installation.h"
 #include "core/ugnl.h"
 #include "mainwindow/MainU.h"
 #include "mainwindow/Program.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     StandIn server({.size = {.stores = 2126, .riders = 600}});
     const ScratchInstallation installation(server);
     installation.addAddressFiles();
+    loadDeployment(installation.folder());
 
     shell::Program program(installation.path("HULPLOR"));
     QObject::connect(&program, &shell::Program::started, [] { QApplication::exit(); });

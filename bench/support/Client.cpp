@@ -24,6 +24,7 @@ void logIn(const ScratchInstallation& installation)
     setEdition(EditionIndex::ThisBuild);
     SetLanguage();
     setProgramFolder(installation.folder());
+    loadDeployment(installation.folder());
     QDir().mkpath(GS_LOG_PATH);
     session::loadSettings();
     USER_INFO.GUBUN = RunMode::Production;

@@ -30,6 +30,10 @@ void setProgramFolder(const QString& folder)
 
     ENV_INI = std::make_unique<platform::IniFile>(GS_INI_FILE);
     platform::IniFile::logRefusalsTo(WriteLog);
+}
+
+void loadDeployment(const QString& folder)
+{
     DEPLOYMENT = platform::Deployment::load(folder);
     GS_REQ_LOG_DIR = asFolder(DEPLOYMENT.traceFolder);
 }

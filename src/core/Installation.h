@@ -32,5 +32,8 @@ inline std::unique_ptr<platform::IniFile> ENV_INI;
 /// What the installation's deployment.ini says.
 inline platform::Deployment DEPLOYMENT;
 
-/// Sets the paths above for the running edition, opens the settings file and reads deployment.ini. Creates nothing.
+/// Sets the paths above for the running edition and opens the settings file. Creates nothing.
 void setProgramFolder(const QString& folder);
+
+/// Reads the folder's deployment.ini into DEPLOYMENT. A program does so once, at its start.
+void loadDeployment(const QString& folder);

@@ -16,6 +16,7 @@
 #include "session/Reference.h"
 #include "session/Settings.h"
 #include "session/WebAddresses.h"
+#include "updater/PassNote.h"
 #include "updater/Placement.h"
 
 #include <QApplication>
@@ -54,9 +55,13 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    if (func_CheckUpdate() && handOverToUpdater())
+    // Taken at every start, so that it counts for this one only.
+    const updater::PassNote lastRun = updater::PassNote::take();
+    if (func_CheckUpdate(lastRun) && handOverToUpdater())
         return;
     showErrorAs("frmMain[FormCreate]:", [this] { FormCreate(); });
+    if (!lastRun.isEmpty())
+        WriteLog("The updater could not bring these files up to date: " + lastRun.names().join(", "));
     func_Login();
 }
 
@@ -125,6 +130,8 @@ void Program::FormCreate()
     WriteLog("---------- START PROGRAM " + GS_PROGRAM_ID + " ----------");
     WriteLog("Program Main FormCreate");
     WriteLog("Program Version Info : " + GS_VERSION);
+    if (!DEPLOYMENT.refusal.isEmpty())
+        WriteLog(DEPLOYMENT.refusal);
     if (!DEPLOYMENT.missingKeys.isEmpty())
         WriteLog("deployment.ini lacks " + DEPLOYMENT.missingKeys.join(", "));
     DeleteOldLogFile();

@@ -1,8 +1,8 @@
 #include "core/Edition.h"
+#include "core/Installation.h"
 #include "core/SessionState.h"
 #include "mainwindow/Program.h"
 #include "mainwindow/window/Logos.h"
-#include "platform/Deployment.h"
 #include "platform/InstanceLock.h"
 #include "platform/Memory.h"
 #include "platform/Process.h"
@@ -18,7 +18,9 @@ int main(int argc, char** argv)
 {
     platform::returnLargeBlocksWhenFreed();
     const QString programFile = platform::ownProgramFile();
-    BrowserView::prepareEngine(platform::Deployment::load(QFileInfo(programFile).path()).remoteDebuggingPort);
+    // The browser's engine takes its port before the application exists.
+    loadDeployment(QFileInfo(programFile).path());
+    BrowserView::prepareEngine(DEPLOYMENT.remoteDebuggingPort);
 
     const QApplication application(argc, argv);
     setEdition(EditionIndex::ThisBuild);

@@ -1,12 +1,16 @@
 #include "platform/Deployment.h"
 
-#include "platform/IniFile.h"
+#include "platform/Files.h"
+#include "platform/IniDocument.h"
 
 #include <QDir>
 #include <QRegularExpression>
 
 namespace platform {
 namespace {
+
+/// Far more than the settings below need, and little enough to read at once.
+constexpr qint64 LongestFile = 1024 * 1024;
 
 struct TextSetting {
     const char* section;
@@ -42,12 +46,20 @@ constexpr TextSetting TextSettings[] = {
 
 Deployment Deployment::load(const QString& folder)
 {
-    const IniFile file(QDir(folder).filePath("deployment.ini"));
+    const QString path = QDir(folder).filePath("deployment.ini");
+    const std::optional<QByteArray> content = readFileUpTo(path, LongestFile + 1);
     Deployment deployment;
+    if (content && content->size() > LongestFile) {
+        deployment.refusal = path + " is larger than 1 MiB, so it is not read and every setting in it is left empty";
+        return deployment;
+    }
+
+    const IniDocument file(content.value_or(QByteArray()));
     const auto read = [&](const char* section, const char* key) {
-        if (!file.contains(section, key))
+        const std::optional<QString> value = file.value(section, key);
+        if (!value)
             deployment.missingKeys.append(QString("[%1] %2").arg(section, key));
-        return file.readString(section, key);
+        return value.value_or(QString());
     };
 
     for (const auto& [section, key, field] : TextSettings)

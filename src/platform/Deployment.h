@@ -38,6 +38,10 @@ struct Deployment {
     /// The keys that the file lacks, each as "[Section] Key".
     QStringList missingKeys;
 
+    /// Why the file was not read, for the log; empty when it was, or when there is none.
+    QString refusal;
+
+    /// A file of more than 1 MiB is refused unread, and everything is then as without a file.
     static Deployment load(const QString& folder);
 };
 

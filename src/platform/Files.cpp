@@ -21,6 +21,15 @@ std::optional<QByteArray> readFile(const QString& path)
     return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
 }
 
+std::optional<QByteArray> readFileUpTo(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.read(bytes);
+    return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
+}
+
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write)
 {
     QSaveFile file(path);

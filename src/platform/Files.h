@@ -14,6 +14,9 @@ namespace platform {
 /// The whole file, or nothing when it is missing or unreadable.
 std::optional<QByteArray> readFile(const QString& path);
 
+/// The file's first bytes, at most so many of them, so that a file past a limit costs no more than the limit.
+std::optional<QByteArray> readFileUpTo(const QString& path, qint64 bytes);
+
 /// Gives the file new content in one step: whatever happens, even a crash, it is whole, old or new. It keeps its
 /// permissions and may be a running program. Throws IoError, or what `write` throws.
 void replaceFile(const QString& path, const std::function<void(QIODevice&)>& write);

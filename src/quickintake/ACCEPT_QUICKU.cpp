@@ -100,10 +100,10 @@ void TFRM_ACCEPT_QUICK::layOut()
     QLayout* customer = makeRow({new FieldCaption({}, "고객전화"), grow(m_phone), CLB_DIS});
     QLayout* trip =
         makeColumn({m_start, makeRow({Stretch{}, btnStartEndAddrChg, Stretch{}}), m_destination}, Spacing / 2);
-    QWidget* form =
-        makePanel("cxGroupBox1",
-                  makeColumn({makeDenseCard({}, makeColumn({m_form, customer})), makeDenseCard("pnlTrip", trip),
-                              grow(makeDenseCard({}, makeRow({new FieldCaption({}, "특이사항"), grow(m_remarks)})))}));
+    QWidget* form = makePanel(
+        "cxGroupBox1",
+        makeColumn({makeDenseCard({}, makeColumn({m_form, customer})), makeDenseCard("pnlTrip", trip),
+                    makeDenseCard({}, makeRow({new FieldCaption({}, "특이사항"), grow(m_remarks)})), Stretch{}}));
     // Never narrower than its rows need, so that no field of the order time comes to lie on its neighbour.
     form->setMinimumWidth(std::max(NarrowestForm, form->minimumSizeHint().width()));
     form->setMaximumWidth(WidestForm);
@@ -111,7 +111,8 @@ void TFRM_ACCEPT_QUICK::layOut()
 
     QBoxLayout* side = makeColumn({m_actions, CGB_DVRY_CHARGE, grow(makeDenseCard({}, cxPageControl1))});
     side->setDirection(QBoxLayout::BottomToTop);
-    fill(this, makeRow({grow(makeScrollArea(form), 5), grow(side, 6)}));
+    // The form scrolls up and down on a low screen, and the pages take the width that it does not need.
+    fill(this, makeRow({grow(makeScrollArea(form, Scrolling::Upright), 5), grow(side, 6)}));
     setFocusProxy(isModifyWindow() ? static_cast<QWidget*>(cxPageControl1) : m_phone);
 }
 

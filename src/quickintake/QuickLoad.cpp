@@ -3,6 +3,7 @@
 #include "core/Codes.h"
 #include "core/Guard.h"
 #include "core/domain/Addresses.h"
+#include "core/domain/OrderDetail.h"
 #include "core/request/ListLoad.h"
 #include "core/text/Formats.h"
 #include "core/text/Times.h"
@@ -70,6 +71,21 @@ enum class Field {
 };
 
 constexpr int FieldCount = static_cast<int>(Field::Width);
+
+} // namespace
+
+const RowLayout& quickOrderLayout()
+{
+    using enum Field;
+    static const RowLayout layout =
+        orderDetailLayout(FieldCount)
+            .with(FieldForm::FreeText, {StartProvince, StartDistrict, StartDong, StartDetail, StartParts, 78, 79, 80,
+                                        81, StartMemo, DestinationMemo})
+            .with(FieldForm::Phone, {StartPhone, DestinationPhone});
+    return layout;
+}
+
+namespace {
 const QString NoSource = "0";
 
 /// Empty when every part is.
@@ -206,8 +222,9 @@ std::optional<LoadedQuickOrder> loadQuickOrder(const OrderToModify& listed)
     const ListOutcome outcome = loadPackets(
         request,
         [&](const Reply& reply) {
-            if (!order && !reply.rows.empty())
-                order = readOrder(listed, reply.rows.front());
+            const Rows rows = quickOrderLayout().wholeRows(request.id, reply.rows);
+            if (!order && !rows.empty())
+                order = readOrder(listed, rows.front());
         },
         OnNoReply::Tell);
     // A part of an order is no order: it could be saved over the whole.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/request/RowLayout.h"
 #include "intake/actions/ActionButtons.h"
 #include "intake/order/OrderSource.h"
 #include "quickintake/QuickOrder.h"
@@ -25,6 +26,9 @@ struct LoadedQuickOrder {
 
 /// Loads the order, or tells the operator that it could not.
 std::optional<LoadedQuickOrder> loadQuickOrder(const intake::OrderToModify& listed);
+
+/// The row of an order's detail, with the start and the contacts after what every detail row has.
+const RowLayout& quickOrderLayout();
 
 /// The actions that the order's status allows.
 intake::ButtonGroup quickButtonsFor(const LoadedQuickOrder& order);

@@ -2,6 +2,8 @@
 
 #include "session/Events.h"
 
+class RowLayout;
+
 // The loaders of the reference data. A failure only goes to the log, and a loader that gets no reply leaves its lists
 // as they were (but for the phone lists, which are then empty).
 
@@ -31,5 +33,10 @@ void proc_Load_AddrFile();
 
 /// Adds the server's addresses that are newer than those held.
 void proc_Sys_Addr();
+
+// The positional rows that these loaders read; the phone lists hold no text that could split.
+const RowLayout& commonCodeLayout();
+const RowLayout& storeLayout();
+const RowLayout& workerLayout();
 
 } // namespace session

@@ -2,6 +2,7 @@
 
 #include "core/domain/GoodsMenu.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Hangul.h"
 #include "core/text/Strings.h"
 #include "core/uTcpClient.h"
@@ -92,6 +93,27 @@ void addAddress(TST_LIST& store, const Row& row)
 
 } // namespace
 
+const RowLayout& addressGroupLayout()
+{
+    static const RowLayout layout = RowLayout(5)
+                                        .keyedBy(GroupNumberField, "Group")
+                                        .with(FieldForm::Code, {0, GroupNumberField})
+                                        .with(FieldForm::FreeText, {2})
+                                        .with(FieldForm::Flag, {3})
+                                        .with(FieldForm::Number, {4});
+    return layout;
+}
+
+const RowLayout& frequentAddressLayout()
+{
+    static const RowLayout layout = RowLayout(17)
+                                        .keyedBy(2, "Address")
+                                        .with(FieldForm::Code, {0, GroupNumberField, 2})
+                                        .with(FieldForm::FreeText, {3, 4, 5, 6, 7, 8, 9, 10, 11})
+                                        .with(FieldForm::Number, {14, 15, 16});
+    return layout;
+}
+
 bool proc_Goods2(const QString& storeCode, Fetch fetch)
 {
     TST_LIST* store = findStore(storeCode);
@@ -112,11 +134,11 @@ bool proc_St_Favarity3(const QString& storeCode, Fetch fetch)
 
     resetAddresses(*store);
     const Request request = storeRequest("CS00_07_V05", {storeCode, store->KEYWORD_GRP_NO, store->KEYWORD_ADDR_NO});
-    const ListOutcome outcome = loadPackets(request, [store](const Reply& packet) {
+    const ListOutcome outcome = loadPackets(request, [store, &request](const Reply& packet) {
         store->KEYWORD_ADDR_NO = std::max(store->KEYWORD_ADDR_NO, 1);
-        for (const Row& row : packet.rows)
+        for (const Row& row : addressGroupLayout().wholeRows(request.id, packet.rows))
             addAddressGroup(*store, row);
-        for (const Row& row : packet.rows2)
+        for (const Row& row : frequentAddressLayout().wholeRows(request.id, packet.rows2))
             addAddress(*store, row);
     });
     return outcome.complete();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class RowLayout;
+
 // What is fetched for one store when a window first needs it, and then kept in its ST_LIST record. An unknown store
 // is passed over, and a failure only goes to the log.
 
@@ -17,5 +19,9 @@ bool proc_Goods2(const QString& storeCode, Fetch fetch = Fetch::IfMissing);
 
 /// The store's frequent addresses and their groups. False for an unknown store and when a fetch did not bring them all.
 bool proc_St_Favarity3(const QString& storeCode, Fetch fetch = Fetch::IfMissing);
+
+/// The rows of the frequent addresses: a group's name, and an address's parts between its numbers and coordinates.
+const RowLayout& addressGroupLayout();
+const RowLayout& frequentAddressLayout();
 
 } // namespace session

@@ -8,6 +8,7 @@
 #include "core/text/Language.h"
 #include "platform/Process.h"
 #include "platform/System.h"
+#include "updater/PassNote.h"
 #include "widgets/Layouts.h"
 #include "widgets/Popup.h"
 
@@ -100,6 +101,7 @@ void TfrmUpdater::showFailures()
 
 void TfrmUpdater::tmExecuteTimer()
 {
+    updater::PassNote::leave(m_run.dueMainFiles());
     if (!platform::startProgram(m_run.programToStart()))
         ShowMsgBox("프로그램을 실행하지 못했습니다.\r\n" + m_run.programToStart(), MsgKind::Error);
     platform::sleepFor(PauseAfterStart);

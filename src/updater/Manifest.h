@@ -36,6 +36,9 @@ struct TUpdateInfos {
 
     /// Whether the installed file carries the manifest's time, to the second.
     bool isCurrent() const;
+
+    /// Whether an update has this file to fetch.
+    bool isDue() const { return isUsable() && !isCurrent(); }
 };
 
 struct AddressEntry {

@@ -36,6 +36,9 @@ public:
     /// The full path of the program to start afterwards.
     QString programToStart() const;
 
+    /// The files of the main manifest that are still due.
+    QList<TUpdateInfos> dueMainFiles() const;
+
 signals:
     void statusChanged(const QString& status);
     void waitRequested();
@@ -67,6 +70,7 @@ private:
     qint64 m_byteTotal = 0;
     QStringList FUpdateFailFile;
     QString FExcuteFileName;
+    QList<TUpdateInfos> m_mainFiles;
 };
 
 } // namespace updater

@@ -1,5 +1,6 @@
 #include "core/Edition.h"
 #include "core/Installation.h"
+#include "core/Log.h"
 #include "core/text/Language.h"
 #include "platform/InstanceLock.h"
 #include "platform/System.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv)
     }
 
     setProgramFolder(ownFile.path());
+    loadDeployment(ownFile.path());
+    if (!DEPLOYMENT.refusal.isEmpty())
+        WriteLog(DEPLOYMENT.refusal);
     TfrmUpdater frmUpdater;
     frmUpdater.FormCreate(ownFile.fileName());
     return QApplication::exec();

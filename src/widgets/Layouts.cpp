@@ -3,6 +3,7 @@
 #include "widgets/Controls.h"
 
 #include <QEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -90,12 +91,21 @@ void addFormCaption(QGridLayout* form, QLabel* caption, int row, int column)
 /// each panel that the area is then put into.
 class LateScrollArea : public QScrollArea {
 public:
-    explicit LateScrollArea(QWidget* content)
+    LateScrollArea(QWidget* content, Scrolling scrolling)
         : m_content(content)
+        , m_scrolling(scrolling)
     {
         content->setParent(viewport());
         setFocusPolicy(Qt::NoFocus);
         setWidgetResizable(true);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize hint = QScrollArea::minimumSizeHint();
+        if (m_scrolling == Scrolling::Upright)
+            hint.setWidth(std::max(hint.width(), narrowest(*m_content) + besideContent()));
+        return hint;
     }
 
 protected:
@@ -105,11 +115,27 @@ protected:
             setWidget(m_content);
             m_content->setAutoFillBackground(false);
         }
+        // Only once shown does the area have the frame that the style sheet gives it.
+        if (event->type() == QEvent::Show && m_scrolling == Scrolling::Upright
+            && m_content->maximumWidth() < QWIDGETSIZE_MAX)
+            setMaximumWidth(m_content->maximumWidth() + besideContent());
         return QScrollArea::event(event);
     }
 
 private:
+    /// As the layout takes it: a width that is set holds, and otherwise the content's own least.
+    static int narrowest(const QWidget& content)
+    {
+        if (content.minimumWidth() > 0)
+            return content.minimumWidth();
+        return content.sizePolicy().horizontalPolicy() == QSizePolicy::Ignored ? 0 : content.minimumSizeHint().width();
+    }
+
+    /// The upright bar and the frame on either side.
+    int besideContent() const { return verticalScrollBar()->sizeHint().width() + 2 * frameWidth(); }
+
     QWidget* m_content;
+    const Scrolling m_scrolling;
 };
 
 } // namespace
@@ -266,9 +292,9 @@ QSplitter* makeSplitter(Qt::Orientation orientation, const LayoutItems& items)
     return splitter;
 }
 
-QScrollArea* makeScrollArea(const LayoutItem& content)
+QScrollArea* makeScrollArea(const LayoutItem& content, Scrolling scrolling)
 {
-    return new LateScrollArea(asWidget(content));
+    return new LateScrollArea(asWidget(content), scrolling);
 }
 
 QTabWidget* makeTabs(const QString& name)

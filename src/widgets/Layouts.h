@@ -91,8 +91,15 @@ QFrame* makeBar(const LayoutItems& items, Look look = Look::Bar);
 
 QSplitter* makeSplitter(Qt::Orientation orientation, const LayoutItems& items);
 
+/// Which ways a scroll area moves its content.
+enum class Scrolling {
+    Both,    ///< either way, where the window is too small for it
+    Upright, ///< up and down only: never narrower than the content's narrowest, nor wider than its widest, with room
+             ///< for the upright bar
+};
+
 /// Scrolls the content where the window is too small for it.
-QScrollArea* makeScrollArea(const LayoutItem& content);
+QScrollArea* makeScrollArea(const LayoutItem& content, Scrolling scrolling = Scrolling::Both);
 
 QTabWidget* makeTabs(const QString& name);
 

@@ -208,6 +208,38 @@ TEST_F(MessagesTest, ABrokenRowOfAPollLosesNoOtherMessage)
     EXPECT_EQ(MSG_LIST[0].MSG_NO, "M77");
 }
 
+TEST_F(MessagesTest, AMessageWhoseTextHoldsTheSeparatorGoesToItsOwnReceiverOrIsLeftOut)
+{
+    const auto message = [](const QString& number, const QString& content, const QString& button) {
+        QStringList fields(MessageFieldCount);
+        fields[int(MessageField::MsgNo)] = number;
+        fields[int(MessageField::PutDate)] = fields[int(MessageField::ModDate)] = "20260302120000";
+        fields[int(MessageField::ViewType)] = "2";
+        fields[int(MessageField::TypeCode)] = "4001";
+        fields[int(MessageField::Title)] = "배차 안내";
+        fields[int(MessageField::Content)] = content;
+        fields[int(MessageField::Button1Type)] = "Y";
+        fields[int(MessageField::Button1Text)] = button;
+        fields[int(MessageField::Confirmed)] = "N";
+        fields[int(MessageField::ReceiverType)] = "W";
+        fields[int(MessageField::ReceiverCode)] = "W000001";
+        return fields;
+    };
+    // The title and the content stand side by side: where the separator of the content belongs cannot be told.
+    server.script("MG00_01_V01",
+                  {.value = "K9", .rows1 = {message("M81", "문 앞│벨", "확인"), message("M82", "곧 도착", "동│의")}});
+    center.proc_CHECK_Message();
+
+    ASSERT_EQ(MSG_LIST.size(), 1);
+    EXPECT_EQ(MSG_LIST[0].MSG_NO, "M82");
+    EXPECT_EQ(MSG_LIST[0].BTN_1_TEXT, "동│의");
+    EXPECT_EQ(MSG_LIST[0].RCV_GRP_TYPE, "W");
+    EXPECT_EQ(MSG_LIST[0].RCV_GRP_CODE, "W000001");
+    EXPECT_EQ(MSG_LIST[0].CONF_YN, "N");
+    EXPECT_THAT(installation.log(), testing::Contains(HasText("MG00_01_V01 Message is M81 left out")));
+    EXPECT_THAT(installation.log(), testing::Not(testing::Contains(HasText("문 앞"))));
+}
+
 TEST_F(MessagesTest, ALaterCopyReplacesTheMessageInPlaceAndATextReplyIsKeptShort)
 {
     const auto version = [this](const QString& title, const QString& modified) {

@@ -140,4 +140,24 @@ TEST_F(NoticesTest, TheTickerOpensThePinnedNoticeAlone)
     EXPECT_FALSE(center.viewer()->isVisible());
 }
 
+TEST_F(NoticesTest, ANoticeWhoseTextHoldsTheSeparatorIsReadWholeOrLeftOut)
+{
+    // The author's name stands between a code and a date; the kind, the title and the body stand side by side.
+    server.command("postNotice",
+                   {{"fields", QJsonArray::fromStringList({"플랫폼공지", "점검 안내", "내용", "2", "B000001",
+                                                           "강남│총판", "20260302100000", "101", "1"})}});
+    post("플랫폼공지", "점검│안내", "20260302100000", "102");
+    post("배송그룹공지", "우천│운행", "20260302100000", "201", true);
+    center.proc_Notice_Info();
+
+    ASSERT_EQ(NOTICE_LIST.size(), 1);
+    EXPECT_EQ(NOTICE_LIST[0].SEQ_NO, "101");
+    EXPECT_EQ(NOTICE_LIST[0].PUT_GRP_NAME, "강남│총판");
+    EXPECT_EQ(NOTICE_LIST[0].PUT_DATE, "20260302100000");
+    EXPECT_TRUE(NOTICE_LIST2.empty());
+    EXPECT_THAT(tickerTitles(), IsEmpty());
+    EXPECT_THAT(installation.log(), testing::Contains(HasText("CS00_11_V01 Notice is 102 left out")));
+    EXPECT_THAT(installation.log(), testing::Contains(HasText("CS00_11_V01 Notice is 201 left out")));
+}
+
 } // namespace

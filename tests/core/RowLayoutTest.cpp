@@ -74,7 +74,56 @@ TEST(RowLayout, ARowThatCannotBeReadWholeNamesItsOrderButNoneOfItsTexts)
     }
 }
 
+TEST(RowLayout, ShorterAndLongerRowsOfOtherServersAreToldFromASurplus)
+{
+    // A code, a name, a flag and a date; older servers end after the flag.
+    const RowLayout older = RowLayout(4)
+                                .with(FieldForm::Code, {0})
+                                .with(FieldForm::FreeText, {1})
+                                .with(FieldForm::Flag, {2})
+                                .with(FieldForm::DateTime, {3});
+    const RowLayout layout = RowLayout(older).mayEndAfter({3});
+    const auto read = [](const RowLayout& with, const QString& text) {
+        const std::optional<Row> row = with.readWhole(Row::fromText(text));
+        return row ? row->fields().join(u'|') : "none";
+    };
+    const std::pair<QString, QString> cases[] = {
+        {"S1│김밥천국│Y│", "S1|김밥천국|Y"},
+        {"S1│김밥│천국│Y│", "S1|김밥│천국|Y"},
+        {"S1│김밥천국│Y│20260302│", "S1|김밥천국|Y|20260302"},
+        {"S1│김밥│천국│Y│20260302│", "S1|김밥│천국|Y|20260302"},
+        // Longer than any length, yet only a shorter row with a surplus has its forms.
+        {"S1│김밥│천│국│Y│", "S1|김밥│천│국|Y"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(read(layout, text), expected) << text.toStdString();
+    // Without the shorter length, a row of the full length is read as it stands.
+    EXPECT_EQ(read(older, "S1│김밥│천국│Y│"), "S1|김밥|천국|Y");
+
+    // A list whose rows may go on: a row whose first fields have their forms leaves the rest out.
+    const RowLayout goingOn = RowLayout(older).mayGoOn();
+    EXPECT_EQ(read(goingOn, "S1│김밥천국│Y│20260302│X│"), "S1|김밥천국|Y|20260302");
+    EXPECT_EQ(read(goingOn, "S1│김밥│천국│Y│20260302│"), "S1|김밥│천국|Y|20260302");
+}
+
 class RowLayoutLog : public ClientTest {};
+
+TEST_F(RowLayoutLog, ARowLeftOutIsLoggedByItsKeyWhereverTheSurplusStands)
+{
+    // A name, a rider's code, a memo and a flag: the code stands later when the name holds the surplus.
+    const RowLayout layout = RowLayout(4)
+                                 .keyedBy(1, "Rider")
+                                 .with(FieldForm::FreeText, {0, 2})
+                                 .with(FieldForm::Code, {1})
+                                 .with(FieldForm::Flag, {3});
+    const Rows rows{Row::fromText("홍│길동│W1│문 앞│Y│"), Row::fromText("김│철수│W2│문│앞│Y│")};
+    const Rows read = layout.wholeRows("CS99_01_V01", rows);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0].fields().join(u'|'), "홍│길동|W1|문 앞|Y");
+    EXPECT_THAT(installation.log(),
+                testing::Contains(HasText("CS99_01_V01 Rider is W2 left out: its row has 6 fields, not 4")));
+    EXPECT_THAT(installation.log(), testing::Not(testing::Contains(HasText("철수"))));
+}
 
 TEST_F(RowLayoutLog, ATailThatMayBelongToATextIsLeftOutAndNamedInTheLog)
 {

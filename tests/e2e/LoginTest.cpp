@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "session/Progress.h"
 #include "support/ProgramTest.h"
+#include "updater/PassNote.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +15,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using updater::PassNote;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -179,6 +182,45 @@ TEST_F(LoginTest, AnUpdateWithoutAnUpdaterLeadsOnToTheLogin)
     EXPECT_THAT(boxes.take(), ElementsAre("프로그램 업데이틀 실행합니다."));
     EXPECT_FALSE(stopped);
     EXPECT_TRUE(loginDialog().isVisible());
+}
+
+TEST_F(LoginTest, AFileThatTheUpdaterHasJustLeftDueIsNotHandedBackToItAtThatStart)
+{
+    server.command("publishUpdate", {{"name", "HULPLOR"}, {"time", "2026-03-01 09:00:01"}, {"content", "new"}});
+    PassNote::leave({{.dest_path = "HULPLOR", .file_time = "2026-03-01 09:00:01"}});
+    launch();
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    EXPECT_TRUE(loginDialog().isVisible());
+    EXPECT_THAT(installation.log(), Contains("The updater could not bring these files up to date: HULPLOR"));
+    finish();
+
+    // The note counted for that start only.
+    launch();
+    EXPECT_THAT(boxes.take(), ElementsAre("프로그램 업데이틀 실행합니다."));
+}
+
+TEST_F(LoginTest, ANoteOfTheUpdaterKeepsNoOtherUpdateAway)
+{
+    server.command("publishUpdate", {{"name", "HULPLOR"}, {"time", "2026-03-01 09:00:01"}, {"content", "new"}});
+    const struct {
+        const char* what;
+        QString name;
+        QString time;
+        std::chrono::seconds later;
+    } notes[] = {
+        {"another time of the file", "HULPLOR", "2026-03-01 09:00:00", 0s},
+        {"another file", "HULPLOR_OLD", "2026-03-01 09:00:01", 0s},
+        {"a note of three minutes before", "HULPLOR", "2026-03-01 09:00:01", 180s},
+    };
+    for (const auto& [what, name, time, later] : notes) {
+        SCOPED_TRACE(what);
+        PassNote::leave({{.dest_path = name, .file_time = time}});
+        advance(later);
+        launch();
+        EXPECT_THAT(boxes.take(), ElementsAre("프로그램 업데이틀 실행합니다."));
+        EXPECT_FALSE(QFile::exists(installation.path("UpdatePass.json")));
+        finish();
+    }
 }
 
 } // namespace

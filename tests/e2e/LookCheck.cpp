@@ -2,8 +2,10 @@
 
 #include "widgets/CheckCombo.h"
 #include "widgets/Overlay.h"
+#include "widgets/Theme.h"
 #include "widgets/grid/GridView.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +19,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -31,6 +35,9 @@
 #include <cmath>
 
 namespace {
+
+/// The widest band of bare ground that may lie between two boxes, or between a box and what it holds.
+constexpr int WidestBand = 40;
 
 /// The text as it is drawn: without the marks of its keyboard shortcut.
 QString drawnText(QString text)
@@ -77,9 +84,9 @@ struct MenuItems : QMenu {
     using QMenu::initStyleOption;
 };
 
-class Look {
+class Glance {
 public:
-    explicit Look(QWidget& window)
+    explicit Glance(QWidget& window)
         : m_window(window)
     {
     }
@@ -382,6 +389,14 @@ public:
         }
     }
 
+    bool hasShownChildren(const QWidget& widget) const
+    {
+        return std::ranges::any_of(widget.children(), [this](const QObject* child) {
+            const auto* each = qobject_cast<const QWidget*>(child);
+            return each && !each->isWindow() && each->isVisibleTo(&m_window);
+        });
+    }
+
     static bool crosses(const QRect& one, const QRect& other)
     {
         const QRect common = one & other;
@@ -408,6 +423,132 @@ public:
         }
     }
 
+    /// A form or a panel that its view leaves too narrow: the user would have to scroll it sideways to reach its end,
+    /// or could not reach it at all where the area turns its sideways bar off. A grid scrolls through its columns on
+    /// purpose, and is no scroll area; another view that turns the bar off, such as a calendar's table, draws what it
+    /// has room for.
+    void sideways(const QAbstractScrollArea& area)
+    {
+        const QScrollBar& bar = *area.horizontalScrollBar();
+        const int view = area.viewport()->width();
+        const auto* scrolled = qobject_cast<const QScrollArea*>(&area);
+        const int content = std::max(view + bar.maximum() - bar.minimum(),
+                                     scrolled && scrolled->widget() ? scrolled->widget()->width() : 0);
+        if (bar.isVisibleTo(&m_window) || (scrolled && content > view))
+            faults << QString("%1: %2 needs a sideways scroll bar: its content is %3 pixels wide in a view of %4")
+                          .arg(nameOf(m_window), nameOf(area))
+                          .arg(content)
+                          .arg(view);
+    }
+
+    /// What the user sees as one box: a card, a strip, a grey inset, a group box, a grid, the pages of a tab widget.
+    static bool isBox(const QWidget& widget)
+    {
+        return qobject_cast<const QGroupBox*>(&widget) || qobject_cast<const QTabWidget*>(&widget)
+               || qobject_cast<const GridView*>(&widget) || hasLook(&widget, Look::Card)
+               || hasLook(&widget, Look::Inset) || hasLook(&widget, Look::Bar) || hasLook(&widget, Look::Footer);
+    }
+
+    /// A box that lays out what it holds inside its padding.
+    static bool holdsFields(const QWidget& widget)
+    {
+        return widget.layout()
+               && (qobject_cast<const QGroupBox*>(&widget) || hasLook(&widget, Look::Card)
+                   || hasLook(&widget, Look::Inset));
+    }
+
+    /// The innermost box that the widget lies in, or none.
+    const QWidget* boxOf(const QWidget& widget) const
+    {
+        for (const QWidget* up = widget.parentWidget(); up && up != &m_window; up = up->parentWidget()) {
+            if (isBox(*up))
+                return up;
+        }
+        return nullptr;
+    }
+
+    /// A box by its name, and by where it stands where it has none.
+    static QString describe(const QWidget& box, const QRect& shown)
+    {
+        if (!box.objectName().isEmpty())
+            return box.objectName();
+        return QString("%1 at %2,%3 %4x%5")
+            .arg(box.metaObject()->className())
+            .arg(shown.x())
+            .arg(shown.y())
+            .arg(shown.width())
+            .arg(shown.height());
+    }
+
+    using Shown = std::vector<std::pair<const QWidget*, QRect>>;
+
+    /// Two neighbouring boxes, side by side or one above the other, that face each other along at least half of the
+    /// shorter one, with nothing between them: the band between their facing edges is bare ground.
+    void bands(const Shown& boxes, const Shown& shown)
+    {
+        for (const auto& [one, a] : boxes) {
+            for (const auto& [other, b] : boxes) {
+                if (one->isAncestorOf(other) || other->isAncestorOf(one))
+                    continue;
+                QRect band;
+                int facing = 0;
+                int shorter = 0;
+                int across = 0;
+                if (a.right() < b.left()) {
+                    band = QRect(QPoint(a.right() + 1, std::max(a.top(), b.top())),
+                                 QPoint(b.left() - 1, std::min(a.bottom(), b.bottom())));
+                    facing = band.height();
+                    shorter = std::min(a.height(), b.height());
+                    across = band.width();
+                } else if (a.bottom() < b.top()) {
+                    band = QRect(QPoint(std::max(a.left(), b.left()), a.bottom() + 1),
+                                 QPoint(std::min(a.right(), b.right()), b.top() - 1));
+                    facing = band.width();
+                    shorter = std::min(a.width(), b.width());
+                    across = band.height();
+                }
+                if (across <= WidestBand || facing * 2 < shorter)
+                    continue;
+                // The boxes that hold both lie behind the band; anything else in it is what the band holds.
+                const bool holds = std::ranges::any_of(shown, [&](const auto& item) {
+                    const QWidget* widget = item.first;
+                    return widget != one && widget != other
+                           && !(widget->isAncestorOf(one) && widget->isAncestorOf(other)) && crosses(item.second, band);
+                });
+                if (!holds)
+                    faults << QString("%1: %2 and %3 leave an empty band of %4 pixels between them")
+                                  .arg(nameOf(m_window), describe(*one, a), describe(*other, b))
+                                  .arg(across);
+            }
+        }
+    }
+
+    /// A box that its column stretched around what it holds: more of it stands bare above and below its content
+    /// than the content takes, in a band wider than the widest allowed. A row of fields may end short of its box's
+    /// right edge, as filters do in a strip across the page.
+    void stretched(const QWidget& box, const QRect& shown, const Shown& content)
+    {
+        QRect held;
+        for (const auto& [widget, rect] : content) {
+            if (boxOf(*widget) == &box)
+                held |= rect;
+        }
+        if (held.isEmpty())
+            return;
+        // A group box keeps its title out of its contents.
+        const QRect inside = box.contentsRect().marginsRemoved(box.layout()->contentsMargins());
+        const QRect room = QRect(box.mapTo(&m_window, inside.topLeft()), inside.size()) & shown;
+        const int above = held.top() - room.top();
+        const int below = room.bottom() - held.bottom();
+        if (std::max(above, below) > WidestBand && above + below > held.height())
+            faults << QString("%1: %2 is stretched around what it holds: it leaves %3 pixels bare above and %4 below "
+                              "its %5 pixels of content")
+                          .arg(nameOf(m_window), describe(box, shown))
+                          .arg(above)
+                          .arg(below)
+                          .arg(held.height());
+    }
+
     void walk()
     {
         const QRect room = m_window.screen()->availableGeometry();
@@ -427,6 +568,8 @@ public:
 
         QList<QWidget*> controls;
         QList<const QWidget*> overlays;
+        Shown boxes;
+        Shown content;
         for (QWidget* widget : m_window.findChildren<QWidget*>()) {
             if (widget->window() != &m_window || !widget->isVisibleTo(&m_window) || isPartOfControl(*widget))
                 continue;
@@ -448,11 +591,26 @@ public:
                 overlay(*widget);
                 overlays << widget;
             }
+            if (const auto* each = qobject_cast<const QAbstractScrollArea*>(widget))
+                sideways(*each);
             if (isControl(*widget))
                 controls << widget;
+            // What fills a box: its controls, the boxes in it, and what shows a page or a picture; a scroll bar
+            // only moves what is there.
+            const QRect rect = shownRect(*widget);
+            if (!rect.isEmpty() && !qobject_cast<const QScrollBar*>(widget)
+                && (isControl(*widget) || isBox(*widget) || !hasShownChildren(*widget)))
+                content.emplace_back(widget, rect);
+            if (!rect.isEmpty() && isBox(*widget))
+                boxes.emplace_back(widget, rect);
         }
         overlaps(controls);
         overlaysOverEachOther(overlays);
+        bands(boxes, content);
+        for (const auto& [box, rect] : boxes) {
+            if (holdsFields(*box))
+                stretched(*box, rect, content);
+        }
     }
 
     QStringList faults;
@@ -471,9 +629,9 @@ QStringList faultsOfShownWindows()
             continue;
         // Painting them is what shows which texts a grid had to cut.
         window->grab();
-        Look look(*window);
-        look.walk();
-        faults << look.faults;
+        Glance glance(*window);
+        glance.walk();
+        faults << glance.faults;
     }
     return faults;
 }

@@ -1,6 +1,7 @@
 #include "e2e/LookCheck.h"
 #include "widgets/CheckCombo.h"
 #include "widgets/FloatingPanel.h"
+#include "widgets/Layouts.h"
 #include "widgets/Overlay.h"
 #include "widgets/Theme.h"
 #include "widgets/grid/Grid.h"
@@ -8,7 +9,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -400,6 +403,201 @@ TEST(LookCheck, ABoxOfTicksIsMeasuredOnTheNamesItPaintsAndShowsThemWholeAsItsToo
             shown.box->setChecked(index, false);
         EXPECT_EQ(shown.box->toolTip(), "");
         EXPECT_THAT(faultsOfShownWindows(), testing::IsEmpty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LookCheck, AFormThatItsViewLeavesTooNarrowNeedsASidewaysScrollBar)
+{
+    Theme::apply();
+    const QString wider = "window: area needs a sideways scroll bar: its content is 301 pixels wide in a view of 300";
+    const struct {
+        const char* what;
+        int formWidth;
+        Qt::ScrollBarPolicy bar;
+        std::vector<QString> faults;
+    } cases[] = {
+        {"a form as wide as its view", 300, Qt::ScrollBarAsNeeded, {}},
+        {"a form a pixel wider", 301, Qt::ScrollBarAsNeeded, {wider}},
+        // The view then cuts the form's end off.
+        {"the same with the sideways bar turned off", 301, Qt::ScrollBarAlwaysOff, {wider}},
+        {"a sideways bar with nothing to scroll",
+         300,
+         Qt::ScrollBarAlwaysOn,
+         {"window: area needs a sideways scroll bar: its content is 300 pixels wide in a view of 300"}},
+    };
+    for (const auto& each : cases) {
+        QWidget window;
+        window.setObjectName("window");
+        window.resize(400, 300);
+        auto* area = named(new QScrollArea(&window), "area");
+        area->setFrameShape(QFrame::NoFrame);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setHorizontalScrollBarPolicy(each.bar);
+        area->setWidgetResizable(true);
+        auto* form = new QWidget;
+        form->setMinimumWidth(each.formWidth);
+        area->setWidget(form);
+        area->setGeometry(0, 0, 300, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_THAT(faultsOfShownWindows(), testing::ElementsAreArray(each.faults)) << each.what;
+    }
+}
+
+TEST(LookCheck, AViewThatTurnsItsSidewaysBarOffDrawsWhatItHasRoomFor)
+{
+    Theme::apply();
+    for (const Qt::ScrollBarPolicy bar : {Qt::ScrollBarAsNeeded, Qt::ScrollBarAlwaysOff}) {
+        QWidget window;
+        window.setObjectName("window");
+        window.resize(400, 200);
+        auto* text = named(new QPlainTextEdit(QString(80, u'가'), &window), "text");
+        text->setLineWrapMode(QPlainTextEdit::NoWrap);
+        text->setHorizontalScrollBarPolicy(bar);
+        text->setGeometry(0, 0, 300, 150);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QStringList faults = faultsOfShownWindows();
+        for (QString& fault : faults)
+            fault = fault.section(':', 0, 1);
+        EXPECT_THAT(faults, testing::ElementsAreArray(bar == Qt::ScrollBarAsNeeded
+                                                          ? QStringList{"window: text needs a sideways scroll bar"}
+                                                          : QStringList{}))
+            << bar;
+    }
+}
+
+/// Two cards, the first at 10,10 200x100, the second where the case puts it.
+struct TwoCards {
+    explicit TwoCards(const QRect& second)
+    {
+        window.setObjectName("window");
+        window.resize(600, 400);
+        for (QFrame* card : {first, this->second})
+            setLook(card, Look::Card);
+        first->setGeometry(10, 10, 200, 100);
+        this->second->setGeometry(second);
+    }
+
+    QWidget window;
+    QFrame* first = named(new QFrame(&window), "first");
+    QFrame* second = named(new QFrame(&window), "second");
+};
+
+TEST(LookCheck, TwoNeighbouringBoxesLeaveNoBandOfBareGroundWiderThanFortyPixelsBetweenThem)
+{
+    Theme::apply();
+    const struct {
+        const char* what;
+        QRect second;
+        std::function<void(TwoCards&)> change;
+        std::vector<QString> faults;
+    } cases[] = {
+        {"side by side, 40 pixels apart", {250, 10, 200, 100}, [](TwoCards&) {}, {}},
+        {"side by side, 41 pixels apart",
+         {251, 10, 200, 100},
+         [](TwoCards&) {},
+         {"window: first and second leave an empty band of 41 pixels between them"}},
+        {"one above the other, 60 pixels apart",
+         {10, 170, 200, 100},
+         [](TwoCards&) {},
+         {"window: first and second leave an empty band of 60 pixels between them"}},
+        {"facing each other along half of the shorter",
+         {300, 60, 200, 100},
+         [](TwoCards&) {},
+         {"window: first and second leave an empty band of 90 pixels between them"}},
+        {"facing each other along less than half", {300, 61, 200, 100}, [](TwoCards&) {}, {}},
+        {"a button in the band",
+         {300, 10, 200, 100},
+         [](TwoCards& shown) { named(new QPushButton("검색", &shown.window), "search")->setGeometry(220, 40, 70, 30); },
+         {}},
+        {"a card in the band",
+         {300, 10, 200, 100},
+         [](TwoCards& shown) {
+             QFrame* between = named(new QFrame(&shown.window), "between");
+             setLook(between, Look::Card);
+             between->setGeometry(220, 10, 70, 100);
+         },
+         {}},
+        // As a form held narrower than its scroll area leaves the area's ground bare beside it.
+        {"the first held in a wider panel",
+         {380, 10, 200, 100},
+         [](TwoCards& shown) {
+             QWidget* holder = named(new QWidget(&shown.window), "holder");
+             holder->setGeometry(10, 10, 360, 100);
+             shown.first->setParent(holder);
+             shown.first->setGeometry(0, 0, 200, 100);
+         },
+         {"window: first and second leave an empty band of 170 pixels between them"}},
+        // The band of the inner card lies on the outer one's own ground.
+        {"a card in a card", {0, 0, 600, 400}, [](TwoCards& shown) { shown.first->setParent(shown.second); }, {}},
+    };
+    for (const auto& each : cases) {
+        TwoCards shown(each.second);
+        each.change(shown);
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        EXPECT_THAT(faultsOfShownWindows(), testing::ElementsAreArray(each.faults)) << each.what;
+    }
+}
+
+/// A card as high as given, around fields of 28 pixels: a field and a button in a row, or fields one above the other
+/// above a stretch.
+struct FieldCard {
+    FieldCard(int rows, int height)
+    {
+        window.setObjectName("window");
+        window.resize(400, 400);
+        setLook(card, Look::Card);
+        LayoutItems fields;
+        for (int row = 0; row < rows; ++row) {
+            auto* field = new QLineEdit;
+            field->setFixedHeight(28);
+            fields << field;
+        }
+        fill(card,
+             rows == 1 ? makeRow({grow(fields.first()), new QPushButton("상용구")})
+                       : static_cast<QLayout*>(makeColumn(fields + LayoutItems{Stretch{}})),
+             Spacing);
+        card->setGeometry(10, 10, 300, height ? height : card->sizeHint().height());
+    }
+
+    QWidget window;
+    QFrame* card = named(new QFrame(&window), "card");
+};
+
+TEST(LookCheck, ABoxThatItsColumnStretchesStandsMostlyBareAroundWhatItHolds)
+{
+    Theme::apply();
+    const struct {
+        const char* what;
+        int rows;
+        int height;
+        std::vector<QString> faults;
+    } cases[] = {
+        {"a row of fields in a card as high as it asks", 1, 0, {}},
+        {"the same card stretched to 120 pixels, 37 pixels bare above and below", 1, 120, {}},
+        {"the same card stretched to 130 pixels",
+         1,
+         130,
+         {"window: card is stretched around what it holds: it leaves 42 pixels bare above and 42 below its 28 "
+          "pixels of content"}},
+        {"four rows above a band that they outweigh", 4, 250, {}},
+        {"four rows above a band wider than they are",
+         4,
+         330,
+         {"window: card is stretched around what it holds: it leaves 0 pixels bare above and 176 below its 136 "
+          "pixels of content"}},
+    };
+    for (const auto& each : cases) {
+        FieldCard shown(each.rows, each.height);
+        shown.window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        EXPECT_THAT(faultsOfShownWindows(), testing::ElementsAreArray(each.faults)) << each.what;
     }
 }
 

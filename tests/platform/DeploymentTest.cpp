@@ -31,6 +31,20 @@ TEST_F(DeploymentTest, WithoutAFileEverythingIsOff)
     EXPECT_EQ(deployment.remoteDebuggingPort, 0);
 }
 
+TEST_F(DeploymentTest, AFileOfMoreThanOneMebibyteIsRefusedAsAWhole)
+{
+    for (const auto& [size, isRead] : {std::pair{1'048'576, true}, {1'048'577, false}}) {
+        QByteArray content = "[Server]\nUpdateBaseUrl=http://u/x\n;";
+        write("deployment.ini", content.append(size - content.size(), ' '));
+
+        const Deployment deployment = Deployment::load(folder());
+
+        EXPECT_EQ(deployment.updateBaseUrl, isRead ? "http://u/x/" : "") << size;
+        EXPECT_EQ(deployment.refusal.isEmpty(), isRead) << size;
+        EXPECT_EQ(deployment.missingKeys.contains("[Server] DispatchHost"), isRead) << size;
+    }
+}
+
 TEST_F(DeploymentTest, TheSampleHoldsEveryKey)
 {
     ASSERT_TRUE(QFile::copy(":/resources/deployment.sample.ini", path("deployment.ini")));

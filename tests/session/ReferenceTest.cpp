@@ -187,6 +187,40 @@ TEST_F(Reference, StoresAndWhatIsDerivedFromThem)
     EXPECT_THAT(MY_WORKER.keys(), ElementsAre("W1"));
 }
 
+TEST_F(Reference, ANameThatHoldsTheSeparatorKeepsTheFieldsAfterItInPlace)
+{
+    const std::map<int, QString> place{{2, "02-555-1234"}, {7, "37.4979"}, {8, "127.0276"}, {34, "1"}};
+    auto kimbap = storeRow("S1", place, 37);
+    kimbap[1] = "김밥│천국";
+    kimbap[6] = "1";
+    auto closed = storeRow("S2", place, 37);
+    closed[1] = "분식│나라";
+    closed[6] = "0";
+    // An older server's row, which ends before the last field.
+    auto older = storeRow("S3", place);
+    older[1] = "떡│볶이";
+    older[6] = "1";
+    server.script("CS00_04_V02", {.rows1 = {kimbap, closed, older}});
+    proc_Load_Store();
+
+    ASSERT_THAT(ST_LIST.keys(), ElementsAre("S1", "S3"));
+    for (const TST_LIST& store : ST_LIST) {
+        EXPECT_THAT((QStringList{store.ST_TEL, store.ST_LAT_Y, store.ST_LNG_X, store.DATA_STAUS, store.SHOP_TYPE}),
+                    ElementsAre("02-555-1234", "37.4979", "127.0276", "1", "1"));
+    }
+    EXPECT_EQ(ST_LIST[0].ST_NAME, "김밥│천국");
+    EXPECT_EQ(ST_LIST[1].ST_NAME, "떡│볶이");
+
+    // A deleted rider whose name holds it is not listed; two names that hold it cannot be told apart.
+    load(proc_Load_Worker, "CS00_16_V01",
+         {"H|본사|B|총판|G1|W1|홍│길동|1", "H|본사|B|총판|G1|W2|김│을|0", "H|본│사|B|총│판|G1|W3|박|1"});
+    ASSERT_THAT(MY_WORKER.keys(), ElementsAre("W1"));
+    EXPECT_EQ(MY_WORKER[0].WkName, "홍│길동");
+    EXPECT_EQ(MY_WORKER[0].DataStatus, "1");
+    EXPECT_THAT(installation.log(),
+                Contains(HasText("CS00_16_V01 Rider is W3 left out: its row has 10 fields, not 8")));
+}
+
 TEST_F(Reference, StoresLoadWithoutAHeadOfficeAndUpToAShortRow)
 {
     HD_LIST.clear();

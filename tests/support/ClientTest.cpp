@@ -29,6 +29,7 @@ ClientTest::ClientTest(const standin::AgencySize& size, std::chrono::seconds ser
     GS_LANGUAGE = "0001";
     SetLanguage();
     setProgramFolder(installation.folder());
+    loadDeployment(installation.folder());
     QDir().mkpath(GS_LOG_PATH);
     QDir().mkpath(GS_CID_PATH);
     USER_INFO.GUBUN = RunMode::Production;

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
@@ -216,6 +217,29 @@ TEST_F(Gallery, LongPageScrolls)
     EXPECT_EQ(area->widget()->width(), area->viewport()->width());
     EXPECT_GT(area->widget()->height(), 600);
     EXPECT_EQ(clippedCaptions(window), QStringList());
+}
+
+/// A form beside a list, as the entry windows stand: the form scrolls up and down on a low screen, is never squeezed
+/// until it scrolls sideways, and leaves the list the width that it cannot take.
+TEST_F(Gallery, AFormThatScrollsUprightKeepsItsWidthsAndLeavesTheRestToItsNeighbour)
+{
+    QWidget* form = makePanel({}, makeColumn({makeCard("접수", orderForm()), makeCard("수정", orderForm())}));
+    form->setMinimumWidth(400);
+    form->setMaximumWidth(600);
+    QScrollArea* area = makeScrollArea(form, Scrolling::Upright);
+    QWidget window;
+    fill(&window, makeRow({grow(area, 5), grow(makeCard("목록", makeLabel({}, "가맹점")), 6)}));
+    // The style's upright bar is 12 pixels wide, and the area has no frame.
+    for (const auto& [screen, formWidth, areaWidth] : {std::tuple{700, 400, 412}, std::tuple{1900, 600, 612}}) {
+        window.resize(screen, 400);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(area->verticalScrollBar()->isVisible()) << screen;
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << screen;
+        EXPECT_EQ(form->width(), formWidth) << screen;
+        EXPECT_EQ(area->width(), areaWidth) << screen;
+    }
 }
 
 TEST_F(Gallery, PopupHasFieldsOfOneHeight)

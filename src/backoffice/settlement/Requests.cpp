@@ -2,6 +2,7 @@
 
 #include "core/Codes.h"
 #include "core/records/User.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Strings.h"
 #include "core/text/Times.h"
 
@@ -31,6 +32,19 @@ Request ledgerRequest(Period period, int organisationTag, const QString& code)
             .params = {formatDate(period.from), formatDate(period.to), organisationTag, code},
             .pageCount = 10000,
             .timeout = 90s};
+}
+
+const RowLayout& ledgerLayout()
+{
+    using enum LedgerField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(Serial, "Serial")
+                                        .with(FieldForm::FreeText, {Item, Memo, TargetName})
+                                        .with(FieldForm::Code, {Serial, OrderNumber, CashType, TargetCode})
+                                        .with(FieldForm::DateTime, {Time})
+                                        .with(FieldForm::Number, {Amount, Balance, DayNumber})
+                                        .with(FieldForm::Flag, {TargetKind});
+    return layout;
 }
 
 Request withdrawalAccountRequest()

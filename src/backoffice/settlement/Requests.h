@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+class RowLayout;
+
 namespace settlement {
 
 /// The kinds of account holder, as the settlement requests code them.
@@ -50,6 +52,9 @@ enum class LedgerField {
     TargetName,
     Count
 };
+
+/// The item's name, the description and the target's name, among numbers, codes and the time.
+const RowLayout& ledgerLayout();
 
 Request withdrawalAccountRequest();
 enum class AccountField { Balance, Withdrawable = 3, Bank, Number, Owner };

@@ -20,6 +20,7 @@ RowGrid::Columns fieldsOf(const View& view)
 
 FiguresGrid::FiguresGrid(const View& view)
     : RowGrid(fieldsOf(view), {.headerHeight = 26, .sortable = !view.filter.columns.isEmpty(), .movableColumns = false})
+    , m_layout(rowLayoutOf(view))
 {
     setObjectName("grd" + view.name + "BndBand");
     sortBy(view.sortColumn);
@@ -27,11 +28,11 @@ FiguresGrid::FiguresGrid(const View& view)
         setFooter(ratio.column, [this, ratio, total = view.totalColumn] { return ratioFooter(ratio, total); });
 }
 
-void FiguresGrid::showRows(Rows rows)
+void FiguresGrid::showRows(const QString& name, const Rows& rows)
 {
     Rows whole;
     const auto show = qScopeGuard([&] { setRecords(std::move(whole)); });
-    for (Row& row : rows) {
+    for (Row& row : m_layout.wholeRows(name, rows)) {
         row.requireFields(columnCount());
         whole.push_back(std::move(row));
     }

@@ -117,8 +117,8 @@ void StatisticsTab::load(const Request& request)
 {
     emit loadStarted();
     LoadedRows loaded = loadRows(request);
-    const bool readable =
-        guarded(request.id + "(" + m_grid->objectName() + ")", [&] { m_grid->showRows(std::move(loaded.rows)); });
+    const QString name = request.id + "(" + m_grid->objectName() + ")";
+    const bool readable = guarded(name, [&] { m_grid->showRows(name, loaded.rows); });
     emit loadFinished();
 
     if (!readable)

@@ -203,6 +203,18 @@ std::vector<View> allViews()
             storeView()};
 }
 
+RowLayout rowLayoutOf(const View& view)
+{
+    RowLayout layout(std::ssize(view.columns));
+    layout.keyedBy(0, view.columns.front().caption).mayGoOn();
+    for (qsizetype field = 0; field < std::ssize(view.columns); ++field) {
+        const ColumnKind kind = view.columns[field].kind;
+        const bool figure = kind == ColumnKind::Number || kind == ColumnKind::Amount;
+        layout.with(figure ? FieldForm::Number : FieldForm::FreeText, {field});
+    }
+    return layout;
+}
+
 QString ratioText(qint64 part, qint64 whole)
 {
     if (part <= 0 || whole <= 0)

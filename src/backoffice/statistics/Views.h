@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backoffice/statistics/Requests.h"
+#include "core/request/RowLayout.h"
 #include "widgets/grid/GridColumn.h"
 
 #include <vector>
@@ -45,6 +46,10 @@ struct View {
 };
 
 std::vector<View> allViews();
+
+/// A row of a view's figures: each field fills its column, so a column of figures holds a number, and any other a
+/// text such as a day or a name. Fields after the last column are not shown.
+RowLayout rowLayoutOf(const View& view);
 
 /// "33.3%": tenths of a percent, cut off. "0%" when there is no part or no whole.
 QString ratioText(qint64 part, qint64 whole);

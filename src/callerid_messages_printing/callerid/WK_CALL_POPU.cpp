@@ -4,6 +4,7 @@
 #include "core/Guard.h"
 #include "core/Log.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Formats.h"
 
 namespace callerid {
@@ -46,9 +47,10 @@ void TFRM_WK_CALL_POP::proc_GetWkCallInfo(const QString& riderCode)
 {
     const Request request = riderCallInfoRequest(riderCode);
     guarded(request.id, [&] {
-        loadPackets(request, [this](const Reply& packet) {
-            if (packet.rows.size() == 1 && packet.rows[0].size() > 1) {
-                const auto rider = [&](RiderCallField field) { return packet.rows[0].value(static_cast<int>(field)); };
+        loadPackets(request, [this, &request](const Reply& packet) {
+            const Rows riders = riderCallLayout().wholeRows(request.id, packet.rows);
+            if (packet.rows.size() == 1 && riders.size() == 1 && riders[0].size() > 1) {
+                const auto rider = [&](RiderCallField field) { return riders[0].value(static_cast<int>(field)); };
                 edtWkName->setText(rider(RiderCallField::Name));
                 edtBrName->setText(rider(RiderCallField::BranchName));
                 edtWkTel->setText(FormatTelNo(rider(RiderCallField::Phone)));

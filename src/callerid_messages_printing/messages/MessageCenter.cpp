@@ -10,6 +10,7 @@
 #include "core/SessionState.h"
 #include "core/records/SettingFlag.h"
 #include "core/records/User.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Strings.h"
 #include "core/uTcpClient.h"
 #include "platform/Files.h"
@@ -115,7 +116,7 @@ void MessageCenter::proc_CHECK_Message()
             if (&packet == &replies.front())
                 GS_MSG_KEY = packet.value;
             step.reached = 2;
-            for (const Row& row : packet.rows) {
+            for (const Row& row : messageLayout().wholeRows("MG00_01_V01", packet.rows)) {
                 step.reached = 4;
                 // The key has moved on already, so a broken row must not take the rows after it with it.
                 std::optional<TMSG_LIST> read;

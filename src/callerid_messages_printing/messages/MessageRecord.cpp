@@ -1,5 +1,7 @@
 #include "callerid_messages_printing/messages/MessageRecord.h"
 
+#include "core/request/RowLayout.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -27,6 +29,22 @@ const std::array<const char*, MessageFieldCount> Captions{
     "수신자타입"};
 
 } // namespace
+
+const RowLayout& messageLayout()
+{
+    using enum MessageField;
+    static const RowLayout layout =
+        RowLayout(MessageFieldCount)
+            .keyedBy(MsgNo, "Message")
+            .with(FieldForm::FreeText,
+                  {Title, Content, Button1Text, Button2Text, Button3Text, AddValue1, AddValue2, AddValue3})
+            .with(FieldForm::Code, {MsgNo, LinkSequence, SenderCode, SenderId, ReceiverCode, ReceiverId})
+            .with(FieldForm::CommonCode, {TypeCode})
+            .with(FieldForm::Flag, {ChannelType, ViewType, Button1Type, Button2Type, Button3Type, LinkType, SenderType,
+                                    SenderDeviceType, Confirmed, ReceiverType, ReceiverDeviceType})
+            .with(FieldForm::DateTime, {PutDate, ModDate});
+    return layout;
+}
 
 QString captionOf(MessageField field)
 {

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class RowLayout;
+
 namespace messages {
 
 /// The positions of a message's fields in the server's rows and in the message store file.
@@ -41,6 +43,9 @@ enum class MessageField {
     ReceiverDeviceType,
 };
 inline constexpr int MessageFieldCount = 31;
+
+/// The texts of a message in the server's rows, and the fixed forms around them.
+const RowLayout& messageLayout();
 
 /// The caption of the field in both message grids.
 QString captionOf(MessageField field);

@@ -4,10 +4,24 @@
 #include "core/Log.h"
 #include "core/MessageBox.h"
 #include "core/records/User.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Language.h"
 #include "core/uTcpClient.h"
 
 namespace messages {
+
+const RowLayout& noticeLayout()
+{
+    using enum NoticeField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Active) + 1)
+                                        .keyedBy(SequenceNo, "Notice")
+                                        .mayEndAfter({static_cast<int>(SequenceNo) + 1})
+                                        .with(FieldForm::FreeText, {Kind, Title, Body, AuthorName})
+                                        .with(FieldForm::Code, {AuthorCode, SequenceNo})
+                                        .with(FieldForm::Flag, {AuthorType, Active})
+                                        .with(FieldForm::DateTime, {PutDate});
+    return layout;
+}
 
 Request messagePollRequest(const QString& syncKey)
 {

@@ -3,6 +3,8 @@
 #include "core/records/Message.h"
 #include "core/request/Request.h"
 
+class RowLayout;
+
 namespace messages {
 
 /// The messages since the sync key; each row holds a message's 31 fields.
@@ -16,6 +18,9 @@ Request noticeRequest(const QString& messageType, const QString& sequenceNumber)
 
 /// Of a notice's row. Whether it is still active counts only in the reply of noticeRequest.
 enum class NoticeField { Kind, Title, Body, AuthorType, AuthorCode, AuthorName, PutDate, SequenceNo, Active };
+
+/// The kind, the title, the body and the author's name of a notice, and the fixed forms around them.
+const RowLayout& noticeLayout();
 
 /// An answer to a message; its fields as the message list builds them.
 Request answerRequest(const TMSG_LIST& answer);

@@ -9,6 +9,7 @@
 #include "core/records/SettingFlag.h"
 #include "core/records/User.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Strings.h"
 #include "core/text/Times.h"
 #include "core/uTcpClient.h"
@@ -123,8 +124,8 @@ void NoticeCenter::readReplies(const QString& requestId, const Replies& replies,
             WriteLog(requestId + " is Fail " + packet.code + ":" + packet.message);
             return;
         }
-        for (const Row& row : packet.rows) {
-            const QStringList fields = SplitRow(u'│', row.text());
+        for (const Row& row : messages::noticeLayout().wholeRows(requestId, packet.rows)) {
+            const QStringList fields = row.fields();
             if (!bySequence || isActive(fields)) {
                 takeNormal(fields, load);
                 continue;
@@ -133,8 +134,8 @@ void NoticeCenter::readReplies(const QString& requestId, const Replies& replies,
             if (const qsizetype index = gsl_Notice.indexOf(key); index >= 0)
                 NOTICE_LIST[index].bDel = true;
         }
-        for (const Row& row : packet.rows2) {
-            const QStringList fields = SplitRow(u'│', row.text());
+        for (const Row& row : messages::noticeLayout().wholeRows(requestId, packet.rows2)) {
+            const QStringList fields = row.fields();
             if (!bySequence || isActive(fields)) {
                 takePinned(fields);
                 continue;

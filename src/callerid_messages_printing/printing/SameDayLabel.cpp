@@ -4,6 +4,7 @@
 #include "core/Guard.h"
 #include "core/MessageBox.h"
 #include "core/domain/Addresses.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Formats.h"
 #include "core/ugnl.h"
 #include "platform/Printer.h"
@@ -25,6 +26,32 @@ constexpr auto Gothic = "HY중고딕";
 enum PartyKind { OrderingStore = 1, FirstTrunk, SecondTrunk, BranchLine };
 enum PartyField { Kind, Name, Phone = 4, Address, AddressDetail, HubNumber };
 enum OrderField { Customer, CustomerPhone, ReceivedAt, Memo = 5, Place, PlaceName, Detail, FirstHub, SecondHub, Goods };
+
+} // namespace
+
+const RowLayout& labelOrderLayout()
+{
+    static const RowLayout layout = RowLayout(Goods + 1)
+                                        .keyedBy(FirstHub, "Hub")
+                                        .with(FieldForm::FreeText, {Customer, Memo, Place, PlaceName, Detail, Goods})
+                                        .with(FieldForm::Phone, {CustomerPhone})
+                                        .with(FieldForm::DateTime, {ReceivedAt})
+                                        .with(FieldForm::Code, {FirstHub, SecondHub});
+    return layout;
+}
+
+const RowLayout& labelPartyLayout()
+{
+    static const RowLayout layout = RowLayout(HubNumber + 1)
+                                        .keyedBy(Kind, "Party")
+                                        .with(FieldForm::FreeText, {Name, Address, AddressDetail})
+                                        .with(FieldForm::Flag, {Kind})
+                                        .with(FieldForm::Phone, {Phone})
+                                        .with(FieldForm::Number, {HubNumber});
+    return layout;
+}
+
+namespace {
 
 struct Text {
     QString content;
@@ -140,7 +167,13 @@ void procSameDayPrint(const QString& sOrderNo)
     }
     const Request request = sameDayLabelRequest(sOrderNo);
     guarded(request.id, [&] {
-        if (const std::optional<Reply> reply = loadPrintData(request))
+        std::optional<Reply> reply = loadPrintData(request);
+        if (!reply)
+            return;
+        const QString name = request.id + " for " + sOrderNo;
+        reply->rows = labelOrderLayout().wholeRows(name, reply->rows);
+        reply->rows2 = labelPartyLayout().wholeRows(name, reply->rows2);
+        if (!reply->rows.empty())
             printLabel(sOrderNo, labelBoxes(sOrderNo, *reply));
     });
 }

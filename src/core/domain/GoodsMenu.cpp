@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/records/Store.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Hangul.h"
 
 #include <QHash>
@@ -17,6 +18,33 @@ constexpr qsizetype CommonGoodsFields = 27;
 
 /// A detail reply's group rows end with two option counts, where the other goods rows have ten more fields.
 enum class GoodsTail { Full, OptionCounts };
+
+constexpr qsizetype GoodsFieldCount = 38;
+
+/// The forms of a goods row's fields from its goods number on, which a group's row has one place later.
+RowLayout goodsRowLayout(qsizetype fieldCount, qsizetype numberField)
+{
+    const auto at = [numberField](const QList<int>& goodsFields) {
+        QList<FieldIndex> fields;
+        for (const int field : goodsFields)
+            fields.append(field - 1 + numberField);
+        return fields;
+    };
+    RowLayout layout(fieldCount);
+    layout.keyedBy(numberField, "Goods").with(FieldForm::Code, {0});
+    const std::pair<FieldForm, QList<int>> forms[] = {
+        {FieldForm::FreeText, {2, 4, 7, 8, 33}},
+        {FieldForm::Code, {1, 5, 6, 28, 29, 36}},
+        {FieldForm::Flag, {3, 12, 17, 24, 34, 37}},
+        {FieldForm::Number, {9, 10, 11, 15, 16, 20, 21, 22, 23, 25, 26, 27, 30, 31, 35}},
+        {FieldForm::DateTime, {32}},
+    };
+    for (const auto& [form, goodsFields] : forms) {
+        for (const FieldIndex field : at(goodsFields))
+            layout.with(form, {field});
+    }
+    return layout;
+}
 
 QString onOneLine(QString text)
 {
@@ -155,10 +183,40 @@ void storeStamp(TST_LIST& store, const QString& stamp)
 
 } // namespace
 
+const RowLayout& goodsLayout()
+{
+    static const RowLayout layout = goodsRowLayout(GoodsFieldCount, 1);
+    return layout;
+}
+
+const RowLayout& groupGoodsLayout()
+{
+    static const RowLayout layout = goodsRowLayout(GoodsFieldCount + 1, 2).with(FieldForm::Code, {1});
+    return layout;
+}
+
+const RowLayout& goodsOptionLayout()
+{
+    static const RowLayout layout = RowLayout(10)
+                                        .keyedBy(2, "Option")
+                                        .with(FieldForm::FreeText, {5})
+                                        .with(FieldForm::Code, {0, 1, 2, 8, 9})
+                                        .with(FieldForm::Flag, {3, 4})
+                                        .with(FieldForm::Number, {6, 7});
+    return layout;
+}
+
 bool ApplyStoreGoodsSync(const Replies& packets, int storeIndex)
 {
+    const QString requestId = "CS00_06_V04";
+    Replies whole = packets;
+    for (Reply& packet : whole) {
+        packet.rows = goodsLayout().wholeRows(requestId, packet.rows);
+        packet.rows2 = groupGoodsLayout().wholeRows(requestId, packet.rows2);
+        packet.rows3 = goodsOptionLayout().wholeRows(requestId, packet.rows3);
+    }
     TST_LIST& store = ST_LIST[storeIndex];
-    if (!applyPackets("CS00_06_V04", packets, GoodsTail::Full, [&](const Reply&, const Row&) { return &store; }))
+    if (!applyPackets(requestId, whole, GoodsTail::Full, [&](const Reply&, const Row&) { return &store; }))
         return false;
     storeStamp(store, packets.front().value);
     return true;

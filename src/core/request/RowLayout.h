@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/request/Row.h"
+#include "core/request/Reply.h"
 
 #include <QList>
 
@@ -23,14 +23,24 @@ enum class FieldForm : quint8 {
     DateTime,   ///< A date ("yyyy-mm-dd" or "yyyymmdd") with an optional time, or empty.
 };
 
-/// The fields of one kind of row, with the form of each; fields that it does not name are of any form. Field 0 is the
-/// row's key, which names it in the error of a row that cannot be read.
+/// The fields of one kind of row, with the form of each; fields that it does not name are of any form. The row's key
+/// (field 0, "Order No", unless `keyedBy` says otherwise) names it in the error of a row that cannot be read.
 class RowLayout {
 public:
     explicit RowLayout(qsizetype fieldCount)
         : m_forms(fieldCount, FieldForm::Any)
     {
     }
+
+    /// The field that names a row, and what it is called, for the log.
+    RowLayout& keyedBy(FieldIndex field, QString name);
+
+    /// Rows may go on after the fields of this layout, and the readers leave the rest out: a row whose first fields
+    /// all have their forms reads as it is, even where a text could hold the surplus.
+    RowLayout& mayGoOn();
+
+    /// Rows may also end after any of these many fields, as those of older servers do.
+    RowLayout& mayEndAfter(std::initializer_list<qsizetype> fieldCounts);
 
     /// These fields have this form.
     RowLayout& with(FieldForm form, std::initializer_list<FieldIndex> fields);
@@ -49,12 +59,22 @@ public:
     /// as it is.
     std::optional<Row> readWhole(const Row& row) const;
 
+    /// The same; a row that cannot be read whole is logged under the name, by its key, and nothing comes back.
+    std::optional<Row> read(const QString& name, const Row& row) const;
+
+    /// Each row read whole; a row that cannot be is logged under the name, by its key, and left out.
+    Rows wholeRows(const QString& name, const Rows& rows) const;
+
     /// The same; throws std::invalid_argument, naming the row by its key and its field count (and never with its other
     /// texts, which carry customers' data), when no single reading fits or the row has too few fields.
     Row whole(const Row& row) const;
 
 private:
-    bool fits(const QStringList& fields) const;
+    /// Whether the first `count` fields have their forms; all of them when count is negative.
+    bool fits(const QStringList& fields, qsizetype count = -1) const;
+    /// A row of one of the shorter lengths, whose surplus is placed in one text; nothing when none or two fit.
+    std::optional<Row> readShorter(const QStringList& split, int* readings = nullptr) const;
+    QString keyOf(const Row& row) const;
 
     struct Naming {
         qsizetype code;
@@ -65,4 +85,8 @@ private:
     QList<FieldForm> m_forms;
     QList<std::pair<qsizetype, qsizetype>> m_owned; ///< (field, owner)
     QList<Naming> m_names;
+    qsizetype m_keyField = 0;
+    QString m_keyName = "Order No";
+    QList<qsizetype> m_shorterCounts; ///< ascending, each below the field count
+    bool m_mayGoOn = false;
 };

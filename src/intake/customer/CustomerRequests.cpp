@@ -5,6 +5,7 @@
 #include "core/domain/Lookups.h"
 #include "core/records/User.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Strings.h"
 #include "core/text/Times.h"
 
@@ -111,6 +112,35 @@ UsedAddress readUsedAddress(const Row& row)
 
 } // namespace
 
+const RowLayout& customerLayout()
+{
+    using enum CustomerField;
+    static const RowLayout layout = RowLayout(static_cast<int>(FirstOrderAt) + 1)
+                                        .keyedBy(Code, "Customer")
+                                        .with(FieldForm::FreeText, {Name, Memo})
+                                        .with(FieldForm::Code, {Code, AgeBand})
+                                        .with(FieldForm::Flag, {Gender, IsMember, Affiliation, MayBeSentApp})
+                                        .with(FieldForm::Number, {PayBalance, AppOrderCount, UseCount})
+                                        .with(FieldForm::DateTime, {VerifiedAt, FirstOrderAt});
+    return layout;
+}
+
+const RowLayout& customerOrderLayout()
+{
+    using enum CustomerOrderField;
+    static const RowLayout layout =
+        RowLayout(static_cast<int>(Service) + 1)
+            .keyedBy(OrderNo, "Order No")
+            .mayEndAfter({static_cast<int>(Service)})
+            .with(FieldForm::FreeText, {LotAddress, RiderName, Dong, EnteredAddress, RoadAddress})
+            .with(FieldForm::DateTime, {ReceivedAt})
+            .with(FieldForm::CommonCode, {Status, Path})
+            .with(FieldForm::Number, {Amount, Latitude, Longitude})
+            .with(FieldForm::Phone, {RiderPhone})
+            .with(FieldForm::Code, {OrderNo, Service});
+    return layout;
+}
+
 std::optional<CustomerRecord> lookUpCustomer(const QString& storeCode, const QString& phone, const QString& callType)
 {
     const QString digits = OnlyDigits(phone);
@@ -118,7 +148,14 @@ std::optional<CustomerRecord> lookUpCustomer(const QString& storeCode, const QSt
         return {};
 
     CustomerRecord record;
-    const auto read = [&](const Reply& packet) {
+    const QString requestId = "CS01_03_V02";
+    const bool positional = callType != "ADM1";
+    const auto read = [&](const Reply& received) {
+        Reply packet = received;
+        if (positional) {
+            packet.rows = customerLayout().wholeRows(requestId, received.rows);
+            packet.rows2 = customerOrderLayout().wholeRows(requestId, received.rows2);
+        }
         if (packet.rows.size() == 1 && packet.rows.front().size() > 1)
             readCustomer(packet.rows.front(), record.customer);
         record.orders.insert(record.orders.end(), packet.rows2.begin(), packet.rows2.end());
@@ -127,7 +164,7 @@ std::optional<CustomerRecord> lookUpCustomer(const QString& storeCode, const QSt
                 record.goods.push_back(*goods);
         }
     };
-    if (!loadPackets({.id = "CS01_03_V02", .callType = callType, .params = {storeCode, digits}}, read).answered())
+    if (!loadPackets({.id = requestId, .callType = callType, .params = {storeCode, digits}}, read).answered())
         return {};
     return record;
 }

@@ -5,6 +5,8 @@
 #include "intake/customer/Customer.h"
 
 #include <optional>
+
+class RowLayout;
 #include <vector>
 
 namespace intake {
@@ -17,11 +19,20 @@ enum class CustomerOrderField {
     Amount = 4,
     RiderName = 5,
     RiderPhone = 6,
+    Dong = 7,
+    EnteredAddress = 8,
+    Latitude = 9,
+    Longitude = 10,
     Path = 11,
     RoadAddress = 12,
     OrderNo = 13,
     Service = 14,
 };
+
+/// The positional rows of a look-up (those of a keyed one hold whole fields): the customer, with a name and a memo,
+/// and the customer's orders, with their addresses and the rider's name. The goods rows hold codes and counts only.
+const RowLayout& customerLayout();
+const RowLayout& customerOrderLayout();
 
 /// What a look-up by phone brings.
 struct CustomerRecord {

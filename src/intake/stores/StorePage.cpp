@@ -24,8 +24,10 @@ const CodeTable ShopKinds{{ShopType::Delivery, "음식점"}, {ShopType::Convenie
 
 Grid<ListedStore>::Columns storeColumns(StorePage::KindColumn kindColumn)
 {
+    // The name gives way to the kind, so that every column fits the pages beside the form on a low screen.
+    const int nameWidth = kindColumn == StorePage::KindColumn::Shown ? 160 : 180;
     Grid<ListedStore>::Columns columns{
-        {{.name = NameColumn, .caption = "가맹점명", .width = 180, .stretch = true}, &ListedStore::name},
+        {{.name = NameColumn, .caption = "가맹점명", .width = nameWidth, .stretch = true}, &ListedStore::name},
         {{.name = "CTV_STNOLIST_MULTI_TYPE", .caption = "메인여부", .width = 84, .alignment = Qt::AlignCenter},
          &ListedStore::linkKind},
         {{.name = "CTV_STNOLIST_ST_TEL", .caption = "대표번호", .width = 120},

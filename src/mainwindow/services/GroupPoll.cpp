@@ -2,6 +2,7 @@
 
 #include "core/domain/WorkingHours.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 #include "core/ugnl.h"
 
 #include <algorithm>
@@ -12,6 +13,27 @@ namespace {
 /// Where the fields begin that older servers do not send.
 enum class GroupField { Code = 0, First = 1, GroupType = 29, RiderViewData = 32, FixedReadyTime = 33 };
 enum class PeriodField { GroupPoll, MessagePoll, Count };
+constexpr int GroupFieldCount = 37;
+
+} // namespace
+
+const RowLayout& groupLayout()
+{
+    using enum GroupField;
+    static const RowLayout layout =
+        RowLayout(GroupFieldCount)
+            .keyedBy(Code, "Group")
+            .mayEndAfter(
+                {static_cast<int>(GroupType), static_cast<int>(RiderViewData), static_cast<int>(FixedReadyTime)})
+            .with(FieldForm::FreeText, {9})
+            .with(FieldForm::Code, {0, 17, 32, 35})
+            .with(FieldForm::Flag, {1, 5, 11, 16, 18, 20, 22, 26, 27, 29, 30, 31, 33, 34, 36})
+            .with(FieldForm::Number, {2, 6, 7, 8, 10, 15, 19, 21, 23, 24, 25, 28})
+            .with(FieldForm::Clock, {3, 4, 12, 13});
+    return layout;
+}
+
+namespace {
 
 QString groupCodes()
 {
@@ -64,7 +86,7 @@ void GroupPoll::proc_Dvry_info()
     loadPackets(request, [&](const Reply& packet) {
         if (std::exchange(isFirst, false))
             GS_DVRY_INFO_SYNC = packet.value;
-        std::ranges::for_each(packet.rows, readGroup);
+        std::ranges::for_each(groupLayout().wholeRows(request.id, packet.rows), readGroup);
         if (!packet.rows2.empty())
             readPeriods(packet.rows2.front());
     });

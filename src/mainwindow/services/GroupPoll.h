@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class RowLayout;
+
 namespace shell {
 
 /// Keeps DVRY_GRP_INFO and the periods of the polls as the server has them.
@@ -16,5 +18,8 @@ public:
 private:
     QString GS_DVRY_INFO_SYNC;
 };
+
+/// The state of a delivery group: its status text among flags, amounts and times.
+const RowLayout& groupLayout();
 
 } // namespace shell

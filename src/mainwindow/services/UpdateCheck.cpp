@@ -3,6 +3,7 @@
 #include "core/Edition.h"
 #include "core/Guard.h"
 #include "updater/Manifest.h"
+#include "updater/PassNote.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ using namespace std::chrono_literals;
 
 namespace shell {
 
-bool func_CheckUpdate()
+bool func_CheckUpdate(const updater::PassNote& lastRun)
 {
     // Nothing is on the screen yet, so a dead update server must not hold the start up for long.
     constexpr platform::HttpTimeouts Timeouts{.connect = 3s, .read = 5s};
@@ -19,7 +20,7 @@ bool func_CheckUpdate()
     guarded("func_CheckUpdate", [&] {
         const auto manifest = updater::fetchManifest(updater::MainManifest, {{"Content-Type", "text/html"}}, Timeouts);
         needed = std::ranges::any_of(updater::readMainManifest(manifest.value_or(QString()), GI_EDITION),
-                                     [](const auto& file) { return file.isUsable() && !file.isCurrent(); });
+                                     [&](const auto& file) { return file.isDue() && !lastRun.holds(file); });
     });
     return needed;
 }

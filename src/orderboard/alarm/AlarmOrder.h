@@ -2,6 +2,7 @@
 
 #include "core/request/Reply.h"
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 
 #include <optional>
 #include <vector>
@@ -39,5 +40,10 @@ struct AlarmOrder {
 };
 
 Request alarmOrderRequest(const QString& orderNumber);
+
+/// The rows of its reply: the order's detail, its goods lines with their options, and the add-ons.
+const RowLayout& alarmHeaderLayout();
+const RowLayout& alarmGoodsLayout();
+const RowLayout& alarmAddOnLayout();
 
 } // namespace board

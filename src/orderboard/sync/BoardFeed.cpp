@@ -9,6 +9,7 @@
 #include "core/records/Worker.h"
 #include "core/request/ListLoad.h"
 #include "core/request/RequestLog.h"
+#include "core/request/RowLayout.h"
 #include "core/uTcpClient.h"
 #include "orderboard/sync/BranchSelection.h"
 #include "orderboard/sync/Cash.h"
@@ -176,7 +177,8 @@ void BoardFeed::proc_Dvry_List()
         return;
     const LoadedRows loaded = loadRows(ridersRequest(GS_DVRY_SYNC_DATE));
     const int knownRiders = MY_WORKER.size();
-    readEachRow(RidersRequestId, loaded.rows, [this](const Row& row) { applyRiderRow(row, m_changeLists); });
+    readEachRow(RidersRequestId, riderLayout().wholeRows(RidersRequestId, loaded.rows),
+                [this](const Row& row) { applyRiderRow(row, m_changeLists); });
     if (loaded.complete())
         GS_DVRY_SYNC_DATE = loaded.value;
     if (MY_WORKER.size() != knownRiders)

@@ -1,6 +1,7 @@
 #include "orderboard/sync/Requests.h"
 
 #include "core/records/User.h"
+#include "core/request/RowLayout.h"
 
 namespace board {
 namespace {
@@ -24,6 +25,21 @@ Request ordersRequest(const QString& syncKey)
 Request cashRequest(const QString& syncKey)
 {
     return todayRequest(syncKey, "C");
+}
+
+const RowLayout& riderLayout()
+{
+    using enum RiderField;
+    static const RowLayout layout = RowLayout(static_cast<int>(FieldCount))
+                                        .keyedBy(Code, "Rider")
+                                        .with(FieldForm::FreeText, {Name})
+                                        .with(FieldForm::Code, {Code, HeadOffice, Branch, Store, BusinessNumber})
+                                        .with(FieldForm::CommonCode, {AttendanceCode})
+                                        .with(FieldForm::Flag, {Status, UsesGps, IsConnected})
+                                        .with(FieldForm::Number, {Cash, Latitude, Longitude, GpsAccuracy,
+                                                                  DispatchedCount, DepartedCount, CompletedCount})
+                                        .with(FieldForm::Phone, {Phone});
+    return layout;
 }
 
 Request ridersRequest(const QString& syncKey)

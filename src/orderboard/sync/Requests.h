@@ -2,6 +2,8 @@
 
 #include "core/request/Request.h"
 
+class RowLayout;
+
 // The board's polls. Each asks for what changed since the sync key; an empty key asks for everything.
 
 namespace board {
@@ -12,7 +14,7 @@ inline const QString RidersRequestId = "CSDVRY";
 /// Answered by OUT_ROW1 rows of OrderField.
 Request ordersRequest(const QString& syncKey);
 
-/// Answered by OUT_ROW2 rows of CashField.
+/// Answered by OUT_ROW2 rows of CashField, which hold codes and amounts only.
 Request cashRequest(const QString& syncKey);
 
 enum class CashField {
@@ -51,5 +53,8 @@ enum class RiderField {
     IsConnected,
     FieldCount,
 };
+
+/// The rider's name, among codes, numbers and flags; the fields that the board does not read may hold any text.
+const RowLayout& riderLayout();
 
 } // namespace board

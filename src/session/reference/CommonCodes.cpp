@@ -1,10 +1,24 @@
 #include "core/Codes.h"
 #include "core/records/CommonCode.h"
+#include "core/request/RowLayout.h"
 #include "session/CodeTables.h"
 #include "session/Reference.h"
 #include "session/reference/ReferenceList.h"
 
 namespace session {
+
+/// The names and values of a group and of a code, and the fixed forms around them.
+const RowLayout& commonCodeLayout()
+{
+    static const RowLayout layout = RowLayout(11)
+                                        .keyedBy(2, "Code")
+                                        .with(FieldForm::FreeText, {1, 3, 8, 10})
+                                        .with(FieldForm::Code, {0, 2, 6, 7})
+                                        .with(FieldForm::DateTime, {4})
+                                        .with(FieldForm::Number, {5})
+                                        .with(FieldForm::Flag, {9});
+    return layout;
+}
 
 namespace {
 
@@ -44,11 +58,14 @@ void clearCodes()
         *rule.table = {};
 }
 
-void addCode(const Row& row)
+void addCode(const Row& received)
 {
+    const std::optional<Row> row = commonCodeLayout().read("CS00_01_V01", received);
+    if (!row)
+        return;
     TCOM_CODE_LIST code;
-    row.unpack(0, code.SY_CODE, code.SY_NAME, code.DT_CODE, code.DT_NAME, code.MOD_DATE, code.VIEW_ORDER,
-               code.PARENT_SY_CODE, code.PARENT_DT_CODE, code.DT_VALUE, code.DATA_STATUS, code.DT_VALUE2);
+    row->unpack(0, code.SY_CODE, code.SY_NAME, code.DT_CODE, code.DT_NAME, code.MOD_DATE, code.VIEW_ORDER,
+                code.PARENT_SY_CODE, code.PARENT_DT_CODE, code.DT_VALUE, code.DATA_STATUS, code.DT_VALUE2);
     COM_CODE_LIST.push_back(code);
 
     const bool isRequested = code.SY_CODE == "O2" && code.DT_CODE == OrderStatus::Requested;

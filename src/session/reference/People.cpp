@@ -1,9 +1,21 @@
+#include "core/request/RowLayout.h"
 #include "core/text/Strings.h"
 #include "core/ugnl.h"
 #include "session/Reference.h"
 #include "session/reference/ReferenceList.h"
 
 namespace session {
+
+/// The names of the head office, the branch and the rider, between codes, and the status last.
+const RowLayout& workerLayout()
+{
+    static const RowLayout layout = RowLayout(8)
+                                        .keyedBy(5, "Rider")
+                                        .with(FieldForm::FreeText, {1, 3, 6})
+                                        .with(FieldForm::Code, {0, 2, 4, 5})
+                                        .with(FieldForm::Flag, {7});
+    return layout;
+}
 
 namespace {
 
@@ -35,11 +47,14 @@ void loadPhones(const QString& requestId, KeyedList<Phone>& phones, void (*add)(
                 [add](const Reply& packet) { std::ranges::for_each(packet.rows, add); });
 }
 
-void addRider(const Row& row)
+void addRider(const Row& received)
 {
+    const std::optional<Row> row = workerLayout().read("CS00_16_V01", received);
+    if (!row)
+        return;
     TMyWorker rider;
-    row.unpack(0, rider.HdCode, rider.HdName, rider.BrCode, rider.BrName, rider.DvryTypeCD, rider.WkCode, rider.WkName,
-               rider.DataStatus);
+    row->unpack(0, rider.HdCode, rider.HdName, rider.BrCode, rider.BrName, rider.DvryTypeCD, rider.WkCode, rider.WkName,
+                rider.DataStatus);
     if (rider.DataStatus != DataStatus::Deleted)
         MY_WORKER.add(rider.WkCode, rider);
 }

@@ -1,3 +1,4 @@
+#include "core/request/RowLayout.h"
 #include "core/text/Strings.h"
 #include "core/ugnl.h"
 #include "platform/Clock.h"
@@ -8,6 +9,27 @@
 #include <QHash>
 
 namespace session {
+
+namespace {
+
+constexpr int GoodsPayTypeField = 36; // older servers end before it
+constexpr int StoreFieldCount = 37;
+
+} // namespace
+
+/// The names and the address, and the fixed forms around them.
+const RowLayout& storeLayout()
+{
+    static const RowLayout layout = RowLayout(StoreFieldCount)
+                                        .keyedBy(0, "Store")
+                                        .mayEndAfter({GoodsPayTypeField})
+                                        .with(FieldForm::FreeText, {1, 15, 21, 31, 32, 33})
+                                        .with(FieldForm::Code, {0, 5, 10, 17, 19, 24, 25, 28, 29})
+                                        .with(FieldForm::Number, {3, 7, 8, 9, 11, 12, 13, 14, 20, 23, 26, 27})
+                                        .with(FieldForm::Flag, {4, 6, 16, 22, 30, 34, 36})
+                                        .with(FieldForm::Phone, {2, 18, 35});
+    return layout;
+}
 
 namespace {
 
@@ -23,7 +45,6 @@ QString chargeDate(const QString& day)
 
 TST_LIST storeOf(const Row& row)
 {
-    constexpr int GoodsPayTypeField = 36; // older servers end before it
     QString chargeDay;
     TST_LIST store;
     row.unpack(0, store.ST_CODE, store.ST_NAME, store.ST_TEL, store.CASH_ST, store.MULTI_TYPE, store.MASTER_ST_CODE,
@@ -80,13 +101,14 @@ void clearStores()
     USER_INFO.ST_DVRY_TYPE_CD = "";
 }
 
-void addStore(const Row& row, const GroupsByStore& groups)
+void addStore(const Row& received, const GroupsByStore& groups)
 {
     constexpr int StatusField = 6;
-    if (row[StatusField] == DataStatus::Deleted)
+    const std::optional<Row> row = storeLayout().read("CS00_04_V02", received);
+    if (!row || (*row)[StatusField] == DataStatus::Deleted)
         return;
 
-    TST_LIST store = storeOf(row);
+    TST_LIST store = storeOf(*row);
     resetGoodsGroups(store);
     store.DVRY_OUT_LIST = groups.value(store.ST_CODE);
     store.ST_SHAREYN = USER_INFO.isOfficeUser() && !branchesOfFirstHeadOffice().contains(store.BR_CODE) ? "Y" : "N";

@@ -5,10 +5,26 @@
 
 namespace staff {
 
+const RowLayout& riderLayout()
+{
+    using enum RiderField;
+    static const RowLayout layout =
+        RowLayout(static_cast<int>(FieldCount))
+            .keyedBy(Code, "Rider")
+            .with(FieldForm::FreeText, {StoreName, Name, DeductionGroup})
+            .with(FieldForm::Flag, {Kind})
+            .with(FieldForm::Code, {StoreCode, EmployeeNumber, Code, LoginId, Status, Attendance})
+            .with(FieldForm::Phone, {Phone})
+            .with(FieldForm::Number, {Rating, Cash, WorkHours, Contracts, Consents})
+            .with(FieldForm::DateTime, {HiredOn});
+    return layout;
+}
+
 LoadedRows loadRiders(const QString& storeCode)
 {
     LoadedRows loaded =
         loadRows({.id = "CS07_01_V02", .callType = "ADM3", .params = {storeCode, "M"}}, OnNoReply::Tell);
+    loaded.rows = riderLayout().wholeRows("CS07_01_V02", loaded.rows);
     std::erase_if(loaded.rows, [&](const Row& row) {
         return row.view(RiderField::Kind) != PersonKind::Rider || row.view(RiderField::StoreCode) != storeCode;
     });

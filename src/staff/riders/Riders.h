@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 
 namespace staff {
 
@@ -23,7 +24,11 @@ enum class RiderField {
     Contracts,
     Consents,
     DeductionGroup,
+    FieldCount,
 };
+
+/// The names of the store, the rider and the deduction group, and the fixed forms around them.
+const RowLayout& riderLayout();
 
 /// The store's own riders, without the employees and the other stores' riders that the reply also lists.
 LoadedRows loadRiders(const QString& storeCode);

@@ -3,6 +3,7 @@
 #include "backoffice/settlement/ledger/CashGroupList.h"
 #include "backoffice/settlement/ledger/LedgerFilterBar.h"
 #include "backoffice/settlement/ledger/WithdrawalPanel.h"
+#include "core/request/RowLayout.h"
 #include "core/uTcpClient.h"
 #include "core/ufunc.h"
 #include "platform/Clock.h"
@@ -83,7 +84,7 @@ ListOutcome LedgerTab::showReply(const QString& requestId, const Replies& packet
     Rows rows;
     const auto readPacket = [&](const Reply& packet) {
         session::proc_InitDataReceiveAfter();
-        for (const Row& row : packet.rows) {
+        for (const Row& row : ledgerLayout().wholeRows(requestId, packet.rows)) {
             row.requireFields(qsizetype(LedgerField::Count));
             rows.push_back(row);
         }
