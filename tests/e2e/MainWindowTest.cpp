@@ -318,6 +318,18 @@ TEST_F(MainWindowTest, RemoteSupportSaysWhenItCannotBeInstalled)
                                           "원격 프로그램을 설치파일이 존재하지 않습니다 업데이트 받으세요."));
 }
 
+TEST_F(MainWindowTest, RemoteSupportSaysWhenItsInstallerCannotBeRun)
+{
+    start();
+    // There, but no program.
+    QFile installer(installation.path("ezHelpClient.exe"));
+    ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+    installer.write("MZ");
+    installer.close();
+    click(window(), "btnMainTopRemote");
+    EXPECT_THAT(boxes.take(), ElementsAre("원격 프로그램을 설치 하겠습니다..", "원격 프로그램을 실행하지 못했습니다."));
+}
+
 TEST_F(MainWindowTest, AFatalPacketEndsTheProgramWithItsText)
 {
     start();
