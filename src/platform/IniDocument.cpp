@@ -513,9 +513,13 @@ const QList<qsizetype>& IniDocument::blocksOf(const QString& section) const
     QList<qsizetype> blocks;
     if (section.isEmpty())
         blocks.append(0); // the lines before the first header
+    // A block that is not the section's is looked at without being kept.
     const auto look = [&](qsizetype index) {
-        if ((marks[index] == mark || marks[index] == UnknownMark || mark == UnknownMark)
-            && isNamed(block(index + 1), section, isPlain))
+        if (marks[index] != mark && marks[index] != UnknownMark && mark != UnknownMark)
+            return;
+        const auto known = m_blocks.find(index + 1);
+        if (known != m_blocks.end() ? isNamed(known->second, section, isPlain)
+                                    : isNamed(describe(index + 1), section, isPlain))
             blocks.append(index + 1);
     };
     qsizetype index = 0;
