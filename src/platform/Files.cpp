@@ -1,7 +1,6 @@
 #include "platform/Files.h"
 
 #include "platform/IoError.h"
-#include "platform/Memory.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +8,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace platform {
@@ -19,15 +17,7 @@ std::optional<QByteArray> readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // A file of some megabytes is read into a block that was laid out for it, as most of reading it is the memory.
-    constexpr qint64 LargeFile = 4 * 1024 * 1024;
-    QByteArray content;
-    if (const qint64 size = file.size(); size >= LargeFile && !file.isSequential()) {
-        content.resize(size);
-        preferLargePages(content.data(), size);
-        content.resize(std::max(file.read(content.data(), size), qint64(0)));
-    }
-    content += file.readAll(); // what a file that grew meanwhile holds more
+    const QByteArray content = file.readAll();
     return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
 }
 

@@ -3,9 +3,6 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace platform {
 
@@ -20,17 +17,6 @@ void returnLargeBlocksWhenFreed()
     // the mmap threshold.
     constexpr int LargeBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
-#endif
-}
-
-void preferLargePages([[maybe_unused]] void* data, [[maybe_unused]] qsizetype size)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr quintptr LargePage = 2 * 1024 * 1024;
-    const quintptr begin = (quintptr(data) + LargePage - 1) & ~(LargePage - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(LargePage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE); // only a hint: a refusal changes nothing
 #endif
 }
 
