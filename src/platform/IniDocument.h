@@ -17,9 +17,9 @@ using IniEntries = QList<std::pair<QString, QString>>;
 
 /// The content of an IniFile. Lines that nobody changes are written back as they were read.
 ///
-/// A large file costs little: nothing is read of it until a section is asked for. Then its headers are found in one
-/// look at its bytes, a section is read into lines only when it is asked for, and one that nobody changed is written
-/// back as its bytes. Its encoding is settled only when text outside ASCII must be read or written.
+/// A large file costs little: its headers are found in one look at its bytes when a section is first asked for, a
+/// section is read into lines only when it is asked for, and one that nobody changed is written back as its bytes.
+/// Its encoding is settled only when text outside ASCII must be read or written.
 class IniDocument {
 public:
     explicit IniDocument(const QByteArray& bytes = {});
