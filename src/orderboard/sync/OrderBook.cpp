@@ -57,9 +57,9 @@ QString placeInputs()
 
 /// A stamp cannot tell apart two changes of one moment, nor any changes of a row that carries only its order time;
 /// a change of status is never lost to that.
-bool supersedes(const Order& order, const Order& known)
+bool supersedes(QStringView stamp, QStringView status, const Order& known)
 {
-    return order.stamp() > known.stamp() || (order.stamp() == known.stamp() && order.status() != known.status());
+    return stamp > known.stamp() || (stamp == known.stamp() && status != known.status());
 }
 
 bool differsOnMap(const Order& order, const Order& known)
@@ -81,6 +81,18 @@ void writeRiderOrder(TMyWorker& rider, const Order& order)
                                                 .WkOrderData = order.row().text(),
                                                 .WkOrderReadyChangeDate = order.text(RequestedAt),
                                                 .WkOrderEAddr = order.address()};
+}
+
+/// The book's entries in the order of their numbers, for all that shows that order.
+template <class Entries>
+auto byNumber(Entries& entries)
+{
+    std::vector<decltype(&entries.begin()->second)> sorted;
+    sorted.reserve(entries.size());
+    for (auto& [number, entry] : entries)
+        sorted.push_back(&entry);
+    std::ranges::sort(sorted, {}, [](const auto* entry) -> const QString& { return entry->order.number(); });
+    return sorted;
 }
 
 void zeroStoreCounters()
@@ -115,9 +127,9 @@ const Order* OrderBook::find(const QString& number) const
 std::vector<Order> OrderBook::ordersIn(Place place) const
 {
     std::vector<Order> orders;
-    for (const auto& [number, entry] : m_entries) {
-        if (entry.place == place)
-            orders.push_back(entry.order);
+    for (const auto* entry : byNumber(m_entries)) {
+        if (entry->place == place)
+            orders.push_back(entry->order);
     }
     return orders;
 }
@@ -144,14 +156,20 @@ void OrderBook::clear()
     refillRiderOrders();
 }
 
-void OrderBook::take(const Order& order)
+void OrderBook::take(const Row& row)
 {
-    const auto [position, isNew] = m_entries.try_emplace(order.number(), Entry{order});
-    Entry& entry = position->second;
-    if (!isNew && !supersedes(order, entry.order))
+    const auto found = m_entries.find(row.view(Number).trimmed());
+    const Order* before = found == m_entries.end() ? nullptr : &found->second.order;
+    // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
+    // one that brings nothing new is told before its order is built.
+    if (before && row.size() == static_cast<qsizetype>(FieldCount)
+        && !supersedes(Order::stampOf(row), row.view(Status).trimmed(), *before))
         return;
-
-    proc_Update_Order_Cache(isNew ? nullptr : &entry.order, order);
+    const Order order(row, before);
+    if (before && !supersedes(order.stamp(), order.status(), *before))
+        return;
+    Entry& entry = before ? found->second : m_entries.try_emplace(order.number(), Entry{order}).first->second;
+    proc_Update_Order_Cache(before, order);
     const bool waits = order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
     if (waits)
@@ -190,10 +208,10 @@ void OrderBook::proc_ReCalc_CallSum()
 void OrderBook::followBranches()
 {
     proc_ReCalc_CallSum();
-    for (auto& [number, entry] : m_entries) {
+    for (Entry* entry : byNumber(m_entries)) {
         // A request waits for the next load, which announces it.
-        if (!entry.order.isRequested())
-            reviewPlace(entry);
+        if (!entry->order.isRequested())
+            reviewPlace(*entry);
     }
 }
 
@@ -204,8 +222,8 @@ void OrderBook::refillRiderOrders()
             m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode);
         rider.WkOrders.clear();
     }
-    for (const auto& [number, entry] : m_entries)
-        giveToRider(entry.order);
+    for (const Entry* entry : byNumber(m_entries))
+        giveToRider(entry->order);
 }
 
 OrderChanges OrderBook::takeChanges()

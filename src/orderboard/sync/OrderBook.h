@@ -5,9 +5,12 @@
 #include "orderboard/sync/ChangeLists.h"
 #include "orderboard/sync/OrderChange.h"
 
+#include <QHash>
 #include <QString>
 
 #include <map>
+#include <unordered_map>
+#include <vector>
 #include <optional>
 #include <set>
 
@@ -32,8 +35,9 @@ public:
 
     void clear();
 
-    /// Takes the order unless the book has that state of it already, or a later one.
-    void take(const Order& order);
+    /// Takes the row's order unless the book has that state of it already, or a later one; a row that brings nothing
+    /// new is left before its order is built. Throws as Order does.
+    void take(const Row& row);
 
     /// Shows the requests whose share time has come, and hides those that are no longer the user's to see.
     void func_Load_Ready_Data();
@@ -68,7 +72,13 @@ private:
     void giveToRider(const Order& order);
 
     ChangeLists& m_changeLists;
-    std::map<QString, Entry> m_entries;
+    struct NumberHash {
+        using is_transparent = void;
+        size_t operator()(QStringView number) const { return qHash(number); }
+    };
+
+    /// By order number, which may be looked up as a view into a row.
+    std::unordered_map<QString, Entry, NumberHash, std::equal_to<>> m_entries;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
     std::multimap<LocalTime, QString> m_shareMoments;
