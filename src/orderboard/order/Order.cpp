@@ -93,10 +93,10 @@ Order::Order(const Row& received, const Order* before)
         return before && text == textOf(*before) ? (before->*initialsOf)() : DivHan2(text);
     };
     data->addressInitials = initials(data->address, std::mem_fn(&Order::address), &Order::addressInitials);
-    data->storeInitials =
-        initials(view(StoreName), [](const Order& order) { return order.view(StoreName); }, &Order::storeInitials);
-    data->riderInitials =
-        initials(view(RiderName), [](const Order& order) { return order.view(RiderName); }, &Order::riderInitials);
+    data->storeInitials = initials(
+        view(StoreName), [](const Order& order) { return order.view(StoreName); }, &Order::storeInitials);
+    data->riderInitials = initials(
+        view(RiderName), [](const Order& order) { return order.view(RiderName); }, &Order::riderInitials);
     data->payText = payTextOf(PayMethodCode);
     data->directKilometres =
         CalcDistance(view(StartLongitude), view(StartLatitude), view(DestinationLongitude), view(DestinationLatitude))

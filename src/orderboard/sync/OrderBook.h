@@ -9,10 +9,10 @@
 #include <QString>
 
 #include <map>
-#include <unordered_map>
-#include <vector>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace board {
 
