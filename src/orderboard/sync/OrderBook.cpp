@@ -57,9 +57,14 @@ QString placeInputs()
 
 /// A stamp cannot tell apart two changes of one moment, nor any changes of a row that carries only its order time;
 /// a change of status is never lost to that.
+bool supersedes(QStringView stamp, QStringView status, QStringView knownStamp, QStringView knownStatus)
+{
+    return stamp > knownStamp || (stamp == knownStamp && status != knownStatus);
+}
+
 bool supersedes(QStringView stamp, QStringView status, const Order& known)
 {
-    return stamp > known.stamp() || (stamp == known.stamp() && status != known.status());
+    return supersedes(stamp, status, known.stamp(), known.status());
 }
 
 bool differsOnMap(const Order& order, const Order& known)
@@ -162,9 +167,13 @@ void OrderBook::take(const Row& row)
     const Order* before = found == m_entries.end() ? nullptr : &found->second.order;
     // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
     // one that brings nothing new is told before its order is built.
-    if (before && row.size() == static_cast<qsizetype>(FieldCount)
-        && !supersedes(Order::stampOf(row), row.view(Status).trimmed(), *before))
-        return;
+    if (before && row.size() == static_cast<qsizetype>(FieldCount)) {
+        const QStringView stamp = Order::stampOf(row);
+        const QStringView status = row.view(Status).trimmed();
+        const std::optional<bool> later = found->second.freshness.supersededBy(stamp, status);
+        if (!(later ? *later : supersedes(stamp, status, *before)))
+            return;
+    }
     const Order order(row, before);
     if (before && !supersedes(order.stamp(), order.status(), *before))
         return;
@@ -226,6 +235,24 @@ void OrderBook::refillRiderOrders()
         giveToRider(entry->order);
 }
 
+OrderBook::Freshness::Freshness(QStringView stamp, QStringView status)
+{
+    if (stamp.size() + status.size() > std::ssize(m_texts))
+        return;
+    m_stampLength = static_cast<qint8>(stamp.size());
+    m_statusLength = static_cast<qint8>(status.size());
+    std::ranges::copy(stamp.utf16(), stamp.utf16() + stamp.size(), m_texts.begin());
+    std::ranges::copy(status.utf16(), status.utf16() + status.size(), m_texts.begin() + stamp.size());
+}
+
+std::optional<bool> OrderBook::Freshness::supersededBy(QStringView stamp, QStringView status) const
+{
+    if (m_stampLength < 0)
+        return std::nullopt;
+    return supersedes(stamp, status, QStringView(m_texts.data(), m_stampLength),
+                      QStringView(m_texts.data() + m_stampLength, m_statusLength));
+}
+
 OrderChanges OrderBook::takeChanges()
 {
     return std::exchange(m_changes, {});
@@ -243,6 +270,7 @@ void OrderBook::put(Entry& entry, const Order& order, Place place)
     }
     count(entry, -1);
     entry.order = order;
+    entry.freshness = Freshness(order.stamp(), order.status());
     entry.place = place;
     count(entry, 1);
     if (place == Place::Hidden && order.isRequested())

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,8 +54,24 @@ public:
     OrderChanges takeChanges();
 
 private:
+    /// An order's stamp and status kept beside its entry, so that a row is compared with them without reaching into the
+    /// order's own row.
+    class Freshness {
+    public:
+        Freshness() = default;
+        Freshness(QStringView stamp, QStringView status);
+        /// Whether a row of that stamp and status is a later state; none when the texts were too long to keep.
+        std::optional<bool> supersededBy(QStringView stamp, QStringView status) const;
+
+    private:
+        std::array<char16_t, 30> m_texts{};
+        qint8 m_stampLength = -1;
+        qint8 m_statusLength = 0;
+    };
+
     struct Entry {
         Order order;
+        Freshness freshness;
         Place place = Place::Hidden;
         QString statusBeforeRequest;
         /// Its moment in m_shareMoments, where a request has one at most.
