@@ -17,6 +17,7 @@
 #include "widgets/Theme.h"
 
 #include <QApplication>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -95,6 +96,28 @@ void load(TFRM_ORD& window, const QByteArrayList& bodies)
     window.feed().forgetSyncKeys();
     window.feed().applyOrders(bench::parseReplies(bodies));
     bench::paint();
+}
+
+/// The bare parse of the reply, the least that any reading of it costs.
+double jsonParseMilliseconds(const QByteArrayList& bodies)
+{
+    return bench::medianMilliseconds(Runs, [&] {
+        for (const QByteArray& body : bodies)
+            QJsonDocument::fromJson(body);
+    });
+}
+
+/// The day's own rows read again as a poll's changes: none of them is newer than what the board holds.
+double measureUnchangedRows(TFRM_ORD& window, const QByteArrayList& bodies)
+{
+    Replies replies;
+    return bench::medianMilliseconds(
+        Runs,
+        [&] {
+            window.feed().applyOrders(replies);
+            bench::paint();
+        },
+        [&] { replies = bench::parseReplies(bodies); });
 }
 
 struct PollTimes {
@@ -209,7 +232,11 @@ int main(int argc, char** argv)
         report(name + "_ms", milliseconds);
         report(name + "_vs_parse", milliseconds / parse);
     };
-    compare("load", bench::medianMilliseconds(Runs, [&] { load(window, bodies); }));
+    const double loadTime = bench::medianMilliseconds(Runs, [&] { load(window, bodies); });
+    compare("load", loadTime);
+    const double json = jsonParseMilliseconds(bodies);
+    report("load_vs_json", loadTime / json);
+    report("unchanged_rows_vs_json", measureUnchangedRows(window, bodies) / json);
     const PollTimes poll = measurePoll(window, server);
     compare("poll", poll.milliseconds);
     compare("poll_client_cpu", poll.clientMilliseconds);
