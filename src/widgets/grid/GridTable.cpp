@@ -236,8 +236,12 @@ void GridTable::noteModelChange()
 /// grid that is not on the screen until it is shown. Painting waits for it too, so that only what changed is painted.
 void GridTable::noteChangedRows()
 {
-    if (!std::exchange(m_rowsChanged, true) && isVisible())
+    if (!std::exchange(m_rowsChanged, true) && isVisible()) {
         QMetaObject::invokeMethod(this, &GridTable::catchUpWithRows, Qt::QueuedConnection);
+        // The window's paint is asked for now, as a change always did, so that what the catch-up marks is painted in
+        // the same turn of the event loop; the pixel asked for is the grid's own frame, drawn the same again.
+        parentWidget()->update(0, 0, 1, 1);
+    }
 }
 
 void GridTable::catchUpWithRows()
