@@ -160,7 +160,11 @@ TEST(StoreConnection, LastsSixMinutesAlsoAcrossMidnight)
                                                          {"115401", {12, 0}, shell::StoreConnected},
                                                          {"115400", {12, 0}, "11:54"},
                                                          {"235800", {0, 1}, shell::StoreConnected},
-                                                         {"220000", {0, 1}, "22:00"}};
+                                                         {"235800", {0, 5}, "23:58"},
+                                                         {"220000", {0, 1}, "22:00"},
+                                                         {"120030", {12, 0}, shell::StoreConnected},
+                                                         {"120200", {12, 0}, "12:02"},
+                                                         {"045800", {5, 10}, "04:58"}};
     for (const auto& [contact, now, text] : cases)
         EXPECT_EQ(shell::connectionText(contact, now), text) << contact.toStdString();
 }
