@@ -1,5 +1,7 @@
 #include "platform/Process.h"
 
+#include "platform/System.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -18,11 +20,18 @@ void prepare(QProcess& process, const QString& path, const QStringList& argument
 
 } // namespace
 
-std::optional<qint64> startProgram(const QString& path, const QStringList& arguments)
+std::optional<qint64> startProgram(const QString& path, const QStringList& arguments, const Environment& environment)
 {
     QProcess process;
     prepare(process, path, arguments);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : environment)
+            variables.insert(name, QString::fromUtf8(value));
+        process.setProcessEnvironment(variables);
+    }
     qint64 id = 0;
+    const DefaultSignalHandling asByHand;
     return process.startDetached(&id) ? std::optional(id) : std::nullopt;
 }
 

@@ -5,15 +5,20 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 
 /// The path of the running program; also known before there is an application object.
 QString ownProgramFile();
 
-/// Starts a program in its own folder, never through a shell, and lets it outlive us. Returns its process id, or
-/// nothing when it could not be started.
-std::optional<qint64> startProgram(const QString& path, const QStringList& arguments = {});
+/// Variables that a started program gets in its environment beside ours.
+using Environment = QList<std::pair<QString, QByteArray>>;
+
+/// Starts a program in its own folder, never through a shell, and lets it outlive us. It starts with every signal's
+/// default handling, whatever we ignore. Returns its process id, or nothing when it could not be started.
+std::optional<qint64> startProgram(const QString& path, const QStringList& arguments = {},
+                                   const Environment& environment = {});
 
 /// Runs a program likewise and waits for it. Returns its exit code, or nothing when it did not start or crashed.
 std::optional<int> runProgram(const QString& path, const QStringList& arguments = {});
