@@ -19,6 +19,7 @@
 #include "widgets/grid/GridTable.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -83,7 +84,7 @@ public:
         for (GridTable* table : window.findChildren<GridTable*>()) {
             table->viewport()->installEventFilter(this);
             table->footer()->installEventFilter(this);
-            m_viewports.insert(table->viewport());
+            m_rowHeights.insert(table->viewport(), table->rowHeight());
         }
     }
     int rows() const { return m_rows; }
@@ -94,13 +95,14 @@ protected:
     {
         if (event->type() != QEvent::Paint)
             return false;
-        if (!m_viewports.contains(watched)) {
+        const int rowHeight = m_rowHeights.value(watched);
+        if (rowHeight == 0) {
             ++m_footers;
             return false;
         }
         std::set<int> rows;
         for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
-            for (int row = rect.top() / BoardRowHeight; row <= rect.bottom() / BoardRowHeight; ++row)
+            for (int row = rect.top() / rowHeight; row <= rect.bottom() / rowHeight; ++row)
                 rows.insert(row);
         }
         m_rows += static_cast<int>(rows.size());
@@ -108,8 +110,7 @@ protected:
     }
 
 private:
-    static constexpr int BoardRowHeight = 25;
-    QSet<QObject*> m_viewports;
+    QHash<QObject*, int> m_rowHeights; ///< of each grid's rows, by its viewport
     int m_rows = 0;
     int m_footers = 0;
 };

@@ -32,6 +32,7 @@ public:
     QStringList cutCellTexts() const;
 
     void setRowHeight(int height);
+    int rowHeight() const { return m_options.rowHeight; }
     void setHeaderHeight(int height);
 
     int topRow();
