@@ -235,6 +235,7 @@ void measurePastOrders()
     Request request = board::pastOrdersRequest({}, workDate().addDays(-Days), workDate().addDays(-1));
     request.timeout = std::chrono::minutes(3);
     const QByteArrayList bodies = bench::fetchBodies(request);
+    bench::reportReplySize("past_orders", bodies);
 
     TFRM_ORD_OLD window;
     window.resize(1850, 990);
@@ -275,6 +276,7 @@ int main(int argc, char** argv)
     report("reload_peak_vs_first", peakResidentRatio([&] { reload(window); }));
 
     const QByteArrayList bodies = bench::fetchBodies(board::ordersRequest({}));
+    bench::reportReplySize("full_load" + suffix, bodies);
 
     const double parse = bench::medianMilliseconds(Runs, [&] { bench::parseAndSplit(bodies); });
     report("parse_ms", parse);
