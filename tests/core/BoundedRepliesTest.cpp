@@ -147,12 +147,12 @@ TEST_F(BoundedDispatchReplies, ListsAndSingleRequestsHoldLittleOfARepliesWithout
     struct Case {
         const char* name;
         qint64 bodySize;
-        int packetsRead;
         const char* logged;
     };
     const Case cases[] = {
-        {"22 MiB packets", 22 * MiB, 0, "Reply Too Large 23068681 bytes"},
-        {"packets just under 4 MiB", 4 * MiB - 64, 2, "Reply Too Large 12582747 bytes"},
+        {"22 MiB packets", 22 * MiB, "Reply Too Large 23068681 bytes"},
+        // The third packet would take the reply past 8 MiB.
+        {"packets just under 4 MiB", 4 * MiB - 64, "Reply Too Large 12582747 bytes"},
     };
     for (const Case& each : cases) {
         for (const bool single : {false, true}) {
