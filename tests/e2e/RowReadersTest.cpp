@@ -15,6 +15,7 @@
 #include "quickintake/QuickLoad.h"
 #include "session/Reference.h"
 #include "session/StoreDetails.h"
+#include "staff/attendance/AttData.h"
 #include "staff/deductions/Deductions.h"
 #include "staff/performance/Performance.h"
 #include "staff/riders/Riders.h"
@@ -273,6 +274,12 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
         {"rider delivery", staff::deliveryLayout(),
          "W1│2026-03-02 12:00:00│1001│내가게│3000│500│1200│5│홍길동│010-1111-2222│5│김밥│천국│S1│김밥천국│발행│",
          "W1|2026-03-02 12:00:00|1001|내가게|3000|500|1200|5|홍길동|010-1111-2222|5|김밥│천국|S1|김밥천국|발행"},
+        {"attendance rider", staff::attendanceRiderLayout(),
+         "W│S1│김밥│천국│W1│홍길동│1│1│1│1│2000000│004│123-45-678│홍길동│010-1111-2222│17│",
+         "W|S1|김밥│천국|W1|홍길동|1|1|1|1|2000000|004|123-45-678|홍길동|010-1111-2222|17"},
+        {"attendance rider", staff::attendanceRiderLayout(),
+         "W│S1│김밥천국│W1│홍길동│1│1│1│1│2000000│004│123-45-678│홍│길동│010-1111-2222│17│",
+         "W|S1|김밥천국|W1|홍길동|1|1|1|1|2000000|004|123-45-678|홍│길동|010-1111-2222|17"},
         {"store figures", storeFigures, "김밥│천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│",
          "김밥│천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
         {"store figures", storeFigures, "김밥천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│9│",

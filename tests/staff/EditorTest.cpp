@@ -444,6 +444,26 @@ TEST_F(StaffEditor, LoadedValuesThatTheControlsLackAreKept)
     EXPECT_EQ(sent("CS07_21_V02"), "branch│W00001│N││0│0│2│100│1│10000│N│N│0│");
 }
 
+TEST_F(StaffEditor, AnAddressThatHoldsTheSeparatorKeepsTheFieldsAfterItInPlace)
+{
+    openRider();
+    // Rows may come as texts for any request; the address splits into two fields there.
+    const QString written = "S000001││W00001││pw12│한결│R1│01011112222│01011112222│200315│F│20240105││서울│강남구││"
+                            "123-45-678│5000│0│││9│0│4││한결│";
+    server.script(
+        "CS07_15_V01",
+        {.body = QString(R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":["%1"]})").arg(written).toUtf8()});
+    server.script("CS07_17_V01",
+                  {.rows1 = {row(13, {{2, "N"}, {6, "2"}, {7, "150"}, {8, "1"}, {9, "700"}, {12, "99"}})}});
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_TRUE(child<QRadioButton>(editor(), "CRB_PA_STATUS9")->isChecked());
+    typeIn("CTE_JUMINNUM2", "2345678");
+    press("CBT_PEOPLE_SAVE");
+    // A parameter cannot carry the separator, so the address goes with a bar in its place.
+    EXPECT_EQ(sent("CS07_19_V03"), "branch│W00001│9│S000001│pw12│한결│R1│01011112222│01011112222│200315│F│20240105││"
+                                   "서울|강남구││2003152345678│한결│");
+}
+
 TEST_F(StaffEditor, ABadPictureLeavesAnEmptyTile)
 {
     server.scriptHttp("/images/doc1.bmp", {.body = "<html>not here</html>"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 #include "staff/editor/EditedPerson.h"
 
 #include <QDate>
@@ -34,7 +35,10 @@ enum class BasicField {
     RatingSum,
     ResidentNumber,
     LegalName,
+    Count
 };
+/// A rider's row ends with the legal name; an employee's with the status, after the photo.
+const RowLayout& basicLayout(const EditedPerson& person);
 inline constexpr BasicField EmployeePhoto = BasicField::ChargeBank;
 inline constexpr BasicField EmployeeStatus = BasicField::PayBalance;
 
