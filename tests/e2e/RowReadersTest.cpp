@@ -1,5 +1,6 @@
 #include "backoffice/settlement/Requests.h"
 #include "backoffice/statistics/Views.h"
+#include "backoffice/storeinfo/Requests.h"
 #include "callerid_messages_printing/callerid/CallerIdRequests.h"
 #include "callerid_messages_printing/messages/MessageRecord.h"
 #include "callerid_messages_printing/messages/MessageRequests.h"
@@ -8,6 +9,7 @@
 #include "core/request/RowLayout.h"
 #include "intake/customer/CustomerRequests.h"
 #include "intake/history/HistoryRequests.h"
+#include "intake/pay/PayTransfer.h"
 #include "intake/riders/RiderRequests.h"
 #include "mainwindow/services/GroupPoll.h"
 #include "orderboard/alarm/AlarmOrder.h"
@@ -280,6 +282,10 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
         {"attendance rider", staff::attendanceRiderLayout(),
          "W│S1│김밥천국│W1│홍길동│1│1│1│1│2000000│004│123-45-678│홍│길동│010-1111-2222│17│",
          "W|S1|김밥천국|W1|홍길동|1|1|1|1|2000000|004|123-45-678|홍│길동|010-1111-2222|17"},
+        // A payee's side and phone stay in place.
+        {"payee", intake::payeeLayout(), "3│S1│김밥│천국│02-555-1234│0│", "3|S1|김밥│천국|02-555-1234|0"},
+        // A deleted block keeps its status "0" in place.
+        {"price block", storeinfo::blockLayout(), "7│역삼│1블록│S1│0│3000│1│1│", "7|역삼│1블록|S1|0|3000|1|1"},
         {"store figures", storeFigures, "김밥│천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│",
          "김밥│천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
         {"store figures", storeFigures, "김밥천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│9│",
