@@ -19,6 +19,7 @@
 #include "session/StoreDetails.h"
 #include "staff/attendance/AttData.h"
 #include "staff/deductions/Deductions.h"
+#include "staff/editor/documents/Documents.h"
 #include "staff/performance/Performance.h"
 #include "staff/riders/Riders.h"
 #include "staff/users/Users.h"
@@ -286,6 +287,8 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
         {"payee", intake::payeeLayout(), "3│S1│김밥│천국│02-555-1234│0│", "3|S1|김밥│천국|02-555-1234|0"},
         // A deleted block keeps its status "0" in place.
         {"price block", storeinfo::blockLayout(), "7│역삼│1블록│S1│0│3000│1│1│", "7|역삼│1블록|S1|0|3000|1|1"},
+        {"document", staff::documentLayout(), "12│계약│서.jpg│s_계약│서.jpg│W1│0│", "left out"},
+        {"document", staff::documentLayout(), "12│계약서.jpg│s_계약서.jpg│W1│0│", "12|계약서.jpg|s_계약서.jpg|W1|0"},
         {"store figures", storeFigures, "김밥│천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│",
          "김밥│천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
         {"store figures", storeFigures, "김밥천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│9│",

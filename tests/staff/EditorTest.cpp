@@ -4,6 +4,7 @@
 #include "core/request/RequestLog.h"
 #include "core/text/Language.h"
 #include "staff/editor/PPL_MNGU.h"
+#include "staff/editor/PersonRequests.h"
 #include "staff/editor/documents/FRM_IMGU.h"
 #include "staff/history/PPL_CONTRACTU.h"
 #include "widgets/CodeCombo.h"
@@ -462,6 +463,15 @@ TEST_F(StaffEditor, AnAddressThatHoldsTheSeparatorKeepsTheFieldsAfterItInPlace)
     // A parameter cannot carry the separator, so the address goes with a bar in its place.
     EXPECT_EQ(sent("CS07_19_V03"), "branch│W00001│9│S000001│pw12│한결│R1│01011112222│01011112222│200315│F│20240105││"
                                    "서울|강남구││2003152345678│한결│");
+}
+
+TEST_F(StaffEditor, PayTermsWhoseHolderHoldsTheSeparatorKeepTheirAmount)
+{
+    // The table of every reader cannot hold this one: its header names a field enum that another reader's does too.
+    const std::optional<Row> read = staff::termsLayout().read(
+        "CS07_16_V01", Row::fromText("W1│홍길동│004│123-45-678│홍│길동│1│2│3│2000000│09001800││"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->fields().join(u'|'), "W1|홍길동|004|123-45-678|홍│길동|1|2|3|2000000|09001800|");
 }
 
 TEST_F(StaffEditor, ABadPictureLeavesAnEmptyTile)

@@ -14,6 +14,18 @@ QString optionalDay(QDate day)
 
 } // namespace
 
+const RowLayout& termsLayout()
+{
+    using enum DetailField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(0, "Person")
+                                        .with(FieldForm::FreeText, {1, AccountHolder, Transport})
+                                        .with(FieldForm::Code, {0, OwnBank, PayBasis, IncomeKind, PayTime})
+                                        .with(FieldForm::Phone, {OwnAccount})
+                                        .with(FieldForm::Number, {Amount, WorkHours});
+    return layout;
+}
+
 const RowLayout& basicLayout(const EditedPerson& person)
 {
     using enum BasicField;

@@ -82,7 +82,10 @@ enum class DetailField {
     Amount,
     WorkHours, ///< hhmmhhmm
     Transport, ///< An employee's place of work.
+    Count
 };
+/// The person's name and the account holder among codes, the amount and the hours; the place of work last.
+const RowLayout& termsLayout();
 
 /// Of the same reply, the second rows: the daily deductions.
 enum class ChargeField { Number = 0, Name = 2, Amount = 4, FirstDay, LastDay };
