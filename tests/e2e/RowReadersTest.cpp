@@ -20,6 +20,7 @@
 #include "staff/attendance/AttData.h"
 #include "staff/deductions/Deductions.h"
 #include "staff/editor/documents/Documents.h"
+#include "staff/history/HistoryRequests.h"
 #include "staff/performance/Performance.h"
 #include "staff/riders/Riders.h"
 #include "staff/users/Users.h"
@@ -289,6 +290,10 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
         {"price block", storeinfo::blockLayout(), "7│역삼│1블록│S1│0│3000│1│1│", "7|역삼│1블록|S1|0|3000|1|1"},
         {"document", staff::documentLayout(), "12│계약│서.jpg│s_계약│서.jpg│W1│0│", "left out"},
         {"document", staff::documentLayout(), "12│계약서.jpg│s_계약서.jpg│W1│0│", "12|계약서.jpg|s_계약서.jpg|W1|0"},
+        {"rider evaluation", staff::evaluationLayout(), "2026-03-02 12:00:00│홍│길동│U1│5│",
+         "2026-03-02 12:00:00|홍│길동|U1|5"},
+        {"rider cash entry", staff::cashEntryLayout(), "48001│2026-03-02 12:00:00│17│배달│대행료│-3000│47000│17│",
+         "48001|2026-03-02 12:00:00|17|배달│대행료|-3000|47000|17"},
         {"store figures", storeFigures, "김밥│천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│",
          "김밥│천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
         {"store figures", storeFigures, "김밥천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│9│",
