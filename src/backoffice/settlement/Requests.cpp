@@ -51,6 +51,36 @@ const RowLayout& ledgerLayout()
     return layout;
 }
 
+const RowLayout& payTargetLayout()
+{
+    using enum PayTargetField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(Code, "Target")
+                                        .with(FieldForm::FreeText, {Name, Group})
+                                        .with(FieldForm::Code, {Code, 2})
+                                        .with(FieldForm::Number, {Cash})
+                                        .with(FieldForm::Flag, {Status});
+    return layout;
+}
+
+const RowLayout& debtLayout(Debt debt)
+{
+    using enum DebtField;
+    const auto layoutOf = [](qsizetype fieldCount, std::initializer_list<FieldIndex> names) {
+        return RowLayout(fieldCount)
+            .keyedBy(0, "Serial")
+            .with(FieldForm::FreeText, names)
+            .with(FieldForm::Number, {0, Amount})
+            .with(FieldForm::DateTime, {Date, SettledAt})
+            .with(FieldForm::Flag, {TargetKind, Status})
+            .with(FieldForm::Code, {TargetCode});
+    };
+    static const RowLayout receivables =
+        layoutOf(static_cast<int>(ReceivableTargetName) + 1, {Reason, ReceivableItem, ReceivableTargetName});
+    static const RowLayout unpaid = layoutOf(static_cast<int>(UnpaidTargetName) + 1, {Reason, UnpaidTargetName});
+    return debt == Debt::Receivable ? receivables : unpaid;
+}
+
 Request withdrawalAccountRequest()
 {
     return {.id = "CS04_02_V01", .params = {USER_INFO.USER_TYPE_CD, USER_INFO.USER_CODE}};
