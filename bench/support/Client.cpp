@@ -49,6 +49,14 @@ QByteArrayList fetchBodies(const Request& request)
     return bodies;
 }
 
+void parseJson(const QByteArrayList& bodies)
+{
+    for (const QByteArray& body : bodies) {
+        if (QJsonDocument::fromJson(body).isNull())
+            throw std::runtime_error("A packet of the reply is no JSON");
+    }
+}
+
 void parseAndSplit(const QByteArrayList& bodies)
 {
     QList<QStringList> rows;

@@ -16,7 +16,10 @@ void logIn(const ScratchInstallation& installation);
 /// The packets of a paged reply, unread.
 QByteArrayList fetchBodies(const Request& request);
 
-/// The yardstick: the plainest way to read the packets' rows.
+/// The yardstick: the packets parsed by QJsonDocument alone, which no reading of them can undercut.
+void parseJson(const QByteArrayList& bodies);
+
+/// The former yardstick: the plainest way to read the packets' rows, each split into its fields.
 void parseAndSplit(const QByteArrayList& bodies);
 
 /// The client's own way.
