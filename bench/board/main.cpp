@@ -111,10 +111,10 @@ struct PollTimes {
 };
 
 /// Polls the board the runs' number of times, each time after `prepare`, and adds the times to `times`.
-void samplePolls(TFRM_ORD& window, PollTimes& times, const std::function<void()>& prepare = {})
+void samplePolls(TFRM_ORD& window, PollTimes& times, const std::function<void()>& prepare = {}, int runs = Runs)
 {
     const std::vector<double> milliseconds = bench::runMilliseconds(
-        Runs, [&] { times.clientMilliseconds.push_back(bench::pollBoard(window).total()); }, prepare);
+        runs, [&] { times.clientMilliseconds.push_back(bench::pollBoard(window).total()); }, prepare);
     times.milliseconds.insert(times.milliseconds.end(), milliseconds.begin(), milliseconds.end());
 }
 
@@ -128,7 +128,7 @@ PollTimes measureIdlePoll(TFRM_ORD& window)
 
 /// Polls that each follow changes to the newest orders: the requested are dispatched, the others requested, and those
 /// with a rider completed, each in the place of a new order, so that the live orders stay as many however long it goes.
-void samplePollsWithChanges(TFRM_ORD& window, StandIn& server, PollTimes& times)
+void samplePollsWithChanges(TFRM_ORD& window, StandIn& server, PollTimes& times, int runs = Runs)
 {
     const auto changeNewestOrders = [&] {
         const board::OrderGrid& grid = window.liveGrid();
@@ -149,11 +149,11 @@ void samplePollsWithChanges(TFRM_ORD& window, StandIn& server, PollTimes& times)
         }
     };
     bench::pollBoard(window);
-    samplePolls(window, times, changeNewestOrders);
+    samplePolls(window, times, changeNewestOrders, runs);
 }
 
 /// A letter typed into the address search and taken back, timed from the letter to its painted result.
-std::vector<double> sampleKeystrokes(TFRM_ORD& window)
+std::vector<double> sampleKeystrokes(TFRM_ORD& window, int runs = Runs)
 {
     auto* edit = window.findChild<QLineEdit*>("CTE_CU_ADDR");
     const auto press = [edit](int key, const QString& text) {
@@ -162,7 +162,7 @@ std::vector<double> sampleKeystrokes(TFRM_ORD& window)
         bench::paint();
     };
     std::vector<double> times = bench::runMilliseconds(
-        Runs, [&] { press(Qt::Key_unknown, "ㅇ"); }, [&] { press(Qt::Key_Backspace, {}); });
+        runs, [&] { press(Qt::Key_unknown, "ㅇ"); }, [&] { press(Qt::Key_Backspace, {}); });
     press(Qt::Key_Backspace, {}); // the board as it was, with every order shown
     return times;
 }
@@ -196,6 +196,7 @@ void measurePastOrders()
 void compareByTurns(const standin::AgencySize& smallSize, const standin::AgencySize& bigSize)
 {
     constexpr int Turns = 7;
+    constexpr int RunsPerTurn = Runs;
     bench::BoardOnStandIn small(smallSize);
     // The big day's connection while the small one's board runs, and the other way round.
     std::unique_ptr<platform::TcpClient> parked;
@@ -224,8 +225,8 @@ void compareByTurns(const standin::AgencySize& smallSize, const standin::AgencyS
                     {bigWindow, bigServer, sizeSuffix(bigSize), {}, {}}};
     for (int turn = 0; turn < Turns; ++turn) {
         for (Side& side : sides) {
-            samplePollsWithChanges(side.window, side.server, side.polls);
-            const std::vector<double> keystrokes = sampleKeystrokes(side.window);
+            samplePollsWithChanges(side.window, side.server, side.polls, RunsPerTurn);
+            const std::vector<double> keystrokes = sampleKeystrokes(side.window, RunsPerTurn);
             side.keystrokes.insert(side.keystrokes.end(), keystrokes.begin(), keystrokes.end());
             std::swap(TCP_CLIENT, parked);
         }
