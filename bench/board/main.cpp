@@ -18,15 +18,20 @@
 #include "support/ScratchInstallation.h"
 #include "support/StandIn.h"
 #include "widgets/Theme.h"
+#include "widgets/grid/GridFooter.h"
+#include "widgets/grid/GridTable.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +81,46 @@ private:
     int m_count = 0;
 };
 
+/// The rows of the order grids and their footers that the application paints while it lives; a row counts once for
+/// each paint that touches it.
+class RowPaintCounter : public QObject {
+public:
+    explicit RowPaintCounter(TFRM_ORD& window)
+    {
+        for (GridTable* table : window.findChildren<GridTable*>()) {
+            table->viewport()->installEventFilter(this);
+            table->footer()->installEventFilter(this);
+            m_rowHeights.insert(table->viewport(), table->rowHeight());
+        }
+    }
+    int rows() const { return m_rows; }
+    int footers() const { return m_footers; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const int rowHeight = m_rowHeights.value(watched);
+        if (rowHeight == 0) {
+            ++m_footers;
+            return false;
+        }
+        std::set<int> rows;
+        for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+            for (int row = rect.top() / rowHeight; row <= rect.bottom() / rowHeight; ++row)
+                rows.insert(row);
+        }
+        m_rows += static_cast<int>(rows.size());
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> m_rowHeights; ///< of each grid's rows, by its viewport
+    int m_rows = 0;
+    int m_footers = 0;
+};
+
 /// Gives back to the system what the allocator holds free, and tells what is resident then.
 double trimmedResidentBytes()
 {
@@ -103,6 +148,19 @@ void load(TFRM_ORD& window, const QByteArrayList& bodies)
     window.feed().forgetSyncKeys();
     window.feed().applyOrders(bench::parseReplies(bodies));
     bench::paint();
+}
+
+/// The day's own rows read again as a poll's changes: none of them is newer than what the board holds.
+double measureUnchangedRows(TFRM_ORD& window, const QByteArrayList& bodies)
+{
+    Replies replies;
+    return bench::medianMilliseconds(
+        Runs,
+        [&] {
+            window.feed().applyOrders(replies);
+            bench::paint();
+        },
+        [&] { replies = bench::parseReplies(bodies); });
 }
 
 struct PollTimes {
@@ -152,6 +210,36 @@ void samplePollsWithChanges(TFRM_ORD& window, StandIn& server, PollTimes& times,
     samplePolls(window, times, changeNewestOrders, runs);
 }
 
+/// Rows painted by a poll of 50 changes, 5 of them on the screen, none of which moves a row or a total.
+std::pair<double, double> measurePaintedRows(TFRM_ORD& window, StandIn& server)
+{
+    constexpr int OnScreen = 5;
+    const board::OrderGrid& grid = window.liveGrid();
+    const int screenRows = grid.findChild<GridTable*>()->rowsPerPage();
+    std::vector<double> rows;
+    std::vector<double> footers;
+    for (int run = 0; run < Runs; ++run) {
+        const std::vector<int> shown = grid.shownRecords();
+        const int top = grid.topRow();
+        for (int change = 0; change < ChangesPerPoll; ++change) {
+            const int row = change < OnScreen ? top + change : top + screenRows + 10 + change;
+            const board::Order& order = grid.record(shown.at(row)).order;
+            if (order.isRequested())
+                server.command("dispatch", {{"order", order.number()}, {"rider", "W00001"}});
+            else
+                server.command("setStatus", {{"order", order.number()}, {"status", 2001}});
+        }
+        bench::paint();
+        const RowPaintCounter paints(window);
+        bench::pollBoard(window);
+        rows.push_back(paints.rows());
+        footers.push_back(paints.footers());
+    }
+    std::ranges::sort(rows);
+    std::ranges::sort(footers);
+    return {rows.at(rows.size() / 2), footers.at(footers.size() / 2)};
+}
+
 /// A letter typed into the address search and taken back, timed from the letter to its painted result.
 std::vector<double> sampleKeystrokes(TFRM_ORD& window, int runs = Runs)
 {
@@ -174,6 +262,7 @@ void measurePastOrders()
     Request request = board::pastOrdersRequest({}, workDate().addDays(-Days), workDate().addDays(-1));
     request.timeout = std::chrono::minutes(3);
     const QByteArrayList bodies = bench::fetchBodies(request);
+    bench::reportReplySize("past_orders", bodies);
 
     TFRM_ORD_OLD window;
     window.resize(1850, 990);
@@ -276,6 +365,7 @@ void measureDay(const standin::AgencySize& size)
     report("reload_peak_over_orders", (bench::peakResidentBytes() - bytesBefore) / ordersBytes);
 
     const QByteArrayList bodies = bench::fetchBodies(board::ordersRequest({}));
+    bench::reportReplySize("full_load" + suffix, bodies);
 
     const double json = bench::medianMilliseconds(Runs, [&] { bench::parseJson(bodies); });
     const double parse = bench::medianMilliseconds(Runs, [&] { bench::parseAndSplit(bodies); });
@@ -287,6 +377,7 @@ void measureDay(const standin::AgencySize& size)
         report(name + "_vs_parse", milliseconds / parse);
     };
     compare("load", bench::medianMilliseconds(Runs, [&] { load(window, bodies); }));
+    report("unchanged_rows_vs_json", measureUnchangedRows(window, bodies) / json);
     PollTimes poll;
     samplePollsWithChanges(window, server, poll);
     compare("poll", bench::median(poll.milliseconds));
@@ -298,6 +389,10 @@ void measureDay(const standin::AgencySize& size)
     report("idle_poll_paints", static_cast<double>(paints.count()) / Runs);
     report("idle_poll_ms", bench::median(idlePoll.milliseconds));
     report("idle_poll_cpu_ms", bench::median(idlePoll.clientMilliseconds));
+    report("poll_cpu_vs_idle", bench::median(poll.clientMilliseconds) / bench::median(idlePoll.clientMilliseconds));
+    const auto [paintedRows, paintedFooters] = measurePaintedRows(window, server);
+    report("poll_painted_rows", paintedRows);
+    report("poll_painted_footers", paintedFooters);
     report("minute_refresh_ms", bench::medianMilliseconds(Runs, [&] {
                window.liveGrid().refreshMinutes();
                bench::paint();

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
     const QStringList cashTypes = ledger.findChild<settlement::CashGroupList*>()->tickedTypes();
     server.scriptPackets(request.id, ledgerPackets(request.pageCount, cashTypes));
     const QByteArrayList bodies = bench::fetchBodies(request);
+    bench::reportReplySize("ledger", bodies);
 
     const double json = bench::medianMilliseconds(Runs, [&] { bench::parseJson(bodies); });
     const double parse = bench::medianMilliseconds(Runs, [&] { bench::parseAndSplit(bodies); });

@@ -7,12 +7,14 @@
 #include "session/Login.h"
 #include "session/Reference.h"
 #include "session/Settings.h"
+#include "support/Measure.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace bench {
@@ -55,6 +57,19 @@ void parseJson(const QByteArrayList& bodies)
         if (QJsonDocument::fromJson(body).isNull())
             throw std::runtime_error("A packet of the reply is no JSON");
     }
+}
+
+void reportReplySize(const std::string& name, const QByteArrayList& bodies)
+{
+    constexpr double Mib = 1 << 20;
+    qsizetype whole = 0;
+    qsizetype largest = 0;
+    for (const QByteArray& body : bodies) {
+        whole += wire::REPLY_HDR_LEN + body.size();
+        largest = std::max(largest, wire::REPLY_HDR_LEN + body.size());
+    }
+    report(name + "_reply_mib", double(whole) / Mib);
+    report(name + "_largest_packet_mib", double(largest) / Mib);
 }
 
 void parseAndSplit(const QByteArrayList& bodies)

@@ -16,6 +16,10 @@ void logIn(const ScratchInstallation& installation);
 /// The packets of a paged reply, unread.
 QByteArrayList fetchBodies(const Request& request);
 
+/// Reports the size of a reply as it came over the wire, headers included, and of its largest packet, in MiB, under
+/// the name followed by "_reply_mib" and "_largest_packet_mib": what the request client's bounds must let through.
+void reportReplySize(const std::string& name, const QByteArrayList& bodies);
+
 /// The yardstick: the packets parsed by QJsonDocument alone, which no reading of them can undercut.
 void parseJson(const QByteArrayList& bodies);
 

@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QScopedValueRollback>
 
+#include <new>
+
 using namespace std::chrono_literals;
 using wire::Paging;
 
@@ -53,7 +55,7 @@ private:
         waitUntilFree();
         GB_SEND_FREE = false;
         GD_REQ_START = localNow();
-        tryOrReport([this] { transfer(); }, [this](const QString& error) { recover(error); });
+        tryOrReport([this] { transferWithinBounds(); }, [this](const QString& error) { recover(error); });
         GB_SEND_FREE = true;
         GD_REQ_END = localNow();
         WriteTimeGapOver(loggableJson(), 1s, GD_REQ_END, GD_REQ_START);
@@ -88,15 +90,28 @@ private:
             platform::sleepFor(10ms);
     }
 
+    void transferWithinBounds()
+    {
+        try {
+            transfer();
+        } catch (const wire::TooLarge& tooLarge) {
+            WriteLog(QString("%1 Reply Too Large %2 bytes").arg(m_request.id).arg(tooLarge.size));
+            throw;
+        }
+    }
+
     void transfer()
     {
-        dropStrayBytes();
+        if (!dropStrayBytes())
+            return;
         // The time-out bounds the whole exchange: a server that trickles its reply counts as one that gives none.
         const QDeadlineTimer deadline(m_request.timeout / GI_TIMEOUT_DIVISOR);
         // A server that takes the request slowly holds the window no longer than one that answers slowly.
         m_client.write(wire::frame(m_json), deadline);
+        qint64 received = 0;
         for (bool last = false; !last;) {
-            const wire::Packet packet = wire::readPacket(m_client, deadline);
+            wire::Packet packet = wire::readPacket(m_client, deadline, received);
+            received += wire::REPLY_HDR_LEN + packet.body.size();
             // In reply to the login a fatal packet is one of several, and the login dialog shows it.
             if (packet.kind == wire::REPLY_FATAL && m_request.id != LoginRequestId) {
                 m_fatalBody = packet.body;
@@ -107,35 +122,68 @@ private:
                 return;
             }
             last = packet.kind == wire::REPLY_LAST;
-            // An unreadable packet may mean that the reply was not framed as it seemed, so it fails the exchange.
-            if (m_take)
-                (*m_take)(Reply::parse(packet.body));
-            if (!m_take || GB_REQ_LOG)
-                m_bodies.append(packet.body);
-        }
-        if (!m_take) {
-            for (const QByteArray& body : isPaged() ? m_bodies : m_bodies.mid(0, 1))
-                m_replies.push_back(Reply::parse(body));
+            // Bytes behind the last packet mean that some packet was not this request's: a reply sent twice, or
+            // one that came too late. Which one was is beyond telling, so the last packet is read by no one.
+            if (last && answerInDoubt())
+                return;
+            take(std::move(packet.body));
         }
         m_received = true;
         GI_IDLE_CNT = 0;
-        traceExchange(m_request, isPaged() ? m_bodies : m_bodies.last(1));
+        traceExchange(m_request, m_traced);
+    }
+
+    /// Each packet is read as it arrives and its bytes let go, so that a reply is never held twice. An unreadable
+    /// packet may mean that the reply was not framed as it seemed, so it fails the exchange.
+    void take(QByteArray body)
+    {
+        if (GB_REQ_LOG) {
+            // The trace of a single request holds its last packet.
+            if (!isPaged())
+                m_traced.clear();
+            m_traced.append(body);
+        }
+        if (m_take)
+            (*m_take)(Reply::parse(std::move(body)));
+        else if (isPaged() || m_replies.empty())
+            m_replies.push_back(Reply::parse(std::move(body)));
+    }
+
+    bool answerInDoubt()
+    {
+        // Only what has arrived already is looked at: waiting for what might still come would cost every request.
+        const qsizetype waiting = m_client.unreadBytes();
+        if (waiting == 0)
+            return false;
+        WriteLog(QString("%1 Reply In Doubt %2 bytes after its last packet").arg(m_request.id).arg(waiting));
+        forget();
+        ReconnectServer(m_client, m_request.id + " Reply In Doubt");
+        return true;
     }
 
     /// Bytes that wait before the request is written answer no request of this client: a reply that came late or
-    /// was sent twice. Left there, they would be read as the answer to this request, and every later reply as the
-    /// answer to the one after it.
-    void dropStrayBytes()
+    /// was sent twice, after the last one was taken. Left there, they would be read as the answer to this request,
+    /// and the rest of them may still be on the way, so the request goes out on a connection opened anew.
+    bool dropStrayBytes()
     {
-        if (const qsizetype count = m_client.discardReceived(); count > 0)
-            WriteLog(QString("%1 Stray Dropped %2 bytes").arg(m_request.id).arg(count));
+        const qsizetype count = m_client.unreadBytes();
+        if (count == 0)
+            return true;
+        WriteLog(QString("%1 Stray Dropped %2 bytes").arg(m_request.id).arg(count));
+        ReconnectServer(m_client, m_request.id + " Stray Dropped");
+        return GB_CONNECTED;
+    }
+
+    void forget()
+    {
+        m_traced.clear();
+        m_replies.clear();
+        m_received = false;
     }
 
     void recover(const QString& error)
     {
-        m_bodies.clear();
-        m_replies.clear();
-        m_received = false;
+        forget();
         log(" Send Except ", " " + loggableJson());
         ReconnectServer(m_client, isPaged() ? m_request.id + " " + error : error);
     }
@@ -158,12 +206,25 @@ private:
     const Request& m_request;
     Paging m_paging;
     QString m_json;
-    QByteArrayList m_bodies;
+    QByteArrayList m_traced;
     Replies m_replies;
     const PacketTaker* m_take = nullptr;
     bool m_received = false;
     std::optional<QByteArray> m_fatalBody;
 };
+
+/// A request that cannot be built or read for want of memory has no reply, as one whose connection failed.
+template <class Result>
+Result withinMemory(const Request& request, const std::function<Result()>& send)
+{
+    try {
+        return send();
+    } catch (const std::bad_alloc&) {
+        WriteLog(request.id + " Out Of Memory");
+        GB_SEND_FREE = true;
+        return Result();
+    }
+}
 
 Reply firstPacket(platform::TcpClient& client, const Request& request)
 {
@@ -175,17 +236,19 @@ Reply firstPacket(platform::TcpClient& client, const Request& request)
 
 Reply SendRequest(const Request& request)
 {
-    return TCP_CLIENT ? firstPacket(*TCP_CLIENT, request) : Reply();
+    return withinMemory<Reply>(request, [&] { return TCP_CLIENT ? firstPacket(*TCP_CLIENT, request) : Reply(); });
 }
 
 Replies SendRequestList(const Request& request)
 {
-    return TCP_CLIENT ? Exchange(*TCP_CLIENT, request, Paging::AllPackets).run() : Replies();
+    return withinMemory<Replies>(
+        request, [&] { return TCP_CLIENT ? Exchange(*TCP_CLIENT, request, Paging::AllPackets).run() : Replies(); });
 }
 
 bool SendRequestEach(const Request& request, const PacketTaker& take)
 {
-    return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take);
+    return withinMemory<bool>(
+        request, [&] { return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take); });
 }
 
 Reply SendOnce(const Request& request)
@@ -193,7 +256,7 @@ Reply SendOnce(const Request& request)
     std::unique_ptr<platform::TcpClient> client;
     CreateTcpClient(client);
     GB_CONNECTED = ConnectServer(*client, GS_SVR_HOST, GI_SVR_PORT);
-    Reply reply = GB_CONNECTED ? firstPacket(*client, request) : Reply();
+    Reply reply = GB_CONNECTED ? withinMemory<Reply>(request, [&] { return firstPacket(*client, request); }) : Reply();
     FreeTcpClient(client);
     return reply;
 }

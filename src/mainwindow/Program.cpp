@@ -16,8 +16,8 @@
 #include "session/Reference.h"
 #include "session/Settings.h"
 #include "session/WebAddresses.h"
-#include "updater/PassNote.h"
 #include "updater/Placement.h"
+#include "updater/UpdatePass.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,12 +55,14 @@ Program::~Program() = default;
 
 void Program::start()
 {
-    // Taken at every start, so that it counts for this one only.
-    const updater::PassNote lastRun = updater::PassNote::take();
-    if (func_CheckUpdate(lastRun) && handOverToUpdater())
+    // Taken out of the environment, so that it counts for this start only and no program started later inherits it.
+    const updater::UpdatePass lastRun = updater::UpdatePass::take();
+    if (!lastRun.excusesAll() && func_CheckUpdate(lastRun) && handOverToUpdater())
         return;
     showErrorAs("frmMain[FormCreate]:", [this] { FormCreate(); });
-    if (!lastRun.isEmpty())
+    if (lastRun.excusesAll())
+        WriteLog("The updater could not read the list of the program's files, so this start checks for no update");
+    else if (!lastRun.isEmpty())
         WriteLog("The updater could not bring these files up to date: " + lastRun.names().join(", "));
     func_Login();
 }

@@ -44,14 +44,24 @@ public:
     /// Removes what bears the name: a link itself, never what it leads to. False when something of the name is left.
     bool remove() const;
 
+    /// Whether anything bears the name, a link included.
+    bool exists() const;
+
+    /// The regular file of this name, open for reading; nothing when the name is missing or a link or something else
+    /// bears it.
+    std::unique_ptr<QFile> openExisting() const;
+
     /// Gives the open file, which bears this name, the name `to` in one step, over whatever bore that. Throws IoError
     /// when this name no longer bears the file, or `to` did not come to bear it; CrossesDevices between file systems.
-    void moveTo(const QFileDevice& file, const ConfinedName& to) const;
-
-    /// Gives the file of this name a second name, never following a link. False when that fails.
-    bool linkAs(const ConfinedName& other) const;
+    /// Whatever bore `to` before is then removed, or takes the name `oldName` when one is given; where `to` ends up
+    /// bearing something else, what bore it before is given its name back.
+    void moveTo(const QFileDevice& file, const ConfinedName& to, const ConfinedName* oldName = nullptr) const;
 
 private:
+    /// Gives the file of this name a second name or, where the file system has no second names, a copy of it with its
+    /// permissions and time. False when neither works.
+    bool keepAs(const ConfinedName& other) const;
+
     int m_folder = -1;
     QByteArray m_leaf;
     QString m_path;

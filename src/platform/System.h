@@ -31,6 +31,18 @@ bool registerComLibrary(const QString& path);
 /// ending the process.
 void failWritesPastFileSizeLimit();
 
+/// While it lives, the signal that failWritesPastFileSizeLimit() ignores has its default handling again, so that a
+/// program started meanwhile does not inherit what we ignore and behaves as one started by hand.
+class DefaultSignalHandling {
+public:
+    DefaultSignalHandling();
+    ~DefaultSignalHandling();
+    Q_DISABLE_COPY_MOVE(DefaultSignalHandling)
+
+private:
+    bool m_wasIgnored = false;
+};
+
 /// Sets the user's short date format, where the system lets a program do so. False when nothing was changed.
 bool setShortDateFormat(const QString& format);
 

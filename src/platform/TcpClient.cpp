@@ -83,9 +83,14 @@ QByteArray TcpClient::read(qsizetype count, QDeadlineTimer deadline)
 {
     if (count < 0)
         throw IoError(QString("Invalid length %1").arg(count));
+    // A large body is taken into one block of its size, not grown into it, and handed over without a copy.
+    if (m_received.size() < count)
+        m_received.reserve(count);
     while (m_received.size() < count)
-        receiveMore(deadline);
+        receiveMore(deadline, count - m_received.size());
 
+    if (m_received.size() == count)
+        return std::exchange(m_received, {});
     const QByteArray bytes = m_received.first(count);
     m_received.remove(0, count);
     return bytes;
@@ -106,6 +111,13 @@ QByteArray TcpClient::readUntil(char terminator, qsizetype longest, std::chrono:
         throw ReplyTooLong(QString("No end within %1 bytes (%2 came).").arg(longest).arg(came));
     }
     return read(end + 1, deadline).chopped(1);
+}
+
+qsizetype TcpClient::unreadBytes()
+{
+    if (m_socket->state() == QTcpSocket::ConnectedState && m_socket->bytesAvailable() == 0)
+        m_socket->waitForReadyRead(0);
+    return m_received.size() + m_socket->bytesAvailable();
 }
 
 qsizetype TcpClient::discardReceived()

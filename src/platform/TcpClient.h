@@ -39,6 +39,10 @@ public:
     /// than about `longest` bytes, when that many come without it.
     QByteArray readUntil(char terminator, qsizetype longest, std::chrono::milliseconds timeout);
 
+    /// How many bytes have arrived and wait to be read, without waiting for more: what the system holds is looked at
+    /// once, so a peer that never stops sending cannot hold the call.
+    qsizetype unreadBytes();
+
     /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes. Of a
     /// peer that keeps sending it drops some tens of megabytes and leaves the rest, keeping no more than the system
     /// holds at a time.

@@ -103,17 +103,17 @@ bool applySessionRow(const Row& row)
     return true;
 }
 
-/// The program's present becomes the server's: by setting the system's clock where the installation asks for it, and
-/// otherwise, or when the system refuses, by keeping the difference between the two clocks.
+/// The program's present becomes the server's Korean wall time, on this computer's clock or beside it: where the
+/// installation asks for it the system's clock is set to the server's time in UTC, and in every case the program keeps
+/// the difference that remains between the computer's local time and the server's. On a computer of the server's zone
+/// whose clock took the setting nothing remains; elsewhere, or when the system refuses, the difference does the work.
 void followServerClock()
 {
     const std::optional<QDateTime> server = serverTimeOf(GS_LOGIN_TIME);
     if (!server)
         return;
-    if (DEPLOYMENT.setClock && platform::setSystemClock(*clockCorrection(GS_LOGIN_TIME))) {
-        platform::setServerOffset(std::chrono::milliseconds::zero());
-        return;
-    }
+    if (DEPLOYMENT.setClock)
+        platform::setSystemClock(clockCorrection(*server));
     platform::setServerOffset(std::chrono::milliseconds(platform::systemNow().msecsTo(*server)));
 }
 
@@ -201,17 +201,15 @@ std::optional<QDateTime> serverTimeOf(const QString& serverTime)
     const QString digits = serverTime.left(14);
     const QDate date = QDate::fromString(digits.left(8), "yyyyMMdd");
     const QTime time = QTime::fromString(digits.mid(8), "HHmmss");
-    if (!date.isValid() || !time.isValid() || digits == GetNowStr(TimeFormat::DateTimeDigits))
+    const QDateTime present = platform::now();
+    if (!date.isValid() || !time.isValid() || digits == formatTime(toLocalTime(present), TimeFormat::DateTimeDigits))
         return {};
-    return QDateTime(date, time).addMSecs(platform::now().time().msec());
+    return QDateTime(date, time).addMSecs(present.time().msec());
 }
 
-std::optional<QDateTime> clockCorrection(const QString& serverTime)
+QDateTime clockCorrection(const QDateTime& serverTime)
 {
-    const std::optional<QDateTime> server = serverTimeOf(serverTime);
-    if (!server)
-        return {};
-    return QDateTime(server->date(), server->time(), Qt::UTC).addSecs(-ServerUtcOffsetSeconds);
+    return QDateTime(serverTime.date(), serverTime.time(), Qt::UTC).addSecs(-ServerUtcOffsetSeconds);
 }
 
 } // namespace session

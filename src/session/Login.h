@@ -41,12 +41,13 @@ void resetSession();
 /// Repeats the last accepted login request, to refresh USER_INFO.
 void proc_CheckChangeLoginInfo();
 
-/// The server's time of a login reply ("yyyymmddhhnnss" at its start) as a local time of this computer, with the
-/// milliseconds of the present; nothing when it agrees with the present to the second or is unreadable. The server
-/// writes the local time of its zone, UTC+9, which is the zone of the computers that the program runs on.
+/// The server's time of a login reply ("yyyymmddhhnnss" at its start), with the milliseconds of the present; nothing
+/// when it agrees with the present to the second or is unreadable. The server writes the wall time of its zone, UTC+9,
+/// which is the zone of the computers that the program runs on; the program's present is that wall time, held as a
+/// local time whatever the computer's zone.
 std::optional<QDateTime> serverTimeOf(const QString& serverTime);
 
-/// The time in UTC to which the clock must be set; nothing when it agrees with the server's or that is unreadable.
-std::optional<QDateTime> clockCorrection(const QString& serverTime);
+/// The time in UTC of a server's time read by serverTimeOf(), to which the system's clock is set.
+QDateTime clockCorrection(const QDateTime& serverTime);
 
 } // namespace session

@@ -8,7 +8,7 @@
 #include "core/text/Language.h"
 #include "platform/Process.h"
 #include "platform/System.h"
-#include "updater/PassNote.h"
+#include "updater/UpdatePass.h"
 #include "widgets/Layouts.h"
 #include "widgets/Popup.h"
 
@@ -101,8 +101,9 @@ void TfrmUpdater::showFailures()
 
 void TfrmUpdater::tmExecuteTimer()
 {
-    updater::PassNote::leave(m_run.dueMainFiles());
-    if (!platform::startProgram(m_run.programToStart()))
+    using updater::UpdatePass;
+    const platform::Environment pass{{UpdatePass::Variable, UpdatePass::valueFor(m_run.dueMainFiles())}};
+    if (!platform::startProgram(m_run.programToStart(), {}, pass))
         ShowMsgBox("프로그램을 실행하지 못했습니다.\r\n" + m_run.programToStart(), MsgKind::Error);
     platform::sleepFor(PauseAfterStart);
     close();

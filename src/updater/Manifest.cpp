@@ -56,14 +56,20 @@ std::optional<int> numberOf(const QString& text)
     return isNumber ? std::optional(number) : std::nullopt;
 }
 
+bool isWorkingName(const QString& name)
+{
+    return name.compare(DownloadName, Qt::CaseInsensitive) == 0
+           || name.compare(RetiredUpdaterName, Qt::CaseInsensitive) == 0
+           || name.endsWith('.' + DownloadName, Qt::CaseInsensitive);
+}
+
 QString pathInProgramFolder(QString name)
 {
     name = QDir::cleanPath(name.replace('\\', '/'));
     const QString first = name.section('/', 0, 0);
     const bool leavesFolder = first.isEmpty() || first == "." || first == ".." || name.contains(':');
-    const bool isTheDownload = name.compare(DownloadName, Qt::CaseInsensitive) == 0;
     const QString path = GS_EXE_PATH + QDir::toNativeSeparators(name);
-    return leavesFolder || isTheDownload || !platform::liesWithin(path, GS_EXE_PATH) ? QString() : path;
+    return leavesFolder || isWorkingName(name) || !platform::liesWithin(path, GS_EXE_PATH) ? QString() : path;
 }
 
 /// Every manifest ends its entries with address, name and time.

@@ -17,15 +17,18 @@ inline const QString CommonManifest = "KEP_COMMON_INFO.xml";
 inline const QString TestCommonManifest = "KEP_COMMON_INFO_TEST.xml";
 inline const QString MainManifest = "KEP_MAIN_INFO.xml";
 
-/// The updater's own download in the program folder, which no manifest entry may name, in any case of letters.
+/// The updater's own working names, which no manifest entry may name, in any case of letters: its download in the
+/// program folder, the copy of it beside a target on another file system (the target's name, a point and the
+/// download's name) and the name of the updater's old file while a new one runs.
 inline const QString DownloadName = "DNTemp.ems";
+inline const QString RetiredUpdaterName = "UpdaterPLORTemp";
 
 /// One file of a manifest. The values that a short entry lacks are empty.
 struct TUpdateInfos {
     QString src_path;  ///< The file's address.
     QString dest_path; ///< Its name in the program folder, as the manifest gives it.
-    QString full_path; ///< Empty when the name is missing, is the download's, or leads out of the program folder, by
-                       ///< links too.
+    QString full_path; ///< Empty when the name is missing, is one of the updater's own, or leads out of the program
+                       ///< folder, by links too.
     QString file_time; ///< Local time, "yyyy-mm-dd hh:nn:ss".
 
     /// Nothing unless a file can carry exactly this time.

@@ -1,5 +1,7 @@
 #include "updater/Placement.h"
 
+#include "updater/Manifest.h"
+
 #include "platform/ConfinedName.h"
 #include "platform/Files.h"
 #include "platform/IoError.h"
@@ -10,7 +12,6 @@
 namespace updater {
 namespace {
 
-const QString RetiredUpdaterName = "UpdaterPLORTemp";
 constexpr qint64 CopyBlock = 1 << 16;
 
 void prepare(QFile& file, const platform::ConfinedName& target, const QDateTime& time)
@@ -34,8 +35,13 @@ void copyContent(QFile& from, QFile& to)
         const QByteArray block = from.read(CopyBlock);
         if (block.isEmpty() && from.error() != QFile::NoError)
             throw platform::IoError("Cannot read the download: " + from.errorString());
-        if (to.write(block) != block.size())
-            throw platform::IoError("Cannot write a copy of the download: " + to.errorString());
+        // A write cut short says why only when the rest is written again.
+        for (qint64 written = 0; written < block.size();) {
+            const qint64 count = to.write(block.constData() + written, block.size() - written);
+            if (count <= 0)
+                throw platform::IoError("Cannot write a copy of the download: " + to.errorString());
+            written += count;
+        }
     }
 }
 
@@ -65,22 +71,31 @@ void putInPlace(const Download& download, const QString& top, const QString& tar
     }
 }
 
-// The old file gets its second name before the new one takes the first in one step, so that whenever the updater
-// stops, a file of its own name is there to start.
+// The new file and the old one change names in one step, so that whenever the updater stops, a file of its own name
+// is there to start; the old one then takes its second name.
 void replaceOwnFile(const Download& download, const QString& top, const QString& target, const QDateTime& time)
 {
     const platform::ConfinedName place(top, target);
     prepare(download.file, place, time);
     const platform::ConfinedName retired(top, RetiredUpdaterName);
     retired.remove();
-    place.linkAs(retired);
-    download.name.moveTo(download.file, place);
+    download.name.moveTo(download.file, place, &retired);
 }
 
 bool putBackRetiredUpdater(const QString& updater)
 {
-    const QString retired = QFileInfo(updater).path() + '/' + RetiredUpdaterName;
-    return !QFileInfo::exists(updater) && QFileInfo(retired).isFile() && platform::moveFileOver(retired, updater);
+    const QFileInfo updaterFile(updater);
+    try {
+        const platform::ConfinedName place(updaterFile.path(), updaterFile.fileName());
+        const platform::ConfinedName retired(updaterFile.path(), RetiredUpdaterName);
+        const auto file = place.exists() ? nullptr : retired.openExisting();
+        if (!file)
+            return false;
+        retired.moveTo(*file, place);
+        return true;
+    } catch (const platform::IoError&) {
+        return false;
+    }
 }
 
 } // namespace updater

@@ -83,7 +83,7 @@ void UpdateRun::UpdateMainInfo(const QString& ownFileName)
     const int editionIndex = GS_GUBUN == RunMode::Test ? EditionIndex::Test : GI_EDITION;
     runPass(MainManifest, [&](const QString& text) {
         m_mainFiles = readMainManifest(text, editionIndex);
-        for (const TUpdateInfos& file : m_mainFiles) {
+        for (const TUpdateInfos& file : *m_mainFiles) {
             if (!file.full_path.isEmpty() && !file.dest_path.toUpper().contains("UPDATE"))
                 FExcuteFileName = file.full_path.mid(GS_EXE_PATH.size());
             if (accept(file, MainManifest) && !file.isCurrent())
@@ -97,9 +97,11 @@ QString UpdateRun::programToStart() const
     return GS_EXE_PATH + (FExcuteFileName.isEmpty() ? GS_PROGRAM_ID : FExcuteFileName);
 }
 
-QList<TUpdateInfos> UpdateRun::dueMainFiles() const
+std::optional<QList<TUpdateInfos>> UpdateRun::dueMainFiles() const
 {
-    QList<TUpdateInfos> due = m_mainFiles;
+    if (!m_mainFiles)
+        return std::nullopt;
+    QList<TUpdateInfos> due = *m_mainFiles;
     due.removeIf([](const TUpdateInfos& file) { return !file.isDue(); });
     return due;
 }

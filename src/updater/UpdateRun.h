@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace updater {
 
@@ -36,8 +37,8 @@ public:
     /// The full path of the program to start afterwards.
     QString programToStart() const;
 
-    /// The files of the main manifest that are still due.
-    QList<TUpdateInfos> dueMainFiles() const;
+    /// The files of the main manifest that are still due; nothing when the main manifest could not be read.
+    std::optional<QList<TUpdateInfos>> dueMainFiles() const;
 
 signals:
     void statusChanged(const QString& status);
@@ -70,7 +71,7 @@ private:
     qint64 m_byteTotal = 0;
     QStringList FUpdateFailFile;
     QString FExcuteFileName;
-    QList<TUpdateInfos> m_mainFiles;
+    std::optional<QList<TUpdateInfos>> m_mainFiles;
 };
 
 } // namespace updater

@@ -7,6 +7,8 @@
 #include "support/ClientTest.h"
 #include "support/FloodPeer.h"
 
+#include <QtEndian>
+
 #include <iostream>
 
 using namespace testing;
@@ -64,4 +66,111 @@ TEST_F(BoundedReplies, AnAddressSearchAnswerWithoutEndIsNoAnswer)
                                      .arg(peer.port()))));
     // The next search is answered as ever.
     EXPECT_EQ(PostAddrSearch({{"addrType", "A"}, {"addr", "역삼동"}}), "{\"RETURN_CODE\":\"1\"}");
+}
+
+namespace {
+
+constexpr qint64 MiB = 1 << 20;
+
+/// Whether a whole request frame has come: its length and as many bytes of JSON.
+bool isWholeFrame(const QByteArray& received)
+{
+    return received.size() >= 4 && received.size() >= 4 + qint64(qFromLittleEndian<quint32>(received.constData()));
+}
+
+/// A packet that says more follow, with a body of this many bytes: one JSON object padded with a long message.
+QByteArray packetOfSize(qint64 bodySize)
+{
+    const QByteArray start = R"({"OUT_CODE":"1","OUT_MSG":")";
+    const QByteArray end = R"("})";
+    QByteArray packet =
+        QByteArray(4, '\0') + "20001" + start + QByteArray(bodySize - start.size() - end.size(), 'x') + end;
+    qToLittleEndian(quint32(bodySize + 5), packet.data());
+    return packet;
+}
+
+/// A server that answers with such packets, one after another, as fast as the client takes them.
+class BoundedDispatchReplies : public ClientTest {
+protected:
+    // The client goes back to the stand-in when it gives the hostile server up.
+    BoundedDispatchReplies() { CreateTcpClient(TCP_CLIENT); }
+
+    void connectTo(const FloodPeer& hostile)
+    {
+        TCP_CLIENT->close();
+        ASSERT_TRUE(ConnectServer(*TCP_CLIENT, "127.0.0.1", hostile.port()));
+    }
+
+    static FloodPeer packetsOf(const QByteArray& packet)
+    {
+        // Twice what a whole reply may hold.
+        return FloodPeer(isWholeFrame, {{.filler = packet, .length = 512 * MiB}});
+    }
+
+    void expectNextRequestWorks()
+    {
+        server.script("PING", {.value = "again"});
+        EXPECT_EQ(SendRequest({.id = "PING"}).value, "again");
+    }
+
+    const Request paged{.id = "CS01_01_V05", .callType = "ADM5"};
+};
+
+} // namespace
+
+TEST_F(BoundedDispatchReplies, PacketsOfSixtyFourMiBWithoutEndCostAFewMiBAndNoReply)
+{
+    const QByteArray packet = packetOfSize(64 * MiB);
+    for (const bool eachAsItComes : {false, true}) {
+        SCOPED_TRACE(eachAsItComes ? "read as it comes" : "read whole");
+        const FloodPeer hostile = packetsOf(packet);
+        connectTo(hostile);
+        bool answered = true;
+        int packetsTaken = 0;
+
+        const PeakMemory memory;
+        answered = eachAsItComes ? SendRequestEach(paged, [&](const Reply&) { ++packetsTaken; })
+                                 : !SendRequestList(paged).empty();
+        std::cout << "peak rise, 64 MiB packets: " << memory.riseMiB() << " MiB" << std::endl;
+
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(packetsTaken, 0);
+        EXPECT_LT(memory.riseMiB(), 24);
+        EXPECT_THAT(installation.log(), Contains("CS01_01_V05 Reply Too Large 67108873 bytes"));
+        expectNextRequestWorks();
+    }
+}
+
+TEST_F(BoundedDispatchReplies, AReplyOfPacketsWithinTheirBoundEndsAtTheBoundOfTheWhole)
+{
+    // Twenty-two MiB a packet is some 2.5 times the largest real packet; each is read and let go.
+    const FloodPeer hostile = packetsOf(packetOfSize(22 * MiB));
+    connectTo(hostile);
+    int packetsTaken = 0;
+
+    const PeakMemory memory;
+    const bool answered = SendRequestEach(paged, [&](const Reply&) { ++packetsTaken; });
+    std::cout << "peak rise, 22 MiB packets read as they come: " << memory.riseMiB() << " MiB" << std::endl;
+
+    EXPECT_FALSE(answered);
+    // The twelfth packet would take the reply past 256 MiB.
+    EXPECT_EQ(packetsTaken, 11);
+    EXPECT_THAT(installation.log(), Contains("CS01_01_V05 Reply Too Large 276824172 bytes"));
+    // The packet being read, and its texts as they are taken out of it: some four times the packet at the most.
+    EXPECT_LT(memory.riseMiB(), 120);
+    expectNextRequestWorks();
+}
+
+TEST_F(BoundedDispatchReplies, ASingleRequestLetsGoOfThePacketsAfterItsFirst)
+{
+    const FloodPeer hostile = packetsOf(packetOfSize(22 * MiB));
+    connectTo(hostile);
+
+    const PeakMemory memory;
+    const Reply reply = SendRequest({.id = "PING"});
+    std::cout << "peak rise, 22 MiB packets to a single request: " << memory.riseMiB() << " MiB" << std::endl;
+
+    EXPECT_FALSE(reply.received);
+    EXPECT_THAT(installation.log(), Contains("PING Reply Too Large 276824172 bytes"));
+    EXPECT_LT(memory.riseMiB(), 120);
 }

@@ -8,9 +8,13 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtEndian>
+
+#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -160,28 +164,84 @@ TEST_F(RequestClient, TakesADamagedPacketForNoReply)
     EXPECT_THAT(installation.log(), Contains(HasText("Socket Error : ")).Times(4));
 }
 
-TEST_F(RequestClient, BytesLeftOnTheConnectionAnswerNoLaterRequest)
+namespace {
+
+/// A whole packet of the kind, as a reply sent twice, or one that came too late, would be.
+QByteArray packetOf(const QByteArray& body, char kind = '1')
 {
-    // A whole packet that looks like a success, as a reply sent twice would.
-    const QByteArray body = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"stray"})";
-    QByteArray stray(4, '\0');
-    qToLittleEndian<quint32>(quint32(body.size() + 5), stray.data());
-    stray += "10001" + body;
+    QByteArray packet(4, '\0');
+    qToLittleEndian<quint32>(quint32(body.size() + 5), packet.data());
+    return packet + kind + "0001" + body;
+}
 
-    const Request paged{.id = "PAGED", .callType = "ADM3"};
-    server.scriptPackets("PAGED", {{.value = "p1"}, {.value = "p2"}});
-    server.fault("PAGED", {.stray = stray});
-    EXPECT_EQ(SendRequestList(paged).size(), 2U);
+const QByteArray Success = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"stray"})";
+
+} // namespace
+
+TEST_F(RequestClient, BytesWaitingAfterTheLastPacketMakeTheAnswerOneInDoubt)
+{
+    struct Case {
+        std::string name;
+        QList<ScriptedReply> packets;
+        Fault fault;
+    };
+    const QList<Case> cases{
+        {"a refusal with a duplicate success ahead of it",
+         {{.code = "2", .message = "PIN 오류"}},
+         {.ahead = packetOf(Success)}},
+        {"a success with a stray packet after it", {{.value = "own"}}, {.stray = packetOf(Success)}},
+        {"a stray last packet between the pages of a load",
+         {{.value = "p1"}, {.value = "stray", .kind = PacketKind::Last}, {.value = "p3"}},
+         {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const bool paged : {false, true}) {
+            server.clearRequests();
+            server.scriptPackets("PING", test.packets);
+            server.fault("PING", test.fault);
+            QStringList read;
+
+            const bool answered =
+                paged ? loadEachPacket(Ping, [&](const Reply& packet) { read << packet.value; }).answered()
+                      : SendRequest(Ping).received;
+
+            EXPECT_FALSE(answered);
+            // Of a load read as it comes, the packets before the last were handed over; the last one was not.
+            EXPECT_EQ(read, paged && test.packets.size() > 1 ? QStringList{"p1"} : QStringList{});
+            EXPECT_THAT(server.requestIds(), ElementsAre("PING"));
+            EXPECT_TRUE(GB_SEND_FREE);
+            expectNextRequestWorks();
+        }
+    }
+    EXPECT_THAT(installation.log(), Contains(HasText("PING Reply In Doubt ")).Times(6));
+    EXPECT_THAT(installation.log(), Contains("PING Reply In Doubt 56 bytes after its last packet").Times(2));
+    // Each answer in doubt cost its connection.
+    EXPECT_THAT(installation.log(), Contains("Socket Error : PING Reply In Doubt").Times(6));
+}
+
+TEST_F(RequestClient, BytesWaitingBeforeARequestIsWrittenSendItOnAConnectionOpenedAnew)
+{
+    // Bytes that came after the last reply was taken, from a server of the test's own.
+    QTcpServer late;
+    ASSERT_TRUE(late.listen(QHostAddress::LocalHost));
+    TCP_CLIENT->close();
+    ASSERT_TRUE(ConnectServer(*TCP_CLIENT, "127.0.0.1", late.serverPort()));
+    ASSERT_TRUE(late.waitForNewConnection(1000));
+    QTcpSocket* peer = late.nextPendingConnection();
+    peer->write(packetOf(Success));
+    ASSERT_TRUE(peer->waitForBytesWritten(1000));
+
     expectNextRequestWorks();
+    EXPECT_THAT(installation.log(), Contains("PING Stray Dropped 56 bytes"));
+    EXPECT_THAT(server.requestIds(), ElementsAre("PING"));
+}
 
-    server.script("PING", {.value = "own"});
-    server.fault("PING", {.stray = stray});
-    EXPECT_EQ(SendRequest(Ping).value, "own");
-    expectNextRequestWorks();
-
+TEST_F(RequestClient, WhatFollowsAFatalPacketGoesWithTheConnection)
+{
     QSignalSpy ended(&requestEvents(), &RequestEvents::sessionEnded);
     server.script("PING", {.message = "중복 로그인", .kind = PacketKind::Fatal});
-    server.fault("PING", {.stray = stray + stray});
+    server.fault("PING", {.stray = packetOf(Success) + packetOf(Success)});
     server.clearRequests();
     // The program ends after the box, so nothing looks the server up or connects before it opens.
     std::optional<bool> connectedUnderTheBox;
@@ -197,8 +257,31 @@ TEST_F(RequestClient, BytesLeftOnTheConnectionAnswerNoLaterRequest)
     EXPECT_EQ(lookUpsBeforeTheBox, 0);
     EXPECT_FALSE(GB_CONNECTED);
     expectNextRequestWorks();
-    // The request that finds the bytes says so; after the fatal packet they went with the old connection.
-    EXPECT_THAT(installation.log(), Contains("PING Stray Dropped 56 bytes").Times(2));
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("Stray Dropped"))));
+}
+
+TEST_F(RequestClient, AnAllocationThatFailsLeavesNoRequestButNoReply)
+{
+    // A request of 96 MB that the client cannot build within what it may still take.
+    const Request huge{.id = "PING", .params = {QString(48 << 20, u'a')}};
+    QFile status("/proc/self/status");
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    const QRegularExpression size("^VmSize:\\s+(\\d+) kB$", QRegularExpression::MultilineOption);
+    const rlim_t taken = size.match(QString::fromLatin1(status.readAll())).captured(1).toULongLong() * 1024;
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &usual), 0);
+    const rlimit tight{.rlim_cur = taken + (32 << 20), .rlim_max = usual.rlim_max};
+    server.clearRequests();
+
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    const Reply reply = SendRequest(huge);
+    setrlimit(RLIMIT_AS, &usual);
+
+    EXPECT_FALSE(reply.received);
+    EXPECT_TRUE(GB_SEND_FREE);
+    EXPECT_THAT(installation.log(), Contains("PING Out Of Memory"));
+    EXPECT_THAT(server.requestIds(), IsEmpty());
+    expectNextRequestWorks();
 }
 
 TEST_F(RequestClient, ATimeOutBoundsTheWholeExchangeHoweverSlowlyTheReplyComes)

@@ -23,6 +23,14 @@ constexpr int PatienceMs = 60'000;
 const QString BoxTitle = "우르센";
 const QByteArray FileType = "application/octet-stream";
 
+/// Stands in for the client: marks that it was started, with the updater's pass of the files left due, and whether it
+/// ignores SIGXFSZ (bit 25 of the mask), which a shell that finds it ignored cannot undo.
+const QString ClientScript = "#!/bin/sh\n"
+                             "case \"$HULPLOR_UPDATE_PASS\" in *'\"files\"'*) touch \"$0.passed\";; esac\n"
+                             "mask=$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status)\n"
+                             "[ $(( 0x$mask >> 24 & 1 )) = 0 ] || touch \"$0.ignores-file-size-signal\"\n"
+                             "touch \"$0.started\"\n";
+
 QString builtProgram(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + "/../bin/" + name;
@@ -148,7 +156,7 @@ TEST_P(HostileUpdatesTest, ListsTheFileKeepsItsOldCopyAndGoesOnToTheClient)
     install("after");
     const QString path = hostile.arrange(*this);
     publish("after", {{"manifest", "common"}, {"time", "2026-03-01 09:00:03"}});
-    publish("HULPLOR", {{"content", "#!/bin/sh\ntouch \"$0.started\"\n"}});
+    publish("HULPLOR", {{"content", ClientScript}});
 
     const rlim_t limit = hostile.fileSizeLimit;
     updater.setChildProcessModifier([limit] {
@@ -171,6 +179,8 @@ TEST_P(HostileUpdatesTest, ListsTheFileKeepsItsOldCopyAndGoesOnToTheClient)
     ASSERT_EQ(updater.exitStatus(), QProcess::NormalExit);
     EXPECT_GT(lastBoxMs, 0) << "The failure list is shown.";
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(installation.path("HULPLOR.started")); }, PatienceMs));
+    EXPECT_TRUE(QFile::exists(installation.path("HULPLOR.passed")));
+    EXPECT_FALSE(QFile::exists(installation.path("HULPLOR.ignores-file-size-signal")));
     if (hostile.isRefusedName) {
         EXPECT_FALSE(QFileInfo::exists(installation.path(hostile.keptFile)));
     } else {
@@ -183,6 +193,34 @@ TEST_P(HostileUpdatesTest, ListsTheFileKeepsItsOldCopyAndGoesOnToTheClient)
     if (!hostile.logged.isEmpty()) {
         EXPECT_THAT(installation.log(), Contains(HasText(hostile.logged)));
     }
+}
+
+TEST_F(HostileUpdatesTest, WithoutRoomForAnyFileTheClientStillGetsThePassOfTheFilesLeftDue)
+{
+    install("HULPLOR", ClientScript.toUtf8());
+    ASSERT_TRUE(
+        QFile::setPermissions(installation.path("HULPLOR"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(platform::setModificationTime(installation.path("HULPLOR"), QDateTime({2026, 3, 1}, {9, 0, 1})));
+    install("spoilt");
+    publish("spoilt");
+    // Listed last, so that it is the program that the updater starts.
+    publish("HULPLOR", {{"content", ClientScript}});
+
+    updater.setChildProcessModifier([] {
+        const rlimit noRoom{.rlim_cur = 0, .rlim_max = 0};
+        setrlimit(RLIMIT_FSIZE, &noRoom);
+    });
+    updater.setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    updater.start(installation.path("UpdaterHULPLOR"), {});
+    ASSERT_TRUE(updater.waitForStarted());
+    answerBoxes(clock);
+
+    ASSERT_EQ(updater.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(installation.path("HULPLOR.started")); }, PatienceMs));
+    EXPECT_TRUE(QFile::exists(installation.path("HULPLOR.passed")));
+    EXPECT_EQ(installation.read("spoilt"), "old");
 }
 
 const auto WithStatus = [](int status, QByteArray body) {
@@ -221,6 +259,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{.name = "the download's own name",
                     .arrange = [](HostileUpdatesTest& test) { return test.publish("dntemp.EMS"); },
                     .keptFile = "dntemp.EMS",
+                    .isRefusedName = true,
+                    .logged = ""},
+        HostileCase{.name = "the updater's old file's name",
+                    .arrange = [](HostileUpdatesTest& test) { return test.publish("updaterPLORtemp"); },
+                    .keptFile = "updaterPLORtemp",
+                    .isRefusedName = true,
+                    .logged = ""},
+        HostileCase{.name = "the name of a copy from another drive",
+                    .arrange = [](HostileUpdatesTest& test) { return test.publish("spoilt.dnTemp.EMS"); },
+                    .keptFile = "spoilt.dnTemp.EMS",
                     .isRefusedName = true,
                     .logged = ""},
         HostileCase{.name = "bursts of 24 KiB every 13 s",

@@ -2,7 +2,7 @@
 #include "platform/Files.h"
 #include "session/Progress.h"
 #include "support/ProgramTest.h"
-#include "updater/PassNote.h"
+#include "updater/UpdatePass.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,7 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
-using updater::PassNote;
+using updater::UpdatePass;
 using namespace std::chrono_literals;
 
 namespace {
@@ -184,41 +184,67 @@ TEST_F(LoginTest, AnUpdateWithoutAnUpdaterLeadsOnToTheLogin)
     EXPECT_TRUE(loginDialog().isVisible());
 }
 
+void passFromUpdater(const std::optional<QList<updater::TUpdateInfos>>& dueFiles)
+{
+    qputenv(UpdatePass::Variable.toLatin1().constData(), UpdatePass::valueFor(dueFiles));
+}
+
+bool holdsPass()
+{
+    return qEnvironmentVariableIsSet(UpdatePass::Variable.toLatin1().constData());
+}
+
 TEST_F(LoginTest, AFileThatTheUpdaterHasJustLeftDueIsNotHandedBackToItAtThatStart)
 {
     server.command("publishUpdate", {{"name", "HULPLOR"}, {"time", "2026-03-01 09:00:01"}, {"content", "new"}});
-    PassNote::leave({{.dest_path = "HULPLOR", .file_time = "2026-03-01 09:00:01"}});
+    passFromUpdater(QList<updater::TUpdateInfos>{{.dest_path = "HULPLOR", .file_time = "2026-03-01 09:00:01"}});
     launch();
     EXPECT_THAT(boxes.take(), IsEmpty());
     EXPECT_TRUE(loginDialog().isVisible());
     EXPECT_THAT(installation.log(), Contains("The updater could not bring these files up to date: HULPLOR"));
+    // Taken out of the environment, so that no program started from here inherits it.
+    EXPECT_FALSE(holdsPass());
     finish();
 
-    // The note counted for that start only.
+    // The pass counted for that start only.
     launch();
     EXPECT_THAT(boxes.take(), ElementsAre("프로그램 업데이틀 실행합니다."));
 }
 
-TEST_F(LoginTest, ANoteOfTheUpdaterKeepsNoOtherUpdateAway)
+TEST_F(LoginTest, AnUpdaterThatCouldNotReadTheListOfFilesLetsThatStartGoOnToTheLogin)
+{
+    server.command("publishUpdate", {{"name", "HULPLOR"}, {"time", "2026-03-01 09:00:01"}, {"content", "new"}});
+    passFromUpdater(std::nullopt);
+    launch();
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    EXPECT_TRUE(loginDialog().isVisible());
+    EXPECT_FALSE(holdsPass());
+    finish();
+
+    launch();
+    EXPECT_THAT(boxes.take(), ElementsAre("프로그램 업데이틀 실행합니다."));
+}
+
+TEST_F(LoginTest, APassOfTheUpdaterKeepsNoOtherUpdateAway)
 {
     server.command("publishUpdate", {{"name", "HULPLOR"}, {"time", "2026-03-01 09:00:01"}, {"content", "new"}});
     const struct {
         const char* what;
-        QString name;
-        QString time;
-        std::chrono::seconds later;
-    } notes[] = {
-        {"another time of the file", "HULPLOR", "2026-03-01 09:00:00", 0s},
-        {"another file", "HULPLOR_OLD", "2026-03-01 09:00:01", 0s},
-        {"a note of three minutes before", "HULPLOR", "2026-03-01 09:00:01", 180s},
+        QByteArray value;
+    } passes[] = {
+        {"another time of the file", UpdatePass::valueFor(QList<updater::TUpdateInfos>{
+                                         {.dest_path = "HULPLOR", .file_time = "2026-03-01 09:00:00"}})},
+        {"another file", UpdatePass::valueFor(QList<updater::TUpdateInfos>{
+                             {.dest_path = "HULPLOR_OLD", .file_time = "2026-03-01 09:00:01"}})},
+        {"nothing left due", UpdatePass::valueFor(QList<updater::TUpdateInfos>{})},
+        {"a damaged pass", R"({"main":"unread)"},
     };
-    for (const auto& [what, name, time, later] : notes) {
+    for (const auto& [what, value] : passes) {
         SCOPED_TRACE(what);
-        PassNote::leave({{.dest_path = name, .file_time = time}});
-        advance(later);
+        qputenv(UpdatePass::Variable.toLatin1().constData(), value);
         launch();
         EXPECT_THAT(boxes.take(), ElementsAre("프로그램 업데이틀 실행합니다."));
-        EXPECT_FALSE(QFile::exists(installation.path("UpdatePass.json")));
+        EXPECT_FALSE(holdsPass());
         finish();
     }
 }

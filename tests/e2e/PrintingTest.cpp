@@ -3,6 +3,7 @@
 #include "orderboard/ORDU.h"
 #include "platform/Cp949.h"
 #include "platform/Printer.h"
+#include "platform/SerialPort.h"
 #include "support/ProgramTest.h"
 
 #include <QLabel>
@@ -78,11 +79,13 @@ protected:
         return text;
     }
 
-    /// The printers' log lines, with each refused connect's text as "<error>" and the order text's separators as "|".
-    QStringList printerLog() const
+    /// The printers' log lines from the log's line `from` on, with each refused connect's or open's text as "<error>"
+    /// and the order text's separators as "|".
+    QStringList printerLog(qsizetype from = 0) const
     {
-        static const QRegularExpression error(R"(^(PRT_ERR\[CNT:\d\]:)Cannot connect to 127\.0\.0\.1:\d+: [^[]+ )");
-        QStringList lines = installation.log().filter("PRT");
+        static const QRegularExpression error(
+            R"(^(PRT_ERR\[CNT:\d\]:)Cannot (connect to 127\.0\.0\.1:\d+|open [^:]+): [^[]+ )");
+        QStringList lines = installation.log().mid(from).filter("PRT");
         for (QString& line : lines)
             line.replace(error, "\\1<error> ").replace(u'\x02', u'|');
         return lines;
@@ -290,6 +293,37 @@ TEST_F(PrintingTest, SerialPrinterGetsTheDocument)
     EXPECT_TRUE(bytes.startsWith("\033@\033a\x01\x1D!\x11VesTo \xB0\xED\xB0\xB4\xBF\xEB (17-2)\r\n"));
     EXPECT_TRUE(bytes.endsWith("\033d\x05\033i\x01\r\n"));
     EXPECT_THAT(installation.log(), Contains(HasText("PRT_SUCC[0]:1")));
+}
+
+TEST_F(PrintingTest, SerialPrinterThatCannotBeOpenedIsTriedFiveTimesAndGetsNothing)
+{
+    const int device = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_EQ(unlockpt(device), 0);
+    platform::SerialPort holder; // holds the port, which is busy for the printer
+    holder.open(ptsname(device), 9600);
+    const QString busy = ptsname(device);
+    const QString missing = installation.path("no-such-port");
+    printer.ITYPE = 0;
+    printer.RATE = "9600";
+    for (const QString& port : {busy, missing}) {
+        printer.PRTNAME = port;
+        const qsizetype before = installation.log().size();
+        QList<qsizetype> loggedBeforeEachWait;
+        clock.onSleep([&](std::chrono::milliseconds) { loggedBeforeEachWait.append(printerLog(before).size()); });
+        const QDateTime start = platform::now();
+        printScripted("1000");
+        clock.onSleep({});
+
+        const QString job = "[0]:1|역삼동 1|3|황금치킨 도곡점,PRT_NUM:0,COM:" + port;
+        EXPECT_THAT(printerLog(before), ElementsAre("PRT_ERR[CNT:0]:<error> " + job, "PRT_ERR[CNT:1]:<error> " + job,
+                                                    "PRT_ERR[CNT:2]:<error> " + job, "PRT_ERR[CNT:3]:<error> " + job,
+                                                    "PRT_ERR[CNT:4]:<error> " + job))
+            << port.toStdString();
+        EXPECT_EQ(start.msecsTo(platform::now()), 2500) << port.toStdString();
+        EXPECT_THAT(loggedBeforeEachWait, ElementsAre(0, 1, 2, 3, 4)) << "Each attempt waits before its line";
+    }
+    holder.close();
+    close(device);
 }
 
 TEST_F(PrintingTest, NothingPrintsWithoutAnOrderRowOnRefusalOrForAnExcludedApp)

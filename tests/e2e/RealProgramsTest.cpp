@@ -218,6 +218,11 @@ class AFileThatStaysOld : public RealProgramsTest, public testing::WithParamInte
 TEST_P(AFileThatStaysOld, CostsOneUpdaterRunAndTheClientGoesOnToItsLogin)
 {
     const auto [what, name, time, isMissing] = GetParam();
+    if (QString(time).startsWith("9999")) {
+        ASSERT_TRUE(platform::setModificationTime(installation.path("HULPLOR"), QDateTime({9999, 12, 31}, {0, 0})));
+        if (platform::modificationTime(installation.path("HULPLOR"))->date().year() == 9999)
+            GTEST_SKIP() << "The scratch folder's file system keeps the year 9999.";
+    }
     installation.addAddressFiles();
     const QString path = server.command("publishUpdate", {{"name", name}, {"time", time}}).toString();
     if (isMissing) {
@@ -250,5 +255,41 @@ INSTANTIATE_TEST_SUITE_P(, AFileThatStaysOld,
                                          Unreachable{"TooLate", "EXTRA.dat", "9999-12-31 00:00:00"},
                                          Unreachable{"AFolder", "DOC", "2026-03-01 09:00:01"}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(RealProgramsTest, AnUpdaterThatCannotReadTheListOfFilesCostsOneRun)
+{
+    installation.addAddressFiles();
+    server.command("publishUpdate",
+                   {{"name", "HULPLOR"}, {"time", "2026-03-01 09:00:01"}, {"file", builtProgram("HULPLOR")}});
+    startClient();
+    ASSERT_TRUE(focusWindow("우르센"));
+    // The client has read the list; the updater's two tries fail, and the client's next reading would succeed.
+    for (int attempt = 0; attempt < 2; ++attempt)
+        server.scriptHttp("/update/KEP_MAIN_INFO.xml", {.status = 500});
+    RealDesktop::keys({"Return"});
+
+    ASSERT_TRUE(answerBoxesUntilLogin()) << updaterRuns() << " updater runs";
+    EXPECT_EQ(updaterRuns(), 1);
+    EXPECT_THAT(installation.log(), Contains("The updater could not read the list of the program's files, so this "
+                                             "start checks for no update"));
+    RealDesktop::keys({"Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !platform::isProgramRunning(installation.path("HULPLOR")); }, PatienceMs));
+}
+
+TEST_F(RealProgramsTest, AFileOfAnyNameIsInstalledWithOneUpdaterRun)
+{
+    installation.addAddressFiles();
+    server.command("publishUpdate", {{"name", "UpdatePass.json"}, {"time", "2026-03-01 09:00:01"}, {"content", "{}"}});
+    ASSERT_TRUE(platform::setModificationTime(installation.path("HULPLOR"), QDateTime({2026, 2, 1}, {9, 0})));
+    server.command("publishUpdate",
+                   {{"name", "HULPLOR"}, {"time", "2026-02-01 09:00:00"}, {"file", builtProgram("HULPLOR")}});
+    startClient();
+
+    ASSERT_TRUE(answerBoxesUntilLogin()) << updaterRuns() << " updater runs";
+    EXPECT_EQ(updaterRuns(), 1);
+    EXPECT_EQ(installation.read("UpdatePass.json"), "{}");
+    RealDesktop::keys({"Escape"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !platform::isProgramRunning(installation.path("HULPLOR")); }, PatienceMs));
+}
 
 } // namespace

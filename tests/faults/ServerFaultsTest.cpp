@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <iostream>
+
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -22,23 +24,50 @@ const QStringList PollIds{"CSDVRY", "CS01_01_V05", "CS01_32_V01", "CS01_43_V01"}
 /// What saving a new order with one line of goods and its add-on sends.
 const QStringList SaveIds{"CS01_05_V06", "CS01_06_V04", "CS01_08_V02", "CS01_19_V01"};
 
-enum class Mishap { Cut, Restart, BrokenJson, ShortRows, WrongTypes, HugeLength, Garbage, Stray, Late, Trickle, Count };
+enum class Mishap {
+    Cut,
+    Restart,
+    BrokenJson,
+    ShortRows,
+    WrongTypes,
+    HugeLength,
+    PastBound,
+    Garbage,
+    Stray,
+    Ahead,
+    Late,
+    Trickle,
+    Count
+};
 
 const QString WrongPinRefusal = "PIN번호가 일치하지 않습니다. (시연용 PIN번호: 1234)";
+const QString NetFail = "인터넷 연결이 원활하지 정보 요청에 실패했습니다.";
+
+/// A whole last packet with the body, as a reply to another request, sent twice, would be.
+QByteArray packetOf(const QByteArray& body)
+{
+    QByteArray packet(4, '\0');
+    qToLittleEndian(quint32(body.size() + 5), packet.data());
+    return packet + "10001" + body;
+}
 
 /// A whole reply packet that says "done" and answers no request: a reply sent twice, or one that came too late.
 QByteArray strayPacket()
 {
-    const QByteArray body = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":[],"OUT_ROW2":[],"OUT_ROW3":[]})";
-    QByteArray packet(4, '\0');
-    qToLittleEndian(quint32(body.size() + 5), packet.data());
-    return packet + "10001" + body;
+    return packetOf(R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":[],"OUT_ROW2":[],"OUT_ROW3":[]})");
 }
 
 class ServerFaults : public FaultRun {
 protected:
     ServerFaults()
     {
+        // In half the runs every third name or memo of one kind that people type holds the separator of the rows.
+        if (pick(0, 1)) {
+            const QStringList kinds{"users", "stores", "riders", "customers", "memos"};
+            const QString texts = kinds[pick(0, int(kinds.size()) - 1)];
+            server.command("markFreeTexts", {{"mark", "│"}, {"every", 3}, {"texts", texts}});
+            std::cout << "The " << texts.toStdString() << " hold \"│\"." << std::endl;
+        }
         start();
         pass(3s);
     }
@@ -116,6 +145,14 @@ protected:
             server.fault(id, {.cutAfter = 30});
             return "length " + QString::number(length);
         }
+        case Mishap::PastBound: {
+            // A whole first packet, then one that announces more than any packet may carry: 24 MiB.
+            const quint32 length = quint32((24 << 20) - 4 + pick(1, 1 << 20));
+            QByteArray raw(4, '\0');
+            qToLittleEndian(length, raw.data());
+            server.scriptPackets(id, {{.value = keyOf(id)}, {.raw = raw + "10001{\"OUT_CODE\":\"1\""}});
+            return "past the bound, " + QString::number(length);
+        }
         case Mishap::Garbage: {
             QByteArray raw;
             for (int count = pick(1, 64); count > 0; --count)
@@ -127,6 +164,11 @@ protected:
         case Mishap::Stray:
             server.fault(id, {.stray = strayPacket()});
             return "stray packet";
+        case Mishap::Ahead:
+            // A reply sent twice that arrives with the real one, right after the request was written.
+            server.fault(id,
+                         {.stray = pick(0, 1) ? std::optional(strayPacket()) : std::nullopt, .ahead = strayPacket()});
+            return "duplicate ahead";
         case Mishap::Late: {
             // Late for the tests' time-out of three seconds, or just in time.
             const int delay = pick(2500, 4000);
@@ -238,7 +280,8 @@ TEST_F(ServerFaults, NoReplyAnswersALaterRequest)
          [&] {
              server.fault("CS01_21_V01", {.stray = strayPacket()});
              pay("1000", "0000");
-             EXPECT_THAT(boxes.take(), ElementsAre(HasText(WrongPinRefusal)));
+             // Which of the two packets was the answer is beyond telling.
+             EXPECT_THAT(boxes.take(), ElementsAre(NetFail));
          }},
         {"a stray packet after a paged reply",
          [&] {
@@ -400,6 +443,77 @@ TEST_F(ServerFaults, ALateOrTrickledSaveCountsAsNoReply)
         EXPECT_THAT(boxes.take(), IsEmpty());
         expectSameBoard(boardRows(), freshBoard());
     }
+}
+
+TEST_F(ServerFaults, APaymentInDoubtIsToldAsUnansweredAndSentOnce)
+{
+    const QByteArray taken = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":""})";
+    const QByteArray refused = R"({"OUT_CODE":"2","OUT_MSG":")" + WrongPinRefusal.toUtf8() + R"("})";
+    struct Case {
+        std::string name;
+        QString pin;
+        QByteArray duplicate;
+    };
+    for (const Case& test : {Case{"refused for its PIN, with a success ahead", "0000", taken},
+                             Case{"taken, with a refusal ahead", "1234", refused}}) {
+        SCOPED_TRACE(test.name);
+        openPayPage();
+        const qsizetype sentBefore = server.requests("CS01_21_V01").size();
+        server.fault("CS01_21_V01", {.ahead = packetOf(test.duplicate)});
+        pay("1000", test.pin);
+
+        EXPECT_THAT(boxes.take(), ElementsAre(NetFail));
+        EXPECT_THAT(server.requests("CS01_21_V01"), SizeIs(sentBefore + 1));
+        pass(3s);
+        EXPECT_THAT(boxes.take(), IsEmpty());
+        expectEachPaymentAnsweredOnItsOwn();
+    }
+}
+
+TEST_F(ServerFaults, ASaveInDoubtSendsNoLinesAndNoClosingRequest)
+{
+    fillOrder();
+    server.clearRequests();
+    // The answer to an earlier save, sent twice, with that order's number.
+    server.fault(SaveIds[0], {.ahead = packetOf(
+                                  R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":[{"C_0":"2603020001"}]})")});
+    click(entry(), "CBT_ACCEPT");
+    pass(3s);
+
+    EXPECT_THAT(server.requests(SaveIds[0]), SizeIs(1));
+    for (const QString& id : SaveIds.mid(1))
+        EXPECT_THAT(server.requests(id), IsEmpty()) << id.toStdString();
+    EXPECT_THAT(boxes.take(), ElementsAre(NetFail));
+    expectSameBoard(boardRows(), freshBoard());
+}
+
+TEST_F(ServerFaults, AStrayLastPacketBetweenThePagesOfALoadLeavesItsSyncKey)
+{
+    const auto orderKeys = [&] {
+        QStringList keys;
+        for (const standin::Request& request : server.requests("CS01_01_V05"))
+            if (request.text(10) == "N")
+                keys << request.text(6);
+        return keys;
+    };
+    // The first load started from no key; the load after it, from the key of the first.
+    pass(3s);
+    const QStringList before = orderKeys();
+    ASSERT_THAT(before, SizeIs(testing::Ge(2)));
+    server.command("addOrder", {{"store", "S000004"}});
+    server.scriptPackets("CS01_01_V05", {{.value = "after the pages"},
+                                         {.value = "after the pages", .kind = PacketKind::Last},
+                                         {.value = "after the pages"}});
+    pass(6s);
+
+    const QStringList after = orderKeys().mid(before.size());
+    ASSERT_THAT(after, SizeIs(testing::Ge(2)));
+    // The load in doubt and the one after it start from the same key.
+    EXPECT_EQ(after[0], before.last());
+    EXPECT_EQ(after[1], before.last());
+    EXPECT_THAT(installation.log(), Contains(HasText("CS01_01_V05 Reply In Doubt ")));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    expectSameBoard(boardRows(), freshBoard());
 }
 
 } // namespace

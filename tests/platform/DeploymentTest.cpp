@@ -45,11 +45,13 @@ TEST_F(DeploymentTest, AFileOfMoreThanOneMebibyteIsRefusedAsAWhole)
     }
 }
 
-TEST_F(DeploymentTest, TheSampleHoldsEveryKey)
+TEST_F(DeploymentTest, TheSampleHoldsEveryKeyAndLeavesTheClockAlone)
 {
     ASSERT_TRUE(QFile::copy(":/resources/deployment.sample.ini", path("deployment.ini")));
 
-    EXPECT_THAT(Deployment::load(folder()).missingKeys, testing::IsEmpty());
+    const Deployment deployment = Deployment::load(folder());
+    EXPECT_THAT(deployment.missingKeys, testing::IsEmpty());
+    EXPECT_FALSE(deployment.setClock);
 }
 
 TEST(HostSetting, ItsOwnPortHoldsOverTheFixedOne)

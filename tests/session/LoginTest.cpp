@@ -97,10 +97,15 @@ TEST_F(Login, ARefreshTakesOnlyCodeOneAndKeepsGradeAndDefaultGroup)
 
 TEST_F(Login, TheClockCorrectionIsTheServersTimeInUtc)
 {
-    EXPECT_EQ(clockCorrection("20240301073000"), QDateTime({2024, 2, 29}, {22, 30}, Qt::UTC));
-    EXPECT_EQ(clockCorrection("20240101030000123"), QDateTime({2023, 12, 31}, {18, 0}, Qt::UTC));
-    EXPECT_FALSE(clockCorrection("20260302123000"));
-    EXPECT_FALSE(clockCorrection(""));
+    EXPECT_EQ(clockCorrection(QDateTime({2024, 3, 1}, {7, 30})), QDateTime({2024, 2, 29}, {22, 30}, Qt::UTC));
+    EXPECT_EQ(clockCorrection(QDateTime({2024, 1, 1}, {3, 0, 0, 123})),
+              QDateTime({2023, 12, 31}, {18, 0, 0, 123}, Qt::UTC));
+    // The present may tick into the server's second after the server's time was read: that time is still converted.
+    clock.advance(250ms);
+    EXPECT_EQ(clockCorrection(QDateTime({2026, 3, 2}, {12, 30, 0, 250})),
+              QDateTime({2026, 3, 2}, {3, 30, 0, 250}, Qt::UTC));
+    EXPECT_FALSE(serverTimeOf("20260302123000"));
+    EXPECT_FALSE(serverTimeOf(""));
 }
 
 TEST_F(Login, TheProgramKeepsToTheServersTimeWithoutSettingTheClock)
@@ -125,23 +130,25 @@ TEST_F(Login, TheProgramKeepsToTheServersTimeWithoutSettingTheClock)
     EXPECT_EQ(platform::now(), QDateTime({2026, 3, 2}, {12, 30, 1, 250}));
 }
 
-TEST_F(Login, SetClockSetsTheSystemsClockInUtcAndKeepsToTheServerWhenRefused)
+TEST_F(Login, SetClockSetsTheSystemsClockInUtcAndThePresentIsTheServersEitherWay)
 {
     DEPLOYMENT.setClock = true;
     const auto logInAt = [&](const QString& serverTime) {
         attemptWith({.rows1 = {{"1", "이름", "7000", "H1", "", "", "", "", "", "", serverTime}}});
     };
+    clock.advance(250ms);
 
     logInAt("20240301073000");
-    EXPECT_THAT(systemClock.takeSettings(), ElementsAre(QDateTime({2024, 2, 29}, {22, 30}, Qt::UTC)));
-    EXPECT_EQ(platform::now(), TestStart) << "The system's clock is the server's now";
-    logInAt("20260302123000");
+    EXPECT_THAT(systemClock.takeSettings(), ElementsAre(QDateTime({2024, 2, 29}, {22, 30, 0, 250}, Qt::UTC)));
+    // The recorder leaves the computer's clock as it was, as a computer outside the server's zone shows it.
+    EXPECT_EQ(platform::now(), QDateTime({2024, 3, 1}, {7, 30, 0, 250}));
+    logInAt("20240301073000");
     EXPECT_THAT(systemClock.takeSettings(), ElementsAre());
 
     systemClock.setAccepted(false);
     logInAt("20240101030000");
-    EXPECT_THAT(systemClock.takeSettings(), ElementsAre(QDateTime({2023, 12, 31}, {18, 0}, Qt::UTC)));
-    EXPECT_EQ(platform::now(), QDateTime({2024, 1, 1}, {3, 0}));
+    EXPECT_THAT(systemClock.takeSettings(), ElementsAre(QDateTime({2023, 12, 31}, {18, 0, 0, 250}, Qt::UTC)));
+    EXPECT_EQ(platform::now(), QDateTime({2024, 1, 1}, {3, 0, 0, 250}));
 }
 
 using WebAddresses = SessionTest;

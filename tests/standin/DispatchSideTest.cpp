@@ -73,13 +73,17 @@ TEST_F(DispatchSide, StallsWithTheConnectionOpen)
     EXPECT_FALSE(client.hearsAnything());
 }
 
-TEST_F(DispatchSide, AnswersLateAndSendsAStrayPacketAfterTheAnswer)
+TEST_F(DispatchSide, AnswersLateBetweenADuplicateAheadAndAStrayPacketAfter)
 {
     server.fault("999", {.delay = 400,
                          .stray = QByteArray("\x0A\0\0\0"
                                              "20001stray",
+                                             14),
+                         .ahead = QByteArray("\x0A\0\0\0"
+                                             "10001ahead",
                                              14)});
     client.send("999", "DUM", "│");
+    EXPECT_EQ(client.readPacket().body, "ahead");
     EXPECT_FALSE(client.hearsAnything());
 
     EXPECT_EQ(client.readPacket().kind, '1');

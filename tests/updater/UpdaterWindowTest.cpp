@@ -10,7 +10,17 @@
 #include <QDialog>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 using testing::Contains;
@@ -274,17 +284,71 @@ TEST_F(UpdaterWindowTest, ATimeThatTheFileSystemCannotKeepFailsTheFile)
     EXPECT_THAT(QDir(installation.folder()).entryList({"*DNTemp*"}), IsEmpty());
 }
 
-TEST_F(UpdaterWindowTest, TheDownloadsNameIsNoManifestName)
+TEST_F(UpdaterWindowTest, TheUpdatersWorkingNamesAreNoManifestNames)
 {
     publish("DNTemp.ems");
+    publish("updaterplorTEMP");
+    publish("after.dntemp.EMS");
     publish("dntemp.EMS", {{"manifest", "common"}});
     publish("after");
     run();
 
-    EXPECT_THAT(boxes.take(), ElementsAre(failureList({"dntemp.EMS", "DNTemp.ems"})));
+    EXPECT_THAT(boxes.take(),
+                ElementsAre(failureList({"dntemp.EMS", "DNTemp.ems", "updaterplorTEMP", "after.dntemp.EMS"})));
     EXPECT_THAT(takeRequests(), Not(Contains(HasText("emp."))));
-    EXPECT_THAT(QDir(installation.folder()).entryList({"*.ems"}), IsEmpty());
+    EXPECT_THAT(QDir(installation.folder()).entryList({"*.ems", "*temp"}), IsEmpty());
     EXPECT_EQ(installation.read("after"), "new");
+}
+
+TEST_F(UpdaterWindowTest, ALinkAtTheOldUpdatersNameNeverBecomesTheUpdater)
+{
+    const QTemporaryDir outside;
+    platform::replaceFile(outside.filePath("victim"), "outside");
+    ASSERT_TRUE(QFile::link(outside.filePath("victim"), installation.path("UpdaterPLORTemp")));
+    EXPECT_FALSE(updater::putBackRetiredUpdater(installation.path("UpdaterHULPLOR")));
+    EXPECT_FALSE(QFileInfo::exists(installation.path("UpdaterHULPLOR")));
+    EXPECT_FALSE(QFileInfo(installation.path("UpdaterHULPLOR")).isSymLink());
+
+    ASSERT_TRUE(QFile::remove(installation.path("UpdaterPLORTemp")));
+    install("UpdaterPLORTemp", "old");
+    EXPECT_TRUE(updater::putBackRetiredUpdater(installation.path("UpdaterHULPLOR")));
+    EXPECT_EQ(installation.read("UpdaterHULPLOR"), "old");
+    EXPECT_FALSE(QFileInfo::exists(installation.path("UpdaterPLORTemp")));
+}
+
+// A link swapped in at the download's name between the last check and the rename must not cost the old copy.
+TEST_F(UpdaterWindowTest, ALinkSwappedInAtTheLastMomentNeverCostsTheOldCopy)
+{
+    const QTemporaryDir outside;
+    platform::replaceFile(outside.filePath("victim"), "outside");
+    const QByteArray download = QFile::encodeName(installation.path("DNTemp.ems"));
+    const QByteArray bait = QFile::encodeName(installation.path("bait"));
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        while (!done)
+            ::renameat2(AT_FDCWD, download.constData(), AT_FDCWD, bait.constData(), RENAME_EXCHANGE);
+    });
+    const auto stop = qScopeGuard([&] {
+        done = true;
+        swapper.join();
+    });
+    for (int round = 0; round < 3000; ++round) {
+        install("target", "old");
+        QFile::remove(installation.path("bait"));
+        QFile::link(outside.filePath("victim"), installation.path("bait"));
+        try {
+            const platform::ConfinedName name(installation.folder(), "DNTemp.ems");
+            name.remove();
+            const auto file = name.createNew();
+            file->write("new");
+            name.moveTo(*file, platform::ConfinedName(installation.folder(), "target"));
+        } catch (const platform::IoError&) {
+        }
+        const QFileInfo target(installation.path("target"));
+        ASSERT_TRUE(target.exists() && !target.isSymLink()) << "round " << round;
+        ASSERT_THAT(installation.read("target"), testing::AnyOf("old", "new")) << "round " << round;
+    }
+    EXPECT_EQ(platform::readFile(outside.filePath("victim")), "outside");
 }
 
 TEST_F(UpdaterWindowTest, ALinkPlantedBeforeOrDuringADownloadLeadsNothingOutside)
@@ -454,6 +518,35 @@ TEST_F(UpdaterWindowTest, ADownloadOnAnotherDriveIsCopiedIntoPlace)
 
     EXPECT_EQ(installation.read("DOC/addr1.dat"), "new");
     EXPECT_EQ(timeOf("DOC/addr1.dat"), "2026-03-01 09:00:01");
+    EXPECT_THAT(QDir(installation.path("DOC")).entryList(QDir::Files), ElementsAre("addr1.dat"));
+}
+
+TEST_F(UpdaterWindowTest, ACopyPastTheFileSizeLimitSaysWhy)
+{
+    const QTemporaryDir otherDrive("/dev/shm/hulplor-XXXXXX");
+    const platform::ConfinedName download(otherDrive.path(), "DNTemp.ems");
+    const auto file = download.createNew();
+    file->write(QByteArray(256 * 1024, 'n'));
+    install("DOC/addr1.dat");
+
+    rlimit saved = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const rlimit small{.rlim_cur = 64 * 1024, .rlim_max = saved.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    QString error;
+    try {
+        updater::putInPlace({download, *file}, installation.folder(), "DOC/addr1.dat",
+                            QDateTime({2026, 3, 1}, {9, 0, 1}));
+    } catch (const platform::IoError& failure) {
+        error = failure.what();
+    }
+    EXPECT_EQ(error, "Cannot write a copy of the download: File too large");
+    EXPECT_EQ(installation.read("DOC/addr1.dat"), "old");
     EXPECT_THAT(QDir(installation.path("DOC")).entryList(QDir::Files), ElementsAre("addr1.dat"));
 }
 

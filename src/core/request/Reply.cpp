@@ -46,13 +46,14 @@ Rows rowsOf(const QJsonValue& value)
 
 } // namespace
 
-Reply Reply::parse(const QByteArray& body)
+Reply Reply::parse(QByteArray body)
 {
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(body, &error);
     // One damaged character in a memo must not cost the whole packet.
     if (error.error == QJsonParseError::IllegalUTF8String)
         document = QJsonDocument::fromJson(QString::fromUtf8(body).toUtf8(), &error);
+    body = {};
     if (!document.isObject())
         throw std::runtime_error("The reply is no JSON object: " + error.errorString().toStdString());
 

@@ -18,8 +18,9 @@ struct Reply {
 
     bool ok() const { return code == u"1"; }
 
-    /// Throws std::runtime_error when the body is no JSON object.
-    static Reply parse(const QByteArray& body);
+    /// Throws std::runtime_error when the body is no JSON object. Lets go of the body, when it holds the only
+    /// reference, before the texts are taken out.
+    static Reply parse(QByteArray body);
 };
 
 /// The packets of a paged reply; empty when none came.

@@ -17,9 +17,6 @@ namespace {
 
 constexpr qsizetype LengthSize = sizeof(quint32);
 
-/// Many times the largest real packet, of 10,000 rows.
-constexpr qsizetype MaxBodySize = 256 * 1024 * 1024;
-
 } // namespace
 
 QString requestJson(const Request& request, Paging paging)
@@ -54,13 +51,22 @@ QByteArray frame(const QString& json)
     return length + body;
 }
 
-Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline)
+TooLarge::TooLarge(qint64 size)
+    : IoError(QString("Reply of %1 bytes past its bound").arg(size))
+    , size(size)
+{
+}
+
+Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, qint64 received)
 {
     const QByteArray header = client.read(REPLY_HDR_LEN, deadline);
     const qint64 bodySize = qint64{qFromLittleEndian<quint32>(header.data())} - (REPLY_HDR_LEN - LengthSize);
     const bool digitsFollowKind = std::ranges::all_of(header.last(4), [](char c) { return c >= '0' && c <= '9'; });
-    if (bodySize < 0 || bodySize > MaxBodySize || !digitsFollowKind)
+    if (bodySize < 0 || !digitsFollowKind)
         throw platform::IoError("Damaged packet header " + QString::fromLatin1(header.toHex()));
+    const qint64 packetSize = REPLY_HDR_LEN + bodySize;
+    if (packetSize > MaxPacketSize || received + packetSize > MaxReplySize)
+        throw TooLarge(received + packetSize);
     return {.kind = header[LengthSize], .body = client.read(bodySize, deadline)};
 }
 

@@ -3,7 +3,7 @@
 #include "core/Edition.h"
 #include "core/Guard.h"
 #include "updater/Manifest.h"
-#include "updater/PassNote.h"
+#include "updater/UpdatePass.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 
 namespace shell {
 
-bool func_CheckUpdate(const updater::PassNote& lastRun)
+bool func_CheckUpdate(const updater::UpdatePass& lastRun)
 {
     // Nothing is on the screen yet, so a dead update server must not hold the start up for long.
     constexpr platform::HttpTimeouts Timeouts{.connect = 3s, .read = 5s};

@@ -16,7 +16,9 @@ namespace {
 
 constexpr auto ConnectedFor = 6min;
 
-/// The contact is stamped by the server, whose clock may be a little ahead of this computer's.
+/// The present is the server's time only to the second that the login showed, and the server's clock may drift from it
+/// afterwards: a contact stamped up to a minute ahead of the present is one just made. Any other stamp is measured back
+/// around the clock's day, so that one from before 05:00 seen after it ages as any other.
 constexpr auto ClockTolerance = 1min;
 
 QString deliveryGroupOf(const QString& branchCode)

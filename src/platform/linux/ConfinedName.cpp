@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -141,7 +143,28 @@ bool ConfinedName::remove() const
     return m_folder < 0 || ::unlinkat(m_folder, m_leaf.constData(), 0) == 0 || errno == ENOENT;
 }
 
-void ConfinedName::moveTo(const QFileDevice& file, const ConfinedName& to) const
+bool ConfinedName::exists() const
+{
+    return m_folder >= 0 && factsOf(m_folder, m_leaf).has_value();
+}
+
+std::unique_ptr<QFile> ConfinedName::openExisting() const
+{
+    const int descriptor =
+        m_folder < 0 ? -1 : ::openat(m_folder, m_leaf.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat facts = {};
+    auto file = std::make_unique<QFile>();
+    if (::fstat(descriptor, &facts) != 0 || !S_ISREG(facts.st_mode)
+        || !file->open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        closeDescriptor(descriptor);
+        return nullptr;
+    }
+    return file;
+}
+
+void ConfinedName::moveTo(const QFileDevice& file, const ConfinedName& to, const ConfinedName* oldName) const
 {
     const struct stat own = factsOf(file);
     const auto bears = [&](const ConfinedName& name) {
@@ -150,12 +173,46 @@ void ConfinedName::moveTo(const QFileDevice& file, const ConfinedName& to) const
     };
     if (!bears(*this))
         throw IoError(m_path + " was replaced while it was written");
-    if (::renameat(m_folder, m_leaf.constData(), to.m_folder, to.m_leaf.constData()) != 0) {
+    const auto renameFailed = [&] {
         const QString text = QString("Cannot rename %1 to %2: %3").arg(m_path, to.m_path, systemError());
         if (errno == EXDEV)
             throw CrossesDevices(text);
         throw IoError(text);
+    };
+    const auto takeOld = [&] {
+        if (oldName)
+            ::renameat(m_folder, m_leaf.constData(), oldName->m_folder, oldName->m_leaf.constData());
+        else
+            ::unlinkat(m_folder, m_leaf.constData(), 0);
+    };
+
+    // The two names change places, so that what bore the target is never lost: should something else have been
+    // swapped in at this name since the check, the target bears that, and the two change back.
+    // A folder at the target is left to the plain rename, which refuses it.
+    const auto target = factsOf(to.m_folder, to.m_leaf);
+    const bool hadTarget = target.has_value();
+    const unsigned how = hadTarget ? RENAME_EXCHANGE : RENAME_NOREPLACE;
+    if ((!target || !S_ISDIR(target->st_mode))
+        && ::renameat2(m_folder, m_leaf.constData(), to.m_folder, to.m_leaf.constData(), how) == 0) {
+        if (!bears(to)) {
+            if (hadTarget)
+                ::renameat2(m_folder, m_leaf.constData(), to.m_folder, to.m_leaf.constData(), RENAME_EXCHANGE);
+            else
+                ::unlinkat(to.m_folder, to.m_leaf.constData(), 0);
+            throw IoError(m_path + " was replaced while it was put in place");
+        }
+        if (hadTarget)
+            takeOld();
+        return;
     }
+    if ((!target || !S_ISDIR(target->st_mode)) && errno != EINVAL && errno != ENOSYS)
+        renameFailed();
+
+    // A file system that cannot exchange two names: the old file gets its second name before the rename.
+    if (oldName && hadTarget && !to.keepAs(*oldName))
+        throw IoError(QString("Cannot keep %1 as %2: %3").arg(to.m_path, oldName->m_path, systemError()));
+    if (::renameat(m_folder, m_leaf.constData(), to.m_folder, to.m_leaf.constData()) != 0)
+        renameFailed();
     // Something swapped in during the moment between the check and the rename went where the file should have gone.
     if (!bears(to)) {
         ::unlinkat(to.m_folder, to.m_leaf.constData(), 0);
@@ -163,9 +220,30 @@ void ConfinedName::moveTo(const QFileDevice& file, const ConfinedName& to) const
     }
 }
 
-bool ConfinedName::linkAs(const ConfinedName& other) const
+bool ConfinedName::keepAs(const ConfinedName& other) const
 {
-    return ::linkat(m_folder, m_leaf.constData(), other.m_folder, other.m_leaf.constData(), 0) == 0;
+    if (::linkat(m_folder, m_leaf.constData(), other.m_folder, other.m_leaf.constData(), 0) == 0)
+        return true;
+    const auto from = openExisting();
+    if (!from)
+        return false;
+    try {
+        const auto copy = other.createNew();
+        const struct stat facts = factsOf(*from);
+        for (off_t offset = 0; offset < facts.st_size;) {
+            const ssize_t copied =
+                ::copy_file_range(from->handle(), &offset, copy->handle(), nullptr, size_t(facts.st_size - offset), 0);
+            if (copied <= 0)
+                throw IoError(systemError());
+        }
+        const std::array<timespec, 2> times{facts.st_atim, facts.st_mtim};
+        if (::fchmod(copy->handle(), facts.st_mode & 07777) != 0 || ::futimens(copy->handle(), times.data()) != 0)
+            throw IoError(systemError());
+        return true;
+    } catch (const IoError&) {
+        other.remove();
+        return false;
+    }
 }
 
 void stampModificationTime(const QFileDevice& file, const QDateTime& time)

@@ -112,4 +112,18 @@ void failWritesPastFileSizeLimit()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+DefaultSignalHandling::DefaultSignalHandling()
+{
+    struct sigaction present = {};
+    m_wasIgnored = ::sigaction(SIGXFSZ, nullptr, &present) == 0 && present.sa_handler == SIG_IGN;
+    if (m_wasIgnored)
+        std::signal(SIGXFSZ, SIG_DFL);
+}
+
+DefaultSignalHandling::~DefaultSignalHandling()
+{
+    if (m_wasIgnored)
+        std::signal(SIGXFSZ, SIG_IGN);
+}
+
 } // namespace platform

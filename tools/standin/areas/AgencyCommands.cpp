@@ -3,6 +3,10 @@
 #include "standin/frame/Area.h"
 
 #include <QJsonArray>
+#include <QSet>
+
+#include <algorithm>
+#include <type_traits>
 
 // What a test can do to the agency, and learn of it, behind the client's back.
 
@@ -76,6 +80,47 @@ QJsonValue addStore(Agency& agency, const QJsonObject& arguments)
     return agency.stores.add(store).code;
 }
 
+/// {"mark": "│", "every": 3, "texts": "stores"}: puts the mark into the middle of every so many of the texts, as a
+/// server whose people typed it would hold them: the names of "users", "stores", "riders" or "customers", or the
+/// customers' "memos". The first record of each table stays as it was, and so does every store or rider with orders,
+/// whose rows the fault runs work with. Refuses other texts.
+QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
+{
+    const QString mark = arguments["mark"].toString();
+    const int every = std::max(1, arguments["every"].toInt(1));
+    const QString texts = arguments["texts"].toString();
+    QSet<QString> withOrders;
+    for (const Order& order : agency.orders)
+        withOrders << order.store << order.rider;
+    const auto markEach = [&](auto& table, auto text) {
+        qsizetype eligible = 0;
+        for (qsizetype index = 1; index < table.size(); ++index) {
+            if constexpr (std::is_same_v<decltype(table[index]),
+                                         Store&> || std::is_same_v<decltype(table[index]), Rider&>) {
+                if (withOrders.contains(table[index].code))
+                    continue;
+            }
+            if (eligible++ % every == 0) {
+                QString& marked = table[index].*text;
+                marked.insert(marked.size() / 2, mark);
+            }
+        }
+    };
+    if (texts == u"users")
+        markEach(agency.users, &User::name);
+    else if (texts == u"stores")
+        markEach(agency.stores, &Store::name);
+    else if (texts == u"riders")
+        markEach(agency.riders, &Rider::name);
+    else if (texts == u"customers")
+        markEach(agency.customers, &Customer::name);
+    else if (texts == u"memos")
+        markEach(agency.customers, &Customer::memo);
+    else
+        throw Refusal{"표시할 수 없는 글: " + texts};
+    return {};
+}
+
 const AreaRegistration registration({
     .commands = {{"addOrder", addOrder},
                  {"setStatus", setStatus},
@@ -83,7 +128,8 @@ const AreaRegistration registration({
                  {"orders", listOrders},
                  {"transfer", transfer},
                  {"balance", balance},
-                 {"addStore", addStore}},
+                 {"addStore", addStore},
+                 {"markFreeTexts", markFreeTexts}},
 });
 
 } // namespace

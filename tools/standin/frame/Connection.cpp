@@ -40,7 +40,7 @@ Connection::Connection(QTcpSocket& socket, Responder responder)
     connect(&socket, &QTcpSocket::readyRead, this, &Connection::serve);
     connect(&socket, &QTcpSocket::disconnected, &socket, &QObject::deleteLater);
     connect(&socket, &QTcpSocket::bytesWritten, this, [this] {
-        if (m_answer && m_socket.bytesToWrite() == 0)
+        if (m_answer && m_answering && m_socket.bytesToWrite() == 0)
             m_pause.start(m_answer->fault.trickle ? std::chrono::milliseconds(
                               m_answer->fault.pause.value_or(std::chrono::milliseconds(TricklePause).count()))
                                                   : 0ms);
@@ -53,6 +53,8 @@ void Connection::serve()
     if (m_answer)
         return;
     m_answer = m_responder(m_received);
+    if (m_answer && m_answer->fault.ahead)
+        m_socket.write(*m_answer->fault.ahead);
     if (m_answer && m_answer->fault.delay)
         QTimer::singleShot(std::chrono::milliseconds(*m_answer->fault.delay), this, &Connection::startAnswer);
     else if (m_answer)
@@ -63,6 +65,7 @@ void Connection::startAnswer()
 {
     if (!m_answer || m_socket.state() != QAbstractSocket::ConnectedState)
         return;
+    m_answering = true;
     m_socket.write(m_answer->head);
     sendMore();
 }
@@ -85,6 +88,7 @@ void Connection::finishAnswer()
     if (m_answer->fault.stray && !m_answer->fault.cutAfter)
         m_socket.write(*m_answer->fault.stray);
     m_answer.reset();
+    m_answering = false;
     if (closes)
         m_socket.disconnectFromHost();
     else

@@ -49,6 +49,7 @@ private:
     Responder m_responder;
     QByteArray m_received;
     std::optional<Answer> m_answer;
+    bool m_answering = false; ///< The answer has started, after any delay: what is written before it is no part of it.
     QTimer m_pause;
 };
 

@@ -43,11 +43,13 @@ struct Fault {
     bool requestLost = false;         ///< No handler applies the request and nothing is sent; cuts unless it stalls.
     std::optional<qint64> delay;      ///< Milliseconds of silence before the answer, which the request has had applied.
     std::optional<QByteArray> stray;  ///< Sent after the whole answer, as if it belonged to no request.
+    /// Sent as soon as the request has come, before any delay and the answer, as a reply sent twice would be.
+    std::optional<QByteArray> ahead;
 
     static auto members(auto& self)
     {
         return std::tie(self.trickle, self.pause, self.cutAfter, self.stallAfter, self.requestLost, self.delay,
-                        self.stray);
+                        self.stray, self.ahead);
     }
 };
 
