@@ -44,7 +44,7 @@ QByteArrayList fetchBodies(const Request& request)
     TCP_CLIENT->write(wire::frame(wire::requestJson(request, wire::Paging::AllPackets)));
     QByteArrayList bodies;
     for (bool last = false; !last;) {
-        const wire::Packet packet = wire::readPacket(*TCP_CLIENT, request.timeout);
+        const wire::Packet packet = wire::readPacket(*TCP_CLIENT, request.timeout, request.bounds);
         bodies << packet.body;
         last = packet.kind == wire::REPLY_LAST;
     }

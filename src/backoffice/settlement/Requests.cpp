@@ -25,13 +25,17 @@ Request cashGroupsRequest()
     return {.id = "CS04_05_V02", .params = {cashKinds.value(Holder::ofUser()), "1"}};
 }
 
+/// A ledger of 100,000 movements is some 18 MiB, in packets of 1.8 MiB (the ledger benchmark).
+constexpr ReplyBounds LedgerBounds{.packet = 6 << 20, .whole = 48 << 20};
+
 Request ledgerRequest(Period period, int organisationTag, const QString& code)
 {
     return {.id = "CS04_01_V04",
             .callType = "ADM3",
             .params = {formatDate(period.from), formatDate(period.to), organisationTag, code},
             .pageCount = 10000,
-            .timeout = 90s};
+            .timeout = 90s,
+            .bounds = LedgerBounds};
 }
 
 const RowLayout& ledgerLayout()
