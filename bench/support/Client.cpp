@@ -51,6 +51,14 @@ QByteArrayList fetchBodies(const Request& request)
     return bodies;
 }
 
+void parseJson(const QByteArrayList& bodies)
+{
+    for (const QByteArray& body : bodies) {
+        if (QJsonDocument::fromJson(body).isNull())
+            throw std::runtime_error("A packet of the reply is no JSON");
+    }
+}
+
 void reportReplySize(const std::string& name, const QByteArrayList& bodies)
 {
     constexpr double Mib = 1 << 20;
