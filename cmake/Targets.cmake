@@ -42,18 +42,34 @@ function(hulplor_library name)
   target_link_libraries(${name} ${ARGN})
 endfunction()
 
-# hulplor_tests(<name> <libraries>...): the current folder as one test program. Each test runs as its own process.
+# hulplor_tests(<name> [WHOLE_SHARDS <count>] <libraries>...): the current folder as one test program. Each test runs as
+# its own process.
 function(hulplor_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" WHOLE_SHARDS "")
   add_executable(${name})
   hulplor_folder_sources(${name} test_pch)
-  target_link_libraries(${name} PRIVATE test_main ${ARGN})
+  target_link_libraries(${name} PRIVATE test_main ${arg_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/test-bin)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     TEST_PREFIX ${name}. PROPERTIES TIMEOUT 180)
   # And once all of them in one process, in an order of their own, so that no test leans on what another left. A plain
   # build takes one fixed order; -DHULPLOR_SHUFFLE_SEED=0 takes a new one at each run, and the seed it prints repeats it.
-  add_test(NAME ${name}.WholeInAnyOrder COMMAND ${name} --gtest_shuffle --gtest_random_seed=${HULPLOR_SHUFFLE_SEED})
-  set_tests_properties(${name}.WholeInAnyOrder PROPERTIES TIMEOUT 1800 LABELS whole)
+  # A program whose whole run is long runs whole in WHOLE_SHARDS parts side by side, each shuffled, which together
+  # hold every test once.
+  set(shuffled ${name} --gtest_shuffle --gtest_random_seed=${HULPLOR_SHUFFLE_SEED})
+  if(NOT arg_WHOLE_SHARDS)
+    add_test(NAME ${name}.WholeInAnyOrder COMMAND ${shuffled})
+    set_tests_properties(${name}.WholeInAnyOrder PROPERTIES TIMEOUT 1800 LABELS whole)
+    return()
+  endif()
+  math(EXPR last "${arg_WHOLE_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR number "${index} + 1")
+    set(shard ${name}.WholeInAnyOrder.Part${number}of${arg_WHOLE_SHARDS})
+    add_test(NAME ${shard} COMMAND ${shuffled})
+    set_tests_properties(${shard} PROPERTIES TIMEOUT 1800 LABELS whole
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_WHOLE_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # Adds every folder below the current one that has a CMakeLists.txt.

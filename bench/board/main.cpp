@@ -15,13 +15,19 @@
 #include "support/ScratchInstallation.h"
 #include "support/StandIn.h"
 #include "widgets/Theme.h"
+#include "widgets/grid/GridFooter.h"
+#include "widgets/grid/GridTable.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +76,46 @@ private:
     int m_count = 0;
 };
 
+/// The rows of the order grids and their footers that the application paints while it lives; a row counts once for
+/// each paint that touches it.
+class RowPaintCounter : public QObject {
+public:
+    explicit RowPaintCounter(TFRM_ORD& window)
+    {
+        for (GridTable* table : window.findChildren<GridTable*>()) {
+            table->viewport()->installEventFilter(this);
+            table->footer()->installEventFilter(this);
+            m_rowHeights.insert(table->viewport(), table->rowHeight());
+        }
+    }
+    int rows() const { return m_rows; }
+    int footers() const { return m_footers; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const int rowHeight = m_rowHeights.value(watched);
+        if (rowHeight == 0) {
+            ++m_footers;
+            return false;
+        }
+        std::set<int> rows;
+        for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+            for (int row = rect.top() / rowHeight; row <= rect.bottom() / rowHeight; ++row)
+                rows.insert(row);
+        }
+        m_rows += static_cast<int>(rows.size());
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> m_rowHeights; ///< of each grid's rows, by its viewport
+    int m_rows = 0;
+    int m_footers = 0;
+};
+
 /// The most memory resident while `work` runs, against what is resident before it once the allocator has given back
 /// what it holds free.
 double peakResidentRatio(const std::function<void()>& work)
@@ -95,6 +141,28 @@ void load(TFRM_ORD& window, const QByteArrayList& bodies)
     window.feed().forgetSyncKeys();
     window.feed().applyOrders(bench::parseReplies(bodies));
     bench::paint();
+}
+
+/// The bare parse of the reply, the least that any reading of it costs.
+double jsonParseMilliseconds(const QByteArrayList& bodies)
+{
+    return bench::medianMilliseconds(Runs, [&] {
+        for (const QByteArray& body : bodies)
+            QJsonDocument::fromJson(body);
+    });
+}
+
+/// The day's own rows read again as a poll's changes: none of them is newer than what the board holds.
+double measureUnchangedRows(TFRM_ORD& window, const QByteArrayList& bodies)
+{
+    Replies replies;
+    return bench::medianMilliseconds(
+        Runs,
+        [&] {
+            window.feed().applyOrders(replies);
+            bench::paint();
+        },
+        [&] { replies = bench::parseReplies(bodies); });
 }
 
 struct PollTimes {
@@ -139,6 +207,36 @@ PollTimes measurePoll(TFRM_ORD& window, StandIn& server)
     const double milliseconds = bench::medianMilliseconds(Runs, poll, changeNewestOrders);
     std::ranges::sort(clientTimes);
     return {milliseconds, clientTimes.at(clientTimes.size() / 2)};
+}
+
+/// Rows painted by a poll of 50 changes, 5 of them on the screen, none of which moves a row or a total.
+std::pair<double, double> measurePaintedRows(TFRM_ORD& window, StandIn& server)
+{
+    constexpr int OnScreen = 5;
+    const board::OrderGrid& grid = window.liveGrid();
+    const int screenRows = grid.findChild<GridTable*>()->rowsPerPage();
+    std::vector<double> rows;
+    std::vector<double> footers;
+    for (int run = 0; run < Runs; ++run) {
+        const std::vector<int> shown = grid.shownRecords();
+        const int top = grid.topRow();
+        for (int change = 0; change < ChangesPerPoll; ++change) {
+            const int row = change < OnScreen ? top + change : top + screenRows + 10 + change;
+            const board::Order& order = grid.record(shown.at(row)).order;
+            if (order.isRequested())
+                server.command("dispatch", {{"order", order.number()}, {"rider", "W00001"}});
+            else
+                server.command("setStatus", {{"order", order.number()}, {"status", 2001}});
+        }
+        bench::paint();
+        const RowPaintCounter paints(window);
+        bench::pollBoard(window);
+        rows.push_back(paints.rows());
+        footers.push_back(paints.footers());
+    }
+    std::ranges::sort(rows);
+    std::ranges::sort(footers);
+    return {rows.at(rows.size() / 2), footers.at(footers.size() / 2)};
 }
 
 double measureKeystroke(TFRM_ORD& window)
@@ -209,7 +307,11 @@ int main(int argc, char** argv)
         report(name + "_ms", milliseconds);
         report(name + "_vs_parse", milliseconds / parse);
     };
-    compare("load", bench::medianMilliseconds(Runs, [&] { load(window, bodies); }));
+    const double loadTime = bench::medianMilliseconds(Runs, [&] { load(window, bodies); });
+    compare("load", loadTime);
+    const double json = jsonParseMilliseconds(bodies);
+    report("load_vs_json", loadTime / json);
+    report("unchanged_rows_vs_json", measureUnchangedRows(window, bodies) / json);
     const PollTimes poll = measurePoll(window, server);
     compare("poll", poll.milliseconds);
     compare("poll_client_cpu", poll.clientMilliseconds);
@@ -220,6 +322,10 @@ int main(int argc, char** argv)
     report("idle_poll_paints", static_cast<double>(paints.count()) / Runs);
     report("idle_poll_ms", idlePoll.milliseconds);
     report("idle_poll_cpu_ms", idlePoll.clientMilliseconds);
+    report("poll_cpu_vs_idle", poll.clientMilliseconds / idlePoll.clientMilliseconds);
+    const auto [paintedRows, paintedFooters] = measurePaintedRows(window, server);
+    report("poll_painted_rows", paintedRows);
+    report("poll_painted_footers", paintedFooters);
     report("minute_refresh_ms", bench::medianMilliseconds(Runs, [&] {
                window.liveGrid().refreshMinutes();
                bench::paint();

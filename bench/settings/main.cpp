@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int Turns = 3;
+constexpr int Turns = 5;
 constexpr qsizetype LargeSize = 10'000'000;
 
 /// What an installation keeps after some months: options, printers, colours and a grid's layout.
@@ -80,6 +80,12 @@ double timedStart(const QByteArray& settings, const QString& kept)
     return milliseconds;
 }
 
+/// The machine's load over the last minute, which others share: the figures are read beside it.
+double loadAverage()
+{
+    return platform::readFile("/proc/loadavg").value_or("").split(' ').value(0).toDouble();
+}
+
 double median(QList<double> values)
 {
     std::ranges::sort(values);
@@ -115,6 +121,7 @@ int main(int argc, char** argv)
         return process.readAllStandardOutput().trimmed().toDouble();
     };
     start("usual", usual);
+    const double loadBefore = loadAverage();
 
     QMap<QString, QList<double>> times;
     for (int turn = 0; turn < Turns; ++turn) {
@@ -124,4 +131,6 @@ int main(int argc, char** argv)
     bench::report("settings_usual_start_ms", median(times["usual"]));
     bench::report("settings_10mb_start_ms", median(times["large"]));
     bench::report("settings_10mb_start_ratio", median(times["large"]) / median(times["usual"]));
+    bench::report("settings_load_average_before", loadBefore);
+    bench::report("settings_load_average_after", loadAverage());
 }

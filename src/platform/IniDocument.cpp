@@ -4,7 +4,12 @@
 
 #include <QRegularExpression>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -69,21 +74,76 @@ bool hasLongSequence(QByteArrayView bytes)
     return std::ranges::any_of(bytes.sliced(index), isLongLead);
 }
 
+// Sixteen bytes or four marks at a time. A comparison gives all bits set where it holds.
+using Bytes16 = uchar __attribute__((vector_size(16)));
+using Marks4 = quint32 __attribute__((vector_size(16)));
+
+template <typename Vector>
+bool isAnySet(Vector vector)
+{
+    quint64 halves[2];
+    std::memcpy(halves, &vector, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+/// The top bit of each byte, the first byte's lowest: one where a comparison holds.
+quint32 bitsOf(Bytes16 comparison)
+{
+#ifdef __SSE2__
+    __m128i vector;
+    std::memcpy(&vector, &comparison, sizeof vector);
+    return quint32(_mm_movemask_epi8(vector));
+#else
+    quint32 bits = 0;
+    for (int index = 0; index < 16; ++index)
+        bits |= quint32(comparison[index] >> 7) << index;
+    return bits;
+#endif
+}
+
 bool hasBareLineFeed(QByteArrayView bytes)
 {
-    for (qsizetype feed = bytes.indexOf('\n'); feed >= 0; feed = bytes.indexOf('\n', feed + 1)) {
-        if (feed == 0 || bytes[feed - 1] != '\r')
+    if (bytes.isEmpty())
+        return false;
+    if (bytes.front() == '\n')
+        return true;
+    const char* const data = bytes.data();
+    qsizetype index = 1;
+    for (; index + 16 <= bytes.size(); index += 16) {
+        Bytes16 here;
+        Bytes16 before;
+        std::memcpy(&here, data + index, sizeof here);
+        std::memcpy(&before, data + index - 1, sizeof before);
+        if (isAnySet((here == '\n') & (before != '\r')))
+            return true;
+    }
+    for (; index < bytes.size(); ++index) {
+        if (data[index] == '\n' && data[index - 1] != '\r')
             return true;
     }
     return false;
 }
 
+constexpr qsizetype MarksAtOnce = 16;
+
+/// Whether the marks, MarksAtOnce of them, hold the mark or the one of a name that must be read.
+bool anyOf(const quint32* marks, quint32 mark)
+{
+    Marks4 found = {};
+    for (qsizetype offset = 0; offset < MarksAtOnce; offset += 4) {
+        Marks4 four;
+        std::memcpy(&four, marks + offset, sizeof four);
+        found |= (four == mark) | (four == UnknownMark);
+    }
+    return isAnySet(found);
+}
+
 } // namespace
 
 IniDocument::IniDocument(const QByteArray& bytes)
-    : m_encoding(encodingOf(bytes))
+    : m_encoding(bytes.startsWith(ByteOrderMark) ? std::optional(Encoding::Utf8WithMark) : std::nullopt)
     , m_lineEnd(bytes.contains('\n') && !bytes.contains("\r\n") ? "\n" : "\r\n")
-    , m_bytes(m_encoding == Encoding::Utf8WithMark ? bytes.sliced(ByteOrderMark.size()) : bytes)
+    , m_bytes(m_encoding ? bytes.sliced(ByteOrderMark.size()) : bytes)
 {
     // Lines are written back with one kind of line end, so they are read so too.
     if (m_lineEnd == "\r\n" && hasBareLineFeed(m_bytes)) {
@@ -94,66 +154,162 @@ IniDocument::IniDocument(const QByteArray& bytes)
         m_bytes += m_lineEnd.toLatin1();
         m_isAsRead = false;
     }
-    cut();
 }
 
 // The marks of a line are ASCII, and no byte of a longer character is ASCII in either encoding. So a header is found
 // by its bracket, with nothing but blanks before it on its line.
-void IniDocument::cut()
+const IniDocument::Headers& IniDocument::headers() const
 {
-    m_blocks.reserve(m_bytes.count('[') + 1);
-    m_nameMarks.reserve(m_blocks.capacity());
-    addBlock({});
-    const QByteArrayView bytes(m_bytes);
-    for (qsizetype bracket = m_bytes.indexOf('['); bracket >= 0; bracket = m_bytes.indexOf('[', bracket + 1)) {
-        const qsizetype start = bracket == 0 ? 0 : m_bytes.lastIndexOf('\n', bracket - 1) + 1;
-        const QByteArrayView before = bytes.sliced(start, bracket - start);
-        if (!trimmedAscii(before).isEmpty() && (isAscii(before) || !decodeAs(before).trimmed().isEmpty()))
-            continue;
-
-        const qsizetype end = m_bytes.indexOf('\n', bracket) + 1;
-        m_blocks.last().end = start;
-        Block block{.start = start, .hasHeader = true};
-        if (const QByteArrayView content = trimmedAscii(bytes.sliced(bracket, end - bracket)); isAscii(content)) {
-            QByteArrayView name = content.sliced(1);
-            name = trimmedAscii(name.first(name.contains(']') ? name.indexOf(']') : name.size()));
-            block.hasPlainName = isAscii(before);
-            block.nameStart = name.data() - m_bytes.constData();
-            block.nameSize = name.size();
+    if (m_headers)
+        return *m_headers;
+    Headers& headers = m_headers.emplace();
+    // Room for a header in every 32 bytes, which only a file of hardly anything else has; what stays unused is never
+    // touched, so it costs no memory.
+    headers.starts.reserve(m_bytes.size() / 32);
+    headers.marks.reserve(headers.starts.capacity());
+    const char* const data = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
+    qsizetype lineEnd = 0; // of the last header found
+    const auto look = [&](qsizetype bracket) {
+        if (bracket < lineEnd)
+            return;
+        const std::optional<qsizetype> start = bracket == 0 || data[bracket - 1] == '\n' ? bracket : headerAt(bracket);
+        if (!start)
+            return;
+        // The bytes end with a line end, so the line has one.
+        bool isAsciiLine = true;
+        qsizetype close = -1;
+        qsizetype at = bracket + 1;
+        for (; at + 16 <= size; at += 16) {
+            Bytes16 bytes;
+            std::memcpy(&bytes, data + at, sizeof bytes);
+            const quint32 feeds = bitsOf(bytes == '\n');
+            const quint32 before = feeds == 0 ? 0xFFFF : (feeds & -feeds) - 1;
+            isAsciiLine = isAsciiLine && (bitsOf(bytes) & before) == 0;
+            if (const quint32 closes = bitsOf(bytes == ']') & before; closes != 0 && close < 0)
+                close = at + std::countr_zero(closes);
+            if (feeds != 0) {
+                at += std::countr_zero(feeds);
+                break;
+            }
         }
-        addBlock(block);
-        bracket = end - 1;
+        if (at + 16 > size) {
+            for (; data[at] != '\n'; ++at) {
+                isAsciiLine = isAsciiLine && uchar(data[at]) < 0x80;
+                if (data[at] == ']' && close < 0)
+                    close = at;
+            }
+        }
+        lineEnd = at + 1;
+        const bool isPlain = isAsciiLine && (*start == bracket || isAscii(m_bytes.sliced(*start, bracket - *start)));
+        const QByteArrayView name(data + bracket + 1, data + (close < 0 ? at : close));
+        headers.starts.push_back(*start);
+        headers.marks.push_back(isPlain ? nameMark(trimmedAscii(name)) : UnknownMark);
+    };
+    qsizetype index = 0;
+    for (; index + 16 <= size; index += 16) {
+        Bytes16 bytes;
+        std::memcpy(&bytes, data + index, sizeof bytes);
+        for (auto brackets = bitsOf(bytes == '['); brackets != 0; brackets &= brackets - 1)
+            look(index + std::countr_zero(brackets));
     }
-    m_blocks.last().end = m_bytes.size();
+    for (; index < size; ++index) {
+        if (data[index] == '[')
+            look(index);
+    }
+    return headers;
+}
+
+std::optional<qsizetype> IniDocument::headerAt(qsizetype bracket) const
+{
+    qsizetype start = bracket;
+    while (start > 0 && m_bytes[start - 1] != '\n') {
+        const char byte = m_bytes[start - 1];
+        if (uchar(byte) >= 0x80) {
+            // A blank outside ASCII, such as an ideographic space, is read to be known.
+            start = m_bytes.lastIndexOf('\n', start - 1) + 1;
+            const QByteArrayView before = QByteArrayView(m_bytes).sliced(start, bracket - start);
+            return decodeAs(before).trimmed().isEmpty() ? std::optional(start) : std::nullopt;
+        }
+        if (!isAsciiBlank(byte))
+            return std::nullopt;
+        --start;
+    }
+    return start;
+}
+
+IniDocument::Block IniDocument::describe(qsizetype index) const
+{
+    const Headers& all = headers();
+    const auto count = qsizetype(all.starts.size());
+    Block block{.start = index == 0 ? 0 : all.starts[index - 1],
+                .end = index < count ? all.starts[index] : m_bytes.size(),
+                .hasHeader = index > 0};
+    if (index == 0)
+        return block;
+    const QByteArrayView bytes(m_bytes);
+    const qsizetype bracket = m_bytes.indexOf('[', block.start);
+    const qsizetype end = m_bytes.indexOf('\n', bracket) + 1;
+    if (const QByteArrayView content = trimmedAscii(bytes.sliced(bracket, end - bracket)); isAscii(content)) {
+        QByteArrayView name = content.sliced(1);
+        name = trimmedAscii(name.first(name.contains(']') ? name.indexOf(']') : name.size()));
+        block.hasPlainName = isAscii(bytes.sliced(block.start, bracket - block.start));
+        block.nameStart = name.data() - m_bytes.constData();
+        block.nameSize = name.size();
+    }
+    return block;
+}
+
+IniDocument::Block& IniDocument::block(qsizetype index) const
+{
+    if (const auto known = m_blocks.find(index); known != m_blocks.end())
+        return known->second;
+    return m_blocks.emplace(index, describe(index)).first->second;
 }
 
 QByteArray IniDocument::toBytes() const
 {
+    // The bytes between two changed blocks are copied as they are.
     QByteArray bytes;
     bytes.reserve(m_bytes.size());
     bool isFaithful = true;
-    for (const Block& block : m_blocks) {
-        const auto content = block.isChanged ? encoded(textOf(block)) : std::optional(bytesOf(block).toByteArray());
-        isFaithful = isFaithful && content;
+    qsizetype copied = 0;
+    for (const auto& [index, block] : m_blocks) {
+        if (!block.isChanged)
+            continue;
+        const auto content = encoded(textOf(block));
+        isFaithful = content.has_value();
         if (!isFaithful)
             break;
+        bytes += QByteArrayView(m_bytes).sliced(copied, block.start - copied);
         bytes += *content;
+        copied = block.end;
     }
+    if (isFaithful)
+        bytes += QByteArrayView(m_bytes).sliced(copied);
 
-    if (m_encoding == Encoding::Utf8WithMark)
+    if (encoding() == Encoding::Utf8WithMark)
         return ByteOrderMark.toByteArray() + bytes;
     // It must be read back as it was written.
-    if (isFaithful && (encodingOf(bytes) == m_encoding || isAscii(bytes)))
+    if (isFaithful && (isAscii(bytes) || encodingOf(bytes) == encoding()))
         return bytes;
     QString text;
-    for (const Block& block : m_blocks)
+    copied = 0;
+    for (const auto& [index, block] : m_blocks) {
+        if (!block.isChanged)
+            continue;
+        text += decodeAs(QByteArrayView(m_bytes).sliced(copied, block.start - copied));
         text += textOf(block);
+        copied = block.end;
+    }
+    text += decodeAs(QByteArrayView(m_bytes).sliced(copied));
     return ByteOrderMark.toByteArray() + text.toUtf8();
 }
 
 bool IniDocument::isAsRead() const
 {
-    return m_isAsRead && std::ranges::all_of(m_blocks, [this](const Block& block) {
+    return m_isAsRead && std::ranges::all_of(m_blocks, [this](const auto& known) {
+               const Block& block = known.second;
                return !block.isChanged || encoded(textOf(block)) == bytesOf(block);
            });
 }
@@ -169,14 +325,14 @@ bool IniDocument::canHold(const QString& section, const QString& key)
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
 {
     const auto found = find(section, key);
-    return found ? std::optional(linesOf(m_blocks[found->first])[found->second].value) : std::nullopt;
+    return found ? std::optional(linesOf(block(found->first))[found->second].value) : std::nullopt;
 }
 
 IniEntries IniDocument::entries(const QString& section) const
 {
     IniEntries entries;
     for (const qsizetype block : blocksOf(section)) {
-        for (const Line& line : linesOf(m_blocks[block])) {
+        for (const Line& line : linesOf(this->block(block))) {
             if (!line.key.isEmpty())
                 entries.append({line.key, line.value});
         }
@@ -187,7 +343,7 @@ IniEntries IniDocument::entries(const QString& section) const
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value)
 {
     if (const auto found = find(section, key)) {
-        Block& block = m_blocks[found->first];
+        Block& block = this->block(found->first);
         Line& line = linesOf(block)[found->second];
         line = parseLine(line.key + '=' + storedForm(value), section);
         block.isChanged = true;
@@ -197,7 +353,7 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     // After the last key or header of the section.
     const QList<qsizetype>& blocks = blocksOf(section);
     for (auto index = blocks.crbegin(); index != blocks.crend(); ++index) {
-        Block& block = m_blocks[*index];
+        Block& block = this->block(*index);
         QList<Line>& lines = linesOf(block);
         const auto last = std::find_if(lines.crbegin(), lines.crend(), [](const Line& line) {
             return !line.key.isEmpty() || line.text.trimmed().startsWith('[');
@@ -222,7 +378,7 @@ void IniDocument::removeKey(const QString& section, const QString& key)
     if (key.isEmpty())
         return;
     for (const qsizetype index : blocksOf(section)) {
-        Block& block = m_blocks[index];
+        Block& block = this->block(index);
         if (linesOf(block).removeIf([&](const Line& line) { return sameName(line.key, key); }) > 0)
             block.isChanged = true;
     }
@@ -232,9 +388,9 @@ void IniDocument::removeKey(const QString& section, const QString& key)
 void IniDocument::eraseSection(const QString& section)
 {
     const QList<qsizetype> blocks = blocksOf(section);
-    const auto first = std::ranges::find_if(blocks, [&](qsizetype index) { return m_blocks[index].hasHeader; });
+    const auto first = std::ranges::find_if(blocks, [&](qsizetype index) { return block(index).hasHeader; });
     for (const qsizetype index : blocks) {
-        Block& block = m_blocks[index];
+        Block& block = this->block(index);
         QList<Line>& lines = linesOf(block);
         lines.erase(lines.begin() + (first != blocks.end() && index == *first ? 1 : 0), lines.end());
         block.isChanged = true;
@@ -252,9 +408,19 @@ IniDocument::Encoding IniDocument::encodingOf(const QByteArray& bytes)
     return bytes.isValidUtf8() && hasLongSequence(bytes) ? Encoding::Utf8 : Encoding::Cp949;
 }
 
+IniDocument::Encoding IniDocument::encoding() const
+{
+    if (!m_encoding)
+        m_encoding = encodingOf(m_bytes);
+    return *m_encoding;
+}
+
+// ASCII reads alike in every encoding, so it settles none.
 QString IniDocument::decodeAs(QByteArrayView bytes) const
 {
-    return m_encoding == Encoding::Cp949 ? fromCp949(bytes) : QString::fromUtf8(bytes);
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    return encoding() == Encoding::Cp949 ? fromCp949(bytes) : QString::fromUtf8(bytes);
 }
 
 IniDocument::Line IniDocument::parseLine(const QString& text, const QString& currentSection)
@@ -276,20 +442,27 @@ IniDocument::Line IniDocument::parseLine(const QString& text, const QString& cur
 
 void IniDocument::addBlock(Block block)
 {
-    if (block.hasPlainName)
-        m_nameMarks.append(nameMark(QByteArrayView(m_bytes).sliced(block.nameStart, block.nameSize)));
-    else
-        m_nameMarks.append(block.hasHeader ? UnknownMark : nameMark({}));
-    m_blocks.append(std::move(block));
+    m_blocks.emplace(1 + qsizetype(headers().starts.size()) + m_addedBlocks++, std::move(block));
 }
 
-/// Its size and its first and last letters, which two ASCII names that differ only in case share.
+/// Of its size and its first and last eight bytes, the same for two ASCII names that differ only in case.
 quint32 IniDocument::nameMark(QByteArrayView name)
 {
-    if (name.isEmpty())
-        return 0;
-    const auto lower = [](char letter) { return quint32(uchar(letter | (letter >= 'A' && letter <= 'Z' ? 0x20 : 0))); };
-    return quint32(std::min(name.size(), qsizetype(0xFFFF))) << 16 | lower(name.front()) << 8 | lower(name.back());
+    constexpr quint64 LowerCase = 0x2020202020202020; // and some other pairs of bytes made alike
+    quint64 first = 0;
+    quint64 last = 0;
+    if (name.size() >= qsizetype(sizeof first)) {
+        std::memcpy(&first, name.data(), sizeof first);
+        std::memcpy(&last, name.data() + name.size() - sizeof last, sizeof last);
+    } else {
+        for (const char letter : name)
+            first = first << 8 | uchar(letter);
+        last = first;
+    }
+    const quint64 mixed =
+        ((first | LowerCase) * 0x9E3779B97F4A7C15 ^ (last | LowerCase)) * 0xC2B2AE3D27D4EB4F + quint64(name.size());
+    const quint32 mark = quint32(mixed >> 32) ^ quint32(mixed);
+    return mark == UnknownMark ? 0 : mark;
 }
 
 QByteArrayView IniDocument::bytesOf(const Block& block) const
@@ -304,12 +477,6 @@ QString IniDocument::nameOf(const Block& block) const
     if (block.hasPlainName)
         return QString::fromLatin1(m_bytes.sliced(block.nameStart, block.nameSize));
     return linesOf(block).first().section;
-}
-
-bool IniDocument::isNamed(const Block& block, const QString& section) const
-{
-    const bool isPlain = std::ranges::all_of(section, [](QChar letter) { return letter.unicode() < 0x80; });
-    return isNamed(block, section, isPlain);
 }
 
 bool IniDocument::isNamed(const Block& block, const QString& section, bool isPlain) const
@@ -342,12 +509,31 @@ const QList<qsizetype>& IniDocument::blocksOf(const QString& section) const
         return *cached;
     const bool isPlain = std::ranges::all_of(section, [](QChar letter) { return letter.unicode() < 0x80; });
     const quint32 mark = isPlain ? nameMark(section.toLatin1()) : UnknownMark;
+    const std::vector<quint32>& marks = headers().marks;
     QList<qsizetype> blocks;
-    for (qsizetype index = 0; index < m_nameMarks.size(); ++index) {
-        const quint32 blockMark = m_nameMarks[index];
-        if ((blockMark == mark || blockMark == UnknownMark || mark == UnknownMark)
-            && isNamed(m_blocks[index], section, isPlain))
-            blocks.append(index);
+    if (section.isEmpty())
+        blocks.append(0); // the lines before the first header
+    // A block that is not the section's is looked at without being kept.
+    const auto look = [&](qsizetype index) {
+        if (marks[index] != mark && marks[index] != UnknownMark && mark != UnknownMark)
+            return;
+        const auto known = m_blocks.find(index + 1);
+        if (known != m_blocks.end() ? isNamed(known->second, section, isPlain)
+                                    : isNamed(describe(index + 1), section, isPlain))
+            blocks.append(index + 1);
+    };
+    qsizetype index = 0;
+    for (; index + MarksAtOnce <= qsizetype(marks.size()); index += MarksAtOnce) {
+        if (mark == UnknownMark || anyOf(marks.data() + index, mark)) {
+            for (qsizetype offset = 0; offset < MarksAtOnce; ++offset)
+                look(index + offset);
+        }
+    }
+    for (; index < qsizetype(marks.size()); ++index)
+        look(index);
+    for (qsizetype added = 0; added < m_addedBlocks; ++added) {
+        if (isNamed(block(1 + qsizetype(marks.size()) + added), section, isPlain))
+            blocks.append(1 + qsizetype(marks.size()) + added);
     }
     return *m_sections.insert(name, blocks);
 }
@@ -357,7 +543,7 @@ std::optional<std::pair<qsizetype, qsizetype>> IniDocument::find(const QString& 
     if (key.isEmpty())
         return std::nullopt;
     for (const qsizetype block : blocksOf(section)) {
-        const QList<Line>& lines = linesOf(m_blocks[block]);
+        const QList<Line>& lines = linesOf(this->block(block));
         const auto line = std::ranges::find_if(lines, [&](const Line& line) { return sameName(line.key, key); });
         if (line != lines.end())
             return std::pair(block, line - lines.begin());
@@ -379,7 +565,9 @@ QString IniDocument::textOf(const Block& block) const
 
 std::optional<QByteArray> IniDocument::encoded(const QString& text) const
 {
-    if (m_encoding != Encoding::Cp949)
+    if (std::ranges::all_of(text, [](QChar letter) { return letter.unicode() < 0x80; }))
+        return text.toLatin1();
+    if (encoding() != Encoding::Cp949)
         return text.toUtf8();
     QByteArray bytes = toCp949(text);
     return fromCp949(bytes) == text ? std::optional(bytes) : std::nullopt;

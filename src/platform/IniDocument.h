@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -15,8 +17,9 @@ using IniEntries = QList<std::pair<QString, QString>>;
 
 /// The content of an IniFile. Lines that nobody changes are written back as they were read.
 ///
-/// A large file costs little: it is cut into its sections at once, but a section is read into lines only when it is
-/// asked for, and one that nobody changed is written back as its bytes.
+/// A large file costs little: its headers are found in one look at its bytes when a section is first asked for, a
+/// section is read into lines only when it is asked for, and one that nobody changed is written back as its bytes.
+/// Its encoding is settled only when text outside ASCII must be read or written.
 class IniDocument {
 public:
     explicit IniDocument(const QByteArray& bytes = {});
@@ -58,15 +61,24 @@ private:
         mutable std::optional<QList<Line>> lines; ///< Read when first needed.
     };
 
+    /// The file's header lines, in its order.
+    struct Headers {
+        std::vector<qsizetype> starts;
+        std::vector<quint32> marks; ///< Of each name, so that a search for a section reads little else.
+    };
+
     static Encoding encodingOf(const QByteArray& bytes);
+    Encoding encoding() const;
     QString decodeAs(QByteArrayView bytes) const;
     static Line parseLine(const QString& text, const QString& currentSection);
 
-    void cut();
+    const Headers& headers() const;
+    std::optional<qsizetype> headerAt(qsizetype bracket) const;
+    Block describe(qsizetype index) const;
+    Block& block(qsizetype index) const;
     void addBlock(Block block);
     QByteArrayView bytesOf(const Block& block) const;
     QString nameOf(const Block& block) const;
-    bool isNamed(const Block& block, const QString& section) const;
     bool isNamed(const Block& block, const QString& section, bool isPlain) const;
     static quint32 nameMark(QByteArrayView name);
     QList<Line>& linesOf(const Block& block) const;
@@ -78,12 +90,15 @@ private:
     QString textOf(const Block& block) const;
     std::optional<QByteArray> encoded(const QString& text) const;
 
-    Encoding m_encoding;
+    mutable std::optional<Encoding> m_encoding; ///< Settled when first needed.
     QString m_lineEnd;
     QByteArray m_bytes;     ///< The file without its byte order mark and with one kind of line end.
     bool m_isAsRead = true; ///< Whether m_bytes are the file's as they were, but for the mark.
-    QList<Block> m_blocks;
-    QList<quint32> m_nameMarks; ///< Of each block, so that a search for a section reads little else.
+    mutable std::optional<Headers> m_headers;
+    /// The blocks looked at so far, by their place: 0 holds the lines before the first header, n the n-th header
+    /// with its lines, and those past the file's headers were added.
+    mutable std::map<qsizetype, Block> m_blocks;
+    qsizetype m_addedBlocks = 0;
     mutable QHash<QString, QList<qsizetype>> m_sections; ///< The blocks of each section asked for so far.
 };
 

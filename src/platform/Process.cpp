@@ -4,7 +4,9 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -46,15 +48,49 @@ std::optional<int> runProgram(const QString& path, const QStringList& arguments)
     return process.exitCode();
 }
 
-bool openDocument(const QUrl& url)
+void openDocument(const QUrl& url, QObject* context, std::function<void()> failed)
 {
-    return QDesktopServices::openUrl(url);
+    // The desktop's launcher is started and watched here: the toolkit's own reports success as soon as one is found,
+    // though it may find no program for the page and end with an error.
+    const QString launcher = QGuiApplication::platformName() == u"offscreen"
+                                 ? QString()
+                                 : QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (launcher.isEmpty()) {
+        if (!QDesktopServices::openUrl(url))
+            failed();
+        return;
+    }
+    // No parent: a launcher that stays with its browser is left running when we end, not killed with us.
+    auto* process = new QProcess;
+    process->setProgram(launcher);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto fail = [process, failed = std::move(failed)](bool ended) {
+        if (ended && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0)
+            return;
+        failed();
+    };
+    QObject::connect(process, &QProcess::errorOccurred, context ? context : process,
+                     [process, fail](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             fail(false);
+                     });
+    QObject::connect(process, &QProcess::finished, context ? context : process, [fail] { fail(true); });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->start();
 }
 
-bool openDocument(const QString& filePath)
+void openDocument(const QString& filePath, QObject* context, std::function<void()> failed)
 {
     const QFileInfo file(filePath);
-    return file.exists() && openDocument(QUrl::fromLocalFile(file.absoluteFilePath()));
+    if (!file.exists())
+        return failed();
+    openDocument(QUrl::fromLocalFile(file.absoluteFilePath()), context, std::move(failed));
 }
 
 } // namespace platform

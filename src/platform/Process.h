@@ -4,8 +4,11 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <utility>
+
+class QObject;
 
 namespace platform {
 
@@ -30,8 +33,13 @@ bool isProgramRunning(const QString& nameOrPath);
 /// Ends the processes that isProgramRunning() finds, so never the caller. False when there was none, or one refused.
 bool endProcesses(const QString& nameOrPath);
 
-/// Shows a page or a file in the user's program for it. Tests intercept both with QDesktopServices::setUrlHandler.
-bool openDocument(const QUrl& url);
-bool openDocument(const QString& filePath);
+/// Shows a page or a file in the user's program for it, without waiting for that program. Calls `failed` when it
+/// cannot be shown: there is no launcher, it would not start, or it ended with an error. That may happen at once or
+/// later from the event loop, for as long as `context` lives; a launcher that stays with the program it started is
+/// never waited for. On the offscreen platform the page goes to QDesktopServices, where tests intercept it with
+/// setUrlHandler, and fails when nothing takes it.
+void openDocument(const QUrl& url, QObject* context, std::function<void()> failed);
+/// A file that does not exist fails at once.
+void openDocument(const QString& filePath, QObject* context, std::function<void()> failed);
 
 } // namespace platform

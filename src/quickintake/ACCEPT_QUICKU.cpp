@@ -102,8 +102,10 @@ void TFRM_ACCEPT_QUICK::layOut()
         makeColumn({m_start, makeRow({Stretch{}, btnStartEndAddrChg, Stretch{}}), m_destination}, Spacing / 2);
     QWidget* form = makePanel(
         "cxGroupBox1",
-        makeColumn({makeDenseCard({}, makeColumn({m_form, customer})), makeDenseCard("pnlTrip", trip),
-                    makeDenseCard({}, makeRow({new FieldCaption({}, "특이사항"), grow(m_remarks)})), Stretch{}}));
+        // On a tall screen the rows of the order and the trip spread over the height, so that the form ends where
+        // the actions do; the remark's card keeps its one row.
+        makeColumn({grow(makeDenseCard({}, makeColumn({m_form, customer}))), grow(makeDenseCard("pnlTrip", trip)),
+                    makeDenseCard({}, makeRow({new FieldCaption({}, "특이사항"), grow(m_remarks)}))}));
     // Never narrower than its rows need, so that no field of the order time comes to lie on its neighbour.
     form->setMinimumWidth(std::max(NarrowestForm, form->minimumSizeHint().width()));
     form->setMaximumWidth(WidestForm);

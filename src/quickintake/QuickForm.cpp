@@ -64,6 +64,8 @@ void QuickForm::layOut()
     chkOrdDate->hide();
     QWidget* time = makePanel("pnlOrdTime", makeRow({radOrdDateNow, radOrdDateReserv, chkOrdDate, grow(CDE_FROM0),
                                                      cbWkFromHH, "시", cbWkFromMM, "분"}));
+    // A row as high as its fields, so that height to spare spreads between the rows.
+    time->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     const auto fieldRow = [](const LayoutItems& items) { return makeRow(items, Spacing); };
     intake::FieldCaption* extra = new intake::FieldCaption({}, "할증");
     ::fill(this, makeColumn({

@@ -39,6 +39,8 @@ TripEndBlock::TripEndBlock(AddressSide side, QWidget* parent)
     const bool start = side == AddressSide::Start;
     setObjectName(start ? "pnlStart" : "pnlDestination");
     QLabel* title = makeLabel({}, start ? "출 발 지" : "도 착 지", Look::Heading);
+    // As high as its text, so that height to spare spreads between the rows.
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QGridLayout* contacts = makeForm({{"연 락 처", m_phone, start ? "출발메모" : "도착메모", m_memo}});
     contacts->setColumnMinimumWidth(0, intake::FieldCaption::Width);
     fill(this, makeColumn({title, m_address, contacts}, Spacing / 2));

@@ -8,6 +8,8 @@
 #include "widgets/Controls.h"
 #include "widgets/grid/GridView.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
 
 namespace session {
@@ -29,7 +31,11 @@ bool saveAndOpen(const QString& proposedName, FileNaming naming, const std::func
     if (!path || !tryOrReport([&] { write(*path); }, report))
         return false;
 
-    platform::openDocument(*path);
+    platform::openDocument(*path, QCoreApplication::instance(), [saved = *path] {
+        ShowMsgBox("저장한 파일을 열지 못했습니다.\r\n파일은 다음 위치에 저장되었습니다.\r\n"
+                       + QDir::toNativeSeparators(saved),
+                   MsgKind::Error);
+    });
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
@@ -115,6 +116,26 @@ TEST_F(SettingsWindowTest, EveryOptionIsWrittenAtOnceAndShownAgainAfterARestart)
     showPage("tabBasic2");
     saveScreenshot(window(), "settings-basic2-large");
     EXPECT_EQ(USER_SET.ColorOrdDvryNoAddrB, QColor(0x00, 0xFF, 0xFF));
+}
+
+TEST_F(SettingsWindowTest, TheEditorInstallerAndTheCompanionProgramSayWhenTheyCannotBeStarted)
+{
+    start("branch");
+    TFRM_CONFIG& settings = openSettings();
+    // Neither file can be run: the installer has no program to open it, the companion is no program at all.
+    for (const QString name : {"acroedit_setup.exe", "QUASTEL.exe"}) {
+        QFile file(installation.path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("MZ");
+    }
+    click(settings, "cxButton2");
+    EXPECT_THAT(documents.take(), ElementsAre(installation.path("acroedit_setup.exe")));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+
+    QDesktopServices::unsetUrlHandler("file");
+    click(settings, "cxButton2");
+    click(settings, "btnTransApp");
+    EXPECT_THAT(boxes.take(), ElementsAre("설치 파일을 열지 못했습니다.", "프로그램을 실행하지 못했습니다."));
 }
 
 TEST_F(SettingsWindowTest, WithoutASettingsFileTheColoursAreWrittenWithTheirDefaults)

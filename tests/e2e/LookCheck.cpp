@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMovie>
+#include <QPicture>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace {
 
@@ -389,6 +392,18 @@ public:
         }
     }
 
+    /// A widget that draws nothing of its own: an empty label without a frame, or a plain widget (a spacer, a holder)
+    /// without a ground of its own. It lies in a band without filling it.
+    static bool showsNothing(const QWidget& widget)
+    {
+        if (widget.autoFillBackground() || widget.testAttribute(Qt::WA_StyledBackground))
+            return false;
+        if (const auto* label = qobject_cast<const QLabel*>(&widget))
+            return label->text().trimmed().isEmpty() && label->pixmap().isNull() && label->picture().isNull()
+                   && !label->movie() && label->frameShape() == QFrame::NoFrame;
+        return typeid(widget) == typeid(QWidget);
+    }
+
     bool hasShownChildren(const QWidget& widget) const
     {
         return std::ranges::any_of(widget.children(), [this](const QObject* child) {
@@ -512,7 +527,7 @@ public:
                 // The boxes that hold both lie behind the band; anything else in it is what the band holds.
                 const bool holds = std::ranges::any_of(shown, [&](const auto& item) {
                     const QWidget* widget = item.first;
-                    return widget != one && widget != other
+                    return widget != one && widget != other && !showsNothing(*widget)
                            && !(widget->isAncestorOf(one) && widget->isAncestorOf(other)) && crosses(item.second, band);
                 });
                 if (!holds)

@@ -7,6 +7,7 @@
 #include "widgets/grid/Grid.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -514,6 +515,23 @@ TEST(LookCheck, TwoNeighbouringBoxesLeaveNoBandOfBareGroundWiderThanFortyPixelsB
         {"a button in the band",
          {300, 10, 200, 100},
          [](TwoCards& shown) { named(new QPushButton("검색", &shown.window), "search")->setGeometry(220, 40, 70, 30); },
+         {}},
+        // What draws nothing fills no band: an empty label, a plain widget; one that paints its ground does.
+        {"an empty label in the band",
+         {300, 10, 200, 100},
+         [](TwoCards& shown) { named(new QLabel(&shown.window), "empty")->setGeometry(220, 40, 70, 30); },
+         {"window: first and second leave an empty band of 90 pixels between them"}},
+        {"a plain widget in the band",
+         {300, 10, 200, 100},
+         [](TwoCards& shown) { named(new QWidget(&shown.window), "spacer")->setGeometry(220, 10, 70, 100); },
+         {"window: first and second leave an empty band of 90 pixels between them"}},
+        {"a widget with a ground of its own in the band",
+         {300, 10, 200, 100},
+         [](TwoCards& shown) {
+             QWidget* ground = named(new QWidget(&shown.window), "ground");
+             ground->setAutoFillBackground(true);
+             ground->setGeometry(220, 10, 70, 100);
+         },
          {}},
         {"a card in the band",
          {300, 10, 200, 100},

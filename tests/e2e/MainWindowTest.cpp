@@ -1,5 +1,6 @@
 #include "core/AesLib.h"
 #include "core/ugnl.h"
+#include "e2e/WalkOnScreen.h"
 #include "mainwindow/services/DeliveryAppReceiver.h"
 #include "mainwindow/storestatus/StoreStatus.h"
 #include "orderboard/ORDU.h"
@@ -12,8 +13,10 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -210,26 +213,102 @@ TEST_F(MainWindowTest, TheAdministrationIsEnteredByAPostThatLeavesNoFile)
     EXPECT_FALSE(QFile::exists(opened.first()));
 }
 
-TEST_F(MainWindowTest, TheAdministrationSaysWhenNoBrowserTakesItsPage)
-{
-    start("branch");
-    // A machine without a browser: nothing takes the page, neither a handler nor a program on the path.
-    QDesktopServices::unsetUrlHandler("file");
-    const QTemporaryDir nothing;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", nothing.path().toUtf8());
-    const QByteArray browser = qgetenv("BROWSER");
-    qunsetenv("BROWSER");
-    click(window(), "btnMainTopAdmin");
-    qputenv("PATH", path);
-    if (!browser.isEmpty())
-        qputenv("BROWSER", browser);
+constexpr char LauncherVariable[] = "HULPLOR_LAUNCHER_SCREEN";
 
-    EXPECT_THAT(boxes.take(),
-                ElementsAre("관리자웹을 열지 못했습니다.\r\n기본 웹 브라우저가 설치되어 있는지 확인하세요."));
-    // The page that holds the password is gone at once.
-    EXPECT_THAT(QDir(platform::runtimeFilePath({})).entryList({"admin-*"}, QDir::Files), IsEmpty());
+/// The desktop's launcher as the program finds it on the path: none at all, or one that ends with that code after a
+/// while, as xdg-open does with 3 when the machine has no browser.
+struct LauncherCase {
+    const char* name;
+    std::optional<int> exitCode;
+    bool refused;
+};
+
+const LauncherCase LauncherCases[]{
+    {"None", std::nullopt, true}, {"FindsNoBrowser", 3, true}, {"OpensThePage", 0, false}};
+
+void PrintTo(const LauncherCase& value, std::ostream* out)
+{
+    *out << value.name;
 }
+
+/// On a real X server, where the page goes to the desktop's launcher and not to a handler of the test's.
+class LauncherWalk : public MainWindowTest {
+public:
+    explicit LauncherWalk(const LauncherCase& launcher)
+        : m_launcher(launcher)
+    {
+    }
+
+    void TestBody() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        start("branch");
+        QDesktopServices::unsetUrlHandler("file");
+        const QTemporaryDir folder;
+        if (m_launcher.exitCode) {
+            QFile script(folder.filePath("xdg-open"));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QString("#!/bin/sh\n%1 1\nexit %2\n")
+                             .arg(QStandardPaths::findExecutable("sleep"))
+                             .arg(*m_launcher.exitCode)
+                             .toUtf8());
+            script.close();
+            script.setPermissions(script.permissions() | QFile::ExeOwner);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", folder.path().toUtf8());
+        const QByteArray browser = qgetenv("BROWSER");
+        qunsetenv("BROWSER");
+        click(window(), "btnMainTopAdmin");
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+
+        const auto pages = [] { return QDir(platform::runtimeFilePath({})).entryList({"admin-*"}, QDir::Files); };
+        // The launcher is never waited for: the page is there while it runs.
+        if (m_launcher.exitCode) {
+            EXPECT_THAT(pages(), testing::SizeIs(1));
+        }
+        if (m_launcher.refused) {
+            QStringList shown;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    shown += boxes.take();
+                    return !shown.isEmpty();
+                },
+                10'000));
+            EXPECT_THAT(shown,
+                        ElementsAre("관리자웹을 열지 못했습니다.\r\n기본 웹 브라우저가 설치되어 있는지 확인하세요."));
+            // The page that holds the password is gone at once.
+            EXPECT_THAT(pages(), IsEmpty());
+        } else {
+            QTest::qWait(2'000);
+            EXPECT_THAT(boxes.take(), IsEmpty());
+            EXPECT_THAT(pages(), testing::SizeIs(1));
+        }
+    }
+
+private:
+    LauncherCase m_launcher;
+};
+
+[[maybe_unused]] const bool launcherWalksRegistered = [] {
+    for (const LauncherCase& launcher : LauncherCases) {
+        registerWalk(LauncherVariable, "LauncherOnScreen", launcher.name, __FILE__, __LINE__,
+                     [launcher] { return new LauncherWalk(launcher); });
+    }
+    return true;
+}();
+
+class AdministrationOnScreen : public testing::TestWithParam<LauncherCase> {};
+
+TEST_P(AdministrationOnScreen, SaysWhenTheDesktopOpensNoBrowser)
+{
+    walkOnScreen({1200, 768}, LauncherVariable, QString("LauncherOnScreen.") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AdministrationOnScreen, testing::ValuesIn(LauncherCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, RemoteSupportSaysWhenItCannotBeInstalled)
 {
@@ -237,6 +316,18 @@ TEST_F(MainWindowTest, RemoteSupportSaysWhenItCannotBeInstalled)
     click(window(), "btnMainTopRemote");
     EXPECT_THAT(boxes.take(), ElementsAre("원격 프로그램을 설치 하겠습니다..",
                                           "원격 프로그램을 설치파일이 존재하지 않습니다 업데이트 받으세요."));
+}
+
+TEST_F(MainWindowTest, RemoteSupportSaysWhenItsInstallerCannotBeRun)
+{
+    start();
+    // There, but no program.
+    QFile installer(installation.path("ezHelpClient.exe"));
+    ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+    installer.write("MZ");
+    installer.close();
+    click(window(), "btnMainTopRemote");
+    EXPECT_THAT(boxes.take(), ElementsAre("원격 프로그램을 설치 하겠습니다..", "원격 프로그램을 실행하지 못했습니다."));
 }
 
 TEST_F(MainWindowTest, AFatalPacketEndsTheProgramWithItsText)

@@ -2,6 +2,7 @@
 #include "backoffice/storeinfo/names/RegistrationWindow.h"
 #include "callerid_messages_printing/messages/NOTICE_VIEWU.h"
 #include "e2e/RealDesktop.h"
+#include "e2e/WalkOnScreen.h"
 #include "intake/goods/popup/ACP_MENU_POPU.h"
 #include "staff/history/PPL_CONTRACTU.h"
 #include "widgets/Theme.h"
@@ -326,7 +327,7 @@ void showEachWindow(QSize screen)
     ASSERT_TRUE(desktop.started());
 
     const QString size = QString("%1x%2").arg(screen.width()).arg(screen.height());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = ownRunEnvironment();
     environment.insert(DesktopVariable, size);
     const QString folder = qEnvironmentVariable("HULPLOR_SCREENSHOTS", HULPLOR_BUILD_DIR "/titlebars");
     environment.insert("HULPLOR_SCREENSHOTS", folder + "/" + size);

@@ -9,6 +9,14 @@
 
 #include <iostream>
 
+QProcessEnvironment ownRunEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(name);
+    return environment;
+}
+
 void walkOnScreen(QSize screen, const char* variable, const QString& test)
 {
     if (!RealDesktop::available())
@@ -16,7 +24,7 @@ void walkOnScreen(QSize screen, const char* variable, const QString& test)
     const RealDesktop desktop(screen);
     ASSERT_TRUE(desktop.started());
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = ownRunEnvironment();
     environment.insert(variable, QString("%1x%2").arg(screen.width()).arg(screen.height()));
     if (qEnvironmentVariableIsEmpty("HULPLOR_SCREENSHOTS"))
         environment.insert("HULPLOR_SCREENSHOTS", HULPLOR_BUILD_DIR "/looks");

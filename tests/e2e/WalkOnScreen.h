@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
+
+/// The environment for a run of this program that picks tests of its own: this one's, without the sharding of a whole
+/// run, which would leave the picked tests out of every shard but one.
+QProcessEnvironment ownRunEnvironment();
 
 /// Runs the one test of this program that is named "Suite.Test" in a process of its own on a new X server of the
 /// screen's size under a window manager, since a program picks its display once. That process finds the screen's size

@@ -289,7 +289,9 @@ TEST_F(BusyBoard, APollThatBringsNothingPaintsNothing)
     server.command("setStatus", {{"order", live().text(0, "CTV_MAIN_ORD_NO")}, {"status", 4002}});
     poll();
     QCoreApplication::processEvents();
-    EXPECT_THAT(changed.painted(), Contains("GridHeader"));
+    // The order leaves the rows and the count of the footer; the captions stay as they are.
+    EXPECT_THAT(changed.painted(), Contains("GridFooter"));
+    EXPECT_THAT(changed.painted(), Not(Contains("GridHeader")));
 }
 
 TEST_F(BusyBoard, AReloadOfTheWholeDayKeepsTheFocusAndTheRowsInView)

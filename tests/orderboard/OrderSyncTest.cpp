@@ -607,6 +607,39 @@ TEST_F(OrderSync, ARowWhoseTextHoldsTheSeparatorShowsWholeOrIsNamedInTheLog)
     EXPECT_THAT(installation.log(), Not(Contains(HasText("테헤란로"))));
 }
 
+TEST_F(OrderSync, ARowNoNewerThanTheBoardsChangesNothingWhateverItsLength)
+{
+    open();
+    receive({orderRow(1, {{26, "첫 메모"}, {87, later(1)}}), orderRow(2, {{26, "첫 메모"}, {87, later(1)}})});
+    const auto memos = [&] { return live().texts("CTV_MAIN_ORD_MEMO").join(u'|'); };
+    ASSERT_EQ(liveNumbers().join(u'|'), "2|1");
+
+    // The second row is longer than the order's, as its memo holds the separator.
+    receive({orderRow(1, {{26, "다른 메모"}, {87, later(1)}}), orderRow(2, {{26, "다른│메모"}, {87, later(1)}})});
+    receive({orderRow(1, {{26, "옛 메모"}, {87, later(0)}}), orderRow(2, {{26, "옛│메모"}, {87, later(0)}})});
+    EXPECT_EQ(memos(), "첫 메모|첫 메모");
+
+    // The same stamp with another status is a change, as is a later stamp.
+    receive({orderRow(1, {{5, "1002"}, {26, "보류"}, {87, later(1)}}), orderRow(2, {{26, "새│메모"}, {87, later(2)}})});
+    EXPECT_EQ(memos(), "새│메모|보류");
+}
+
+TEST_F(OrderSync, TheInitialsOfAnAddressAreWorkedOutOnlyWhenTheAddressChanged)
+{
+    open();
+    const auto order = [&] { return board->feed().orders().find("1"); };
+    receive({orderRow(1, {{13, "논현동 12"}, {87, later(1)}})});
+    const QString initials = order()->addressInitials();
+    EXPECT_THAT(initials.toStdString(), HasSubstr("ㄴㅎㄷ 12"));
+
+    receive({orderRow(1, {{13, "논현동 12"}, {26, "메모"}, {87, later(2)}})});
+    EXPECT_EQ(order()->text(board::OrderField::Memo), "메모");
+    EXPECT_TRUE(order()->addressInitials().isSharedWith(initials));
+
+    receive({orderRow(1, {{13, "역삼동 7"}, {26, "메모"}, {87, later(3)}})});
+    EXPECT_THAT(order()->addressInitials().toStdString(), AllOf(HasSubstr("ㅇㅅㄷ 7"), Not(HasSubstr("ㄴㅎㄷ"))));
+}
+
 TEST_F(OrderSync, AnUnreadableRowCostsOneRepeatedLoadAfterAFullLoadAsAfterAnyOther)
 {
     open();

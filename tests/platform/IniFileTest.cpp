@@ -58,6 +58,56 @@ TEST_F(IniFileTest, ASectionWrittenAnewKeepsItsPlace)
     EXPECT_EQ(read("a.ini"), "[B]\r\nY=2\r\n");
 }
 
+TEST_F(IniFileTest, AHeaderIsABracketWithOnlyBlanksBeforeIt)
+{
+    const QByteArray longName = "[A_SECTION_NAME_LONGER_THAN_SIXTEEN]";
+    const struct {
+        QByteArray file;
+        QString section;
+        QString value; ///< Of its key K; empty when it has none.
+    } cases[] = {
+        {"[A]\nX=[B]\n[B]\nK=1\n", "B", "1"},
+        {"[A]\nK=[B]\n", "A", "[B]"},
+        {"[A]\n \t[B]\nK=1\n", "B", "1"},
+        {"[ b ] ; note\nK=1\n", "B", "1"},
+        {longName + "\r\nK=1\r\n", "a_section_name_longer_than_sixteen", "1"},
+        {"[A]\nx[B]\nK=1\n", "A", "1"},
+        {"[A]\nx[B]\nK=1\n", "B", ""},
+        {"\xA1\xA1[B]\nK=1\n", "B", "1"},                 // an ideographic space in the code page
+        {"\xE3\x80\x80[B]\nK=\xEC\xB9\x98\n", "B", "치"}, // and in UTF-8
+        {"[A]\n\xB0\xA1[B]\nK=1\n", "B", ""},             // "가" before it
+        {"[\xB0\xA1]\nK=1\n", "가", "1"},
+        {"[A]\nK=1\n[B]", "B", ""},
+    };
+    for (const auto& [file, section, value] : cases) {
+        const IniFile ini(write("a.ini", file));
+        EXPECT_EQ(ini.readString(section, "K"), value) << file.toStdString();
+    }
+}
+
+TEST_F(IniFileTest, ALargeFileFindsEachSectionWhereverItLies)
+{
+    // Sections near the end of the bytes, past the last whole run of sixteen, and spread across many runs of marks.
+    QByteArray content = "; kept\r\n[USER]\r\nA=1\r\n";
+    for (int store = 0; store < 3'000; ++store)
+        content += "[ST_" + QByteArray::number(store) + "]\r\nMEMO=\xB9\xAE \xBE\xD5\r\n";
+    content += "[User]\r\nB=2\r\n[Z]\r\nC=3";
+    IniFile ini(write("a.ini", content));
+
+    EXPECT_EQ(ini.entries("user"), (IniEntries{{"A", "1"}, {"B", "2"}}));
+    EXPECT_EQ(ini.readString("st_1234", "MEMO"), "문 앞");
+    EXPECT_EQ(ini.readString("ST_2999", "MEMO"), "문 앞");
+    EXPECT_EQ(ini.readString("z", "c"), "3");
+    EXPECT_FALSE(ini.contains("ST_3000", "MEMO"));
+
+    EXPECT_TRUE(ini.writeString("USER", "A", "x"));
+    EXPECT_TRUE(ini.writeString("New", "D", "4"));
+    QByteArray expected = content;
+    expected.replace("[USER]\r\nA=1", "[USER]\r\nA=x");
+    EXPECT_EQ(read("a.ini"), expected + "\r\n[New]\r\nD=4\r\n");
+    EXPECT_EQ(IniFile(path("a.ini")).readString("ST_0", "MEMO"), "문 앞");
+}
+
 TEST_F(IniFileTest, ValuesComeBackAsWritten)
 {
     for (const QString value : {"치킨", "똠방각하", " padded ", "\"quoted\"", "C:\\dir", "é", "배달😀"}) {

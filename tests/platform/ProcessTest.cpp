@@ -105,8 +105,11 @@ TEST_F(ProcessTest, OpensOnlyFilesThatExist)
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
 
-    EXPECT_TRUE(openDocument(write("상품 #1.xlsx", "")));
-    EXPECT_FALSE(openDocument(path("missing.xlsx")));
+    int failures = 0;
+    openDocument(write("상품 #1.xlsx", ""), nullptr, [&] { ++failures; });
+    EXPECT_EQ(failures, 0);
+    openDocument(path("missing.xlsx"), nullptr, [&] { ++failures; });
+    EXPECT_EQ(failures, 1);
 
     QDesktopServices::unsetUrlHandler("file");
     ASSERT_EQ(catcher.urls.size(), 1);

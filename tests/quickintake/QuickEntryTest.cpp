@@ -84,6 +84,18 @@ TEST_F(QuickEntryTest, ANewOrderIsSentFieldForFieldAndReachesTheServer)
     EXPECT_EQ(text("cbOrdType"), "콜밴");
 }
 
+TEST_F(QuickEntryTest, OnATallScreenTheFormEndsWithTheActionsAndTheRemarkKeepsItsOneRow)
+{
+    pool.openNewOrder();
+    // What the main window leaves the entry pages on a screen of 1920x1080.
+    showHost(1868, 960);
+    const auto bottom = [&](const QWidget& widget) { return widget.mapTo(&host, QPoint(0, widget.height())).y(); };
+    const QWidget& remarkCard = *child(window(), "CM_ETC")->parentWidget()->parentWidget();
+    const QWidget& close = *child(window(), "CBT_CLOSE");
+    EXPECT_EQ(bottom(remarkCard), bottom(close));
+    EXPECT_EQ(remarkCard.height(), remarkCard.sizeHint().height());
+}
+
 TEST_F(QuickEntryTest, TheMapShowsBothEndsOnceTheyAreKnown)
 {
     pool.openNewOrder();

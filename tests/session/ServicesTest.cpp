@@ -11,6 +11,7 @@
 #include "support/SessionTest.h"
 #include "widgets/CircularGauge.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 
 using namespace session;
@@ -63,6 +64,18 @@ TEST_F(Services, AnExportIsWrittenAndOpened)
     ASSERT_THAT(documents.take(), ElementsAre(installation.path("내역.xlsx")));
     EXPECT_THAT(platform::readXlsx(installation.path("내역.xlsx")),
                 ElementsAre(ElementsAre("이름"), ElementsAre("김배달")));
+}
+
+TEST_F(Services, AnExportThatNoProgramOpensSaysWhereItWasSaved)
+{
+    QDesktopServices::unsetUrlHandler("file");
+    RowGrid grid({{{.name = "NAME", .caption = "이름"}, RowField{0}}});
+    dialogs.answer(installation.path("내역"));
+
+    EXPECT_TRUE(exportAndOpen(grid, "배송원관리.xlsx"));
+    EXPECT_THAT(boxes.take(), ElementsAre("저장한 파일을 열지 못했습니다.\r\n파일은 다음 위치에 저장되었습니다.\r\n"
+                                          + installation.path("내역.xlsx")));
+    EXPECT_TRUE(QFile::exists(installation.path("내역.xlsx")));
 }
 
 TEST_F(Services, AnExportAsksBeforeReplacingTheCleanedNameAndTellsOfFailures)

@@ -296,8 +296,13 @@ TEST(AlertStack, GivesEveryAlertItsTimeOnTheScreen)
     ASSERT_EQ(stack.shownAlerts().size(), 1);
     EXPECT_EQ(stack.shownAlerts()[0].caption, "공지 5");
 
-    ASSERT_EQ(QApplication::topLevelWidgets().size(), 1);
-    QWidget* card = QApplication::topLevelWidgets().first();
+    // Only the stack's own cards count: a test run before may leave a window of the browser engine awaiting deletion.
+    QWidgetList cards;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == "alertCard")
+            cards << window;
+    ASSERT_EQ(cards.size(), 1);
+    QWidget* card = cards.first();
     saveScreenshot(*card, "gallery-alert");
     QTest::mouseClick(card, Qt::RightButton);
     EXPECT_EQ(stack.shownAlerts().size(), 1);

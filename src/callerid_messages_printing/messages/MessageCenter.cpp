@@ -240,9 +240,10 @@ void MessageCenter::proc_ExcuteLogUpload(const QString& from, const QString& to,
     if (GS_CALOG.trimmed().isEmpty())
         return;
     // Each value is an argument of its own, so that nothing in a message reaches a command line.
-    platform::startProgram(GS_EXE_PATH + LogUploadProgram,
-                           {USER_INFO.USER_SEQ_NO.trimmed(), USER_INFO.DEV_SEQ_NO.trimmed(),
-                            USER_INFO.USER_CODE.trimmed(), GS_CALOG.trimmed(), from, to, msgNo});
+    if (!platform::startProgram(GS_EXE_PATH + LogUploadProgram,
+                                {USER_INFO.USER_SEQ_NO.trimmed(), USER_INFO.DEV_SEQ_NO.trimmed(),
+                                 USER_INFO.USER_CODE.trimmed(), GS_CALOG.trimmed(), from, to, msgNo}))
+        WriteLog("LogUpload could not be started: " + GS_EXE_PATH + LogUploadProgram);
 }
 
 void MessageCenter::showList()

@@ -191,15 +191,16 @@ void BasicPage::btnTransAppClick()
         return;
     }
     const QString program = GS_EXE_PATH + CompanionProgram;
-    if (QFile::exists(program))
-        platform::startProgram(program, USER_INFO.GUBUN == u"T" ? QStringList{"/t"} : QStringList{});
+    if (QFile::exists(program)
+        && !platform::startProgram(program, USER_INFO.GUBUN == u"T" ? QStringList{"/t"} : QStringList{}))
+        ShowMsgBox("프로그램을 실행하지 못했습니다.", MsgKind::Error);
 }
 
 void BasicPage::runEditorInstaller()
 {
     const QString installer = GS_EXE_PATH + EditorInstaller;
     if (QFile::exists(installer))
-        platform::openDocument(installer);
+        platform::openDocument(installer, this, [] { ShowMsgBox("설치 파일을 열지 못했습니다.", MsgKind::Error); });
 }
 
 } // namespace config

@@ -52,12 +52,12 @@ void AdminPage::open()
     m_removal.start();
     if (!m_signInPage->open() || m_signInPage->write(signInPage()) < 0 || !m_signInPage->flush())
         throw platform::IoError(m_signInPage->errorString());
-    if (platform::openDocument(m_signInPage->fileName()))
-        return;
-    // No browser took the page, so the password it holds goes at once.
-    m_removal.stop();
-    m_signInPage.reset();
-    ShowMsgBox("관리자웹을 열지 못했습니다.\r\n기본 웹 브라우저가 설치되어 있는지 확인하세요.", MsgKind::Error);
+    // When no browser takes the page, the password it holds goes at once.
+    platform::openDocument(m_signInPage->fileName(), this, [this] {
+        m_removal.stop();
+        m_signInPage.reset();
+        ShowMsgBox("관리자웹을 열지 못했습니다.\r\n기본 웹 브라우저가 설치되어 있는지 확인하세요.", MsgKind::Error);
+    });
 }
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "mainwindow/services/Housekeeping.h"
 
 #include "core/Guard.h"
+#include "core/Log.h"
 #include "core/ugnl.h"
 #include "platform/Process.h"
 
@@ -16,7 +17,8 @@ void keepTransferProgramRunning()
     if (USER_INFO.TRS_APP_USE != "1" || USER_INFO.userType() != UserType::Branch)
         return;
     if (QFile::exists(GS_EXE_PATH + TransferProgram) && !platform::isProgramRunning(TransferProgram))
-        platform::startProgram(GS_EXE_PATH + TransferProgram);
+        if (!platform::startProgram(GS_EXE_PATH + TransferProgram))
+            WriteLog("TransferProgram could not be started: " + GS_EXE_PATH + TransferProgram);
 }
 
 } // namespace

@@ -16,6 +16,7 @@ namespace {
 const QString ManagerName = "ezHelpClientManager.exe";
 const QString InstallerName = "ezHelpClient.exe";
 const QString ShortcutName = "관리자_원격지원";
+const QString CannotRun = "원격 프로그램을 실행하지 못했습니다.";
 
 QString managerPath()
 {
@@ -25,9 +26,10 @@ QString managerPath()
 void install()
 {
     ShowMsgBox("원격 프로그램을 설치 하겠습니다..");
-    if (QFile::exists(GS_EXE_PATH + InstallerName))
-        RunProcess(GS_EXE_PATH + InstallerName, {}, WaitForExit::Yes);
-    else
+    if (QFile::exists(GS_EXE_PATH + InstallerName)) {
+        if (!RunProcess(GS_EXE_PATH + InstallerName, {}, WaitForExit::Yes).started)
+            ShowMsgBox(CannotRun, MsgKind::Error);
+    } else
         ShowMsgBox("원격 프로그램을 설치파일이 존재하지 않습니다 업데이트 받으세요.");
 }
 
@@ -39,7 +41,10 @@ void startRemoteSupport()
         KillTask(ManagerName);
         if (!QFile::exists(managerPath()))
             return install();
-        RunProcess(managerPath(), {}, WaitForExit::No);
+        if (!RunProcess(managerPath(), {}, WaitForExit::No).started) {
+            ShowMsgBox(CannotRun, MsgKind::Error);
+            return;
+        }
         Delay(1s);
     });
 }

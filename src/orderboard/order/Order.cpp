@@ -10,6 +10,7 @@
 #include "core/text/Hangul.h"
 #include "session/CodeTables.h"
 
+#include <functional>
 #include <stdexcept>
 
 using namespace std::chrono;
@@ -76,7 +77,7 @@ StatusKind func_GetStatusTypeIndex(QStringView status)
     return status == OrderStatus::Received || toInt(status, -1) < 0 ? StatusKind::Received : StatusKind::Other;
 }
 
-Order::Order(const Row& received)
+Order::Order(const Row& received, const Order* before)
 {
     const Row row = orderLayout().whole(received);
     const auto data = std::make_shared<Data>();
@@ -88,9 +89,14 @@ Order::Order(const Row& received)
         throw std::invalid_argument("The row has no order number");
     data->statusKind = func_GetStatusTypeIndex(status());
     data->address = isDelivery() ? composeAddress() : QString();
-    data->addressInitials = DivHan2(data->address);
-    data->storeInitials = DivHan2(view(StoreName));
-    data->riderInitials = DivHan2(view(RiderName));
+    const auto initials = [before](QStringView text, const auto& textOf, const QString& (Order::*initialsOf)() const) {
+        return before && text == textOf(*before) ? (before->*initialsOf)() : DivHan2(text);
+    };
+    data->addressInitials = initials(data->address, std::mem_fn(&Order::address), &Order::addressInitials);
+    data->storeInitials = initials(
+        view(StoreName), [](const Order& order) { return order.view(StoreName); }, &Order::storeInitials);
+    data->riderInitials = initials(
+        view(RiderName), [](const Order& order) { return order.view(RiderName); }, &Order::riderInitials);
     data->payText = payTextOf(PayMethodCode);
     data->directKilometres =
         CalcDistance(view(StartLongitude), view(StartLatitude), view(DestinationLongitude), view(DestinationLatitude))
@@ -107,10 +113,10 @@ bool Order::isAssigned() const
     return status() >= OrderStatus::Dispatched && status() <= OrderStatus::Completed;
 }
 
-QStringView Order::stamp() const
+QStringView Order::stampOf(const Row& row)
 {
-    const QStringView modified = view(ModifiedAt);
-    return modified.isEmpty() ? view(OrderedAt) : modified;
+    const QStringView modified = row.view(ModifiedAt).trimmed();
+    return modified.isEmpty() ? row.view(OrderedAt).trimmed() : modified;
 }
 
 QString Order::startAddress() const

@@ -21,8 +21,9 @@ enum class PayCategory { Cash, Card, Prepaid, PointCash };
 /// One state of an order: the server's row and what follows from it. It never changes, and copies share everything.
 class Order {
 public:
-    /// Throws std::exception for a row that is too short or has no order number.
-    explicit Order(const Row& row);
+    /// Throws std::exception for a row that is too short or has no order number. What the row has as `before` had it
+    /// is taken from there: the initials of a text that did not change are not worked out again.
+    explicit Order(const Row& row, const Order* before = nullptr);
 
     const Row& row() const { return m_data->row; }
 
@@ -42,7 +43,9 @@ public:
     bool isDelivery() const { return view(OrderField::IsTakeout) == u"N"; }
 
     /// When the order last changed; of two stamps the later is the greater text.
-    QStringView stamp() const;
+    QStringView stamp() const { return stampOf(row()); }
+    /// The same for a row whose fields stand where the order's do.
+    static QStringView stampOf(const Row& row);
 
     /// The destination as it is shown and printed; empty for a take-out order.
     const QString& address() const { return m_data->address; }

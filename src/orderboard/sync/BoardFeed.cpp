@@ -53,7 +53,7 @@ bool replacesAllOrders(const Replies& replies)
 /// False when the row could not be read; that was logged.
 bool takeRow(OrderBook& book, const Row& row)
 {
-    if (guarded(OrdersRequestId, [&] { book.take(Order(row)); }))
+    if (guarded(OrdersRequestId, [&] { book.take(row); }))
         return true;
     const QString number = row.value(OrderField::Number).trimmed();
     const std::vector<Order> live = book.ordersIn(Place::Live);

@@ -57,9 +57,14 @@ QString placeInputs()
 
 /// A stamp cannot tell apart two changes of one moment, nor any changes of a row that carries only its order time;
 /// a change of status is never lost to that.
-bool supersedes(const Order& order, const Order& known)
+bool supersedes(QStringView stamp, QStringView status, QStringView knownStamp, QStringView knownStatus)
 {
-    return order.stamp() > known.stamp() || (order.stamp() == known.stamp() && order.status() != known.status());
+    return stamp > knownStamp || (stamp == knownStamp && status != knownStatus);
+}
+
+bool supersedes(QStringView stamp, QStringView status, const Order& known)
+{
+    return supersedes(stamp, status, known.stamp(), known.status());
 }
 
 bool differsOnMap(const Order& order, const Order& known)
@@ -81,6 +86,18 @@ void writeRiderOrder(TMyWorker& rider, const Order& order)
                                                 .WkOrderData = order.row().text(),
                                                 .WkOrderReadyChangeDate = order.text(RequestedAt),
                                                 .WkOrderEAddr = order.address()};
+}
+
+/// The book's entries in the order of their numbers, for all that shows that order.
+template <class Entries>
+auto byNumber(Entries& entries)
+{
+    std::vector<decltype(&entries.begin()->second)> sorted;
+    sorted.reserve(entries.size());
+    for (auto& [number, entry] : entries)
+        sorted.push_back(&entry);
+    std::ranges::sort(sorted, {}, [](const auto* entry) -> const QString& { return entry->order.number(); });
+    return sorted;
 }
 
 void zeroStoreCounters()
@@ -115,9 +132,9 @@ const Order* OrderBook::find(const QString& number) const
 std::vector<Order> OrderBook::ordersIn(Place place) const
 {
     std::vector<Order> orders;
-    for (const auto& [number, entry] : m_entries) {
-        if (entry.place == place)
-            orders.push_back(entry.order);
+    for (const auto* entry : byNumber(m_entries)) {
+        if (entry->place == place)
+            orders.push_back(entry->order);
     }
     return orders;
 }
@@ -144,14 +161,24 @@ void OrderBook::clear()
     refillRiderOrders();
 }
 
-void OrderBook::take(const Order& order)
+void OrderBook::take(const Row& row)
 {
-    const auto [position, isNew] = m_entries.try_emplace(order.number(), Entry{order});
-    Entry& entry = position->second;
-    if (!isNew && !supersedes(order, entry.order))
+    const auto found = m_entries.find(row.view(Number).trimmed());
+    const Order* before = found == m_entries.end() ? nullptr : &found->second.order;
+    // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
+    // one that brings nothing new is told before its order is built.
+    if (before && row.size() == static_cast<qsizetype>(FieldCount)) {
+        const QStringView stamp = Order::stampOf(row);
+        const QStringView status = row.view(Status).trimmed();
+        const std::optional<bool> later = found->second.freshness.supersededBy(stamp, status);
+        if (!(later ? *later : supersedes(stamp, status, *before)))
+            return;
+    }
+    const Order order(row, before);
+    if (before && !supersedes(order.stamp(), order.status(), *before))
         return;
-
-    proc_Update_Order_Cache(isNew ? nullptr : &entry.order, order);
+    Entry& entry = before ? found->second : m_entries.try_emplace(order.number(), Entry{order}).first->second;
+    proc_Update_Order_Cache(before, order);
     const bool waits = order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
     if (waits)
@@ -190,10 +217,10 @@ void OrderBook::proc_ReCalc_CallSum()
 void OrderBook::followBranches()
 {
     proc_ReCalc_CallSum();
-    for (auto& [number, entry] : m_entries) {
+    for (Entry* entry : byNumber(m_entries)) {
         // A request waits for the next load, which announces it.
-        if (!entry.order.isRequested())
-            reviewPlace(entry);
+        if (!entry->order.isRequested())
+            reviewPlace(*entry);
     }
 }
 
@@ -204,8 +231,26 @@ void OrderBook::refillRiderOrders()
             m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode);
         rider.WkOrders.clear();
     }
-    for (const auto& [number, entry] : m_entries)
-        giveToRider(entry.order);
+    for (const Entry* entry : byNumber(m_entries))
+        giveToRider(entry->order);
+}
+
+OrderBook::Freshness::Freshness(QStringView stamp, QStringView status)
+{
+    if (stamp.size() + status.size() > std::ssize(m_texts))
+        return;
+    m_stampLength = static_cast<qint8>(stamp.size());
+    m_statusLength = static_cast<qint8>(status.size());
+    std::ranges::copy(stamp.utf16(), stamp.utf16() + stamp.size(), m_texts.begin());
+    std::ranges::copy(status.utf16(), status.utf16() + status.size(), m_texts.begin() + stamp.size());
+}
+
+std::optional<bool> OrderBook::Freshness::supersededBy(QStringView stamp, QStringView status) const
+{
+    if (m_stampLength < 0)
+        return std::nullopt;
+    return supersedes(stamp, status, QStringView(m_texts.data(), m_stampLength),
+                      QStringView(m_texts.data() + m_stampLength, m_statusLength));
 }
 
 OrderChanges OrderBook::takeChanges()
@@ -225,6 +270,7 @@ void OrderBook::put(Entry& entry, const Order& order, Place place)
     }
     count(entry, -1);
     entry.order = order;
+    entry.freshness = Freshness(order.stamp(), order.status());
     entry.place = place;
     count(entry, 1);
     if (place == Place::Hidden && order.isRequested())

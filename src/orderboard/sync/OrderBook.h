@@ -5,11 +5,15 @@
 #include "orderboard/sync/ChangeLists.h"
 #include "orderboard/sync/OrderChange.h"
 
+#include <QHash>
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace board {
 
@@ -32,8 +36,9 @@ public:
 
     void clear();
 
-    /// Takes the order unless the book has that state of it already, or a later one.
-    void take(const Order& order);
+    /// Takes the row's order unless the book has that state of it already, or a later one; a row that brings nothing
+    /// new is left before its order is built. Throws as Order does.
+    void take(const Row& row);
 
     /// Shows the requests whose share time has come, and hides those that are no longer the user's to see.
     void func_Load_Ready_Data();
@@ -49,8 +54,24 @@ public:
     OrderChanges takeChanges();
 
 private:
+    /// An order's stamp and status kept beside its entry, so that a row is compared with them without reaching into the
+    /// order's own row.
+    class Freshness {
+    public:
+        Freshness() = default;
+        Freshness(QStringView stamp, QStringView status);
+        /// Whether a row of that stamp and status is a later state; none when the texts were too long to keep.
+        std::optional<bool> supersededBy(QStringView stamp, QStringView status) const;
+
+    private:
+        std::array<char16_t, 30> m_texts{};
+        qint8 m_stampLength = -1;
+        qint8 m_statusLength = 0;
+    };
+
     struct Entry {
         Order order;
+        Freshness freshness;
         Place place = Place::Hidden;
         QString statusBeforeRequest;
         /// Its moment in m_shareMoments, where a request has one at most.
@@ -68,7 +89,13 @@ private:
     void giveToRider(const Order& order);
 
     ChangeLists& m_changeLists;
-    std::map<QString, Entry> m_entries;
+    struct NumberHash {
+        using is_transparent = void;
+        size_t operator()(QStringView number) const { return qHash(number); }
+    };
+
+    /// By order number, which may be looked up as a view into a row.
+    std::unordered_map<QString, Entry, NumberHash, std::equal_to<>> m_entries;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
     std::multimap<LocalTime, QString> m_shareMoments;

@@ -75,18 +75,24 @@ GridCellPainter::GridCellPainter(const GridModel& model)
 {
 }
 
-void GridCellPainter::paint(QPainter& painter, const QRect& area, const GridGeometry& geometry, int topRow,
-                            int rowHeight)
+void GridCellPainter::paint(QPainter& painter, const QRect& area, const QRegion& due, const GridGeometry& geometry,
+                            int topRow, int rowHeight)
 {
     painter.fillRect(area, Theme::color(Color::Panel));
-    const std::vector<Row> rows = rowsIn(area, topRow, rowHeight);
-    if (rows.empty()) {
+    const std::vector<Row> shown = rowsIn(area, topRow, rowHeight);
+    if (shown.empty()) {
         m_text.draw(painter, area, "데이터가 없습니다.", {.foreground = Theme::color(Color::DisabledText)},
                     Qt::AlignHCenter);
         return;
     }
 
-    const int bottom = rows.back().top + rowHeight;
+    // The lines down the grid reach to its last row, drawn or not; the rows outside `due` keep what they show.
+    const int bottom = shown.back().top + rowHeight;
+    std::vector<Row> rows;
+    for (const Row& row : shown) {
+        if (due.intersects(QRect(area.left(), area.top() + row.top, area.width(), rowHeight)))
+            rows.push_back(row);
+    }
     int right = 0;
     for (const GridGeometry::Section& section : geometry.sections())
         right = section.isInView() ? section.viewRight : right;

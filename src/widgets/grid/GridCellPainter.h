@@ -16,8 +16,9 @@ public:
 
     void setFont(const QFont& font) { m_text.setFont(font); }
 
-    /// Fills the area with rows, beginning with `topRow`.
-    void paint(QPainter& painter, const QRect& area, const GridGeometry& geometry, int topRow, int rowHeight);
+    /// Fills the area with rows, beginning with `topRow`; only the cells of the rows that meet `due` are drawn.
+    void paint(QPainter& painter, const QRect& area, const QRegion& due, const GridGeometry& geometry, int topRow,
+               int rowHeight);
 
     /// The cell's text if it is cut off or its column asks for a hint; otherwise empty.
     QString hint(int record, const GridGeometry::Section& section) const;

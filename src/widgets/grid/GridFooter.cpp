@@ -26,12 +26,11 @@ void GridFooter::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Theme::color(Theme::Color::GridFooter));
 
     m_cut.clear();
-    QStringList texts;
+    m_painted = this->texts();
+    const QStringList& texts = m_painted;
     std::vector<bool> free;
-    for (const GridGeometry::Section& section : m_geometry.sections()) {
-        texts.append(m_model.footerText(section.column));
-        free.push_back(texts.last().isEmpty());
-    }
+    for (const QString& text : texts)
+        free.push_back(text.isEmpty());
 
     const CellStyle style = {.foreground = Theme::color(Theme::Color::Text), .bold = true};
     for (int index = 0; index < texts.size(); ++index) {
@@ -54,6 +53,14 @@ void GridFooter::paintEvent(QPaintEvent*)
     }
     m_geometry.paintFrozenEdges(painter, height());
     painter.fillRect(0, 0, width(), 1, Theme::color(Theme::Color::ControlBorder));
+}
+
+QStringList GridFooter::texts() const
+{
+    QStringList texts;
+    for (const GridGeometry::Section& section : m_geometry.sections())
+        texts.append(m_model.footerText(section.column));
+    return texts;
 }
 
 GridGeometry::Section GridFooter::roomFor(int index, int width, std::vector<bool>& free) const

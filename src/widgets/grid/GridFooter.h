@@ -21,10 +21,15 @@ public:
     /// The texts that the last paint could not show whole in the part of their room that is in view.
     const QStringList& cutTexts() const { return m_cut; }
 
+    /// Whether a text of the row differs now from what it was when last painted.
+    bool isOutOfDate() const { return texts() != m_painted; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Those of the sections, from the left.
+    QStringList texts() const;
     /// The section at this index, widened over empty neighbours until its text fits. Takes those from `free`.
     GridGeometry::Section roomFor(int index, int width, std::vector<bool>& free) const;
 
@@ -33,4 +38,5 @@ private:
     const bool m_alwaysShown;
     GridTextPainter m_text;
     QStringList m_cut;
+    QStringList m_painted;
 };

@@ -9,7 +9,7 @@ GridModel::GridModel(std::vector<GridColumn> columns, std::unique_ptr<RecordSour
     , m_rows(*this)
 {
     connect(&m_columns, &GridColumns::declarationChanged, this, [this] { m_rows.invalidateAll(); });
-    connect(&m_columns, &GridColumns::changed, this, &GridModel::noteChange);
+    connect(&m_columns, &GridColumns::changed, this, &GridModel::noteBroadChange);
 }
 
 CellValue GridModel::sortValue(int record, int column) const
@@ -66,7 +66,7 @@ void GridModel::setSortKeys(std::vector<SortKey> keys)
         key.column = m_columns.resolve(key.column);
     m_sortKeys = std::move(keys);
     m_rows.invalidateAll();
-    noteChange();
+    noteBroadChange();
 }
 
 void GridModel::setFilter(FilterOwner owner, const GridFilter& filter)
@@ -164,6 +164,8 @@ void GridModel::recordChanged(int record)
 {
     m_records.setKey(record, m_source->key(record));
     m_rows.invalidate(record);
+    if (!m_pending.everything)
+        m_pending.records.push_back(m_records.idOf(record));
     noteChange();
 }
 
@@ -184,6 +186,7 @@ void GridModel::recordsReplaced(int count)
 void GridModel::allRecordsChanged()
 {
     beginUpdate();
+    noteBroadChange();
     for (int record = 0; record < m_records.count(); ++record)
         recordChanged(record);
     endUpdate();
@@ -194,7 +197,7 @@ void GridModel::timePassed()
     // Rows that change their place or a total are shown anew as after any change, with the focus and the rows on
     // top kept; otherwise only the minutes on screen are painted again.
     if (m_rows.readsClock() && m_rows.invalidateClockValues())
-        noteChange();
+        noteBroadChange();
     else
         emit clockValuesMoved();
 }
@@ -211,6 +214,12 @@ void GridModel::noteChange()
     announce();
 }
 
+void GridModel::noteBroadChange()
+{
+    m_pending = {.everything = true};
+    noteChange();
+}
+
 void GridModel::announce()
 {
     if (m_updateDepth > 0 || !m_changed)
@@ -222,6 +231,7 @@ void GridModel::announce()
     m_focus = focusLost ? RecordRef() : m_records.refer(record);
 
     m_changed = false;
+    m_announced = std::exchange(m_pending, {});
     emit changed();
     if (std::exchange(m_focusMoved, false) || focusLost)
         emit focusedRecordChanged(focusedRecord());

@@ -68,6 +68,14 @@ public:
     int focusedRecord() const { return m_records.find(m_focus); }
     void setFocusedRecord(int record);
 
+    /// What the last `changed` brought beyond the rows and the focus, whose change the viewer sees for itself: the
+    /// records changed in place (by RecordIndex::idOf), and whether anything else that is painted may differ.
+    struct Changes {
+        std::vector<quint64> records;
+        bool everything = false;
+    };
+    const Changes& lastChanges() const { return m_announced; }
+
     /// Between these, the focus waits for its record even when that is removed or filtered out.
     void beginUpdate() { ++m_updateDepth; }
     void endUpdate();
@@ -95,6 +103,8 @@ private:
     const GridRows& rows() const;
     /// Something that is shown has changed.
     void noteChange();
+    /// The same, where more than the rows and the footer may look different.
+    void noteBroadChange();
     void announce();
 
     GridColumns m_columns;
@@ -107,5 +117,7 @@ private:
     RecordRef m_focus;
     bool m_focusMoved = false;
     bool m_changed = false;
+    Changes m_pending;
+    Changes m_announced;
     int m_updateDepth = 0;
 };

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int HorizontalStep = 40;
+/// A row of the screen whose pixels nobody knows.
+constexpr quint64 UnknownRow = ~quint64(0);
 
 } // namespace
 
@@ -45,7 +47,7 @@ GridTable::GridTable(GridModel& model, const GridOptions& options, QWidget* pare
     horizontalScrollBar()->setSingleStep(HorizontalStep);
     m_painter.setFont(font());
 
-    connect(&model, &GridModel::changed, this, &GridTable::noteChangedRows);
+    connect(&model, &GridModel::changed, this, &GridTable::noteModelChange);
     connect(&model, &GridModel::clockValuesMoved, this, &GridTable::repaintClockColumns);
     connect(&model.columns(), &GridColumns::changed, this, &GridTable::arrange);
     connect(m_header, &GridHeader::sorted, this, [this] { revealRecord(m_model.focusedRecord()); });
@@ -118,10 +120,14 @@ std::optional<GridCell> GridTable::cellAt(const QPoint& position)
     return GridCell{.record = record, .column = section->column};
 }
 
-void GridTable::paintEvent(QPaintEvent*)
+void GridTable::paintEvent(QPaintEvent* event)
 {
+    // Rows that changed before their rows were caught up with are drawn as they are now, in the old place.
+    if (m_rowsChanged)
+        m_shownKnown = false;
     QPainter painter(viewport());
-    m_painter.paint(painter, viewport()->rect(), m_geometry, verticalScrollBar()->value(), m_options.rowHeight);
+    m_painter.paint(painter, viewport()->rect(), event->region(), m_geometry, verticalScrollBar()->value(),
+                    m_options.rowHeight);
 }
 
 QStringList GridTable::cutCellTexts() const
@@ -132,6 +138,11 @@ QStringList GridTable::cutCellTexts() const
 void GridTable::showEvent(QShowEvent*)
 {
     catchUpWithRows();
+}
+
+void GridTable::hideEvent(QHideEvent*)
+{
+    m_shownKnown = false;
 }
 
 void GridTable::resizeEvent(QResizeEvent*)
@@ -165,10 +176,19 @@ void GridTable::scrollContentsBy(int dx, int dy)
     if (dx != 0) {
         arrangeColumns();
         repaintAll();
+        m_shownKnown = false;
     }
     if (dy != 0) {
         rememberTopRecords();
-        viewport()->update();
+        // Catching up with the rows paints what moved itself.
+        if (m_catchingUp) {
+        } else if (m_shownKnown && !m_rowsChanged) {
+            scrollScreen(dy);
+            repaintChangedRows(screenNow());
+        } else {
+            viewport()->update();
+            m_shownKnown = false;
+        }
     }
     emit cellsShifted();
 }
@@ -190,6 +210,7 @@ void GridTable::arrange()
     arrangeColumns();
     horizontalScrollBar()->setPageStep(rows.width());
     horizontalScrollBar()->setRange(0, m_geometry.maxScrollOffset());
+    m_repaintWhole = true;
     noteChangedRows();
 }
 
@@ -200,13 +221,27 @@ void GridTable::arrangeColumns()
         m_filterRow->arrange();
 }
 
+void GridTable::noteModelChange()
+{
+    const GridModel::Changes& changes = m_model.lastChanges();
+    m_repaintWhole |= changes.everything;
+    if (!m_repaintWhole) {
+        for (const quint64 record : changes.records)
+            m_changedRecords.insert(record);
+    }
+    noteChangedRows();
+}
+
 /// Counting the rows sorts and filters them, so that waits until the caller is done with its changes, and in a
-/// grid that is not on the screen until it is shown.
+/// grid that is not on the screen until it is shown. Painting waits for it too, so that only what changed is painted.
 void GridTable::noteChangedRows()
 {
-    if (!std::exchange(m_rowsChanged, true) && isVisible())
+    if (!std::exchange(m_rowsChanged, true) && isVisible()) {
         QMetaObject::invokeMethod(this, &GridTable::catchUpWithRows, Qt::QueuedConnection);
-    repaintAll();
+        // The window's paint is asked for now, as a change always did, so that what the catch-up marks is painted in
+        // the same turn of the event loop; the pixel asked for is the grid's own frame, drawn the same again.
+        parentWidget()->update(0, 0, 1, 1);
+    }
 }
 
 void GridTable::catchUpWithRows()
@@ -221,10 +256,25 @@ void GridTable::catchUpWithRows()
     QScrollBar* bar = verticalScrollBar();
     const int top = bar->value() > 0 && first >= 0 && second == first + 1 ? first : bar->value();
 
+    m_catchingUp = true;
     bar->setPageStep(rowsPerPage());
     bar->setRange(0, std::max(0, m_model.rowCount() - rowsPerPage()));
     bar->setValue(top);
+    m_catchingUp = false;
     rememberTopRecords();
+
+    const Screen now = screenNow();
+    if (m_repaintWhole || !m_shownKnown) {
+        repaintAll();
+        m_shown = now;
+    } else {
+        repaintChangedRows(now);
+        if (m_footer->isOutOfDate())
+            m_footer->update();
+    }
+    m_shownKnown = true;
+    m_repaintWhole = false;
+    m_changedRecords.clear();
     emit cellsShifted();
 }
 
@@ -247,4 +297,76 @@ void GridTable::repaintClockColumns()
         if (section.isInView() && m_model.columns()[section.column].readsClock)
             viewport()->update(section.rectInView(0, viewport()->height()));
     }
+}
+
+GridTable::Screen GridTable::screenNow() const
+{
+    Screen screen{.focus = m_model.records().idOf(m_model.focusedRecord())};
+    const int top = verticalScrollBar()->value();
+    for (int row = 0; row * m_options.rowHeight < viewport()->height(); ++row)
+        screen.rows.push_back(m_model.records().idOf(m_model.recordAt(top + row)));
+    return screen;
+}
+
+void GridTable::repaintChangedRows(const Screen& now)
+{
+    const auto empty = [](const Screen& screen) {
+        return std::ranges::all_of(screen.rows, [](quint64 id) { return id == 0; });
+    };
+    if (empty(m_shown) || empty(now)) {
+        // An empty grid says so across the whole of it.
+        if (!empty(m_shown) || !empty(now) || m_shown.rows.size() != now.rows.size())
+            viewport()->update();
+        m_shown = now;
+        return;
+    }
+
+    // Rows that came or went above the others move them: those are moved on the screen, not drawn again.
+    const auto keptWith = [&](int shift) {
+        int kept = 0;
+        for (int row = std::max(0, shift); row < std::ssize(now.rows) && row - shift < std::ssize(m_shown.rows); ++row)
+            kept += now.rows[row] != 0 && now.rows[row] == m_shown.rows[row - shift];
+        return kept;
+    };
+    int shift = 0;
+    int kept = keptWith(0);
+    const auto tryShift = [&](int candidate) {
+        if (const int candidateKept = keptWith(candidate); candidateKept > kept) {
+            shift = candidate;
+            kept = candidateKept;
+        }
+    };
+    if (const auto moved = std::ranges::find(now.rows, m_shown.rows.front()); moved != now.rows.end())
+        tryShift(static_cast<int>(moved - now.rows.begin()));
+    if (const auto moved = std::ranges::find(m_shown.rows, now.rows.front()); moved != m_shown.rows.end())
+        tryShift(-static_cast<int>(moved - m_shown.rows.begin()));
+    if (shift != 0)
+        scrollScreen(shift);
+
+    for (int row = 0; row < std::ssize(now.rows); ++row) {
+        const quint64 was = row < std::ssize(m_shown.rows) ? m_shown.rows[row] : UnknownRow;
+        const quint64 is = now.rows[row];
+        const bool wasFocused = was != 0 && was == m_shown.focus;
+        const bool isFocused = is != 0 && is == now.focus;
+        if (was != is || wasFocused != isFocused || (is != 0 && m_changedRecords.contains(is)))
+            repaintRow(row);
+    }
+    m_shown = now;
+}
+
+/// Moves the pixels of the rows, `rows` down (up when negative), and the rows that the screen is known to show.
+void GridTable::scrollScreen(int rows)
+{
+    viewport()->scroll(0, rows * m_options.rowHeight, viewport()->rect());
+    std::vector<quint64> moved(m_shown.rows.size(), UnknownRow);
+    for (int row = 0; row < std::ssize(moved); ++row) {
+        if (const int from = row - rows; from >= 0 && from < std::ssize(m_shown.rows))
+            moved[row] = m_shown.rows[from];
+    }
+    m_shown.rows = std::move(moved);
+}
+
+void GridTable::repaintRow(int row)
+{
+    viewport()->update(0, row * m_options.rowHeight, viewport()->width(), m_options.rowHeight);
 }

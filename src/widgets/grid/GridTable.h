@@ -8,7 +8,10 @@
 
 #include <QAbstractScrollArea>
 
+#include <QSet>
+
 #include <array>
+#include <vector>
 
 class GridFilterRow;
 class GridFooter;
@@ -29,6 +32,7 @@ public:
     QStringList cutCellTexts() const;
 
     void setRowHeight(int height);
+    int rowHeight() const { return m_options.rowHeight; }
     void setHeaderHeight(int height);
 
     int topRow();
@@ -50,19 +54,33 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    /// The records of the rows in view, from the top, by RecordIndex::idOf: 0 where no row stands.
+    struct Screen {
+        std::vector<quint64> rows;
+        quint64 focus = 0;
+    };
+
     void arrange();
     void arrangeColumns();
+    void noteModelChange();
     void noteChangedRows();
     void catchUpWithRows();
     void rememberTopRecords();
     void repaintAll();
     void repaintClockColumns();
+    Screen screenNow() const;
+    /// Paints anew only the rows in view that differ from what the screen shows, after moving the rows that are
+    /// still there to their new place.
+    void repaintChangedRows(const Screen& now);
+    void scrollScreen(int rows);
+    void repaintRow(int row);
 
     GridModel& m_model;
     GridOptions m_options;
@@ -73,4 +91,11 @@ private:
     GridFooter* m_footer;
     std::array<RecordRef, 2> m_topRecords;
     bool m_rowsChanged = false;
+    /// What the rows on screen show once the paints asked for are done; unknown while m_shownKnown is false.
+    Screen m_shown;
+    bool m_shownKnown = false;
+    /// Since the rows were last caught up with: the records changed in place, and whether all is to be painted.
+    QSet<quint64> m_changedRecords;
+    bool m_repaintWhole = true;
+    bool m_catchingUp = false;
 };

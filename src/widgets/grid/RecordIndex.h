@@ -29,6 +29,9 @@ public:
     /// -1 when the record is gone.
     int find(const RecordRef& ref) const;
 
+    /// What tells this record from every other that the grid ever held, or 0 when there is no such record.
+    quint64 idOf(int record) const { return record >= 0 && record < count() ? m_identities[record].id : 0; }
+
     void insert(int at, int count);
     void setKey(int record, const QString& key);
     void remove(std::span<const int> records);

@@ -1,0 +1,208 @@
+#include "widgets/Theme.h"
+#include "widgets/grid/Grid.h"
+#include "widgets/grid/GridFooter.h"
+#include "widgets/grid/GridHeader.h"
+#include "widgets/grid/GridTable.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Orders, newest on top, on a grid that shows ten of them and a total of their fees.
+class GridPaint : public testing::Test {
+protected:
+    struct Order {
+        int number = 0;
+        QString memo;
+        int fee = 0;
+    };
+
+    static constexpr int RowHeight = 25;
+
+    static Grid<Order>::Columns columns()
+    {
+        using enum ColumnKind;
+        return {
+            {{.name = "NO", .caption = "번호", .kind = Number, .width = 80}, &Order::number},
+            {{.name = "MEMO", .caption = "메모", .width = 200}, &Order::memo},
+            {{.name = "FEE", .caption = "요금", .kind = Amount, .width = 90, .summary = ColumnSummary::Sum},
+             &Order::fee},
+        };
+    }
+
+    static void SetUpTestSuite() { Theme::apply(); }
+
+    GridPaint()
+    {
+        std::vector<Order> orders;
+        for (int number = 1; number <= 200; ++number)
+            orders.push_back({number, QString("메모 %1").arg(number), 1000});
+        grid.setKey([](const Order& order) { return QString::number(order.number); });
+        grid.setRecords(std::move(orders));
+        grid.sortBy("NO", Qt::DescendingOrder);
+        grid.setRowHeight(RowHeight);
+        grid.resize(420, 10 * RowHeight + 80);
+        grid.show();
+        settle();
+        grid.resize(grid.width(), grid.height() + 10 * RowHeight - table().viewport()->height());
+        settle();
+        for (QWidget* watched :
+             {table().viewport(), static_cast<QWidget*>(table().footer()), static_cast<QWidget*>(table().header())})
+            watched->installEventFilter(&paints);
+    }
+
+    GridTable& table() const { return *grid.findChild<GridTable*>(); }
+
+    static void settle()
+    {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    int recordOf(int number) const { return grid.indexOf(QString::number(number)); }
+
+    void changeMemo(int number, const QString& memo)
+    {
+        grid.modify(recordOf(number), [&](Order& order) { order.memo = memo; });
+    }
+
+    /// The grid as it stands on the screen, and as it is drawn afresh.
+    QImage onScreen() const
+    {
+        return grid.screen()->grabWindow(grid.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage drawnAfresh() { return grid.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    /// Records the paint events of the rows, the footer and the header.
+    struct Paints : QObject {
+        explicit Paints(GridPaint* test)
+            : test(test)
+        {
+        }
+        GridPaint* test;
+        std::set<int> rows;
+        int footers = 0;
+        int headers = 0;
+
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::Paint)
+                return false;
+            if (watched == test->table().viewport()) {
+                for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+                    for (int row = rect.top() / RowHeight; row <= rect.bottom() / RowHeight; ++row)
+                        rows.insert(row);
+                }
+            } else {
+                ++(watched == test->table().footer() ? footers : headers);
+            }
+            return false;
+        }
+
+        void clear()
+        {
+            settle();
+            rows.clear();
+            footers = headers = 0;
+        }
+    };
+
+    Grid<Order> grid{columns(), {.footerRow = true}};
+    Paints paints{this};
+};
+
+} // namespace
+
+TEST_F(GridPaint, AnUpdatePaintsOnlyTheChangedRowsOnScreenAndTheFooterOnlyForANewTotal)
+{
+    ASSERT_EQ(table().viewport()->height(), 10 * RowHeight);
+    paints.clear();
+
+    // Fifty changes, three of them on the screen (rows 0, 4 and 9 hold orders 200, 196 and 191); no total moves.
+    {
+        const GridView::Update update(grid);
+        for (int number = 100; number < 147; ++number)
+            changeMemo(number, "바뀐 메모");
+        for (const int number : {200, 196, 191})
+            changeMemo(number, "바뀐 메모");
+    }
+    settle();
+    EXPECT_THAT(paints.rows, ElementsAre(0, 4, 9));
+    EXPECT_EQ(paints.footers, 0);
+    EXPECT_EQ(paints.headers, 0);
+    EXPECT_EQ(onScreen(), drawnAfresh());
+
+    // A fee changed out of view moves the total only.
+    paints.clear();
+    grid.modify(recordOf(20), [](Order& order) { order.fee = 3000; });
+    settle();
+    EXPECT_THAT(paints.rows, IsEmpty());
+    EXPECT_EQ(paints.footers, 1);
+    EXPECT_EQ(grid.footerText("FEE"), "202,000");
+    EXPECT_EQ(onScreen(), drawnAfresh());
+}
+
+TEST_F(GridPaint, NewRecordsOnTopMoveTheRowsOnTheScreenAndOnlyTheNewAreDrawn)
+{
+    paints.clear();
+    {
+        const GridView::Update update(grid);
+        grid.append({201, "새 주문", 1000});
+        grid.append({202, "새 주문", 1000});
+    }
+    settle();
+    EXPECT_THAT(paints.rows, ElementsAre(0, 1));
+    EXPECT_EQ(paints.footers, 1);
+    EXPECT_EQ(onScreen(), drawnAfresh());
+
+    // Orders that leave from above move the rest up, and the rows that come in at the bottom are drawn.
+    paints.clear();
+    {
+        const GridView::Update update(grid);
+        grid.remove(recordOf(202));
+        grid.remove(recordOf(201));
+        grid.remove(recordOf(200));
+    }
+    settle();
+    EXPECT_THAT(paints.rows, ElementsAre(7, 8, 9));
+    EXPECT_EQ(onScreen(), drawnAfresh());
+}
+
+TEST_F(GridPaint, RowsScrolledDownStayPutWhenOrdersComeAboveAndTheFocusMovesOnlyItsRows)
+{
+    grid.focusRecord(recordOf(150));
+    settle();
+    const int top = grid.topRow();
+    ASSERT_GT(top, 0);
+    paints.clear();
+
+    grid.append({201, "새 주문", 1000});
+    settle();
+    EXPECT_EQ(grid.topRow(), top + 1);
+    EXPECT_THAT(paints.rows, IsEmpty());
+    EXPECT_EQ(onScreen(), drawnAfresh());
+
+    // Order 150 stands on the last row, 151 above it.
+    paints.clear();
+    grid.focusRecord(recordOf(151));
+    settle();
+    EXPECT_THAT(paints.rows, ElementsAre(8, 9));
+    EXPECT_EQ(onScreen(), drawnAfresh());
+
+    // Scrolled by the user, the rows move and only those that come into view are drawn.
+    paints.clear();
+    grid.scrollByRows(2);
+    settle();
+    EXPECT_THAT(paints.rows, ElementsAre(8, 9));
+    EXPECT_EQ(onScreen(), drawnAfresh());
+}
