@@ -63,7 +63,8 @@ protected:
     {
         // In half the runs every third name or memo of one kind that people type holds the separator of the rows.
         if (pick(0, 1)) {
-            const QStringList kinds{"users", "stores", "riders", "customers", "memos"};
+            const QStringList kinds{"users", "stores",   "riders", "customers",
+                                    "memos", "branches", "groups", "head offices"};
             const QString texts = kinds[pick(0, int(kinds.size()) - 1)];
             server.command("markFreeTexts", {{"mark", "│"}, {"every", 3}, {"texts", texts}});
             std::cout << "The " << texts.toStdString() << " hold \"│\"." << std::endl;
