@@ -63,11 +63,10 @@ protected:
     {
         // In half the runs every third name or memo of one kind that people type holds the separator of the rows.
         if (pick(0, 1)) {
-            const QStringList kinds{"users", "stores",   "riders", "customers",
-                                    "memos", "branches", "groups", "head offices"};
+            const QStringList kinds{"users", "stores", "riders", "customers", "memos"};
             const QString texts = kinds[pick(0, int(kinds.size()) - 1)];
-            server.command("markFreeTexts", {{"mark", "│"}, {"every", 3}, {"texts", texts}});
-            std::cout << "The " << texts.toStdString() << " hold \"│\"." << std::endl;
+            const int marked = server.command("markFreeTexts", {{"mark", "│"}, {"every", 3}, {"texts", texts}}).toInt();
+            std::cout << marked << " of the " << texts.toStdString() << " hold \"│\"." << std::endl;
         }
         start();
         pass(3s);

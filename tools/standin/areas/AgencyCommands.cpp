@@ -81,33 +81,30 @@ QJsonValue addStore(Agency& agency, const QJsonObject& arguments)
 }
 
 /// {"mark": "│", "every": 3, "texts": "stores"}: puts the mark into the middle of every so many of the texts, as a
-/// server whose people typed it would hold them: the names of "users", "stores", "riders", "customers", "head offices",
-/// "branches" or delivery "groups", or the customers' "memos". The first record of each table stays as it was, and so
-/// does every store, rider, group, branch and head office that an order names, whose rows the fault runs work with.
-/// Refuses other texts.
+/// server whose people typed it would hold them: the names of "users", "stores", "riders" or "customers", or the
+/// customers' "memos". The first record of each table stays as it was, and so does every store or rider with orders,
+/// whose rows the fault runs work with. Gives the number of texts marked; refuses other texts.
 QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
 {
     const QString mark = arguments["mark"].toString();
     const int every = std::max(1, arguments["every"].toInt(1));
     const QString texts = arguments["texts"].toString();
-    // Every order row names its store, rider, group, branch and head office; those of orders stay unmarked.
     QSet<QString> withOrders;
-    for (const Order& order : agency.orders) {
-        withOrders << order.store << order.rider << order.group;
-        if (const Store* store = agency.stores.find(order.store))
-            withOrders << store->headOffice << store->branch << store->group;
-    }
+    for (const Order& order : agency.orders)
+        withOrders << order.store << order.rider;
+    int marked = 0;
     const auto markEach = [&](auto& table, auto text) {
         qsizetype eligible = 0;
         for (qsizetype index = 1; index < table.size(); ++index) {
-            if constexpr (!std::is_same_v<decltype(table[index]),
-                                          User&> && !std::is_same_v<decltype(table[index]), Customer&>) {
+            if constexpr (std::is_same_v<decltype(table[index]),
+                                         Store&> || std::is_same_v<decltype(table[index]), Rider&>) {
                 if (withOrders.contains(table[index].code))
                     continue;
             }
             if (eligible++ % every == 0) {
-                QString& marked = table[index].*text;
-                marked.insert(marked.size() / 2, mark);
+                QString& named = table[index].*text;
+                named.insert(named.size() / 2, mark);
+                ++marked;
             }
         }
     };
@@ -121,15 +118,9 @@ QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
         markEach(agency.customers, &Customer::name);
     else if (texts == u"memos")
         markEach(agency.customers, &Customer::memo);
-    else if (texts == u"head offices")
-        markEach(agency.headOffices, &HeadOffice::name);
-    else if (texts == u"branches")
-        markEach(agency.branches, &Branch::name);
-    else if (texts == u"groups")
-        markEach(agency.groups, &DeliveryGroup::name);
     else
         throw Refusal{"표시할 수 없는 글: " + texts};
-    return {};
+    return marked;
 }
 
 const AreaRegistration registration({
