@@ -16,6 +16,9 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -29,6 +32,8 @@ constexpr int PollsToComplete = 200;
 constexpr int WarmUpPolls = 1200;
 /// The first and the last polls of the day whose median cost is compared.
 constexpr int ComparedPolls = 500;
+/// The board's own processor time is compared from here on, past the polls in which its caches first fill.
+constexpr int FirstComparedCpuPoll = 200;
 
 /// The head office has 2,000 stores and 500 riders; the day starts with no orders.
 constexpr standin::AgencySize Size{.stores = 2126, .riders = 600, .orders = 0, .liveOrders = 0};
@@ -90,10 +95,28 @@ private:
     int m_orders = 0;
 };
 
-double median(std::vector<double> times)
+/// Each step's processor time in the day's last polls against that in its polls from FirstComparedCpuPoll on, the
+/// medians of each, and then the same for the whole poll.
+void reportCpuSteps(const std::vector<bench::PollSteps>& polls)
 {
-    std::ranges::sort(times);
-    return times.at(times.size() / 2);
+    const auto compare = [&](const std::string& name, const std::function<double(const bench::PollSteps&)>& step) {
+        const auto medianOver = [&](auto begin, auto end) {
+            std::vector<double> times;
+            std::transform(begin, end, std::back_inserter(times), step);
+            return bench::median(times);
+        };
+        const double first =
+            medianOver(polls.begin() + FirstComparedCpuPoll, polls.begin() + FirstComparedCpuPoll + ComparedPolls);
+        const double last = medianOver(polls.end() - ComparedPolls, polls.end());
+        bench::report("day_cpu_" + name + "first_ms", first);
+        bench::report("day_cpu_" + name + "last_ms", last);
+        bench::report("day_cpu_" + name + "last_vs_first", last / first);
+    };
+    compare("riders_", &bench::PollSteps::riders);
+    compare("orders_", &bench::PollSteps::orders);
+    compare("cash_", &bench::PollSteps::cash);
+    compare("paint_", &bench::PollSteps::paint);
+    compare("", &bench::PollSteps::total);
 }
 
 } // namespace
@@ -110,6 +133,8 @@ int main(int argc, char** argv)
     Day day(board.server);
     std::vector<double> times;
     times.reserve(Polls);
+    std::vector<bench::PollSteps> cpu; // the board's own processor time of each poll's steps
+    cpu.reserve(Polls);
     // The memory when the caches of the painting have filled up, in the middle of the day and at its end.
     std::vector<std::pair<double, int>> heap;
     for (int poll = 0; poll < Polls + PollsToComplete; ++poll) {
@@ -117,9 +142,11 @@ int main(int argc, char** argv)
             heap.emplace_back(bench::heapBytes(), day.orders());
         day.before(poll);
         const bench::Stopwatch stopwatch;
-        bench::pollBoard(window);
-        if (poll < Polls)
+        const bench::PollSteps steps = bench::pollBoard(window);
+        if (poll < Polls) {
             times.push_back(stopwatch.milliseconds());
+            cpu.push_back(steps);
+        }
     }
     const double heapAtNight = bench::heapBytes();
     for (int poll = Polls + PollsToComplete; poll < Polls + EveningPolls; ++poll)
@@ -130,8 +157,8 @@ int main(int argc, char** argv)
     const auto ordersAfterTheDay = shownOrders();
     window.feed().forgetSyncKeys();
     bench::pollBoard(window);
-    const double first = median({times.begin(), times.begin() + ComparedPolls});
-    const double last = median({times.end() - ComparedPolls, times.end()});
+    const double first = bench::median({times.begin(), times.begin() + ComparedPolls});
+    const double last = bench::median({times.end() - ComparedPolls, times.end()});
     const auto bytesPerOrder = [&](int from, int to) {
         return (heap.at(to).first - heap.at(from).first) / (heap.at(to).second - heap.at(from).second);
     };
@@ -143,6 +170,7 @@ int main(int argc, char** argv)
     bench::report("day_first_polls_ms", first);
     bench::report("day_last_polls_ms", last);
     bench::report("day_last_vs_first", last / first);
+    reportCpuSteps(cpu);
     bench::report("day_heap_bytes_per_order_morning", bytesPerOrder(0, 1));
     bench::report("day_heap_bytes_per_order_afternoon", bytesPerOrder(1, 2));
     bench::report("day_idle_heap_bytes_per_poll", heapInEvening / (EveningPolls - PollsToComplete));

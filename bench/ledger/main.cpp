@@ -63,6 +63,7 @@ int main(int argc, char** argv)
     const QByteArrayList bodies = bench::fetchBodies(request);
     bench::reportReplySize("ledger", bodies);
 
+    const double json = bench::medianMilliseconds(Runs, [&] { bench::parseJson(bodies); });
     const double parse = bench::medianMilliseconds(Runs, [&] { bench::parseAndSplit(bodies); });
     const double load = bench::medianMilliseconds(Runs, [&] {
         session::ShowProgressForm("캐쉬내역검색", 1);
@@ -71,8 +72,10 @@ int main(int argc, char** argv)
         bench::paint();
     });
     bench::report("ledger_shown_rows", ledger.findChild<GridView*>("CTV_CASH_VIEW")->shownRecords().size());
+    bench::report("ledger_json_parse_ms", json);
     bench::report("ledger_parse_ms", parse);
     bench::report("ledger_load_ms", load);
+    bench::report("ledger_load_vs_json", load / json);
     bench::report("ledger_load_vs_parse", load / parse);
     FreeTcpClient(TCP_CLIENT);
 }

@@ -1,6 +1,7 @@
 #include "support/Board.h"
 
 #include "support/Client.h"
+#include "support/Measure.h"
 
 namespace bench {
 
@@ -20,12 +21,24 @@ BoardOnStandIn::BoardOnStandIn(const standin::AgencySize& size)
     paint();
 }
 
-void pollBoard(TFRM_ORD& window)
+PollSteps pollBoard(TFRM_ORD& window)
 {
+    PollSteps steps;
+    double start = threadCpuMilliseconds();
+    const auto step = [&start](double& time) {
+        const double end = threadCpuMilliseconds();
+        time = end - start;
+        start = end;
+    };
     window.feed().proc_Dvry_List();
+    step(steps.riders);
     window.proc_Load_Order();
+    step(steps.orders);
     window.feed().proc_Load_Cash();
+    step(steps.cash);
     paint();
+    step(steps.paint);
+    return steps;
 }
 
 } // namespace bench

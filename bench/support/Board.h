@@ -26,7 +26,17 @@ public:
     TFRM_ORD window;
 };
 
+/// The board's own processor time of each step of a poll, in milliseconds; waiting for the stand-in takes none.
+struct PollSteps {
+    double riders = 0;
+    double orders = 0;
+    double cash = 0;
+    double paint = 0;
+
+    double total() const { return riders + orders + cash + paint; }
+};
+
 /// What the polling loop does every third second: the riders, the orders and the cash, and then the painting.
-void pollBoard(TFRM_ORD& window);
+PollSteps pollBoard(TFRM_ORD& window);
 
 } // namespace bench

@@ -44,11 +44,19 @@ QByteArrayList fetchBodies(const Request& request)
     TCP_CLIENT->write(wire::frame(wire::requestJson(request, wire::Paging::AllPackets)));
     QByteArrayList bodies;
     for (bool last = false; !last;) {
-        const wire::Packet packet = wire::readPacket(*TCP_CLIENT, request.timeout);
+        const wire::Packet packet = wire::readPacket(*TCP_CLIENT, request.timeout, request.bounds);
         bodies << packet.body;
         last = packet.kind == wire::REPLY_LAST;
     }
     return bodies;
+}
+
+void parseJson(const QByteArrayList& bodies)
+{
+    for (const QByteArray& body : bodies) {
+        if (QJsonDocument::fromJson(body).isNull())
+            throw std::runtime_error("A packet of the reply is no JSON");
+    }
 }
 
 void reportReplySize(const std::string& name, const QByteArrayList& bodies)

@@ -20,7 +20,10 @@ QByteArrayList fetchBodies(const Request& request);
 /// the name followed by "_reply_mib" and "_largest_packet_mib": what the request client's bounds must let through.
 void reportReplySize(const std::string& name, const QByteArrayList& bodies);
 
-/// The yardstick: the plainest way to read the packets' rows.
+/// The yardstick: the packets parsed by QJsonDocument alone, which no reading of them can undercut.
+void parseJson(const QByteArrayList& bodies);
+
+/// The former yardstick: the plainest way to read the packets' rows, each split into its fields.
 void parseAndSplit(const QByteArrayList& bodies);
 
 /// The client's own way.

@@ -18,7 +18,7 @@ double Stopwatch::milliseconds() const
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_start).count();
 }
 
-double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare)
+std::vector<double> runMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare)
 {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
@@ -28,8 +28,18 @@ double medianMilliseconds(int runs, const std::function<void()>& work, const std
         work();
         times.push_back(stopwatch.milliseconds());
     }
-    std::ranges::sort(times);
-    return times.at(times.size() / 2);
+    return times;
+}
+
+double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare)
+{
+    return median(runMilliseconds(runs, work, prepare));
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
 }
 
 double threadCpuMilliseconds()

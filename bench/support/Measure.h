@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -15,8 +16,13 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
 };
 
-/// The median time of `work` over the runs. `prepare` comes before each run and is not timed.
+/// The times of `work` over the runs. `prepare` comes before each run and is not timed.
+std::vector<double> runMilliseconds(int runs, const std::function<void()>& work,
+                                    const std::function<void()>& prepare = {});
+/// The median of those times.
 double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {});
+
+double median(std::vector<double> values);
 
 /// The processor time that the calling thread has used; waiting for a reply uses none.
 double threadCpuMilliseconds();

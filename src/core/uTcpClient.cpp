@@ -110,7 +110,7 @@ private:
         m_client.write(wire::frame(m_json), deadline);
         qint64 received = 0;
         for (bool last = false; !last;) {
-            wire::Packet packet = wire::readPacket(m_client, deadline, received);
+            wire::Packet packet = wire::readPacket(m_client, deadline, m_request.bounds, received);
             received += wire::REPLY_HDR_LEN + packet.body.size();
             // In reply to the login a fatal packet is one of several, and the login dialog shows it.
             if (packet.kind == wire::REPLY_FATAL && m_request.id != LoginRequestId) {
@@ -213,15 +213,18 @@ private:
     std::optional<QByteArray> m_fatalBody;
 };
 
-/// A request that cannot be built or read for want of memory has no reply, as one whose connection failed.
+/// A request that cannot be built or read for want of memory has no reply, as one whose connection failed: what the
+/// server sends on belongs to no request, so the connection is opened anew.
 template <class Result>
-Result withinMemory(const Request& request, const std::function<Result()>& send)
+Result withinMemory(platform::TcpClient* client, const Request& request, const std::function<Result()>& send)
 {
     try {
         return send();
     } catch (const std::bad_alloc&) {
-        WriteLog(request.id + " Out Of Memory");
         GB_SEND_FREE = true;
+        WriteLog(request.id + " Out Of Memory");
+        if (client)
+            guarded(request.id, [&] { ReconnectServer(*client, request.id + " Out Of Memory"); });
         return Result();
     }
 }
@@ -236,19 +239,22 @@ Reply firstPacket(platform::TcpClient& client, const Request& request)
 
 Reply SendRequest(const Request& request)
 {
-    return withinMemory<Reply>(request, [&] { return TCP_CLIENT ? firstPacket(*TCP_CLIENT, request) : Reply(); });
+    return withinMemory<Reply>(TCP_CLIENT.get(), request,
+                               [&] { return TCP_CLIENT ? firstPacket(*TCP_CLIENT, request) : Reply(); });
 }
 
 Replies SendRequestList(const Request& request)
 {
-    return withinMemory<Replies>(
-        request, [&] { return TCP_CLIENT ? Exchange(*TCP_CLIENT, request, Paging::AllPackets).run() : Replies(); });
+    return withinMemory<Replies>(TCP_CLIENT.get(), request, [&] {
+        return TCP_CLIENT ? Exchange(*TCP_CLIENT, request, Paging::AllPackets).run() : Replies();
+    });
 }
 
 bool SendRequestEach(const Request& request, const PacketTaker& take)
 {
-    return withinMemory<bool>(
-        request, [&] { return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take); });
+    return withinMemory<bool>(TCP_CLIENT.get(), request, [&] {
+        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take);
+    });
 }
 
 Reply SendOnce(const Request& request)
@@ -256,7 +262,9 @@ Reply SendOnce(const Request& request)
     std::unique_ptr<platform::TcpClient> client;
     CreateTcpClient(client);
     GB_CONNECTED = ConnectServer(*client, GS_SVR_HOST, GI_SVR_PORT);
-    Reply reply = GB_CONNECTED ? withinMemory<Reply>(request, [&] { return firstPacket(*client, request); }) : Reply();
+    Reply reply = GB_CONNECTED
+                      ? withinMemory<Reply>(client.get(), request, [&] { return firstPacket(*client, request); })
+                      : Reply();
     FreeTcpClient(client);
     return reply;
 }

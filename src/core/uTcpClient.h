@@ -2,7 +2,7 @@
 
 // The request client. Every call blocks until its reply or its time-out. A request is never sent twice: when an
 // exchange fails the connection is rebuilt, and the caller is told that no reply came. So it is with a reply past its
-// bounds (wire::MaxPacketSize, wire::MaxReplySize), with an answer in doubt, behind whose last packet more bytes wait,
+// bounds (each request's ReplyBounds), with an answer in doubt, behind whose last packet more bytes wait,
 // and with a request that cannot be built or read for want of memory.
 
 #include "core/request/Connection.h"

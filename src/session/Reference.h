@@ -34,9 +34,12 @@ void proc_Load_AddrFile();
 /// Adds the server's addresses that are newer than those held.
 void proc_Sys_Addr();
 
-// The positional rows that these loaders read; the phone lists hold no text that could split.
+// The positional rows that these loaders read; the phone lists and the sharing rules hold no text that could split.
 const RowLayout& commonCodeLayout();
 const RowLayout& storeLayout();
 const RowLayout& workerLayout();
+const RowLayout& headOfficeLayout();
+const RowLayout& branchLayout();
+const RowLayout& deliveryGroupLayout();
 
 } // namespace session

@@ -141,36 +141,56 @@ TEST_F(BoundedDispatchReplies, PacketsOfSixtyFourMiBWithoutEndCostAFewMiBAndNoRe
     }
 }
 
-TEST_F(BoundedDispatchReplies, AReplyOfPacketsWithinTheirBoundEndsAtTheBoundOfTheWhole)
+TEST_F(BoundedDispatchReplies, ListsAndSingleRequestsHoldLittleOfARepliesWithoutEnd)
 {
-    // Twenty-two MiB a packet is some 2.5 times the largest real packet; each is read and let go.
-    const FloodPeer hostile = packetsOf(packetOfSize(22 * MiB));
+    // Packets far past the bound of one, and packets just under it, again and again.
+    struct Case {
+        const char* name;
+        qint64 bodySize;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"22 MiB packets", 22 * MiB, "Reply Too Large 23068681 bytes"},
+        // The third packet would take the reply past 8 MiB.
+        {"packets just under 4 MiB", 4 * MiB - 64, "Reply Too Large 12582747 bytes"},
+    };
+    for (const Case& each : cases) {
+        for (const bool single : {false, true}) {
+            SCOPED_TRACE(std::string(each.name) + (single ? ", a single request" : ", a list read whole"));
+            const FloodPeer hostile = packetsOf(packetOfSize(each.bodySize));
+            connectTo(hostile);
+            const Request request{.id = single ? "CS01_21_V01" : "CS00_04_V02", .callType = "ADM3"};
+
+            const PeakMemory memory;
+            const bool answered = single ? SendRequest(request).received : !SendRequestList(request).empty();
+            std::cout << "peak rise, " << each.name << (single ? " to a single request: " : " to a list: ")
+                      << memory.riseMiB() << " MiB" << std::endl;
+
+            EXPECT_FALSE(answered);
+            EXPECT_LT(memory.riseMiB(), MostRiseMiB);
+            EXPECT_THAT(installation.log(), Contains(HasText(request.id + " " + each.logged)));
+            expectNextRequestWorks();
+        }
+    }
+}
+
+TEST_F(BoundedDispatchReplies, ALoadThatNamesLargerBoundsReadsItsPacketsAsTheyComeUpToThem)
+{
+    // The bounds of the board's loads: a packet is some three times the largest real one, the whole some 2.7 times.
+    const Request dayLoad{.id = "CS01_01_V05", .callType = "ADM5", .bounds = {.packet = 8 << 20, .whole = 192 << 20}};
+    const FloodPeer hostile = packetsOf(packetOfSize(8 * MiB - 64));
     connectTo(hostile);
     int packetsTaken = 0;
 
     const PeakMemory memory;
-    const bool answered = SendRequestEach(paged, [&](const Reply&) { ++packetsTaken; });
-    std::cout << "peak rise, 22 MiB packets read as they come: " << memory.riseMiB() << " MiB" << std::endl;
+    const bool answered = SendRequestEach(dayLoad, [&](const Reply&) { ++packetsTaken; });
+    std::cout << "peak rise, packets just under 8 MiB read as they come: " << memory.riseMiB() << " MiB" << std::endl;
 
     EXPECT_FALSE(answered);
-    // The twelfth packet would take the reply past 256 MiB.
-    EXPECT_EQ(packetsTaken, 11);
-    EXPECT_THAT(installation.log(), Contains("CS01_01_V05 Reply Too Large 276824172 bytes"));
-    // The packet being read, and its texts as they are taken out of it: some four times the packet at the most.
-    EXPECT_LT(memory.riseMiB(), 120);
+    // The twenty-fifth packet would take the reply past 192 MiB.
+    EXPECT_EQ(packetsTaken, 24);
+    EXPECT_THAT(installation.log(), Contains("CS01_01_V05 Reply Too Large 209713825 bytes"));
+    // The packet being read, and its texts as they are taken out of it.
+    EXPECT_LT(memory.riseMiB(), 48);
     expectNextRequestWorks();
-}
-
-TEST_F(BoundedDispatchReplies, ASingleRequestLetsGoOfThePacketsAfterItsFirst)
-{
-    const FloodPeer hostile = packetsOf(packetOfSize(22 * MiB));
-    connectTo(hostile);
-
-    const PeakMemory memory;
-    const Reply reply = SendRequest({.id = "PING"});
-    std::cout << "peak rise, 22 MiB packets to a single request: " << memory.riseMiB() << " MiB" << std::endl;
-
-    EXPECT_FALSE(reply.received);
-    EXPECT_THAT(installation.log(), Contains("PING Reply Too Large 276824172 bytes"));
-    EXPECT_LT(memory.riseMiB(), 120);
 }

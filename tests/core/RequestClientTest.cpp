@@ -280,6 +280,8 @@ TEST_F(RequestClient, AnAllocationThatFailsLeavesNoRequestButNoReply)
     EXPECT_FALSE(reply.received);
     EXPECT_TRUE(GB_SEND_FREE);
     EXPECT_THAT(installation.log(), Contains("PING Out Of Memory"));
+    // What may still come on the connection answers nothing, as after any failed exchange.
+    EXPECT_THAT(installation.log(), Contains("Socket DisConnect Succ : PING Out Of Memory"));
     EXPECT_THAT(server.requestIds(), IsEmpty());
     expectNextRequestWorks();
 }

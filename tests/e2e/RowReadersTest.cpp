@@ -1,5 +1,6 @@
 #include "backoffice/settlement/Requests.h"
 #include "backoffice/statistics/Views.h"
+#include "backoffice/storeinfo/Requests.h"
 #include "callerid_messages_printing/callerid/CallerIdRequests.h"
 #include "callerid_messages_printing/messages/MessageRecord.h"
 #include "callerid_messages_printing/messages/MessageRequests.h"
@@ -7,13 +8,22 @@
 #include "core/domain/GoodsMenu.h"
 #include "core/request/RowLayout.h"
 #include "intake/customer/CustomerRequests.h"
+#include "intake/history/HistoryRequests.h"
+#include "intake/pay/PayTransfer.h"
+#include "intake/riders/RiderRequests.h"
 #include "mainwindow/services/GroupPoll.h"
 #include "orderboard/alarm/AlarmOrder.h"
 #include "orderboard/sync/Requests.h"
 #include "quickintake/QuickLoad.h"
 #include "session/Reference.h"
 #include "session/StoreDetails.h"
+#include "staff/attendance/AttData.h"
+#include "staff/deductions/Deductions.h"
+#include "staff/editor/documents/Documents.h"
+#include "staff/history/HistoryRequests.h"
+#include "staff/performance/Performance.h"
 #include "staff/riders/Riders.h"
+#include "staff/users/Users.h"
 #include "support/ClientTest.h"
 
 namespace {
@@ -217,6 +227,73 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
         {"ledger", settlement::ledgerLayout(),
          "48001│2026-03-02 12:00:00│배달대행료│강남총판 배달대행료│-3000│47000│17│260302000001│1001│2│B0001│강남│총판│",
          "48001|2026-03-02 12:00:00|배달대행료|강남총판 배달대행료|-3000|47000|17|260302000001|1001|2|B0001|강남"},
+        // A deleted branch keeps its status "0" in place, and so is not listed; so do its head office and bank.
+        {"branch", session::branchLayout(), "B0001│강남│총판│02-555-1234│5000│0│G1│004│123-45-678│국민은행│H0001│",
+         "B0001|강남│총판|02-555-1234|5000|0|G1|004|123-45-678|국민은행|H0001"},
+        {"branch", session::branchLayout(), "B0001│강남총판│02-555-1234│5000│1│G1│004│123-45-678│국민│은행│H0001│",
+         "B0001|강남총판|02-555-1234|5000|1|G1|004|123-45-678|국민│은행|H0001"},
+        {"head office", session::headOfficeLayout(), "H0001│강남│본사│02-555-1234│9000│1│004│123-45-678│국민은행│",
+         "H0001|강남│본사|02-555-1234|9000|1|004|123-45-678|국민은행"},
+        {"head office", session::headOfficeLayout(), "H0001│강남본사│02-555-1234│9000│0│004│123-45-678│국민│은행│",
+         "H0001|강남본사|02-555-1234|9000|0|004|123-45-678|국민"},
+        // A delivery group's fees and managing branch stay where they are.
+        {"delivery group", session::deliveryGroupLayout(),
+         "S1│G1│강남│1그룹│B0001│3000│500│Y│1000│2200│0600│02-555-1234│",
+         "S1|G1|강남│1그룹|B0001|3000|500|Y|1000|2200|0600|02-555-1234"},
+        {"pay target", settlement::payTargetLayout(), "S000001│김밥│천국│B0001│강남총판│125000│1│",
+         "S000001|김밥│천국|B0001|강남총판|125000|1"},
+        {"pay target", settlement::payTargetLayout(), "S000001│김밥천국│B0001│강남│총판│125000│1│",
+         "S000001|김밥천국|B0001|강남│총판|125000|1"},
+        // Two texts side by side cannot be told apart.
+        {"pay target", settlement::payTargetLayout(), "S000001│김밥│천국│B0001│강남│총판│125000│1│", "left out"},
+        {"receivable", settlement::debtLayout(settlement::Debt::Receivable),
+         "1│2026-03-02 05:00:00│3│S1│5000│김밥│천국 캐쉬 부족│0││배송관리비│김밥천국│",
+         "1|2026-03-02 05:00:00|3|S1|5000|김밥│천국 캐쉬 부족|0||배송관리비|김밥천국"},
+        {"receivable", settlement::debtLayout(settlement::Debt::Receivable),
+         "1│2026-03-02 05:00:00│3│S1│5000│캐쉬│부족│0││배송관리비│김밥천국│",
+         "1|2026-03-02 05:00:00|3|S1|5000|캐쉬│부족|0||배송관리비|김밥천국"},
+        {"unpaid", settlement::debtLayout(settlement::Debt::Unpaid),
+         "1│2026-03-02 05:00:00│4│W1│5000│홍│길동 캐쉬 부족│1│2026-03-04 05:00:00│홍길동│",
+         "1|2026-03-02 05:00:00|4|W1|5000|홍│길동 캐쉬 부족|1|2026-03-04 05:00:00|홍길동"},
+        // The password of a user's row may hold any text, so a name beside it cannot be placed.
+        {"user", staff::userLayout(), "kim│1│5││김│철수│7004│010-1111-2222││H0001│B0001││메모│", "left out"},
+        {"user", staff::userLayout(), "kim│1│5││김철수│7004│010-1111-2222││H0001│B0001││메│모│",
+         "kim|1|5||김철수|7004|010-1111-2222||H0001|B0001||메"},
+        {"order rider", intake::riderLayout(), "W000001│1│홍│길동│2│010-1111-2222│김밥천국│350│37.5│127.0│",
+         "W000001|1|홍│길동|2|010-1111-2222|김밥천국|350|37.5|127.0"},
+        {"order rider", intake::riderLayout(), "W000001│1│홍길동│2│010-1111-2222│김밥│천국│350│37.5│127.0│",
+         "W000001|1|홍길동|2|010-1111-2222|김밥│천국|350|37.5|127.0"},
+        {"order event", intake::eventLayout(), "2026-03-02 12:00:00│1001│kim│7│배차│대기│010-1111-2222││",
+         "2026-03-02 12:00:00|1001|kim|7|배차│대기|010-1111-2222|"},
+        {"deduction group", staff::groupLayout(), "3│야간│할증│2026-03-02 12:00:00│홍길동│1│1│4│",
+         "3|야간│할증|2026-03-02 12:00:00|홍길동|1|1|4"},
+        {"deduction group", staff::groupLayout(), "3│야간할증│2026-03-02 12:00:00│홍│길동│1│1│4│",
+         "3|야간할증|2026-03-02 12:00:00|홍│길동|1|1|4"},
+        {"rider performance", staff::performanceLayout(),
+         "W1│홍│길동│17│010-1111-2222│1│3│45000│1│15000│1│15000│1│15000│9000│1500│4200│1│3000│500│1200│4.5│",
+         "W1|홍│길동|17|010-1111-2222|1|3|45000|1|15000|1|15000|1|15000|9000|1500|4200|1|3000|500|1200|4.5"},
+        {"rider delivery", staff::deliveryLayout(),
+         "W1│2026-03-02 12:00:00│1001│내가게│3000│500│1200│5│홍│길동│010-1111-2222│5│김밥천국│S1│김밥천국│발행│",
+         "W1|2026-03-02 12:00:00|1001|내가게|3000|500|1200|5|홍│길동|010-1111-2222|5|김밥천국|S1|김밥천국|발행"},
+        {"rider delivery", staff::deliveryLayout(),
+         "W1│2026-03-02 12:00:00│1001│내가게│3000│500│1200│5│홍길동│010-1111-2222│5│김밥│천국│S1│김밥천국│발행│",
+         "W1|2026-03-02 12:00:00|1001|내가게|3000|500|1200|5|홍길동|010-1111-2222|5|김밥│천국|S1|김밥천국|발행"},
+        {"attendance rider", staff::attendanceRiderLayout(),
+         "W│S1│김밥│천국│W1│홍길동│1│1│1│1│2000000│004│123-45-678│홍길동│010-1111-2222│17│",
+         "W|S1|김밥│천국|W1|홍길동|1|1|1|1|2000000|004|123-45-678|홍길동|010-1111-2222|17"},
+        {"attendance rider", staff::attendanceRiderLayout(),
+         "W│S1│김밥천국│W1│홍길동│1│1│1│1│2000000│004│123-45-678│홍│길동│010-1111-2222│17│",
+         "W|S1|김밥천국|W1|홍길동|1|1|1|1|2000000|004|123-45-678|홍│길동|010-1111-2222|17"},
+        // A payee's side and phone stay in place.
+        {"payee", intake::payeeLayout(), "3│S1│김밥│천국│02-555-1234│0│", "3|S1|김밥│천국|02-555-1234|0"},
+        // A deleted block keeps its status "0" in place.
+        {"price block", storeinfo::blockLayout(), "7│역삼│1블록│S1│0│3000│1│1│", "7|역삼│1블록|S1|0|3000|1|1"},
+        {"document", staff::documentLayout(), "12│계약│서.jpg│s_계약│서.jpg│W1│0│", "left out"},
+        {"document", staff::documentLayout(), "12│계약서.jpg│s_계약서.jpg│W1│0│", "12|계약서.jpg|s_계약서.jpg|W1|0"},
+        {"rider evaluation", staff::evaluationLayout(), "2026-03-02 12:00:00│홍│길동│U1│5│",
+         "2026-03-02 12:00:00|홍│길동|U1|5"},
+        {"rider cash entry", staff::cashEntryLayout(), "48001│2026-03-02 12:00:00│17│배달│대행료│-3000│47000│17│",
+         "48001|2026-03-02 12:00:00|17|배달│대행료|-3000|47000|17"},
         {"store figures", storeFigures, "김밥│천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│",
          "김밥│천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
         {"store figures", storeFigures, "김밥천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│9│",

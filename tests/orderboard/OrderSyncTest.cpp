@@ -542,6 +542,19 @@ TEST_F(OrderSync, ABadRowOrARefusedPacketLosesNothingAndRepeatsNothing)
     EXPECT_EQ(server.lastRequest(OrdersId).text(6), "next");
 }
 
+TEST_F(OrderSync, TheLoadOfTheDayTakesPacketsAndRepliesLargerThanASmallListMay)
+{
+    open();
+    // Two packets of five MiB each: past what most requests take in one packet and in a whole reply.
+    const QString padding(5 << 20, u'a');
+    server.scriptPackets(OrdersId, {{.message = padding, .value = "big", .rows1 = {orderRow(1)}},
+                                    {.message = padding, .rows1 = {orderRow(2)}}});
+    board->proc_Load_Order();
+
+    EXPECT_THAT(liveNumbers(), ElementsAre("2", "1"));
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("Reply Too Large"))));
+}
+
 TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextAnsweredPollLoadsTheDay)
 {
     open();

@@ -154,6 +154,39 @@ TEST_F(Reference, OfficesDropDeletedRepeatedAndOrphanedRows)
     EXPECT_THAT(SHARE_GROUP, ElementsAre(testing::FieldsAre("S", "G1", "G2", 10)));
 }
 
+/// A reply whose rows come as texts, as a server may send them for any request.
+QByteArray textRowsBody(const QStringList& rows)
+{
+    QStringList quoted;
+    for (const QString& row : rows)
+        quoted << "\"" + row + "\"";
+    return QString(R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":[%1]})").arg(quoted.join(u',')).toUtf8();
+}
+
+TEST_F(Reference, OfficeRowsOfTextsKeepTheirFieldsWhenANameHoldsTheSeparator)
+{
+    server.script("CS00_02_V01", {.body = textRowsBody({"H1│제휴│본사│02-1│100│1│004│12-3│국민│"})});
+    proc_Load_HdList();
+    server.script("CS00_03_V01", {.body = textRowsBody({"B1│강남│총판│02-555-1234│5000│0│G1│004│12-3│국민│H1│",
+                                                        "B2│서초│총판│02-555-1234│5000│1│G1│004│12-3│국민│H1│"})});
+    proc_Load_BrList();
+    server.script("CS00_08_V01",
+                  {.body = textRowsBody({"S1│G1│강남│1그룹│B1│3000│500│Y│1000│2200│0600│02-555-1234│"})});
+    proc_Load_DvryGroup();
+
+    ASSERT_THAT(HD_LIST.keys(), ElementsAre("H1"));
+    EXPECT_EQ(HD_LIST[0].HD_Name, "제휴│본사");
+    EXPECT_EQ(HD_LIST[0].CASH_HD, "100");
+    // The deleted branch is not listed; the other keeps its head office.
+    ASSERT_THAT(HD_LIST[0].BR_LIST.keys(), ElementsAre("B2"));
+    EXPECT_EQ(HD_LIST[0].BR_LIST[0].BR_Name, "서초│총판");
+    ASSERT_EQ(DVRY_LIST2.size(), 1U);
+    EXPECT_THAT((QStringList{DVRY_LIST2[0].DT_NAME, DVRY_LIST2[0].MNG_BR_CODE, QString::number(DVRY_LIST2[0].MNG_1_FEE),
+                             QString::number(DVRY_LIST2[0].MNG_2_FEE), QString::number(DVRY_LIST2[0].EX_CHARGE),
+                             DVRY_LIST2[0].BR_TEL}),
+                ElementsAre("강남│1그룹", "B1", "3000", "500", "1000", "02-555-1234"));
+}
+
 TEST_F(Reference, StoresAndWhatIsDerivedFromThem)
 {
     clock.set(QDateTime({2026, 2, 10}, {9, 0}));

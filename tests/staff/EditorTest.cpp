@@ -4,6 +4,7 @@
 #include "core/request/RequestLog.h"
 #include "core/text/Language.h"
 #include "staff/editor/PPL_MNGU.h"
+#include "staff/editor/PersonRequests.h"
 #include "staff/editor/documents/FRM_IMGU.h"
 #include "staff/history/PPL_CONTRACTU.h"
 #include "widgets/CodeCombo.h"
@@ -442,6 +443,35 @@ TEST_F(StaffEditor, LoadedValuesThatTheControlsLackAreKept)
     typeIn("CCE_PA_OTST_CALAMT", "12000");
     press("cxButton12");
     EXPECT_EQ(sent("CS07_21_V02"), "branch│W00001│N││0│0│2│100│1│10000│N│N│0│");
+}
+
+TEST_F(StaffEditor, AnAddressThatHoldsTheSeparatorKeepsTheFieldsAfterItInPlace)
+{
+    openRider();
+    // Rows may come as texts for any request; the address splits into two fields there.
+    const QString written = "S000001││W00001││pw12│한결│R1│01011112222│01011112222│200315│F│20240105││서울│강남구││"
+                            "123-45-678│5000│0│││9│0│4││한결│";
+    server.script(
+        "CS07_15_V01",
+        {.body = QString(R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":["%1"]})").arg(written).toUtf8()});
+    server.script("CS07_17_V01",
+                  {.rows1 = {row(13, {{2, "N"}, {6, "2"}, {7, "150"}, {8, "1"}, {9, "700"}, {12, "99"}})}});
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_TRUE(child<QRadioButton>(editor(), "CRB_PA_STATUS9")->isChecked());
+    typeIn("CTE_JUMINNUM2", "2345678");
+    press("CBT_PEOPLE_SAVE");
+    // A parameter cannot carry the separator, so the address goes with a bar in its place.
+    EXPECT_EQ(sent("CS07_19_V03"), "branch│W00001│9│S000001│pw12│한결│R1│01011112222│01011112222│200315│F│20240105││"
+                                   "서울|강남구││2003152345678│한결│");
+}
+
+TEST_F(StaffEditor, PayTermsWhoseHolderHoldsTheSeparatorKeepTheirAmount)
+{
+    // The table of every reader cannot hold this one: its header names a field enum that another reader's does too.
+    const std::optional<Row> read = staff::termsLayout().read(
+        "CS07_16_V01", Row::fromText("W1│홍길동│004│123-45-678│홍│길동│1│2│3│2000000│09001800││"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->fields().join(u'|'), "W1|홍길동|004|123-45-678|홍│길동|1|2|3|2000000|09001800|");
 }
 
 TEST_F(StaffEditor, ABadPictureLeavesAnEmptyTile)

@@ -2,6 +2,7 @@
 
 #include "core/Guard.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 
 #include <QSet>
 
@@ -93,8 +94,10 @@ DebtStatus DebtsPage::chosenStatus() const
 void DebtsPage::search()
 {
     const Period period = periodOf(*m_period);
-    if (checkMonthPeriod(period))
-        m_list->setRecords(loadRows(debtsRequest(m_debt, m_holder->value(), period, chosenStatus())).rows);
+    if (checkMonthPeriod(period)) {
+        const Request request = debtsRequest(m_debt, m_holder->value(), period, chosenStatus());
+        m_list->setRecords(debtLayout(m_debt).wholeRows(request.id, loadRows(request).rows));
+    }
     fillTargets();
 }
 

@@ -25,13 +25,17 @@ Request cashGroupsRequest()
     return {.id = "CS04_05_V02", .params = {cashKinds.value(Holder::ofUser()), "1"}};
 }
 
+/// A ledger of 100,000 movements is some 18 MiB, in packets of 1.8 MiB (the ledger benchmark).
+constexpr ReplyBounds LedgerBounds{.packet = 6 << 20, .whole = 48 << 20};
+
 Request ledgerRequest(Period period, int organisationTag, const QString& code)
 {
     return {.id = "CS04_01_V04",
             .callType = "ADM3",
             .params = {formatDate(period.from), formatDate(period.to), organisationTag, code},
             .pageCount = 10000,
-            .timeout = 90s};
+            .timeout = 90s,
+            .bounds = LedgerBounds};
 }
 
 const RowLayout& ledgerLayout()
@@ -45,6 +49,36 @@ const RowLayout& ledgerLayout()
                                         .with(FieldForm::Number, {Amount, Balance, DayNumber})
                                         .with(FieldForm::Flag, {TargetKind});
     return layout;
+}
+
+const RowLayout& payTargetLayout()
+{
+    using enum PayTargetField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(Code, "Target")
+                                        .with(FieldForm::FreeText, {Name, Group})
+                                        .with(FieldForm::Code, {Code, 2})
+                                        .with(FieldForm::Number, {Cash})
+                                        .with(FieldForm::Flag, {Status});
+    return layout;
+}
+
+const RowLayout& debtLayout(Debt debt)
+{
+    using enum DebtField;
+    const auto layoutOf = [](qsizetype fieldCount, std::initializer_list<FieldIndex> names) {
+        return RowLayout(fieldCount)
+            .keyedBy(0, "Serial")
+            .with(FieldForm::FreeText, names)
+            .with(FieldForm::Number, {0, Amount})
+            .with(FieldForm::DateTime, {Date, SettledAt})
+            .with(FieldForm::Flag, {TargetKind, Status})
+            .with(FieldForm::Code, {TargetCode});
+    };
+    static const RowLayout receivables =
+        layoutOf(static_cast<int>(ReceivableTargetName) + 1, {Reason, ReceivableItem, ReceivableTargetName});
+    static const RowLayout unpaid = layoutOf(static_cast<int>(UnpaidTargetName) + 1, {Reason, UnpaidTargetName});
+    return debt == Debt::Receivable ? receivables : unpaid;
 }
 
 Request withdrawalAccountRequest()

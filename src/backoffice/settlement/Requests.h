@@ -72,7 +72,9 @@ Request withdrawalRequest(const Withdrawal& withdrawal);
 
 Request payTargetsRequest(const QString& holder);
 Request groupStoresRequest();
-enum class PayTargetField { Code, Name, Group = 3, Cash, Status };
+/// Field 2 is the code of the body that field 3 names.
+enum class PayTargetField { Code, Name, Group = 3, Cash, Status, Count };
+const RowLayout& payTargetLayout();
 
 struct PayTransfer {
     QString pin;
@@ -104,5 +106,7 @@ enum class DebtField {
     ReceivableItem = UnpaidTargetName,
     ReceivableTargetName
 };
+/// Receivables end with the item and the target's name, unpaid amounts with the name alone.
+const RowLayout& debtLayout(Debt debt);
 
 } // namespace settlement

@@ -9,13 +9,17 @@ using namespace std::chrono_literals;
 namespace statistics {
 namespace {
 
+/// A row to each store of a branch, rider or day of the period: some 0.3 MiB for 2,000 stores, a year by day far less.
+constexpr ReplyBounds StatisticsBounds{.packet = 8 << 20, .whole = 32 << 20};
+
 Request request(const QString& id, const Params& params)
 {
     return {.id = id,
             .callType = "ADM3",
             .params = Params{USER_INFO.ID, USER_INFO.USER_TYPE_CD}.append(params),
             .pageCount = 10000,
-            .timeout = 90s};
+            .timeout = 90s,
+            .bounds = StatisticsBounds};
 }
 
 QString levelOf(int targetTag)

@@ -4,6 +4,18 @@
 
 namespace storeinfo {
 
+const RowLayout& blockLayout()
+{
+    using enum BlockField;
+    static const RowLayout layout = RowLayout(static_cast<int>(PriceType) + 1)
+                                        .keyedBy(Number, "Block")
+                                        .with(FieldForm::FreeText, {Name})
+                                        .with(FieldForm::Code, {StoreCode})
+                                        .with(FieldForm::Flag, {Status, PriceType})
+                                        .with(FieldForm::Number, {Number, Price, 5});
+    return layout;
+}
+
 Request blockListRequest(const QString& storeCode)
 {
     return {.id = "CS08_01_V01", .params = {storeCode}};

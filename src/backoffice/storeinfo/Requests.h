@@ -3,6 +3,7 @@
 #include "backoffice/groups/GroupSave.h"
 #include "backoffice/storeinfo/blocks/Block.h"
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 #include "session/RiderRestrictions.h"
 
 #include <vector>
@@ -10,6 +11,8 @@
 namespace storeinfo {
 
 enum class BlockField { Number, Name, StoreCode, Status, Price, PriceType = 6 };
+/// The name between the number and the store; field 5, the order in which blocks are shown, is not read.
+const RowLayout& blockLayout();
 enum class PointField { BlockNo, Y, X };
 
 Request blockListRequest(const QString& storeCode);

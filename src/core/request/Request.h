@@ -12,6 +12,14 @@ struct BatchSize {
     qsizetype columns = 0;
 };
 
+/// The most that a reply may hold: each of its packets, and all of them together, headers included. Past either the
+/// reply answers no request, and reading it on would only cost memory. The defaults hold the replies of most requests
+/// many times over; a load that brings more names its own bounds beside its builder.
+struct ReplyBounds {
+    qsizetype packet = 4 << 20;
+    qsizetype whole = 8 << 20;
+};
+
 /// A request to the dispatch server.
 struct Request {
     QString id;                // such as "CS01_01_V05"
@@ -20,6 +28,7 @@ struct Request {
     int pageCount = 3000; // rows to a packet; only a paged request sends it
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     std::optional<BatchSize> batch;
+    ReplyBounds bounds;
 };
 
 /// A batch write of records that all have the same fields.

@@ -57,7 +57,7 @@ TooLarge::TooLarge(qint64 size)
 {
 }
 
-Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, qint64 received)
+Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const ReplyBounds& bounds, qint64 received)
 {
     const QByteArray header = client.read(REPLY_HDR_LEN, deadline);
     const qint64 bodySize = qint64{qFromLittleEndian<quint32>(header.data())} - (REPLY_HDR_LEN - LengthSize);
@@ -65,7 +65,7 @@ Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, qint64 r
     if (bodySize < 0 || !digitsFollowKind)
         throw platform::IoError("Damaged packet header " + QString::fromLatin1(header.toHex()));
     const qint64 packetSize = REPLY_HDR_LEN + bodySize;
-    if (packetSize > MaxPacketSize || received + packetSize > MaxReplySize)
+    if (packetSize > bounds.packet || received + packetSize > bounds.whole)
         throw TooLarge(received + packetSize);
     return {.kind = header[LengthSize], .body = client.read(bodySize, deadline)};
 }

@@ -71,7 +71,8 @@ void HistoryPage::proc_Load_Ord_Hist(const HistoryQuery& query)
 {
     CTV_ORD_HIST->setCodes("STATUS", session::CCB_O2);
     CTV_ORD_HIST->sortBy("CHANGED_AT", Qt::DescendingOrder);
-    CTV_ORD_HIST->setRecords(loadRows(historyRequest(query)).rows);
+    const Request request = historyRequest(query);
+    CTV_ORD_HIST->setRecords(eventLayout().wholeRows(request.id, loadRows(request).rows));
 }
 
 void HistoryPage::showStage(const QString& status)

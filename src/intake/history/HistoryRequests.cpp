@@ -5,6 +5,19 @@
 
 namespace intake {
 
+/// The description between the user's kind and the phone; the user ids may be any text.
+const RowLayout& eventLayout()
+{
+    using enum EventField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(Time, "Time")
+                                        .with(FieldForm::FreeText, {Description})
+                                        .with(FieldForm::DateTime, {Time})
+                                        .with(FieldForm::Code, {Status, UserKind})
+                                        .with(FieldForm::Phone, {Phone});
+    return layout;
+}
+
 Request historyRequest(const HistoryQuery& query)
 {
     if (query.orderType == OrderType::SameDay)

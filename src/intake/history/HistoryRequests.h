@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 
 // The request of an order's history, and the fields of its rows.
 
@@ -16,6 +17,7 @@ struct HistoryQuery {
 /// The events of an order; a same-day parcel's come from a request of their own.
 Request historyRequest(const HistoryQuery& query);
 
-enum class EventField { Time, Status, UserId, UserKind, Description, Phone, OtherUserId };
+enum class EventField { Time, Status, UserId, UserKind, Description, Phone, OtherUserId, Count };
+const RowLayout& eventLayout();
 
 } // namespace intake

@@ -70,6 +70,17 @@ Request payeesRequest(const QString& orderNo)
     return {.id = "CS01_20_V02", .params = {orderNo}};
 }
 
+const RowLayout& payeeLayout()
+{
+    static const RowLayout layout = RowLayout(5)
+                                        .keyedBy(1, "Payee")
+                                        .with(FieldForm::FreeText, {2})
+                                        .with(FieldForm::Flag, {0, 4})
+                                        .with(FieldForm::Code, {1})
+                                        .with(FieldForm::Phone, {3});
+    return layout;
+}
+
 Payee readPayee(const Row& row)
 {
     Payee payee;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 
 #include <QString>
 
@@ -37,6 +38,8 @@ std::optional<PayProblem> findProblem(const PayTransfer& transfer);
 QString describe(PayProblem problem);
 
 Request payeesRequest(const QString& orderNo);
+/// The relation, the id, the name, the phone and the side.
+const RowLayout& payeeLayout();
 Payee readPayee(const Row& row);
 Request payTransferRequest(const PayTransfer& transfer);
 

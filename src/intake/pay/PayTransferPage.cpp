@@ -82,8 +82,9 @@ void PayTransferPage::proc_Load_Pay_Recv(const QString& orderNo)
 {
     reset();
     m_orderNo = orderNo;
-    loadPackets(payeesRequest(orderNo), [this](const Reply& packet) {
-        for (const Row& row : packet.rows)
+    const Request request = payeesRequest(orderNo);
+    loadPackets(request, [this, &request](const Reply& packet) {
+        for (const Row& row : payeeLayout().wholeRows(request.id, packet.rows))
             CTV_SEND_CASH->append(readPayee(row));
     });
 }

@@ -95,8 +95,11 @@ void RiderPage::proc_Rider_List(const RiderQuery& query)
 {
     m_query = query;
     Rows riders;
-    const auto collect = [&](const Reply& packet) { std::ranges::copy(packet.rows2, std::back_inserter(riders)); };
-    if (loadPackets(ridersRequest(query), collect).answered())
+    const Request request = ridersRequest(query);
+    const auto collect = [&](const Reply& packet) {
+        std::ranges::copy(riderLayout().wholeRows(request.id, packet.rows2), std::back_inserter(riders));
+    };
+    if (loadPackets(request, collect).answered())
         CTV_DVRY->setRecords(std::move(riders));
 }
 

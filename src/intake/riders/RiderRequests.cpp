@@ -4,6 +4,19 @@
 
 namespace intake {
 
+const RowLayout& riderLayout()
+{
+    using enum RiderField;
+    static const RowLayout layout =
+        RowLayout(static_cast<int>(Count))
+            .with(FieldForm::FreeText, {Name, StoreName})
+            .with(FieldForm::Code, {Code})
+            .with(FieldForm::Number, {StaffNumber, OrdersInHand, Metres, Latitude, Longitude})
+            .with(FieldForm::Phone, {Phone})
+            .keyedBy(Code, "Rider");
+    return layout;
+}
+
 Request ridersRequest(const RiderQuery& query)
 {
     Params params = query.storeCode ? Params{*query.storeCode} : Params{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 
 #include <optional>
 
@@ -16,6 +17,7 @@ struct RiderQuery {
 /// Its riders come in OUT_ROW2.
 Request ridersRequest(const RiderQuery& query);
 
-enum class RiderField { Code, StaffNumber, Name, OrdersInHand, Phone, StoreName, Metres, Latitude, Longitude };
+enum class RiderField { Code, StaffNumber, Name, OrdersInHand, Phone, StoreName, Metres, Latitude, Longitude, Count };
+const RowLayout& riderLayout();
 
 } // namespace intake

@@ -25,6 +25,9 @@ ChosenBranch branchFor(const QString& itemCode)
     return {};
 }
 
+/// The past orders of a week, 109,368 rows, are some 96 MiB, in packets of 8.8 MiB (the board benchmark).
+constexpr ReplyBounds PastBounds{.packet = 24 << 20, .whole = 256 << 20};
+
 Request pastOrdersRequest(const ChosenBranch& branch, QDate from, QDate to)
 {
     const TUSER_INFO& user = USER_INFO;
@@ -34,7 +37,8 @@ Request pastOrdersRequest(const ChosenBranch& branch, QDate from, QDate to)
             .callType = "ADM5",
             .params = Params{user.ID}.append(office).append(
                 {user.ST, user.MULTI_TYPE, "", "2", formatDate(from), formatDate(to), "N"}),
-            .pageCount = 10'000};
+            .pageCount = 10'000,
+            .bounds = PastBounds};
 }
 
 QSet<QString> listedStores(const ChosenBranch& branch)

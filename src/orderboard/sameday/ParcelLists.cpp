@@ -60,12 +60,16 @@ RowLayout hubLayout()
         .with(FieldForm::DateTime, {4, 5, 9, 10, 12});
 }
 
+/// The parcels of a day are a share of its orders, whose full load at 80,000 is some 70 MiB in packets of 2.6 MiB.
+constexpr ReplyBounds ParcelBounds{.packet = 8 << 20, .whole = 64 << 20};
+
 Request listRequest(const QString& id, const QString& callType, const Param& selection, const QString& syncKey)
 {
     const TUSER_INFO& user = USER_INFO;
     return {.id = id,
             .callType = callType,
-            .params = {user.ID, user.userType(), user.HD, user.BR, selection, syncKey, "1", "", ""}};
+            .params = {user.ID, user.userType(), user.HD, user.BR, selection, syncKey, "1", "", ""},
+            .bounds = ParcelBounds};
 }
 
 OrderOpening parcelOpening(const QString& number, const QString& status, const QString& dailySerial)

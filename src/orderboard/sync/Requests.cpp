@@ -6,13 +6,17 @@
 namespace board {
 namespace {
 
+/// A full load of a day of 80,000 orders is some 70 MiB, in packets of 2.6 MiB (the board benchmark).
+constexpr ReplyBounds DayBounds{.packet = 8 << 20, .whole = 192 << 20};
+
 Request todayRequest(const QString& syncKey, const char* cashFlag)
 {
     const TUSER_INFO& user = USER_INFO;
     return {.id = OrdersRequestId,
             .callType = "ADM5",
             .params = {user.ID, user.USER_TYPE_CD, user.HD, user.BR, user.ST, user.MULTI_TYPE, syncKey, "1", "", "",
-                       cashFlag}};
+                       cashFlag},
+            .bounds = DayBounds};
 }
 
 } // namespace

@@ -1,16 +1,60 @@
+#include "core/request/RowLayout.h"
 #include "core/ugnl.h"
 #include "session/Reference.h"
 #include "session/reference/ReferenceList.h"
 
 namespace session {
 
+/// The name and the bank's name, around the code, the phone, the cash, the status and the account.
+const RowLayout& headOfficeLayout()
+{
+    static const RowLayout layout = RowLayout(8)
+                                        .keyedBy(0, "Head office")
+                                        .with(FieldForm::FreeText, {1, 7})
+                                        .with(FieldForm::Code, {0, 5})
+                                        .with(FieldForm::Phone, {2, 6})
+                                        .with(FieldForm::Number, {3})
+                                        .with(FieldForm::Flag, {4});
+    return layout;
+}
+
+/// The same as a head office's, with the delivery group before the bank and the head office last.
+const RowLayout& branchLayout()
+{
+    static const RowLayout layout = RowLayout(10)
+                                        .keyedBy(0, "Branch")
+                                        .with(FieldForm::FreeText, {1, 8})
+                                        .with(FieldForm::Code, {0, 5, 6, 9})
+                                        .with(FieldForm::Phone, {2, 7})
+                                        .with(FieldForm::Number, {3})
+                                        .with(FieldForm::Flag, {4});
+    return layout;
+}
+
+/// The group's name between its codes and the fees, the hours and the branch's phone.
+const RowLayout& deliveryGroupLayout()
+{
+    static const RowLayout layout = RowLayout(11)
+                                        .keyedBy(0, "Store")
+                                        .with(FieldForm::FreeText, {2})
+                                        .with(FieldForm::Code, {0, 1, 3})
+                                        .with(FieldForm::Number, {4, 5, 7})
+                                        .with(FieldForm::Flag, {6})
+                                        .with(FieldForm::Clock, {8, 9})
+                                        .with(FieldForm::Phone, {10});
+    return layout;
+}
+
 namespace {
 
-void addHeadOffice(const Row& row)
+void addHeadOffice(const Row& received)
 {
+    const std::optional<Row> row = headOfficeLayout().read("CS00_02_V01", received);
+    if (!row)
+        return;
     THD_LIST office;
-    row.unpack(0, office.HD_CODE, office.HD_Name, office.HD_Tel, office.CASH_HD, office.DATA_STATUS,
-               office.CYBANK_TYPE_CD, office.CYBANK_ACCOUNT, office.CYBANK_TYPE_NAME);
+    row->unpack(0, office.HD_CODE, office.HD_Name, office.HD_Tel, office.CASH_HD, office.DATA_STATUS,
+                office.CYBANK_TYPE_CD, office.CYBANK_ACCOUNT, office.CYBANK_TYPE_NAME);
     if (office.DATA_STATUS != DataStatus::Deleted && !HD_LIST.contains(office.HD_CODE))
         HD_LIST.add(office.HD_CODE, office);
 }
@@ -24,11 +68,14 @@ void clearBranches()
 
 void addBranches(const Reply& packet)
 {
-    for (const Row& row : packet.rows) {
+    for (const Row& received : packet.rows) {
+        const std::optional<Row> row = branchLayout().read("CS00_03_V01", received);
+        if (!row)
+            continue;
         TBR_LIST branch{.MNG_YN = "N"};
-        row.unpack(0, branch.BR_CODE, branch.BR_Name, branch.BR_Tel, branch.CASH_BR, branch.DATA_STATUS,
-                   branch.DVRY_TYPE_CD, branch.CYBANK_TYPE_CD, branch.CYBANK_ACCOUNT, branch.CYBANK_TYPE_NAME,
-                   branch.HD_CODE);
+        row->unpack(0, branch.BR_CODE, branch.BR_Name, branch.BR_Tel, branch.CASH_BR, branch.DATA_STATUS,
+                    branch.DVRY_TYPE_CD, branch.CYBANK_TYPE_CD, branch.CYBANK_ACCOUNT, branch.CYBANK_TYPE_NAME,
+                    branch.HD_CODE);
         THD_LIST* office = HD_LIST.find(branch.HD_CODE);
         if (!office || branch.DATA_STATUS == DataStatus::Deleted)
             continue;
@@ -39,11 +86,14 @@ void addBranches(const Reply& packet)
     }
 }
 
-void addDeliveryGroup(const Row& row)
+void addDeliveryGroup(const Row& received)
 {
+    const std::optional<Row> row = deliveryGroupLayout().read("CS00_08_V01", received);
+    if (!row)
+        return;
     TDVRY_LIST group;
-    row.unpack(0, group.ST_CODE, group.DVRY_TYPE_CD, group.DT_NAME, group.MNG_BR_CODE, group.MNG_1_FEE, group.MNG_2_FEE,
-               group.EX_YN, group.EX_CHARGE, group.EX_S_TIME, group.EX_E_TIME, group.BR_TEL);
+    row->unpack(0, group.ST_CODE, group.DVRY_TYPE_CD, group.DT_NAME, group.MNG_BR_CODE, group.MNG_1_FEE,
+                group.MNG_2_FEE, group.EX_YN, group.EX_CHARGE, group.EX_S_TIME, group.EX_E_TIME, group.BR_TEL);
     DVRY_LIST2.push_back(std::move(group));
 }
 

@@ -13,7 +13,26 @@
 namespace staff {
 namespace {
 
-enum class RiderField { Kind, Code = 3 };
+const QString SheetRequestId = "CS07_02_V01";
+
+enum class RiderField {
+    Kind,
+    Store,
+    StoreName,
+    Code,
+    Name,
+    Status,
+    PayBasis,
+    TaxKind,
+    PayPeriod,
+    Pay,
+    Bank,
+    Account,
+    AccountHolder,
+    Phone,
+    EmployeeNumber,
+    Count
+};
 enum class DayField { Kind, RiderCode, Date, Start = 4 };
 
 QString clockText(const QString& serverTime)
@@ -34,7 +53,7 @@ public:
 
     void read(const Reply& packet)
     {
-        for (const Row& row : packet.rows) {
+        for (const Row& row : attendanceRiderLayout().wholeRows(SheetRequestId, packet.rows)) {
             if (row.view(RiderField::Kind) == PersonKind::Rider)
                 readRider(row);
         }
@@ -75,6 +94,20 @@ private:
 
 } // namespace
 
+const RowLayout& attendanceRiderLayout()
+{
+    using enum RiderField;
+    static const RowLayout layout =
+        RowLayout(static_cast<int>(Count))
+            .keyedBy(Code, "Rider")
+            .with(FieldForm::FreeText, {StoreName, Name, AccountHolder})
+            .with(FieldForm::Flag, {Kind, Status})
+            .with(FieldForm::Code, {Store, Code, PayBasis, TaxKind, PayPeriod, Bank, EmployeeNumber})
+            .with(FieldForm::Number, {Pay})
+            .with(FieldForm::Phone, {Account, Phone});
+    return layout;
+}
+
 QString WorkDay::commuteText() const
 {
     return listed ? clockText(sStTime) + "~" + clockText(sEdTime) : QString();
@@ -94,7 +127,7 @@ MonthTotals TAttData::totals() const
 std::optional<std::vector<TAttData>> loadAttendance(const QString& storeCode, QDate month)
 {
     SheetReader reader(month);
-    const Request request{.id = "CS07_02_V01", .params = {storeCode, "M", month.toString("yyyyMM")}};
+    const Request request{.id = SheetRequestId, .params = {storeCode, "M", month.toString("yyyyMM")}};
     if (!loadPackets(request, std::bind_front(&SheetReader::read, &reader), OnNoReply::Tell).answered())
         return std::nullopt;
     return reader.takeRiders();

@@ -2,6 +2,7 @@
 
 #include "core/records/FixedText.h"
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 
 #include <QDate>
 
@@ -79,5 +80,9 @@ QString payText(const QString& pay);
 
 /// "월" to "일".
 QString weekdayLetter(QDate date);
+
+/// The riders' rows of the month's sheet: the store's and the rider's names, and the account holder, between fields
+/// of fixed forms. The days' rows end with their only text.
+const RowLayout& attendanceRiderLayout();
 
 } // namespace staff

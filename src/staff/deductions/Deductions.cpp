@@ -16,6 +16,18 @@ CodeTable GroupKind::names()
     return kinds;
 }
 
+const RowLayout& groupLayout()
+{
+    using enum GroupField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(Number, "Group")
+                                        .with(FieldForm::FreeText, {Name, ChangedBy})
+                                        .with(FieldForm::Number, {Number, Riders})
+                                        .with(FieldForm::DateTime, {ChangedAt})
+                                        .with(FieldForm::Flag, {Status, Kind});
+    return layout;
+}
+
 Request groupsRequest(const QString& storeCode, const QString& groupNumber)
 {
     return {.id = "CS07_28_V01", .params = {storeCode, groupNumber}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 #include "widgets/grid/CodeTable.h"
 
 // Deduction groups and their rules, which fix the fee that is taken from a rider for a delivery.
@@ -46,7 +47,9 @@ struct DeductionRule {
 };
 
 Request groupsRequest(const QString& storeCode, const QString& groupNumber = AllRecords);
-enum class GroupField { Number, Name, ChangedAt, ChangedBy, Status, Kind, Riders };
+enum class GroupField { Number, Name, ChangedAt, ChangedBy, Status, Kind, Riders, Count };
+/// The name and who changed the group last, each before fields of fixed forms.
+const RowLayout& groupLayout();
 
 Request rulesRequest(const QString& groupNumber, const QString& ruleNumber = AllRecords);
 enum class RuleField {

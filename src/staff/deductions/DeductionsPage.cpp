@@ -40,9 +40,11 @@ bool mayEdit(const QString& choice, const QString& nothingChosen)
 }
 
 /// The group or rule as the server has it now; the operator is told when it cannot be read.
-std::optional<Row> readOne(const Request& request, FieldIndex number)
+std::optional<Row> readOne(const Request& request, FieldIndex number, const RowLayout* layout = nullptr)
 {
-    const Rows rows = loadRows(request, OnNoReply::Tell).rows;
+    Rows rows = loadRows(request, OnNoReply::Tell).rows;
+    if (layout)
+        rows = layout->wholeRows(request.id, rows);
     if (!rows.empty() && !rows.front().view(number).isEmpty())
         return rows.front();
     ShowMsgBox("정보를 불러오는데 실패했습니다. \r\n검색 후 다시 수정하시기 바랍니다.");
@@ -103,11 +105,12 @@ void DeductionsPage::proc_Load_WkGrp()
 {
     const DisableGuard busy(btnPeopleWkGrpSearch);
     const QString store = cbPeopleWkGrpBR->storeCode();
-    LoadedRows loaded = loadRows(groupsRequest(store), OnNoReply::Tell);
+    const Request request = groupsRequest(store);
+    LoadedRows loaded = loadRows(request, OnNoReply::Tell);
     if (!loaded.answered())
         return;
     m_listedStore = store;
-    cxGridPeopleWkGrp->setRecords(std::move(loaded.rows));
+    cxGridPeopleWkGrp->setRecords(groupLayout().wholeRows(request.id, loaded.rows));
     if (!cxGridPeopleWkGrp->focusedRecord() && cxGridPeopleWkGrp->recordCount() > 0)
         cxGridPeopleWkGrp->focusRecord(0);
     proc_WkGrp_Select();
@@ -157,7 +160,7 @@ void DeductionsPage::modifyGroup()
         FPPL_WKGRP_SELECT_WK_GRP_TYPE = cxGridPeopleWkGrp->focusedRecord()->value(GroupField::Kind);
         cxGridPeopleWkGrpRule->clear();
     }
-    if (const auto group = readOne(groupsRequest(storeCode, number), GroupField::Number)) {
+    if (const auto group = readOne(groupsRequest(storeCode, number), GroupField::Number, &groupLayout())) {
         openGroup({.storeCode = storeCode,
                    .number = number,
                    .name = group->value(GroupField::Name),

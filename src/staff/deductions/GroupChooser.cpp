@@ -23,10 +23,11 @@ bool GroupChooser::proc_GetComboWkGrpInfo(const QString& storeCode)
         return false;
     clear();
 
-    const LoadedRows loaded = loadRows(groupsRequest(storeCode), OnNoReply::Tell);
+    const Request request = groupsRequest(storeCode);
+    const LoadedRows loaded = loadRows(request, OnNoReply::Tell);
     if (!loaded.answered())
         return false;
-    for (const Row& group : loaded.rows) {
+    for (const Row& group : groupLayout().wholeRows(request.id, loaded.rows)) {
         if (group.view(GroupField::Status) == DataStatus::Normal)
             m_groups->addCode(group.value(GroupField::Kind) + group.value(GroupField::Number),
                               group.value(GroupField::Name));

@@ -14,6 +14,42 @@ QString optionalDay(QDate day)
 
 } // namespace
 
+const RowLayout& termsLayout()
+{
+    using enum DetailField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(0, "Person")
+                                        .with(FieldForm::FreeText, {1, AccountHolder, Transport})
+                                        .with(FieldForm::Code, {0, OwnBank, PayBasis, IncomeKind, PayTime})
+                                        .with(FieldForm::Phone, {OwnAccount})
+                                        .with(FieldForm::Number, {Amount, WorkHours});
+    return layout;
+}
+
+const RowLayout& basicLayout(const EditedPerson& person)
+{
+    using enum BasicField;
+    constexpr int EmployeeFieldCount = static_cast<int>(PayBalance) + 1;
+    const auto common = [](qsizetype fieldCount) {
+        return RowLayout(fieldCount)
+            .keyedBy(Code, "Person")
+            .with(FieldForm::FreeText, {1, Name, Address})
+            .with(FieldForm::Code, {StoreCode, Code, EmployeeNumber})
+            .with(FieldForm::Phone, {DevicePhone, MobilePhone})
+            .with(FieldForm::Number, {BirthDate})
+            .with(FieldForm::Flag, {Sex})
+            .with(FieldForm::DateTime, {FirstWorkday, RetirementDate});
+    };
+    static const RowLayout rider = common(static_cast<int>(Count))
+                                       .with(FieldForm::FreeText, {LegalName})
+                                       .with(FieldForm::Code, {ChargeBank})
+                                       .with(FieldForm::Phone, {ChargeAccount, ResidentNumber})
+                                       .with(FieldForm::Number, {PayBalance, Deposit, RatingCount, RatingSum})
+                                       .with(FieldForm::Flag, {Status});
+    static const RowLayout employee = common(EmployeeFieldCount).with(FieldForm::Flag, {EmployeeStatus});
+    return person.isRider() ? rider : employee;
+}
+
 Request basicLoadRequest(const EditedPerson& person)
 {
     return {.id = person.pick("CS07_15_V01", "CS06_54_V01"), .params = {person.code}};

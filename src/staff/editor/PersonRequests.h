@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 #include "staff/editor/EditedPerson.h"
 
 #include <QDate>
@@ -34,7 +35,10 @@ enum class BasicField {
     RatingSum,
     ResidentNumber,
     LegalName,
+    Count
 };
+/// A rider's row ends with the legal name; an employee's with the status, after the photo.
+const RowLayout& basicLayout(const EditedPerson& person);
 inline constexpr BasicField EmployeePhoto = BasicField::ChargeBank;
 inline constexpr BasicField EmployeeStatus = BasicField::PayBalance;
 
@@ -78,7 +82,10 @@ enum class DetailField {
     Amount,
     WorkHours, ///< hhmmhhmm
     Transport, ///< An employee's place of work.
+    Count
 };
+/// The person's name and the account holder among codes, the amount and the hours; the place of work last.
+const RowLayout& termsLayout();
 
 /// Of the same reply, the second rows: the daily deductions.
 enum class ChargeField { Number = 0, Name = 2, Amount = 4, FirstDay, LastDay };

@@ -68,10 +68,11 @@ RowGrid::Columns cashColumns()
 
 } // namespace
 
-HistoryPopup::HistoryPopup(const QString& name, const QString& title, PageRequest request, RowGrid* grid,
-                           QWidget* parent)
+HistoryPopup::HistoryPopup(const QString& name, const QString& title, PageRequest request, const RowLayout& layout,
+                           RowGrid* grid, QWidget* parent)
     : Popup(title, parent, Centre::OnScreen)
     , m_request(request)
+    , m_layout(layout)
     , m_grid(grid)
     , m_period(new PeriodPicker("CDE_GRADE_SD", "CDE_GRADE_ED"))
     , CBT_GRADE_LIST(makeSearchButton("CBT_GRADE_LIST"))
@@ -145,7 +146,8 @@ void HistoryPopup::proc_Load()
     });
     const int added = static_cast<int>(page.size());
     const qint64 next = positionAfter(m_position, page);
-    for (Row& row : page)
+    // A row that cannot be read whole is left out of the grid, not of the paging.
+    for (Row& row : m_layout.wholeRows(request.id, page))
         m_grid->append(std::move(row));
     m_position = next;
     m_endReached = added != sReqCnt;
@@ -159,7 +161,7 @@ void HistoryPopup::proc_Load()
 using namespace staff;
 
 TFRM_PPL_POINT::TFRM_PPL_POINT(QWidget* parent)
-    : HistoryPopup("FRM_PPL_POINT", "배송원 평가 내역", &evaluationsRequest,
+    : HistoryPopup("FRM_PPL_POINT", "배송원 평가 내역", &evaluationsRequest, evaluationLayout(),
                    makeHistoryGrid("CGTV_POINT_VIEW", pointColumns()), parent)
 {
 }
@@ -170,7 +172,7 @@ qint64 TFRM_PPL_POINT::positionAfter(qint64 page, const Rows& rows) const
 }
 
 TFRM_PPL_PAYLIST::TFRM_PPL_PAYLIST(QWidget* parent)
-    : HistoryPopup("FRM_PPL_PAYLIST", "배송원 캐쉬 내역", &cashEntriesRequest,
+    : HistoryPopup("FRM_PPL_PAYLIST", "배송원 캐쉬 내역", &cashEntriesRequest, cashEntryLayout(),
                    makeHistoryGrid("CGTV_PAY_VIEW", cashColumns()), parent)
 {
 }

@@ -3,6 +3,7 @@
 #include "core/request/Reply.h"
 #include "core/request/Request.h"
 #include "core/request/RowGrid.h"
+#include "core/request/RowLayout.h"
 #include "widgets/Popup.h"
 
 class PeriodPicker;
@@ -32,7 +33,8 @@ public:
 protected:
     using PageRequest = Request (*)(const PeriodPage& page);
 
-    HistoryPopup(const QString& name, const QString& title, PageRequest request, RowGrid* grid, QWidget* parent);
+    HistoryPopup(const QString& name, const QString& title, PageRequest request, const RowLayout& layout, RowGrid* grid,
+                 QWidget* parent);
 
     /// Where the next page starts: a page number or the serial of the last row received.
     virtual qint64 firstPosition() const = 0;
@@ -42,6 +44,7 @@ private:
     void restart();
 
     PageRequest m_request;
+    const RowLayout& m_layout;
     RowGrid* m_grid;
     PeriodPicker* m_period;
     QPushButton* CBT_GRADE_LIST;

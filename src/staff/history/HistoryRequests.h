@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 
 #include <QDate>
 
@@ -19,10 +20,12 @@ struct PeriodPage {
 
 /// The evaluations, paged by page number.
 Request evaluationsRequest(const PeriodPage& page);
-enum class PointField { Time, Evaluator, EvaluatorCode, Score };
+enum class PointField { Time, Evaluator, EvaluatorCode, Score, Count };
+const RowLayout& evaluationLayout();
 
 /// The cash entries, paged by the serial of the last entry received.
 Request cashEntriesRequest(const PeriodPage& page);
-enum class CashField { Serial, Time, Kind, Memo, Added, Balance, DayNumber };
+enum class CashField { Serial, Time, Kind, Memo, Added, Balance, DayNumber, Count };
+const RowLayout& cashEntryLayout();
 
 } // namespace staff

@@ -41,12 +41,14 @@ void TFRM_PPL_DETAIL_GRADE::proc_Load()
     if (!session::checkDays(m_period->from(), m_period->to(), 7, "검색기간은 시작일로부터 최대 7일입니다."))
         return;
     const DisableGuard busy(CBT_DGRADE);
-    LoadedRows loaded = loadRows(deliveriesRequest(m_riderCode, m_period->from(), m_period->to()), OnNoReply::Tell);
+    const Request request = deliveriesRequest(m_riderCode, m_period->from(), m_period->to());
+    LoadedRows loaded = loadRows(request, OnNoReply::Tell);
     if (!loaded.answered())
         return;
-    for (int position = 0; Row & row : loaded.rows)
+    Rows rows = deliveryLayout().wholeRows(request.id, loaded.rows);
+    for (int position = 0; Row & row : rows)
         row = row.with(DeliveryField::Position, QString::number(++position));
-    CGTV_DETAIL_GRADE_VIEW->setRecords(std::move(loaded.rows));
+    CGTV_DETAIL_GRADE_VIEW->setRecords(std::move(rows));
 }
 
 void TFRM_PPL_DETAIL_GRADE::exportList()

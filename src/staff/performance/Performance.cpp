@@ -65,6 +65,37 @@ struct Band {
 
 } // namespace
 
+/// The rider's name, then the phone, the status and sums.
+const RowLayout& performanceLayout()
+{
+    using enum PerformanceField;
+    static const RowLayout layout =
+        RowLayout(static_cast<int>(Count))
+            .keyedBy(Code, "Rider")
+            .with(FieldForm::FreeText, {Name})
+            .with(FieldForm::Code, {Code, EmployeeNumber})
+            .with(FieldForm::Phone, {Phone})
+            .with(FieldForm::Flag, {Status})
+            .with(FieldForm::Number,
+                  {Completed, CompletedAmount, Cash, CashAmount, Card, CardAmount, Other, OtherAmount, Fees, Deductions,
+                   Metres, ForeignCompleted, ForeignFees, ForeignDeductions, ForeignMetres, Rating});
+    return layout;
+}
+
+/// The customer's and the stores' names, each between fields of fixed forms; field 12 is the ordering store's code.
+const RowLayout& deliveryLayout()
+{
+    using enum DeliveryField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(Serial, "Order No")
+                                        .with(FieldForm::FreeText, {CustomerName, StoreName, OrderingStoreName})
+                                        .with(FieldForm::DateTime, {OrderedAt})
+                                        .with(FieldForm::Code, {Position, Serial, 12})
+                                        .with(FieldForm::Number, {Fee, Commission, Metres, CustomerRating, StoreRating})
+                                        .with(FieldForm::Phone, {CustomerPhone});
+    return layout;
+}
+
 Request performanceRequest(const QString& storeCode, QDate from, QDate to)
 {
     return {.id = "CS07_03_V01", .params = {storeCode, "M", formatDate(from), formatDate(to)}};

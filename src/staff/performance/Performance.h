@@ -2,6 +2,7 @@
 
 #include "core/request/Request.h"
 #include "core/request/RowGrid.h"
+#include "core/request/RowLayout.h"
 
 #include <QDate>
 
@@ -33,7 +34,9 @@ enum class PerformanceField {
     ForeignDeductions,
     ForeignMetres,
     Rating,
+    Count
 };
+const RowLayout& performanceLayout();
 
 RowGrid::Columns performanceColumns();
 
@@ -54,7 +57,9 @@ enum class DeliveryField {
     StoreName,
     OrderingStoreName = 13,
     TaxInvoice,
+    Count
 };
+const RowLayout& deliveryLayout();
 
 RowGrid::Columns deliveryColumns();
 

@@ -37,7 +37,7 @@ void PerformancePage::proc_Load_Record()
     const DisableGuard busy(CBT_SEARCH1);
     const Request request = performanceRequest(cbPeopleRecordBR->storeCode(), m_period->from(), m_period->to());
     if (LoadedRows loaded = loadRows(request, OnNoReply::Tell); loaded.answered()) {
-        CTV_GRADE->setRecords(std::move(loaded.rows));
+        CTV_GRADE->setRecords(performanceLayout().wholeRows(request.id, loaded.rows));
         proc_Record_Filter();
     }
 }

@@ -78,11 +78,13 @@ void TFRM_PPL_USER::proc_Load_User()
     const Reply reply = sendOrExplain(userRequest(FSUSR_USRSEQ), LAN_FAILED + "\r\n");
     if (!reply.ok())
         return;
-    if (reply.rows.empty() || reply.rows.front().size() < FewestFields) {
+    const std::optional<Row> read =
+        reply.rows.empty() ? std::nullopt : userLayout().read(userRequest(FSUSR_USRSEQ).id, reply.rows.front());
+    if (!read || read->size() < FewestFields) {
         ShowMsgBox(LAN_FAILED + "\r\n" + reply.message);
         return;
     }
-    const Row& user = reply.rows.front();
+    const Row& user = *read;
     showWhole(edtUsrUsrID, user.value(UserField::Id));
     showWhole(edtUsrUsrPW, user.value(UserField::Password));
     edtUsrUsrPW->setEnabled(true);

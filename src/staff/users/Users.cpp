@@ -57,6 +57,20 @@ QString objectionToFields(const UserAccount& user)
 
 } // namespace
 
+const RowLayout& userLayout()
+{
+    using enum UserField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(Serial, "User")
+                                        .mayEndAfter({static_cast<int>(Store), static_cast<int>(Memo)})
+                                        .with(FieldForm::FreeText, {Name, Memo})
+                                        .with(FieldForm::Code, {Id, Kind, HeadOffice, Branch, Store})
+                                        .with(FieldForm::Number, {Serial})
+                                        .with(FieldForm::Flag, {Status})
+                                        .with(FieldForm::Phone, {Phone});
+    return layout;
+}
+
 Request usersRequest()
 {
     return {.id = "CS07_24_V01", .params = {USER_INFO.USER_CODE, USER_INFO.USER_TYPE_CD}};

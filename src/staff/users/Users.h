@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 
 // The accounts that log in to this program.
 
@@ -22,7 +23,9 @@ Request usersRequest();
 Request userRequest(const QString& serial);
 
 /// Of both replies above.
-enum class UserField { Id, Status, Serial, Password, Name, Kind, Phone, Memo = 11 };
+enum class UserField { Id, Status, Serial, Password, Name, Kind, Phone, HeadOffice = 8, Branch, Store, Memo, Count };
+/// Older servers end before the store or the memo.
+const RowLayout& userLayout();
 
 Request idCheckRequest(const QString& id);
 Request saveRequest(const UserAccount& user);

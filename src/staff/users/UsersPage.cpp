@@ -61,7 +61,7 @@ void UsersPage::btnUserSearchClick()
 {
     const DisableGuard busy(btnUserSearch);
     if (LoadedRows loaded = loadRows(usersRequest(), OnNoReply::Tell); loaded.answered()) {
-        cxGridUserManager->setRecords(std::move(loaded.rows));
+        cxGridUserManager->setRecords(userLayout().wholeRows(usersRequest().id, loaded.rows));
         proc_User_Filter();
     }
 }

@@ -3,6 +3,7 @@
 #include "backoffice/settlement/pay/CALC_PAYSENDU.h"
 #include "backoffice/settlement/pay/ReqPayU.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 #include "core/ufunc.h"
 
 namespace settlement {
@@ -90,7 +91,7 @@ void PaySendTab::proc_Load_PaySendTarget()
     const TargetKind& kind = m_kinds[m_chosenKind];
     std::vector<PayTarget> targets;
     loadPackets(kind.request, [&](const Reply& packet) {
-        for (const Row& row : packet.rows)
+        for (const Row& row : payTargetLayout().wholeRows(kind.request.id, packet.rows))
             targets.push_back({kind.holder, row[F::Code], row[F::Name], row[F::Group], row[F::Status], row[F::Cash]});
     });
     cxGridPaySendTarget->setRecords(std::move(targets));

@@ -105,8 +105,10 @@ void BlockTab::showStore()
 void BlockTab::proc_GetStoreBlockList()
 {
     std::vector<Block> blocks;
-    const ListOutcome outcome = loadPackets(blockListRequest(m_listedStore), [&](const Reply& packet) {
-        std::ranges::transform(packet.rows, std::back_inserter(blocks), Block::fromRow);
+    const Request request = blockListRequest(m_listedStore);
+    const ListOutcome outcome = loadPackets(request, [&](const Reply& packet) {
+        std::ranges::transform(blockLayout().wholeRows(request.id, packet.rows), std::back_inserter(blocks),
+                               Block::fromRow);
     });
     if (outcome.answered())
         cxGridBlockMapList->setRecords(std::move(blocks));

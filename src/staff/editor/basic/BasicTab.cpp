@@ -230,15 +230,22 @@ BasicTab::Loaded BasicTab::proc_Load_Worker()
     m_statuses->button(1)->setEnabled(true);
     arrangeResidentRows();
 
-    const Reply reply = sendOrExplain(basicLoadRequest(m_person), LAN_FAILED + "\r\n");
+    const Request request = basicLoadRequest(m_person);
+    const Reply reply = sendOrExplain(request, LAN_FAILED + "\r\n");
     if (!reply.ok())
         return {};
     // Without a row there is no person to save: the fields are still empty.
     if (reply.rows.empty())
         return {.succeeded = true};
+    // A row whose texts cannot be placed is not shown, so that it cannot be saved back shifted.
+    const std::optional<Row> row = basicLayout(m_person).read(request.id, reply.rows.front());
+    if (!row) {
+        ShowMsgBox(LAN_FAILED);
+        return {};
+    }
     m_loaded = true;
-    fill(reply.rows.front());
-    return {.succeeded = true, .row = reply.rows.front()};
+    fill(*row);
+    return {.succeeded = true, .row = *row};
 }
 
 void BasicTab::fill(const Row& row)

@@ -263,8 +263,12 @@ ListOutcome DetailTab::loadCharges(bool withTerms)
     }
     std::vector<DailyCharge> charges;
     const ListOutcome outcome = readPackets(request.id, replies, [&](const Reply& reply) {
-        if (withTerms && !reply.rows.empty())
-            fillTerms(reply.rows.front());
+        if (withTerms && !reply.rows.empty()) {
+            if (const std::optional<Row> terms = termsLayout().read(request.id, reply.rows.front()))
+                fillTerms(*terms);
+            else
+                ShowMsgBox(LAN_FAILED);
+        }
         if (!m_person.isRider())
             return;
         for (const Row& row : reply.rows2) {

@@ -33,6 +33,17 @@ QString documentUploadType(const EditedPerson& person, DocumentKind kind)
     return person.pick(typeOf(kind).riderUpload, typeOf(kind).employeeUpload);
 }
 
+const RowLayout& documentLayout()
+{
+    using enum DocumentField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Kind) + 1)
+                                        .keyedBy(Sequence, "Document")
+                                        .with(FieldForm::Number, {Sequence})
+                                        .with(FieldForm::Code, {Person})
+                                        .with(FieldForm::Flag, {Kind});
+    return layout;
+}
+
 Request documentsRequest(const EditedPerson& person)
 {
     return {.id = "CS07_14_V02", .params = {person.code}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/request/Request.h"
+#include "core/request/RowLayout.h"
 #include "staff/editor/EditedPerson.h"
 
 // What the dispatch server keeps of the pictures on the image service: the stored names of a person's photo and
@@ -28,7 +29,9 @@ QString photoUploadType(const EditedPerson& person);
 QString documentUploadType(const EditedPerson& person, DocumentKind kind);
 
 /// Of the document list's rows.
-enum class DocumentField { Sequence = 0, FileName, ThumbnailName, Kind = 4 };
+enum class DocumentField { Sequence = 0, FileName, ThumbnailName, Person, Kind };
+/// The file's two names, which may be any text, before the person and the kind.
+const RowLayout& documentLayout();
 
 Request documentsRequest(const EditedPerson& person);
 Request photoRecordRequest(const EditedPerson& person, const QString& storedName);

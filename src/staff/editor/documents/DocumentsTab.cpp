@@ -101,8 +101,8 @@ void DocumentsTab::proc_Load_Contract_Img()
     const Request request = documentsRequest(m_person);
     loadPackets(
         request,
-        [this](const Reply& reply) {
-            for (const Row& row : reply.rows) {
+        [this, &request](const Reply& reply) {
+            for (const Row& row : documentLayout().wholeRows(request.id, reply.rows)) {
                 const std::optional<DocumentKind> kind = documentKindOf(row.value(DocumentField::Kind));
                 if (kind && !row.view(DocumentField::FileName).trimmed().isEmpty())
                     proc_SET_CONTRACT_IMG(*kind, row.value(DocumentField::Sequence), row.value(DocumentField::FileName),
