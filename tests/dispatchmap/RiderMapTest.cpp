@@ -425,6 +425,22 @@ TEST_F(RiderMapTest, TheTickedOrdersGoToAnotherRiderLastFirstAndAFailedOneStays)
     EXPECT_EQ(sent[1].val, orders[0] + "│branch│5│" + other + "││2│");
     EXPECT_THAT(boxes.take(), ElementsAre("9\n배차할 수 없는 주문입니다.", last + " 주문 배차에 실패하였습니다."));
     EXPECT_THAT(held().texts("CTV_WK_ORD_ORD_NO"), ElementsAre(last)) << "The order sent away leaves the list.";
+
+    orders << server.command("addOrder", {{"status", 2001}}).toString();
+    server.command("dispatch", {{"order", orders.last()}, {"rider", rider}});
+    pass(3s);
+    for (const QString& order : {last, orders.last()}) {
+        if (held().text(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_CHK") != "Y")
+            held().click(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_CHK");
+    }
+    server.clearRequests();
+    server.fault("CS01_18_V03", {.cutAfter = 0});
+    held().rightClick(0, "CTV_WK_ORD_ADDR4");
+    menu->close();
+    trigger(*child<QMenu>(*menu, "NEtcChkChgDvry"), "NChkChgDvry" + other);
+    EXPECT_EQ(server.requests("CS01_18_V03").size(), 2) << "An order in doubt is not sent again.";
+    EXPECT_THAT(boxes.take(), ElementsAre("인터넷 연결이 원활하지 정보 요청에 실패했습니다."))
+        << "A dispatch with no reply may have been made; it is not told as refused.";
 }
 
 TEST_F(RiderMapTest, TheOrderMenuIsOnlyForThoseWhoMayDispatch)

@@ -65,8 +65,8 @@ protected:
         if (pick(0, 1)) {
             const QStringList kinds{"users", "stores", "riders", "customers", "memos"};
             const QString texts = kinds[pick(0, int(kinds.size()) - 1)];
-            server.command("markFreeTexts", {{"mark", "│"}, {"every", 3}, {"texts", texts}});
-            std::cout << "The " << texts.toStdString() << " hold \"│\"." << std::endl;
+            const int marked = server.command("markFreeTexts", {{"mark", "│"}, {"every", 3}, {"texts", texts}}).toInt();
+            std::cout << marked << " of the " << texts.toStdString() << " hold \"│\"." << std::endl;
         }
         start();
         pass(3s);
@@ -260,7 +260,7 @@ TEST_F(ServerFaults, PollsThatFailInEveryWayLeaveTheBoardAsAFreshLoadShowsIt)
         ASSERT_TRUE(program && program->window());
     }
     server.clearScripts();
-    pass(9s);
+    pass(20s);
     SCOPED_TRACE(story.join(u'\n').toStdString());
 
     const QStringList survived = boardRows();
@@ -484,6 +484,63 @@ TEST_F(ServerFaults, ASaveInDoubtSendsNoLinesAndNoClosingRequest)
     for (const QString& id : SaveIds.mid(1))
         EXPECT_THAT(server.requests(id), IsEmpty()) << id.toStdString();
     EXPECT_THAT(boxes.take(), ElementsAre(NetFail));
+    expectSameBoard(boardRows(), freshBoard());
+}
+
+TEST_F(ServerFaults, AStrayLastPacketBetweenThePagesLeavesEveryPagedLoadIncompleteAndItsSyncKeyWhereItWas)
+{
+    struct Load {
+        std::string name;
+        QString id;
+        int keyAt;
+        QString flag; ///< The orders and the cash share their request; a flag tells them apart.
+    };
+    const Load orders{"orders", "CS01_01_V05", 6, "N"};
+    const auto keysOf = [&](const Load& load) {
+        QStringList keys;
+        for (const standin::Request& request : server.requests(load.id))
+            if (load.flag.isEmpty() || request.text(10) == load.flag)
+                keys << request.text(load.keyAt);
+        return keys;
+    };
+    const QList<ScriptedReply> inDoubt{{.value = "after the pages"},
+                                       {.value = "after the pages", .kind = PacketKind::Last},
+                                       {.value = "after the pages"}};
+
+    pass(3s);
+    const QList<Load> polled{{"cash", "CS01_01_V05", 6, "C"}, {"riders", "CSDVRY", 6, {}}};
+    std::map<std::string, QStringList> before;
+    for (const Load& load : polled) {
+        before[load.name] = keysOf(load);
+        ASSERT_THAT(before[load.name], Not(IsEmpty())) << load.name;
+    }
+    server.scriptPackets("CSDVRY", inDoubt);
+    // The orders, asked for first, are told that nothing changed; then the cash is in doubt.
+    server.script("CS01_01_V05", {.value = keysOf(orders).last()});
+    server.scriptPackets("CS01_01_V05", inDoubt);
+    // A load with no reply counts as a lost connection, which is tried again some seconds later.
+    pass(20s);
+    for (const Load& load : polled) {
+        SCOPED_TRACE(load.name);
+        const QStringList after = keysOf(load).mid(before[load.name].size());
+        ASSERT_THAT(after, SizeIs(testing::Ge(2)));
+        // The load after the one in doubt starts from the same key.
+        EXPECT_EQ(after[0], before[load.name].last());
+        EXPECT_EQ(after[1], before[load.name].last());
+    }
+    EXPECT_THAT(installation.log(), Contains(HasText("CSDVRY Reply In Doubt ")));
+
+    // From a start, a full load of the day in doubt is followed by a full load.
+    finish();
+    server.clearRequests();
+    server.scriptPackets("CS01_01_V05", inDoubt);
+    start();
+    pass(20s);
+    const QStringList fullLoads = keysOf(orders);
+    ASSERT_THAT(fullLoads, SizeIs(testing::Ge(2)));
+    EXPECT_EQ(fullLoads[0], "");
+    EXPECT_EQ(fullLoads[1], "");
+    EXPECT_THAT(boxes.take(), IsEmpty());
     expectSameBoard(boardRows(), freshBoard());
 }
 

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -178,6 +180,13 @@ TEST_F(RowMenuTest, AFailedChangeIsToldAndKeepsToItsOrder)
     boxes.answer("예");
     pick(order, "고객 취소", "NStatusCancelNAcc");
     EXPECT_THAT(boxes.take(), Contains(HasText("수정창을 다시 열어 정산취소 하시기 바랍니다.")));
+
+    const QString another = addOrder({{"status", 4001}});
+    server.fault("CS01_27_V01", {.cutAfter = 0});
+    boxes.answer("예");
+    pick(another, "고객 취소", "NStatusCancelNAcc");
+    EXPECT_THAT(boxes.take(), AllOf(Contains(NetFail), Not(Contains(HasText("정산취소 하시기 바랍니다.")))))
+        << "A settlement cancel that had no reply may have been made; it is not told as refused.";
 
     server.fault("CS01_30_V01", {.requestLost = true});
     boxes.answer("예");

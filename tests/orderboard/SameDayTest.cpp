@@ -87,6 +87,22 @@ TEST_F(SameDayTest, AParcelMovesThroughItsLegs)
     EXPECT_EQ(opened, (board::OrderOpening{.orderNumber = parcel, .status = "7301", .orderType = "1009"}));
 }
 
+TEST_F(SameDayTest, AStrayLastPacketBetweenThePagesLeavesALoadIncompleteAndItsKeyWhereItWas)
+{
+    for (const QString id : {"CS01_32_V01", "CS01_43_V01"}) {
+        SCOPED_TRACE(id.toStdString());
+        server.script(id, {.value = "k1"});
+        poll();
+        server.scriptPackets(id, {{.value = "after the pages"},
+                                  {.value = "after the pages", .kind = PacketKind::Last},
+                                  {.value = "after the pages"}});
+        poll();
+        poll();
+        EXPECT_EQ(server.lastRequest(id).text(5), "k1");
+        EXPECT_THAT(installation.log(), Contains(HasText(id + " Reply In Doubt ")));
+    }
+}
+
 TEST_F(SameDayTest, NoRowIsLostAndNoActionSlips)
 {
     const QString id = "CS01_32_V01";

@@ -6,13 +6,16 @@
 #include "core/text/Language.h"
 #include "core/uTcpClient.h"
 #include "core/ugnl.h"
+#include "platform/Memory.h"
 #include "widgets/Theme.h"
 
 ClientTest::ClientTest(const standin::AgencySize& size, std::chrono::seconds serverAhead)
     : serverAhead(serverAhead)
     , server({.size = size, .time = TestStart.addSecs(serverAhead.count())})
 {
-    // Each test starts as the program does, whatever the tests before it in this process left.
+    // Each test starts as the program does, whatever the tests before it in this process left, and allocates as it
+    // does, so that what a test measures of its memory is what the program would hold.
+    platform::returnLargeBlocksWhenFreed();
     USER_INFO = {};
     USER_SET = {};
     PRINT_SET = {};

@@ -61,6 +61,11 @@ CheckResult SendAndCheck(const Request& request, const QString& successText, OnR
     return resultOf(reply, Kind::Refused);
 }
 
+void tellFailure(const CheckResult& result, const QString& refusalText)
+{
+    ShowMsgBox(result.kind == Kind::NoReply ? LAN_NET_FAIL : refusalText);
+}
+
 Reply ResendDispatch(const Params& prefix, const QString& status)
 {
     Reply reply = sendOrTell({.id = status == OrderType::SameDay ? SameDayDispatchRequestId : DispatchRequestId,

@@ -31,6 +31,10 @@ enum class OnRefusal { Log, Show };
 /// A dispatch that the server wants confirmed is asked about and, on "예", sent again.
 CheckResult SendAndCheck(const Request& request, const QString& successText = {}, OnRefusal onRefusal = OnRefusal::Log);
 
+/// Tells the operator of a request that was not accepted: LAN_NET_FAIL when no reply came, for then the server may
+/// well have done it, else the refusal text.
+void tellFailure(const CheckResult& result, const QString& refusalText);
+
 /// Sends a dispatch again as confirmed and shows the outcome. The prefix is its parameters without the last, the flag.
 Reply ResendDispatch(const Params& prefix, const QString& status = {});
 

@@ -155,7 +155,7 @@ void OrderMenu::changeRiderOfTicked(const QString& riderCode)
         if (result.ok())
             m_held.removeWorkOrder(number);
         else if (result.kind != CheckResult::Kind::NotConfirmed)
-            ShowMsgBox(number + " 주문 배차에 실패하였습니다.");
+            tellFailure(result, number + " 주문 배차에 실패하였습니다.");
     }
 }
 

@@ -72,7 +72,7 @@ bool cancelWithSettlement(const ActionTarget& order, const QString& reason)
     if (!cancel(order, reason))
         return false;
     if (const CheckResult result = sendSettlementCancel(order, OrderStatus::Cancelled, {}); !result.ok())
-        ShowMsgBox(result.text() + "\r\n수정창을 다시 열어 정산취소 하시기 바랍니다.");
+        tellFailure(result, result.text() + "\r\n수정창을 다시 열어 정산취소 하시기 바랍니다.");
     return true;
 }
 
@@ -91,7 +91,7 @@ bool recalculate(const ActionTarget& order)
     const CheckResult result = SendAndCheck({.id = "CS01_28_V01", .params = identify(order).add(order.status)},
                                             "수정 후 다시 정산하였습니다.");
     if (!result.ok())
-        ShowMsgBox(result.text() + "\r\n데이터는 수정되었으나 정산은 실패하였습니다.");
+        tellFailure(result, result.text() + "\r\n데이터는 수정되었으나 정산은 실패하였습니다.");
     return result.ok();
 }
 

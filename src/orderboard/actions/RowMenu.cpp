@@ -48,7 +48,7 @@ void cancelSettlement(const QString& orderNumber)
 {
     const CheckResult result = SendAndCheck(settlementCancelRequest(orderNumber), {}, OnRefusal::Show);
     if (!result.ok())
-        ShowMsgBox(result.text() + "\r\n수정창을 다시 열어 정산취소 하시기 바랍니다.");
+        tellFailure(result, result.text() + "\r\n수정창을 다시 열어 정산취소 하시기 바랍니다.");
 }
 
 } // namespace

@@ -253,6 +253,10 @@ TEST_F(ModifyOrderTest, APastOrderCanOnlyBeSettledAgain)
     openOrder(orderNo, {.source = OrderSource::PastOrders});
     EXPECT_EQ(sent("CS01_13_V01"), orderNo + "|head|2|");
     EXPECT_EQ(buttons(), "(수정) 수정정산 (취소) (취소+정산취소) 닫기");
+    server.fault("CS01_28_V01", {.cutAfter = 0});
+    click("CBT_AJ_RECALC");
+    EXPECT_THAT(boxes.take(), ElementsAre("인터넷 연결이 원활하지 정보 요청에 실패했습니다."))
+        << "A settlement with no reply may have been made; it is not told as failed.";
     server.script("CS01_28_V01", {.code = "3", .message = "마감"});
     click("CBT_AJ_RECALC");
     click("CBT_AJ_RECALC");

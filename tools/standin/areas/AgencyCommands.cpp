@@ -83,7 +83,7 @@ QJsonValue addStore(Agency& agency, const QJsonObject& arguments)
 /// {"mark": "│", "every": 3, "texts": "stores"}: puts the mark into the middle of every so many of the texts, as a
 /// server whose people typed it would hold them: the names of "users", "stores", "riders" or "customers", or the
 /// customers' "memos". The first record of each table stays as it was, and so does every store or rider with orders,
-/// whose rows the fault runs work with. Refuses other texts.
+/// whose rows the fault runs work with. Gives the number of texts marked; refuses other texts.
 QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
 {
     const QString mark = arguments["mark"].toString();
@@ -92,6 +92,7 @@ QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
     QSet<QString> withOrders;
     for (const Order& order : agency.orders)
         withOrders << order.store << order.rider;
+    int marked = 0;
     const auto markEach = [&](auto& table, auto text) {
         qsizetype eligible = 0;
         for (qsizetype index = 1; index < table.size(); ++index) {
@@ -101,8 +102,9 @@ QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
                     continue;
             }
             if (eligible++ % every == 0) {
-                QString& marked = table[index].*text;
-                marked.insert(marked.size() / 2, mark);
+                QString& named = table[index].*text;
+                named.insert(named.size() / 2, mark);
+                ++marked;
             }
         }
     };
@@ -118,7 +120,7 @@ QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
         markEach(agency.customers, &Customer::memo);
     else
         throw Refusal{"표시할 수 없는 글: " + texts};
-    return {};
+    return marked;
 }
 
 const AreaRegistration registration({
