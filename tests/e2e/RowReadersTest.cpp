@@ -252,6 +252,9 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
         {"receivable", settlement::debtLayout(settlement::Debt::Receivable),
          "1│2026-03-02 05:00:00│3│S1│5000│캐쉬│부족│0││배송관리비│김밥천국│",
          "1|2026-03-02 05:00:00|3|S1|5000|캐쉬│부족|0||배송관리비|김밥천국"},
+        // The item and the name after it are texts side by side.
+        {"receivable", settlement::debtLayout(settlement::Debt::Receivable),
+         "1│2026-03-02 05:00:00│3│S1│5000│캐쉬 부족│0││배송│관리비│김밥천국│", "left out"},
         {"unpaid", settlement::debtLayout(settlement::Debt::Unpaid),
          "1│2026-03-02 05:00:00│4│W1│5000│홍│길동 캐쉬 부족│1│2026-03-04 05:00:00│홍길동│",
          "1|2026-03-02 05:00:00|4|W1|5000|홍│길동 캐쉬 부족|1|2026-03-04 05:00:00|홍길동"},

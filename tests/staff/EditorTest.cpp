@@ -634,6 +634,20 @@ TEST_F(StaffEditor, ALoadWithoutARowSavesNoBasicData)
     EXPECT_THAT(boxes.take(), ElementsAre("정보를 불러오지 못해 저장할 수 없습니다."));
 }
 
+TEST_F(StaffEditor, PayTermsThatCannotBeReadAreNotSavedOver)
+{
+    openRider();
+    // The holder holds the separator, and the amount is no number: no reading of the row fits.
+    server.script("CS07_16_V01", {.rows1 = {{"W00001", "홍길동", "004", "123-45-678", "홍", "길동", "1", "2", "3",
+                                             "이백만", "09001800", "본사"}}});
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_THAT(boxes.take(), ElementsAre("실패했습니다."));
+    showTab("cxTabSheet2");
+    press("cxButton9");
+    EXPECT_THAT(server.requestIds(), Not(Contains("CS07_20_V01")));
+    EXPECT_THAT(boxes.take(), ElementsAre("정보를 불러오지 못해 저장할 수 없습니다."));
+}
+
 TEST_F(StaffEditor, TracesHoldNoPasswordOrResidentNumber)
 {
     const QTemporaryDir traces;

@@ -91,6 +91,12 @@ RowLayout& RowLayout::mayGoOn()
     return *this;
 }
 
+RowLayout& RowLayout::endsInTexts()
+{
+    m_endsInTexts = true;
+    return *this;
+}
+
 RowLayout& RowLayout::mayEndAfter(std::initializer_list<qsizetype> fieldCounts)
 {
     for (const qsizetype count : fieldCounts) {
@@ -178,19 +184,21 @@ std::optional<Row> RowLayout::readWhole(const Row& row) const
         return row;
 
     const QStringList split = row.fields();
-    // The surplus may be a tail of fields that this layout does not know. When that reading fits, a reading that would
-    // put the tail into a text but leaves every fixed field as it is changes nothing that can be told: the row reads
-    // as it always did.
+    // The surplus may be a tail of fields that this layout does not know. When that reading fits, the reading that
+    // joins the tail into the text that ends the row cannot be told from it: the row reads as it always did. A join
+    // into any other text is a reading of its own, even where it moves only texts, unless the layout ends in texts.
     const QStringList plain = split.mid(0, fieldCount());
     const bool tailFits = fits(plain);
     if (tailFits && m_mayGoOn)
         return Row::fromFields(plain);
-    const auto isVariantOfPlain = [&](const QStringList& fields) {
-        for (qsizetype field = 0; field < fieldCount(); ++field) {
+    const auto isVariantOfPlain = [&](qsizetype holder, const QStringList& fields) {
+        if (holder == fieldCount() - 1)
+            return true;
+        for (qsizetype field = 0; m_endsInTexts && field < fieldCount(); ++field) {
             if (!holdsAnyText(m_forms[field]) && fields[field] != plain[field])
                 return false;
         }
-        return true;
+        return m_endsInTexts;
     };
     std::optional<Row> reading = tailFits ? std::optional(Row::fromFields(plain)) : std::nullopt;
     bool certain = true;
@@ -203,7 +211,7 @@ std::optional<Row> RowLayout::readWhole(const Row& row) const
         fields << split.mid(holder + surplus + 1);
         if (!fits(fields))
             continue;
-        if (tailFits && isVariantOfPlain(fields)) {
+        if (tailFits && isVariantOfPlain(holder, fields)) {
             tailMayBeText = true;
             continue;
         }

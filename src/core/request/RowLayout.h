@@ -39,6 +39,10 @@ public:
     /// all have their forms reads as it is, even where a text could hold the surplus.
     RowLayout& mayGoOn();
 
+    /// Rows may go on after the texts that end this layout: a surplus that reads as a tail of fields reads so, even
+    /// where it could be a split in one of those texts. Without it, only the text that ends the row is taken so.
+    RowLayout& endsInTexts();
+
     /// Rows may also end after any of these many fields, as those of older servers do.
     RowLayout& mayEndAfter(std::initializer_list<qsizetype> fieldCounts);
 
@@ -89,4 +93,5 @@ private:
     QString m_keyName = "Order No";
     QList<qsizetype> m_shorterCounts; ///< ascending, each below the field count
     bool m_mayGoOn = false;
+    bool m_endsInTexts = false;
 };

@@ -51,10 +51,13 @@ const RowLayout& orderLayout()
                   {OrderedAt, DepartedAt, TakeoutAt, EndedAt, DispatchedAt, RequestedAt, RiderDueAt, ModifiedAt})
             .filledOnlyWith(RiderStore, {RiderStoreName, RiderStorePhone})
             .filledOnlyWith(RiderCode, {RiderName, RiderPhone})
-            .naming(RiderStore, RiderStoreName, [](const QString& code) -> std::optional<QString> {
-                const TST_LIST* store = ST_LIST.find(code);
-                return store ? std::optional(store->ST_NAME.trimmed()) : std::nullopt;
-            });
+            .naming(RiderStore, RiderStoreName,
+                    [](const QString& code) -> std::optional<QString> {
+                        const TST_LIST* store = ST_LIST.find(code);
+                        return store ? std::optional(store->ST_NAME.trimmed()) : std::nullopt;
+                    })
+            // Newer servers add fields after the place texts that end the row.
+            .endsInTexts();
     return layout;
 }
 

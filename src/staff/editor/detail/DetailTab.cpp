@@ -249,7 +249,8 @@ void DetailTab::setSavable(bool savable)
 
 void DetailTab::proc_Load_Detail()
 {
-    m_loaded = loadCharges(true).complete();
+    m_termsUnread = false;
+    m_loaded = loadCharges(true).complete() && !m_termsUnread;
 }
 
 ListOutcome DetailTab::loadCharges(bool withTerms)
@@ -264,10 +265,13 @@ ListOutcome DetailTab::loadCharges(bool withTerms)
     std::vector<DailyCharge> charges;
     const ListOutcome outcome = readPackets(request.id, replies, [&](const Reply& reply) {
         if (withTerms && !reply.rows.empty()) {
-            if (const std::optional<Row> terms = termsLayout().read(request.id, reply.rows.front()))
+            if (const std::optional<Row> terms = termsLayout().read(request.id, reply.rows.front())) {
                 fillTerms(*terms);
-            else
+            } else {
+                // Empty fields saved back would overwrite the stored terms.
+                m_termsUnread = true;
                 ShowMsgBox(LAN_FAILED);
+            }
         }
         if (!m_person.isRider())
             return;

@@ -56,6 +56,8 @@ private:
     const EditedPerson& m_person;
     /// Until a load succeeds, an existing person's terms are not theirs and must not be saved.
     bool m_loaded = false;
+    /// The stored terms came in a row that could not be read whole.
+    bool m_termsUnread = false;
 
     QButtonGroup* m_incomeKinds;
     QButtonGroup* m_payBases;
