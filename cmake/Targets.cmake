@@ -65,7 +65,7 @@ function(hulplor_tests name)
   math(EXPR last "${arg_WHOLE_SHARDS} - 1")
   foreach(index RANGE ${last})
     math(EXPR number "${index} + 1")
-    set(shard ${name}.WholeInAnyOrder.Part${number}of${arg_WHOLE_SHARDS})
+    set(shard ${name}.Part${number}of${arg_WHOLE_SHARDS}.WholeInAnyOrder)
     add_test(NAME ${shard} COMMAND ${shuffled})
     set_tests_properties(${shard} PROPERTIES TIMEOUT 1800 LABELS whole
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_WHOLE_SHARDS};GTEST_SHARD_INDEX=${index}")
