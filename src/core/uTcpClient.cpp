@@ -38,9 +38,10 @@ public:
     }
 
     /// Hands each packet to `take` as it arrives and lets it go. False when no reply came.
-    bool runEach(const PacketTaker& take)
+    bool runEach(const PacketTaker& take, const PacketTaker& beforeRows)
     {
         m_take = &take;
+        m_beforeRows = &beforeRows;
         return exchange();
     }
 
@@ -144,7 +145,7 @@ private:
             m_traced.append(body);
         }
         if (m_take)
-            (*m_take)(Reply::parse(std::move(body)));
+            (*m_take)(Reply::parse(std::move(body), *m_beforeRows));
         else if (isPaged() || m_replies.empty())
             m_replies.push_back(Reply::parse(std::move(body)));
     }
@@ -209,6 +210,7 @@ private:
     QByteArrayList m_traced;
     Replies m_replies;
     const PacketTaker* m_take = nullptr;
+    const PacketTaker* m_beforeRows = nullptr;
     bool m_received = false;
     std::optional<QByteArray> m_fatalBody;
 };
@@ -250,10 +252,10 @@ Replies SendRequestList(const Request& request)
     });
 }
 
-bool SendRequestEach(const Request& request, const PacketTaker& take)
+bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows)
 {
     return withinMemory<bool>(TCP_CLIENT.get(), request, [&] {
-        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take);
+        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take, beforeRows);
     });
 }
 

@@ -582,6 +582,20 @@ TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextAnsweredPo
     EXPECT_THAT(installation.log(), Contains(HasText("CS01_01_V05 ERR[NO RESULT] - ")));
 }
 
+TEST_F(OrderSync, AReloadWhoseFirstPacketIsRefusedOrUnreadableKeepsTheDay)
+{
+    open();
+    receive({orderRow(1), orderRow(2, {{5, "2001"}})});
+    const QStringList whole = snapshot();
+    const QList<ScriptedReply> firstPackets{{.code = "0", .message = "busy"}, {.body = "{\"OUT_CODE\":\"1\","}};
+    for (const ScriptedReply& first : firstPackets) {
+        board->feed().forgetSyncKeys();
+        server.scriptPackets(OrdersId, {first, {.value = "lost", .rows1 = {orderRow(3)}}});
+        board->proc_Load_Order();
+        EXPECT_EQ(snapshot(), whole);
+    }
+}
+
 TEST_F(OrderSync, ARowWhoseTextHoldsTheSeparatorShowsWholeOrIsNamedInTheLog)
 {
     open();
