@@ -339,6 +339,16 @@ QList<QStringList> written(std::initializer_list<QString> rows)
     return fields;
 }
 
+/// What a reader listed: one entry for each record, in order.
+template <class Records, class Describe>
+QString listing(const Records& records, Describe describe)
+{
+    QStringList listed;
+    for (const auto& record : records)
+        listed << describe(record);
+    return listed.join(u'/');
+}
+
 /// A reply whose rows hold the separator in a text, the reader that the client calls for it, and what the reader
 /// lists of those rows; a row that it leaves out is named in the log.
 struct ThroughReader {
@@ -389,11 +399,10 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
                             "도착│Y│확인│││││0│260302000001││││5│B000001│branch││C││20260302120000│N│W│W000001││││"})},
          [&] {
              messageCenter.proc_CHECK_Message();
-             QStringList listed;
-             for (const TMSG_LIST& message : MSG_LIST)
-                 listed << QString(message.MSG_NO) + " " + message.BTN_1_TEXT + " " + QString(message.RCV_GRP_TYPE)
-                               + QString(message.RCV_GRP_CODE);
-             return listed.join(u'/');
+             return listing(MSG_LIST, [](const TMSG_LIST& message) {
+                 return QString(message.MSG_NO) + " " + message.BTN_1_TEXT + " " + QString(message.RCV_GRP_TYPE)
+                        + QString(message.RCV_GRP_CODE);
+             });
          },
          "M81 확│인 WW000001",
          "MG00_01_V01 Message is M82 left out"},
@@ -403,10 +412,8 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
                             "플랫폼공지│점검│안내│내용│2│B000001│강남총판│20260302100000│102│1│"})},
          [&] {
              noticeCenter.proc_Notice_Info();
-             QStringList listed;
-             for (const notices::TickerEntry& entry : noticeCenter.ticker())
-                 listed << entry.title + " " + entry.sequenceNumber;
-             return listed.join(u'/');
+             return listing(noticeCenter.ticker(),
+                            [](const notices::TickerEntry& entry) { return entry.title + " " + entry.sequenceNumber; });
          },
          "점검 안내 101",
          "CS00_11_V01 Notice is 102 left out"},
@@ -428,10 +435,9 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
                             "W│S000001│김밥천국│1001│W000002│rider2│홍│길동│010-1234-5678│4."
                             "5│1│30000│1│09001800│20250101││0│0│기본│"})},
          [] {
-             QStringList listed;
-             for (const Row& row : staff::loadRiders("S000001").rows)
-                 listed << row.value(4) + " " + row.value(2) + " " + row.value(6) + " " + row.value(8);
-             return listed.join(u'/');
+             return listing(staff::loadRiders("S000001").rows, [](const Row& row) {
+                 return row.value(4) + " " + row.value(2) + " " + row.value(6) + " " + row.value(8);
+             });
          },
          "W000001 김밥│천국 홍길동 4.5/W000002 김밥천국 홍│길동 4.5",
          {}},
@@ -477,11 +483,9 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
          [] {
              board::ParcelGrid hub("grdHUBView", board::hubColumns(), board::HubList);
              hub.load();
-             QStringList listed;
-             for (int index = 0; index < hub.recordCount(); ++index)
-                 listed << hub.record(index).value(0) + " " + hub.record(index).value(19) + " "
-                               + hub.record(index).value(20) + " " + hub.record(index).value(25);
-             return listed.join(u'/');
+             return listing(hub.records(), [](const Row& row) {
+                 return row.value(0) + " " + row.value(19) + " " + row.value(20) + " " + row.value(25);
+             });
          },
          "P1 문 앞│벨 C1 6101",
          {}},
@@ -495,10 +499,9 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
          [] {
              settlement::LedgerTab ledger;
              click(ledger, "CBT_SEARCH0");
-             QStringList listed;
-             for (const Row& row : child<RowGrid>(ledger, "CTV_CASH_VIEW")->records())
-                 listed << row.value(0) + " " + row.value(3) + " " + row.value(4) + " " + row.value(11);
-             return listed.join(u'/');
+             return listing(child<RowGrid>(ledger, "CTV_CASH_VIEW")->records(), [](const Row& row) {
+                 return row.value(0) + " " + row.value(3) + " " + row.value(4) + " " + row.value(11);
+             });
          },
          "48002 강남총판 배달대행료 -3000 강남총판",
          "CS04_01_V04 Serial is 48001 left out"},
@@ -510,10 +513,9 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
               {"H0001│본사│B0001│강남총판│G1│W000001│김│을│1│", "H0001│본│사│B0001│강남총판│G1│W000002│박│0│"})},
          [] {
              session::proc_Load_Worker();
-             QStringList listed;
-             for (const TMyWorker& rider : MY_WORKER)
-                 listed << rider.WkCode + " " + rider.HdName + " " + rider.WkName + " " + rider.DataStatus;
-             return listed.join(u'/');
+             return listing(MY_WORKER, [](const TMyWorker& rider) {
+                 return rider.WkCode + " " + rider.HdName + " " + rider.WkName + " " + rider.DataStatus;
+             });
          },
          "W000001 본사 김│을 1",
          {}},
@@ -526,11 +528,10 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
                "6789│1001│0│국민은행│N│25│││10002300│1111111│H0001│B0001│N│서울│강남│구│역삼동│1│02-555-0000│1│"})},
          [] {
              session::proc_Load_Store();
-             QStringList listed;
-             for (const TST_LIST& store : ST_LIST)
-                 listed << QString(store.ST_CODE).trimmed() + " " + store.ST_NAME + " " + QString(store.ST_TEL) + " "
-                               + QString(store.DATA_STAUS);
-             return listed.join(u'/');
+             return listing(ST_LIST, [](const TST_LIST& store) {
+                 return QString(store.ST_CODE).trimmed() + " " + store.ST_NAME + " " + QString(store.ST_TEL) + " "
+                        + QString(store.DATA_STAUS);
+             });
          },
          "S1 김밥│천국 02-555-1234 1",
          "CS00_04_V02 Store is S2 left out"},
@@ -543,10 +544,9 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
                        "김밥│N│0│8801234│N│"})},
          [] {
              session::proc_Goods2("S1", session::Fetch::Anew);
-             QStringList listed;
-             for (const TGOODS_LIST& goods : ST_LIST.find("S1")->GOODS_LIST)
-                 listed << QString(goods.ST_GOODS_NO) + " " + goods.GOODS_NAME;
-             return listed.join(u'/');
+             return listing(ST_LIST.find("S1")->GOODS_LIST, [](const TGOODS_LIST& goods) {
+                 return QString(goods.ST_GOODS_NO) + " " + goods.GOODS_NAME;
+             });
          },
          "101 김밥│세트",
          "CS00_06_V04 Goods is 102 left out"},
@@ -558,11 +558,10 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
                        "S1│3│13│래미안│서울│강남구│역삼동│역삼동 123││역삼동│테헤란로│래미안│123│45│37.5│127.0│1│"})},
          [] {
              session::proc_St_Favarity3("S1", session::Fetch::Anew);
-             QStringList listed;
-             for (const TMSG_ADDR& address : ST_LIST.find("S1")->ST_MSG_ADDR2)
-                 listed << QString(address.ADDR_NO) + " " + address.WORD_ADDR + " " + address.GRP_TEXT + " "
-                               + address.ADDR_LAT_Y;
-             return listed.join(u'/');
+             return listing(ST_LIST.find("S1")->ST_MSG_ADDR2, [](const TMSG_ADDR& address) {
+                 return QString(address.ADDR_NO) + " " + address.WORD_ADDR + " " + address.GRP_TEXT + " "
+                        + address.ADDR_LAT_Y;
+             });
          },
          "13 래미안 아│파트 37.5",
          "CS00_07_V05 Address is 12 left out"},
