@@ -585,6 +585,7 @@ TEST_F(MessagesTest, ASendToManyUnticksATargetWithoutAReplyAndTellsItAsUnanswere
     EXPECT_THAT(boxes.take(),
                 ElementsAre("메세지 전송에 실패한 대상이 있습니다.\r\n목록체크가 해제되지 않은 대상자입니다.",
                             "인터넷 연결이 원활하지 정보 요청에 실패했습니다."));
+    saveScreenshot(window, "send-to-many-unanswered");
     const auto& targets = window.targets().records();
     EXPECT_EQ(targets[0].MTL_CHK, "N");
     EXPECT_EQ(targets[1].MTL_CHK, "N") << "A message without a reply may have been delivered.";
