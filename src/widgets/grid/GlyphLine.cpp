@@ -34,9 +34,15 @@ void blendOver(QImage& line, const QImage& glyph, int left)
     };
     const int first = std::max(0, -left);
     const int last = std::min(glyph.width(), line.width() - left);
-    for (int y = 0; y < std::min(glyph.height(), line.height()); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(line.scanLine(y)) + left;
+    const int height = std::min(glyph.height(), line.height());
+    // The lines' addresses are taken once: asking the pictures for each of them costs more than blending a glyph.
+    const uchar* const from = glyph.constBits();
+    uchar* const to = line.bits();
+    const qsizetype fromStride = glyph.bytesPerLine();
+    const qsizetype toStride = line.bytesPerLine();
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(from + y * fromStride);
+        auto* out = reinterpret_cast<QRgb*>(to + y * toStride) + left;
         for (int x = first; x < last; ++x)
             out[x] = over(out[x], in[x]);
     }

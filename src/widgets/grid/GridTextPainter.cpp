@@ -39,26 +39,33 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
     return lines;
 }
 
-/// The picture's coverage in another colour: each pixel takes the colour at the opacity that it has.
-QImage tinted(const QImage& picture, QRgb color)
+/// Turns the picture's coverage into the colour in place: each pixel takes the colour at the opacity that it has.
+void tint(QImage& picture, QRgb color)
 {
-    QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    result.setDevicePixelRatio(picture.devicePixelRatio());
     const QRgb premultiplied = qPremultiply(color);
     const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+    const int height = picture.height();
+    const qsizetype stride = picture.bytesPerLine();
+    uchar* const bits = picture.bits();
+    for (int y = 0; y < height; ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = 0; x < width; ++x) {
             // Most of a line's pixels are bare or fully covered.
-            const int alpha = qAlpha(in[x]);
-            out[x] = alpha == 0 ? 0
-                     : alpha == 255
-                         ? premultiplied
-                         : qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
-                                 byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
+            const int alpha = qAlpha(pixels[x]);
+            pixels[x] = alpha == 0 ? 0
+                        : alpha == 255
+                            ? premultiplied
+                            : qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
+                                    byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
         }
     }
+}
+
+/// The picture's coverage in another colour.
+QImage tinted(const QImage& picture, QRgb color)
+{
+    QImage result = picture.copy();
+    tint(result, color);
     return result;
 }
 
@@ -172,8 +179,10 @@ QImage GridTextPainter::drawnPicture(const Line& line)
 {
     const Shape& shape = line.shape;
     GlyphLine& glyphs = m_glyphLines[variantOf({.bold = shape.bold})];
-    if (const std::optional<QImage> composed = glyphs.compose(shape.text, shape.width, shape.scale))
-        return tinted(*composed, line.color);
+    if (std::optional<QImage> composed = glyphs.compose(shape.text, shape.width, shape.scale)) {
+        tint(*composed, line.color);
+        return std::move(*composed);
+    }
 
     const QFont& lineFont = font({.bold = shape.bold});
     const QFontMetrics metrics(lineFont);
