@@ -4,21 +4,23 @@
 #include "callerid_messages_printing/callerid/CallerIdRequests.h"
 #include "callerid_messages_printing/messages/MessageRecord.h"
 #include "callerid_messages_printing/messages/MessageRequests.h"
+#include "callerid_messages_printing/printing/Receipt.h"
 #include "callerid_messages_printing/printing/SameDayLabel.h"
 #include "core/domain/GoodsMenu.h"
+#include "core/domain/OrderDetail.h"
 #include "core/request/RowLayout.h"
 #include "intake/customer/CustomerRequests.h"
 #include "intake/history/HistoryRequests.h"
 #include "intake/pay/PayTransfer.h"
 #include "intake/riders/RiderRequests.h"
 #include "mainwindow/services/GroupPoll.h"
-#include "orderboard/alarm/AlarmOrder.h"
 #include "orderboard/sync/Requests.h"
 #include "quickintake/QuickLoad.h"
 #include "session/Reference.h"
 #include "session/StoreDetails.h"
 #include "staff/attendance/AttData.h"
 #include "staff/deductions/Deductions.h"
+#include "staff/editor/PersonRequests.h"
 #include "staff/editor/documents/Documents.h"
 #include "staff/history/HistoryRequests.h"
 #include "staff/performance/Performance.h"
@@ -162,7 +164,7 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "2026-03-02 12:00:00│4001││역삼│123│15000│김배달│010-1234-5678│역삼동│101동│37.5│127.0│1001│테헤란로 "
          "1│260302000001│1003│",
          "left out"},
-        {"alarm header", board::alarmHeaderLayout(),
+        {"order header", orderHeaderLayout(),
          "260302000001│1003│1001│1001│S000001│김밥천국│02-555-1234│C000001│010-1111-2222│││2026-03-02 12:00:00│문 "
          "앞│벨│N││││││││││││37.5│127.0│역삼동│역삼동 "
          "123│101동│37.5│127.0│15000│0│1│1001│18000│0│G1│3000│1│││20│1234│17│││││3000│0││B0001│테헤란로 "
@@ -171,7 +173,7 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "앞│벨|N||||||||||||37.5|127.0|역삼동|역삼동 "
          "123|101동|37.5|127.0|15000|0|1|1001|18000|0|G1|3000|1|||20|1234|17|||||3000|0||B0001|테헤란로 "
          "1||0|서울|강남구|0|N||역삼1동|테헤란로|래미안|123|45|2026-03-02 12:00:00|H0001||0||010-1111-2222|홍길동"},
-        {"alarm header", board::alarmHeaderLayout(),
+        {"order header", orderHeaderLayout(),
          "260302000001│1003│1001│1001│S000001│김밥│천국│02-555-1234│C000001│010-1111-2222│││2026-03-02 12:00:00│문 "
          "앞│N││││││││││││37.5│127.0│역삼동│역삼동 "
          "123│101동│37.5│127.0│15000│0│1│1001│18000│0│G1│3000│1│││20│1234│17│││││3000│0││B0001│테헤란로 "
@@ -180,13 +182,11 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "앞|N||||||||||||37.5|127.0|역삼동|역삼동 "
          "123|101동|37.5|127.0|15000|0|1|1001|18000|0|G1|3000|1|||20|1234|17|||||3000|0||B0001|테헤란로 "
          "1||0|서울|강남구|0|N||역삼1동|테헤란로|래미안|123|45|2026-03-02 12:00:00|H0001||0||010-1111-2222|홍길동"},
-        {"alarm goods", board::alarmGoodsLayout(),
-         "260302000001│101│김밥│세트│2│3000│3000│1│곱빼기│500││0│1│11│0││0│0││0│0│",
+        {"order goods", orderGoodsLayout(), "260302000001│101│김밥│세트│2│3000│3000│1│곱빼기│500││0│1│11│0││0│0││0│0│",
          "260302000001|101|김밥│세트|2|3000|3000|1|곱빼기|500||0|1|11|0||0|0||0|0"},
-        {"alarm goods", board::alarmGoodsLayout(),
-         "260302000001│101│김밥│2│3000│3000│1│곱│빼기│500││0│1│11│0││0│0││0│0│",
+        {"order goods", orderGoodsLayout(), "260302000001│101│김밥│2│3000│3000│1│곱│빼기│500││0│1│11│0││0│0││0│0│",
          "260302000001|101|김밥|2|3000|3000|1|곱│빼기|500||0|1|11|0||0|0||0|0"},
-        {"alarm add-on", board::alarmAddOnLayout(), "1│101│단│무지│500│1││201│", "1|101|단│무지|500|1||201"},
+        {"order add-on", orderAddOnLayout(), "1│101│단│무지│500│1││201│", "1|101|단│무지|500|1||201"},
         {"quick order", quick::quickOrderLayout(),
          "260302000001│1003│1001│1001│S000001│김밥천국│02-555-1234│C000001│010-1111-2222│││2026-03-02 12:00:00│문 "
          "앞│벨│N││││││││││││37.5│127.0│역삼동│역삼동 "
@@ -297,6 +297,19 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "2026-03-02 12:00:00|홍│길동|U1|5"},
         {"rider cash entry", staff::cashEntryLayout(), "48001│2026-03-02 12:00:00│17│배달│대행료│-3000│47000│17│",
          "48001|2026-03-02 12:00:00|17|배달│대행료|-3000|47000|17"},
+        // A receipt's order row has many fields of any text beside its own texts.
+        {"receipt order", printing::receiptOrderLayout(),
+         "1│17││2│2026-03-02 12:05:00││4001│N││31000│1000│2││30000││0│120-81-1│맛│집│김대표│서울│0212345678│││"
+         "01012345678││777│1234-5678-9012│국민│30,000│││00││빨리요││쌀│1001│",
+         "left out"},
+        {"receipt goods", printing::receiptGoodsLayout(), "G1│김밥│세트│2│9000│9000│1│││0││0│5││0││0│",
+         "G1|김밥│세트|2|9000|9000|1|||0||0|5||0||0"},
+        {"receipt add-on", printing::receiptAddOnLayout(), "5│A1│단│무지│500│2│││", "5|A1|단│무지|500|2||"},
+        // The keyword and every part of the address are texts side by side.
+        {"system address", session::systemAddressLayout(),
+         "50│5│타워│세종│세종│가람구│역삼동│서울 강남구 역삼동 1│도로│역삼1동│길│빌딩│1│2│37.5│127│", "left out"},
+        {"delivery settings", staff::deliverySettingsLayout(), "W00001│홍│길동│N│00000450│3│5│2│150│1│700│N│N│7│",
+         "W00001|홍│길동|N|00000450|3|5|2|150|1|700|N|N|7"},
         {"store figures", storeFigures, "김밥│천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│",
          "김밥│천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
         {"store figures", storeFigures, "김밥천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│9│",
