@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -39,33 +40,34 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
     return lines;
 }
 
-/// Turns the picture's coverage into the colour in place: each pixel takes the colour at the opacity that it has.
-void tint(QImage& picture, QRgb color)
-{
-    const QRgb premultiplied = qPremultiply(color);
-    const int width = picture.width();
-    const int height = picture.height();
-    const qsizetype stride = picture.bytesPerLine();
-    uchar* const bits = picture.bits();
-    for (int y = 0; y < height; ++y) {
-        auto* pixels = reinterpret_cast<QRgb*>(bits + y * stride);
-        for (int x = 0; x < width; ++x) {
-            // Most of a line's pixels are bare or fully covered.
-            const int alpha = qAlpha(pixels[x]);
-            pixels[x] = alpha == 0 ? 0
-                        : alpha == 255
-                            ? premultiplied
-                            : qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
-                                    byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
-        }
-    }
-}
-
-/// The picture's coverage in another colour.
+/// The picture in another colour: each pixel takes the colour at the opacity that it has. The picture is one in
+/// colour or its coverage alone (Format_Alpha8).
 QImage tinted(const QImage& picture, QRgb color)
 {
-    QImage result = picture.copy();
-    tint(result, color);
+    // A pixel of the colour for each opacity, worked out once: a line has far more pixels than there are opacities.
+    std::array<QRgb, 256> byOpacity;
+    const QRgb premultiplied = qPremultiply(color);
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        byOpacity[alpha] = qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
+                                 byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
+    }
+
+    QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    const bool coverageAlone = picture.format() == QImage::Format_Alpha8;
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = picture.constScanLine(y);
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        if (coverageAlone) {
+            for (int x = 0; x < width; ++x)
+                out[x] = byOpacity[in[x]];
+        } else {
+            for (int x = 0; x < width; ++x)
+                out[x] = byOpacity[qAlpha(reinterpret_cast<const QRgb*>(in)[x])];
+        }
+    }
     return result;
 }
 
@@ -179,10 +181,8 @@ QImage GridTextPainter::drawnPicture(const Line& line)
 {
     const Shape& shape = line.shape;
     GlyphLine& glyphs = m_glyphLines[variantOf({.bold = shape.bold})];
-    if (std::optional<QImage> composed = glyphs.compose(shape.text, shape.width, shape.scale)) {
-        tint(*composed, line.color);
-        return std::move(*composed);
-    }
+    if (const std::optional<QImage> composed = glyphs.compose(shape.text, shape.width, shape.scale))
+        return tinted(*composed, line.color);
 
     const QFont& lineFont = font({.bold = shape.bold});
     const QFontMetrics metrics(lineFont);
