@@ -89,13 +89,28 @@ private:
     void giveToRider(const Order& order);
 
     ChangeLists& m_changeLists;
-    struct NumberHash {
-        using is_transparent = void;
-        size_t operator()(QStringView number) const { return qHash(number); }
+    /// An order number with its hash beside it, so that a look-up compares the texts of the one key whose hash it
+    /// meets and not those of its neighbours in the table, each of which lies elsewhere in memory.
+    struct NumberKey {
+        /// A view into a row serves for a look-up while the row lives.
+        explicit NumberKey(QStringView number)
+            : hash(qHash(number))
+            , number(QString::fromRawData(number.data(), number.size()))
+        {
+        }
+        explicit NumberKey(const QString& number)
+            : hash(qHash(number))
+            , number(number)
+        {
+        }
+        bool operator==(const NumberKey& other) const { return hash == other.hash && number == other.number; }
+        friend size_t qHash(const NumberKey& key, size_t seed) { return key.hash ^ seed; }
+
+        size_t hash;
+        QString number;
     };
 
-    /// By order number, which may be looked up as a view into a row.
-    std::unordered_map<QString, Entry, NumberHash, std::equal_to<>> m_entries;
+    QHash<NumberKey, Entry> m_entries;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
     std::multimap<LocalTime, QString> m_shareMoments;
