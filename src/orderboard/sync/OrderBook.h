@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <array>
 #include <map>
@@ -89,25 +90,22 @@ private:
     void giveToRider(const Order& order);
 
     ChangeLists& m_changeLists;
-    /// An order number with its hash beside it, so that a look-up compares the texts of the one key whose hash it
-    /// meets and not those of its neighbours in the table, each of which lies elsewhere in memory.
-    struct NumberKey {
-        /// A view into a row serves for a look-up while the row lives.
+    /// An order number kept in the table itself, so that a look-up reads no other memory to tell the numbers apart;
+    /// the server's numbers fit, a longer one is kept on the heap.
+    class NumberKey {
+    public:
         explicit NumberKey(QStringView number)
-            : hash(qHash(number))
-            , number(QString::fromRawData(number.data(), number.size()))
+            : m_number(number.utf16(), number.utf16() + number.size())
         {
         }
-        explicit NumberKey(const QString& number)
-            : hash(qHash(number))
-            , number(number)
+        bool operator==(const NumberKey&) const = default;
+        friend size_t qHash(const NumberKey& key, size_t seed)
         {
+            return qHash(QStringView(key.m_number.data(), key.m_number.size()), seed);
         }
-        bool operator==(const NumberKey& other) const { return hash == other.hash && number == other.number; }
-        friend size_t qHash(const NumberKey& key, size_t seed) { return key.hash ^ seed; }
 
-        size_t hash;
-        QString number;
+    private:
+        QVarLengthArray<char16_t, 16> m_number;
     };
 
     QHash<NumberKey, Entry> m_entries;
