@@ -13,7 +13,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace board {
@@ -108,6 +107,8 @@ private:
         QVarLengthArray<char16_t, 16> m_number;
     };
 
+    /// By order number. A look-up of a row's number costs little more than the row's own memory: the table holds the
+    /// numbers and their entries side by side.
     QHash<NumberKey, Entry> m_entries;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
