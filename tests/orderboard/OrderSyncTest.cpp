@@ -555,13 +555,20 @@ TEST_F(OrderSync, TheLoadOfTheDayTakesPacketsAndRepliesLargerThanASmallListMay)
     EXPECT_THAT(installation.log(), Not(Contains(HasText("Reply Too Large"))));
 }
 
-TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextAnsweredPollLoadsTheDay)
+TEST_F(OrderSync, AReloadThatBreaksOffShowsWhatCameUntilTheNextAnsweredPollLoadsTheDay)
 {
     open();
     receive({orderRow(1), orderRow(2, {{5, "2001"}})});
     const QStringList whole = snapshot();
-    const QList<ScriptedReply> secondPackets{{.code = "0", .message = "busy"}, {.body = "{\"OUT_CODE\":\"1\","}};
-    for (const ScriptedReply& second : secondPackets) {
+    const QList<ScriptedReply> breakingPackets{{.code = "0", .message = "busy"}, {.body = "{\"OUT_CODE\":\"1\","}};
+    // One that breaks off at its first packet keeps the day as it was.
+    for (const ScriptedReply& first : breakingPackets) {
+        board->feed().forgetSyncKeys();
+        server.scriptPackets(OrdersId, {first, {.value = "lost", .rows1 = {orderRow(3)}}});
+        board->proc_Load_Order();
+        EXPECT_EQ(snapshot(), whole);
+    }
+    for (const ScriptedReply& second : breakingPackets) {
         board->feed().forgetSyncKeys();
         server.scriptPackets(OrdersId, {{.value = "lost", .rows1 = {orderRow(2, {{5, "2001"}})}}, second});
         board->proc_Load_Order();
