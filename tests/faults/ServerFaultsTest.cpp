@@ -763,7 +763,12 @@ TEST_F(MarkedTexts, EveryListReadsAMarkedTextWholeOrLeavesItsRowOutAndSaysSo)
         // Never read out of step: what comes before the separator stands alone in no field, but for a text that ends
         // its row, which is read without what follows and logged so, and a text that another record holds as well.
         const QString before = text.first(text.indexOf(u'│'));
-        if (held.contains(before) && !kept.contains(before)) {
+        const bool aloneSomewhere = std::ranges::any_of(held, [&](const QString& shown) {
+            // As a field of its own, or at the end of one that names it, as in "제휴본사:" and the name.
+            const qsizetype at = shown.size() - before.size();
+            return shown.endsWith(before) && (at == 0 || !shown[at - 1].isLetterOrNumber());
+        });
+        if (aloneSomewhere && !kept.contains(before)) {
             EXPECT_TRUE(logged(keys, ":")) << before.toStdString();
         }
         if (holds(text) || logged(keys, " "))
