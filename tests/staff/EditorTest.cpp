@@ -648,6 +648,20 @@ TEST_F(StaffEditor, PayTermsThatCannotBeReadAreNotSavedOver)
     EXPECT_THAT(boxes.take(), ElementsAre("정보를 불러오지 못해 저장할 수 없습니다."));
 }
 
+TEST_F(StaffEditor, DeliverySettingsThatCannotBeReadAreNotSavedOver)
+{
+    openRider();
+    // The name holds the separator, and the own store's amount is no number: no reading of the row fits.
+    server.script("CS07_17_V01", {.rows1 = {{"W00001", "홍", "길동", "N", "00000450", "3", "5", "2", "백오십", "1",
+                                             "700", "N", "N", "7"}}});
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_THAT(boxes.take(), ElementsAre("실패했습니다."));
+    showTab("cxTabSheet3");
+    press("cxButton12");
+    EXPECT_THAT(server.requestIds(), Not(Contains("CS07_21_V02")));
+    EXPECT_THAT(boxes.take(), ElementsAre("정보를 불러오지 못해 저장할 수 없습니다."));
+}
+
 TEST_F(StaffEditor, TracesHoldNoPasswordOrResidentNumber)
 {
     const QTemporaryDir traces;

@@ -215,8 +215,15 @@ TEST_F(ModifyOrderTest, APrepaidOrderKeepsAZeroToCollectButNotOneThatWasTypedThr
 TEST_F(ModifyOrderTest, AnOrderThatCannotBeLoadedCanOnlyBeClosed)
 {
     const QString orderNo = addOrder(2001);
+    // The last one's goods line holds the separator in its name and in an option's name: it cannot be read, and a
+    // save would lose it.
     const ScriptedReply failures[] = {
-        {.code = "0", .message = "없는 주문"}, {.rows1 = {header({{11, "어제"}})}}, {.rows1 = {{"too", "short"}}}, {}};
+        {.code = "0", .message = "없는 주문"},
+        {.rows1 = {header({{11, "어제"}})}},
+        {.rows1 = {{"too", "short"}}},
+        {},
+        {.rows1 = {header({})},
+         .rows2 = {QString("|401|치|킨|2|9000|8000|2|순|살|500||0|7|0|0||0|0||0|0").split('|')}}};
     for (const ScriptedReply& failure : failures) {
         openOrder(orderNo);
         server.script("CS01_13_V01", failure);
