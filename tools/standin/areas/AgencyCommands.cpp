@@ -119,6 +119,14 @@ void markAgencyTables(Agency& agency, TextMarks& marks)
     const auto none = [](const auto&) { return false; };
     const auto ownCode = [](const auto& record) { return QStringList{record.code}; };
     const auto hasOrders = [&](const auto& record) { return withOrders.contains(record.code); };
+    // An organisation's code, and the numbers of the orders that name it.
+    const auto keysWithOrders = [&](auto names) {
+        return [&agency, names](const auto& record) {
+            return ordersNaming(
+                       agency, [&](const Order& order, const Store& store) { return names(order, store, record.code); })
+                   << record.code;
+        };
+    };
     const QString& kind = marks.kind;
     if (kind == u"users") {
         markEach(marks, agency.users, &User::name, ownCode, none);
@@ -138,34 +146,21 @@ void markAgencyTables(Agency& agency, TextMarks& marks)
     } else if (kind == u"head offices") {
         // Every order row names the codes of its head office and group and the name of its branch. There are two head
         // offices, and the program's users belong to the first, which is marked too.
-        markEach(
-            marks, agency.headOffices, &HeadOffice::name,
-            [&](const HeadOffice& office) {
-                return ordersNaming(agency,
-                                    [&](const Order&, const Store& store) { return store.headOffice == office.code; })
-                       << office.code;
-            },
-            none, 0);
+        markEach(marks, agency.headOffices, &HeadOffice::name,
+                 keysWithOrders(
+                     [](const Order&, const Store& store, const QString& code) { return store.headOffice == code; }),
+                 none, 0);
     } else if (kind == u"branches") {
         markEach(
             marks, agency.branches, &Branch::name,
-            [&](const Branch& branch) {
-                return ordersNaming(agency,
-                                    [&](const Order&, const Store& store) { return store.branch == branch.code; })
-                       << branch.code;
-            },
+            keysWithOrders([](const Order&, const Store& store, const QString& code) { return store.branch == code; }),
             none);
     } else if (kind == u"groups") {
-        markEach(
-            marks, agency.groups, &DeliveryGroup::name,
-            [&](const DeliveryGroup& group) {
-                return ordersNaming(agency,
-                                    [&](const Order& order, const Store& store) {
-                                        return order.group == group.code || store.group == group.code;
-                                    })
-                       << group.code;
-            },
-            none);
+        markEach(marks, agency.groups, &DeliveryGroup::name,
+                 keysWithOrders([](const Order& order, const Store& store, const QString& code) {
+                     return order.group == code || store.group == code;
+                 }),
+                 none);
     } else if (kind == u"goods" || kind == u"options") {
         // Every store's menu, past its first goods, which the fault runs order.
         for (Store& store : agency.stores) {
