@@ -2,9 +2,16 @@
 
 #include "intake/goods/TileView.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QtEndian>
 
 #include <iostream>
@@ -18,6 +25,11 @@ using testing::Not;
 using testing::SizeIs;
 
 namespace {
+
+/// The kinds of text that people type, which the stand-in can mark with the separator of the rows.
+const QStringList TextKinds{
+    "users",       "stores", "riders", "customers",          "memos",    "messages", "notices",     "goods", "options",
+    "pay targets", "debts",  "staff",  "frequent addresses", "branches", "groups",   "head offices"};
 
 /// What the board asks for on every poll.
 const QStringList PollIds{"CSDVRY", "CS01_01_V05", "CS01_32_V01", "CS01_43_V01"};
@@ -64,18 +76,86 @@ QByteArray strayPacket()
 
 class ServerFaults : public FaultRun {
 protected:
-    ServerFaults()
+    /// In half the runs, or in every marked one, every third text of one kind that people type holds the separator of
+    /// the rows.
+    explicit ServerFaults(bool marked = false)
     {
-        // In half the runs every third name or memo of one kind that people type holds the separator of the rows.
-        if (pick(0, 1)) {
-            const QStringList kinds{"users", "stores", "riders", "customers", "memos"};
-            const QString texts = kinds[pick(0, int(kinds.size()) - 1)];
-            const int marked = server.command("markFreeTexts", {{"mark", "│"}, {"every", 3}, {"texts", texts}}).toInt();
-            std::cout << marked << " of the " << texts.toStdString() << " hold \"│\"." << std::endl;
-        }
+        if (marked || pick(0, 1))
+            markTexts();
         start();
         pass(3s);
     }
+
+    /// HULPLOR_FAULT_TEXTS names the kind, for a run that repeats one; the seed chooses it otherwise.
+    void markTexts()
+    {
+        markedKind = TextKinds[pick(0, int(TextKinds.size()) - 1)];
+        if (const QString chosen = qEnvironmentVariable("HULPLOR_FAULT_TEXTS"); TextKinds.contains(chosen))
+            markedKind = chosen;
+        // The server keeps no messages or notices of its own until someone writes them.
+        for (int serial = 1; markedKind == u"messages" && serial <= 4; ++serial) {
+            QStringList fields(31);
+            fields[3] = "2";
+            fields[4] = "4001";
+            fields[5] = "배차 안내 " + QString::number(serial);
+            fields[6] = "곧 도착합니다 " + QString::number(serial);
+            fields[18] = "5";
+            fields[19] = "B000001";
+            server.command("postMessage", {{"fields", QJsonArray::fromStringList(fields)}});
+        }
+        for (int serial = 1; markedKind == u"notices" && serial <= 4; ++serial) {
+            const QString number = QString::number(serial);
+            const bool pinned = serial > 2;
+            server.command(
+                "postNotice",
+                {{"fields", QJsonArray::fromStringList({pinned ? "배송그룹공지" : "플랫폼공지", "점검 안내 " + number,
+                                                        "새벽 점검 " + number, "2", "B000001", "강남총판",
+                                                        "20260302100000", (pinned ? "200" : "100") + number, "1"})},
+                 {"pinned", pinned}});
+        }
+        const int marked =
+            server.command("markFreeTexts", {{"mark", "│"}, {"every", 3}, {"texts", markedKind}}).toInt();
+        std::cout << marked << " of the " << markedKind.toStdString()
+                  << " hold \"│\" (HULPLOR_FAULT_TEXTS=" << markedKind.toStdString() << " repeats the kind)."
+                  << std::endl;
+    }
+
+    /// Every text that the program's windows hold, shown or not: their grids' cells, tiles, fields, labels and lists.
+    static QStringList heldTexts()
+    {
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* grid = qobject_cast<GridView*>(widget)) {
+                for (int record = 0; record < grid->recordCount(); ++record) {
+                    for (int column = 0; column < grid->columnCount(); ++column)
+                        texts << grid->displayText(record, column);
+                }
+            } else if (auto* tiles = qobject_cast<intake::TileView*>(widget)) {
+                for (const intake::MenuTile& tile : tiles->tiles())
+                    texts << tile.name;
+            } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                for (int item = 0; item < combo->count(); ++item)
+                    texts << combo->itemText(item);
+            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+                texts << label->text();
+            } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+                texts << field->text();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                texts << button->text();
+            } else if (auto* edit = qobject_cast<QTextEdit*>(widget)) {
+                texts << edit->toPlainText();
+            } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+                texts << plain->toPlainText();
+            }
+        }
+        texts.removeAll(QString());
+        texts.removeDuplicates();
+        return texts;
+    }
+
+    /// The kind of text marked in this run; empty when none is.
+    QString markedKind;
 
     /// A number of an order that the board shows, or an invented one.
     QString someOrderNumber()
@@ -620,6 +700,141 @@ TEST_F(ServerFaults, AStrayLastPacketBetweenThePagesOfALoadLeavesItsSyncKey)
     EXPECT_THAT(installation.log(), Contains(HasText("CS01_01_V05 Reply In Doubt ")));
     EXPECT_THAT(boxes.take(), IsEmpty());
     expectSameBoard(boardRows(), freshBoard());
+}
+
+/// Runs in which one kind of the texts that people type always holds the separator of the rows.
+class MarkedTexts : public ServerFaults {
+protected:
+    MarkedTexts()
+        : ServerFaults(true)
+    {
+    }
+
+    /// Opens the lists of the program that the kinds of text reach, and gives every text that its windows held
+    /// meanwhile.
+    QStringList openEveryList(const QStringList& customerPhones)
+    {
+        QStringList held = heldTexts();
+        const auto look = [&] { held << heldTexts(); };
+        openPayPage();
+        look();
+
+        // A delivery of the store that the fault runs order from: its customer, frequent addresses, goods and options.
+        boxes.answer("배달");
+        click(window(), "cxButton1");
+        boxes.take();
+        GridDriver stores(entry(), "CTV_STNOLIST");
+        stores.doubleClick(stores.rowOf(0, ST_LIST.find("S000004")->ST_NAME), 0);
+        for (const QString& phone : customerPhones) {
+            type(entry(), "CTE_CU_TEL", phone);
+            click(entry(), "CBT_CU_TEL");
+            look();
+        }
+        boxes.take();
+        click(entry(), "CBT_ADDR");
+        look();
+        child<QTabWidget>(entry(), "cxPageControl1")->setCurrentWidget(child(entry(), "menuSheet"));
+        QCoreApplication::processEvents();
+        auto* view = entry().findChild<intake::TileView*>();
+        for (int tile = 0; tile < int(view->tiles().size()); ++tile) {
+            const QRect name = rectOfPart(view->tileRect(tile), intake::TilePart::Name);
+            if (!view->tiles()[size_t(tile)].hasChoices || !view->viewport()->rect().contains(name))
+                continue;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, name.center());
+            look();
+        }
+
+        const auto search = [&](const QString& pageButton, const QString& sheet, const QString& searchButton) {
+            click(window(), pageButton);
+            QWidget& page = *window().pages().currentWidget();
+            QWidget* shown = child(page, sheet);
+            for (QWidget* up = shown->parentWidget(); up; up = up->parentWidget()) {
+                if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+                    tabs->setCurrentWidget(shown);
+                    break;
+                }
+            }
+            click(*shown, searchButton);
+            pass(1s);
+            look();
+        };
+        search("btnMainTopWorker", "CTS_PEOPLE0", "CBT_SEARCH0");
+        search("btnMainTopWorker", "tbPeopleWkDvryRule", "btnPeopleWkGrpSearch");
+        search("btnMainTopWorker", "tbUserManager", "btnUserSearch");
+        search("btnMainTopCalculate", "tsCashOstd", "btnMiSuSearch");
+        held.removeDuplicates();
+        return held;
+    }
+
+    /// Whether a line of the log names a row of one of the keys, followed by the text.
+    bool logged(const QStringList& keys, const QString& then) const
+    {
+        for (const QString& line : installation.log()) {
+            for (const QString& key : keys) {
+                if (line.contains("is " + key + then))
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(MarkedTexts, EveryListReadsAMarkedTextWholeOrLeavesItsRowOutAndSaysSo)
+{
+    const QJsonObject marks = server.command("markedTexts").toObject();
+    // A customer is shown when the program looks up the phone: one marked, one not.
+    QStringList phones;
+    if (markedKind == u"customers" || markedKind == u"memos") {
+        for (const QString list : {"marked", "kept"})
+            phones << marks[list][0]["keys"][1].toString();
+    }
+    const QStringList held = openEveryList(phones);
+    const QJsonObject after = server.command("markedTexts").toObject();
+    ASSERT_FALSE(after["marked"].toArray().isEmpty()) << markedKind.toStdString();
+
+    const auto holds = [&](const QString& text) {
+        return std::ranges::any_of(held, [&](const QString& shown) { return shown.contains(text); });
+    };
+    QStringList orders;
+    for (const QJsonValue order : server.command("orders").toArray())
+        orders << order["order"].toString();
+    QStringList onBoard;
+    for (const QString gridName : {"CTV_MAIN", "CTV_MAIN_COMP"})
+        onBoard << GridDriver(*child(window(), "FRM_ORD"), gridName).texts(gridName + "_ORD_NO");
+    QStringList kept;
+    for (const QJsonValue text : after["kept"].toArray())
+        kept << text["text"].toString();
+    int reached = 0;
+    for (const QJsonValue mark : after["marked"].toArray()) {
+        const QString text = mark["text"].toString();
+        const QStringList keys = mark["keys"].toVariant().toStringList();
+        SCOPED_TRACE((text + " of " + keys.join(u',')).toStdString());
+        // Never read out of step: what comes before the separator stands alone in no field, but for a text that ends
+        // its row, which is read without what follows and logged so, and a text that another record holds as well.
+        const QString before = text.first(text.indexOf(u'│'));
+        const bool aloneSomewhere = std::ranges::any_of(held, [&](const QString& shown) {
+            // As a field of its own, or at the end of one that names it, as in "제휴본사:" and the name.
+            const qsizetype at = shown.size() - before.size();
+            return shown.endsWith(before) && (at == 0 || !shown[at - 1].isLetterOrNumber());
+        });
+        if (aloneSomewhere && !kept.contains(before)) {
+            EXPECT_TRUE(logged(keys, ":")) << before.toStdString();
+        }
+        if (holds(text) || logged(keys, " "))
+            ++reached;
+        // An order that names the branch so is read whole, or left out and said so.
+        for (const QString& order : keys) {
+            if (orders.contains(order)) {
+                EXPECT_NE(onBoard.contains(order), logged({order}, " left out")) << order.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(reached, 0) << "No marked text reached the program.";
+    // The rows around the marked ones still read; the second head office is beyond the program's user.
+    if (markedKind != u"head offices") {
+        EXPECT_TRUE(std::ranges::any_of(kept, holds)) << kept.join(u',').toStdString();
+    }
+    EXPECT_THAT(onBoard, Not(IsEmpty()));
 }
 
 } // namespace

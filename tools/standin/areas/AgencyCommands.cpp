@@ -1,17 +1,24 @@
 #include "standin/agency/Agency.h"
+#include "standin/agency/Menu.h"
 #include "standin/agency/OrderInventor.h"
+#include "standin/agency/PlaceBook.h"
+#include "standin/agency/TextMarks.h"
 #include "standin/frame/Area.h"
 
 #include <QJsonArray>
 #include <QSet>
 
 #include <algorithm>
-#include <type_traits>
+#include <functional>
 
 // What a test can do to the agency, and learn of it, behind the client's back.
 
 namespace standin {
 namespace {
+
+/// The kinds of text that the agency's own tables and the menus and place books hold.
+const QStringList AgencyKinds{"users",  "stores", "riders",  "customers",         "memos", "head offices", "branches",
+                              "groups", "goods",  "options", "frequent addresses"};
 
 /// {"store": "S000004", "status": 2001, "group": "8002", "path": "1003", "memo": "", "located": true}, all optional.
 /// Gives the order number.
@@ -80,47 +87,142 @@ QJsonValue addStore(Agency& agency, const QJsonObject& arguments)
     return agency.stores.add(store).code;
 }
 
-/// {"mark": "│", "every": 3, "texts": "stores"}: puts the mark into the middle of every so many of the texts, as a
-/// server whose people typed it would hold them: the names of "users", "stores", "riders" or "customers", or the
-/// customers' "memos". The first record of each table stays as it was, and so does every store or rider with orders,
-/// whose rows the fault runs work with. Gives the number of texts marked; refuses other texts.
-QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
+/// Marks every so many of the texts in a table, from the record `first` on, that `spared` does not keep as they are.
+template <typename Record>
+void markEach(TextMarks& marks, Table<Record>& table, QString Record::*text, const auto& keysOf, const auto& spared,
+              qsizetype first = 1)
 {
-    const QString mark = arguments["mark"].toString();
-    const int every = std::max(1, arguments["every"].toInt(1));
-    const QString texts = arguments["texts"].toString();
+    int eligible = 0;
+    for (qsizetype index = 0; index < table.size(); ++index) {
+        Record& record = table[index];
+        marks.take(marks.kind, record.*text, index < first || spared(record) ? -1 : eligible++, keysOf(record));
+    }
+}
+
+/// The orders whose rows name what `names` tells of them, by their numbers.
+QStringList ordersNaming(Agency& agency, const std::function<bool(const Order&, const Store&)>& names)
+{
+    QStringList numbers;
+    for (const Order& order : agency.orders) {
+        if (const Store* store = agency.stores.find(order.store); store && names(order, *store))
+            numbers << order.code;
+    }
+    return numbers;
+}
+
+/// The texts of the agency's own tables that people type; the areas that keep other lists add theirs.
+void markAgencyTables(Agency& agency, TextMarks& marks)
+{
     QSet<QString> withOrders;
     for (const Order& order : agency.orders)
         withOrders << order.store << order.rider;
-    int marked = 0;
-    const auto markEach = [&](auto& table, auto text) {
-        qsizetype eligible = 0;
-        for (qsizetype index = 1; index < table.size(); ++index) {
-            if constexpr (std::is_same_v<decltype(table[index]),
-                                         Store&> || std::is_same_v<decltype(table[index]), Rider&>) {
-                if (withOrders.contains(table[index].code))
+    const auto none = [](const auto&) { return false; };
+    const auto ownCode = [](const auto& record) { return QStringList{record.code}; };
+    const auto hasOrders = [&](const auto& record) { return withOrders.contains(record.code); };
+    // An organisation's code, and the numbers of the orders that name it.
+    const auto keysWithOrders = [&](auto names) {
+        return [&agency, names](const auto& record) {
+            return ordersNaming(
+                       agency, [&](const Order& order, const Store& store) { return names(order, store, record.code); })
+                   << record.code;
+        };
+    };
+    const QString& kind = marks.kind;
+    if (kind == u"users") {
+        markEach(marks, agency.users, &User::name, ownCode, none);
+    } else if (kind == u"stores") {
+        markEach(marks, agency.stores, &Store::name, ownCode, hasOrders);
+    } else if (kind == u"riders") {
+        markEach(marks, agency.riders, &Rider::name, ownCode, hasOrders);
+    } else if (kind == u"customers" || kind == u"memos") {
+        // With the phone, by which the program looks a customer up.
+        const auto codeAndPhone = [](const Customer& customer) { return QStringList{customer.code, customer.phone}; };
+        // The customers have no memos until someone writes them.
+        for (qsizetype index = 1; kind == u"memos" && index < agency.customers.size(); ++index) {
+            if (agency.customers[index].memo.isEmpty())
+                agency.customers[index].memo = "문 앞에 두세요";
+        }
+        markEach(marks, agency.customers, kind == u"memos" ? &Customer::memo : &Customer::name, codeAndPhone, none);
+    } else if (kind == u"head offices") {
+        // Every order row names the codes of its head office and group and the name of its branch. There are two head
+        // offices, and the program's users belong to the first, which is marked too.
+        markEach(marks, agency.headOffices, &HeadOffice::name,
+                 keysWithOrders(
+                     [](const Order&, const Store& store, const QString& code) { return store.headOffice == code; }),
+                 none, 0);
+    } else if (kind == u"branches") {
+        markEach(
+            marks, agency.branches, &Branch::name,
+            keysWithOrders([](const Order&, const Store& store, const QString& code) { return store.branch == code; }),
+            none);
+    } else if (kind == u"groups") {
+        markEach(marks, agency.groups, &DeliveryGroup::name,
+                 keysWithOrders([](const Order& order, const Store& store, const QString& code) {
+                     return order.group == code || store.group == code;
+                 }),
+                 none);
+    } else if (kind == u"goods" || kind == u"options") {
+        // Every store's menu, past its first goods, which the fault runs order.
+        for (Store& store : agency.stores) {
+            Table<Goods>& menu = menuOf(agency, store).goods;
+            int eligible = 0;
+            for (qsizetype index = 0; index < menu.size(); ++index) {
+                Goods& goods = menu[index];
+                if (kind == u"goods") {
+                    marks.take(kind, goods.name, index == 0 ? -1 : eligible++, {goods.code});
                     continue;
-            }
-            if (eligible++ % every == 0) {
-                QString& named = table[index].*text;
-                named.insert(named.size() / 2, mark);
-                ++marked;
+                }
+                for (GoodsOption& option : goods.options)
+                    marks.take(kind, option.name, index == 0 ? -1 : eligible++, {option.code});
             }
         }
+    } else if (kind == u"frequent addresses") {
+        for (Store& store : agency.stores) {
+            QList<FrequentPlace>& places = placeBookOf(agency, store).places;
+            for (qsizetype index = 0; index < places.size(); ++index)
+                marks.take(kind, places[index].name, int(index - 1), {places[index].code});
+        }
+    }
+}
+
+/// {"mark": "│", "every": 3, "texts": "stores"}: puts the mark before the last letter of every so many texts of one
+/// kind, as a server whose people typed it would hold them: the names of "users", "stores", "riders", "customers",
+/// "head offices", "branches", delivery "groups", "goods", their "options" and "frequent addresses", the customers'
+/// "memos", the titles and contents of "messages" and "notices", the "staff" records' addresses and legal names, and
+/// the names of the "pay targets" and the memos of the "debts" as they are sent. The first record of each list stays as
+/// it was (but for the head offices), and so does every store or rider with orders, whose rows the fault runs work
+/// with; a branch, group or head office is noted with the orders that name it. The customers' memos are written first
+/// where there are none. Gives the number of texts marked so far; refuses other texts.
+QJsonValue markFreeTexts(Agency& agency, const QJsonObject& arguments)
+{
+    TextMarks& marks = agency.state<TextMarks>();
+    marks = {.kind = arguments["texts"].toString(),
+             .mark = arguments["mark"].toString(),
+             .every = std::max(1, arguments["every"].toInt(1))};
+    const auto& kinds = allAreas().marks;
+    if (const auto marker = kinds.find(marks.kind); marker != kinds.end()) {
+        marker->second(agency);
+    } else if (AgencyKinds.contains(marks.kind)) {
+        markAgencyTables(agency, marks);
+    } else {
+        const QString refused = std::exchange(marks.kind, {});
+        throw Refusal{"표시할 수 없는 글: " + refused};
+    }
+    return int(marks.marked.size());
+}
+
+/// Gives {"marked": [{"text", "keys": [...]}], "kept": [...]}: the texts marked so far, each with the keys of the rows
+/// that carry it, and in the same form those of the same kind left as they were.
+QJsonValue markedTexts(Agency& agency, const QJsonObject&)
+{
+    const TextMarks& marks = agency.state<TextMarks>();
+    const auto listOf = [](const QList<std::pair<QString, QStringList>>& texts) {
+        QJsonArray list;
+        for (const auto& [text, keys] : texts)
+            list << QJsonObject{{"text", text}, {"keys", QJsonArray::fromStringList(keys)}};
+        return list;
     };
-    if (texts == u"users")
-        markEach(agency.users, &User::name);
-    else if (texts == u"stores")
-        markEach(agency.stores, &Store::name);
-    else if (texts == u"riders")
-        markEach(agency.riders, &Rider::name);
-    else if (texts == u"customers")
-        markEach(agency.customers, &Customer::name);
-    else if (texts == u"memos")
-        markEach(agency.customers, &Customer::memo);
-    else
-        throw Refusal{"표시할 수 없는 글: " + texts};
-    return marked;
+    return QJsonObject{{"marked", listOf(marks.marked)}, {"kept", listOf(marks.kept)}};
 }
 
 const AreaRegistration registration({
@@ -131,7 +233,8 @@ const AreaRegistration registration({
                  {"transfer", transfer},
                  {"balance", balance},
                  {"addStore", addStore},
-                 {"markFreeTexts", markFreeTexts}},
+                 {"markFreeTexts", markFreeTexts},
+                 {"markedTexts", markedTexts}},
 });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "standin/agency/Agency.h"
+#include "standin/agency/TextMarks.h"
 #include "standin/frame/Area.h"
 
 #include <QJsonArray>
@@ -197,6 +198,34 @@ QJsonValue clearNotices(Agency& agency, const QJsonObject&)
     return {};
 }
 
+/// The titles and contents of the messages waiting, past the first.
+void markMessages(Agency& agency)
+{
+    TextMarks& marks = agency.state<TextMarks>();
+    QList<std::pair<int, QStringList>>& waiting = agency.state<Mailbox>().waiting;
+    int eligible = 0;
+    for (qsizetype index = 0; index < waiting.size(); ++index) {
+        QStringList& message = waiting[index].second;
+        for (const MessageField field : {Title, Content})
+            marks.take(marks.kind, message[field], index == 0 ? -1 : eligible++, {message[MsgNo]});
+    }
+}
+
+/// The titles and contents of both lists of notices, past the first of each.
+void markNotices(Agency& agency)
+{
+    TextMarks& marks = agency.state<TextMarks>();
+    Mailbox& mailbox = agency.state<Mailbox>();
+    int eligible = 0;
+    for (QList<QStringList>* notices : {&mailbox.notices, &mailbox.pinned}) {
+        for (qsizetype index = 0; index < notices->size(); ++index) {
+            QStringList& notice = (*notices)[index];
+            for (const int field : {1, 2})
+                marks.take(marks.kind, notice[field], index == 0 ? -1 : eligible++, {notice[7]});
+        }
+    }
+}
+
 const AreaRegistration registration({
     .requests = {{"MG00_01_V01", {fields(8), poll}},
                  {"MG00_02_V01", {fields(16), answer}},
@@ -204,6 +233,7 @@ const AreaRegistration registration({
                  {"CS00_11_V01", {fields(6), loadNotices}},
                  {"CS00_13_V04", {fields(2), noticeBySequence}}},
     .commands = {{"postMessage", postMessage}, {"postNotice", postNotice}, {"clearNotices", clearNotices}},
+    .marks = {{"messages", markMessages}, {"notices", markNotices}},
     .ticks = {seedForTheDemo},
 });
 

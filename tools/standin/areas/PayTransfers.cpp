@@ -1,4 +1,5 @@
 #include "standin/agency/Agency.h"
+#include "standin/agency/TextMarks.h"
 #include "standin/frame/Area.h"
 
 // Pay sent from a head office's or a branch's account, and the parties of an order who can receive it.
@@ -29,6 +30,14 @@ Reply payees(Agency& agency, const Request& request)
     }
     if (const Customer* customer = agency.customers.find(order.customer))
         rows << payeeRow(CustomerRelation, *customer, Side::Customer);
+    // Past the first payee, every so many names hold the mark while the payees are marked.
+    TextMarks& marks = agency.state<TextMarks>();
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        Row& row = rows[index];
+        QString name = row.at(2).text;
+        if (marks.take("pay targets", name, int(index - 1), {row.at(1).text}))
+            row[2] = name;
+    }
     return {.rows1 = rows};
 }
 
@@ -49,8 +58,12 @@ Reply sendPay(Agency& agency, const Request& request)
     return {};
 }
 
+/// The payees' names are marked as they are sent.
+void markPayees(Agency&) {}
+
 const AreaRegistration
-    registration({.requests = {{"CS01_20_V02", {fields(1), payees}}, {"CS01_21_V01", {fields(8), sendPay}}}});
+    registration({.requests = {{"CS01_20_V02", {fields(1), payees}}, {"CS01_21_V01", {fields(8), sendPay}}},
+                  .marks = {{"pay targets", markPayees}}});
 
 } // namespace
 } // namespace standin

@@ -1,5 +1,6 @@
 #include "standin/agency/Agency.h"
 #include "standin/agency/Dice.h"
+#include "standin/agency/TextMarks.h"
 #include "standin/frame/Area.h"
 
 // The cash ledger, withdrawals, the targets of pay transfers, the sums by item and the outstanding amounts.
@@ -240,6 +241,13 @@ Rows debts(Agency& agency, const Request& request, const QString& item)
             rows << (item.isEmpty() ? row << party.name : row << item << party.name);
         }
     }
+    // Past the first debt, every so many memos hold the mark while the debts are marked.
+    TextMarks& marks = agency.state<TextMarks>();
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        QString memo = rows[index][5].text;
+        if (marks.take("debts", memo, int(index - 1), {rows[index][0].text}))
+            rows[index][5] = memo;
+    }
     return rows;
 }
 
@@ -253,6 +261,9 @@ Reply unpaid(Agency& agency, const Request& request)
     return {.rows1 = debts(agency, request, {})};
 }
 
+/// The debts' memos are marked as they are sent.
+void markDebts(Agency&) {}
+
 const AreaRegistration registration({
     .requests = {{"CS04_05_V02", {fields(2), cashGroups}},
                  {"CS04_01_V04", {fields(4), ledger}},
@@ -263,6 +274,7 @@ const AreaRegistration registration({
                  {"CS04_04_V02", {fields(4), itemSums}},
                  {"CS06_04_V01", {fields(6), receivables}},
                  {"CS06_03_V01", {fields(5), unpaid}}},
+    .marks = {{"debts", markDebts}},
 });
 
 } // namespace

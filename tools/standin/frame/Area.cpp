@@ -49,6 +49,7 @@ AreaRegistration::AreaRegistration(Area area)
     merge(registry().requests, area.requests);
     merge(registry().routes, area.routes);
     merge(registry().commands, area.commands);
+    merge(registry().marks, area.marks);
     registry().ticks += area.ticks;
 }
 

@@ -54,12 +54,15 @@ struct Handler {
 
 using RouteHandler = std::function<HttpResponse(Agency&, const HttpRequest&)>;
 using CommandHandler = std::function<QJsonValue(Agency&, const QJsonObject& arguments)>;
+/// Marks the texts of one kind as the agency's TextMarks say.
+using MarkHandler = std::function<void(Agency&)>;
 
 /// What one file of areas/ adds to the stand-in.
 struct Area {
     std::map<QString, Handler> requests;        ///< By request id.
     std::map<QString, RouteHandler> routes;     ///< By HTTP path; "/folder/*" takes everything below the folder.
     std::map<QString, CommandHandler> commands; ///< By the name that a test gives to StandIn::command().
+    std::map<QString, MarkHandler> marks;       ///< By the kind of free text that the area keeps and can mark.
     QList<std::function<void(Agency&)>> ticks;  ///< Run once a second in the demo.
 };
 

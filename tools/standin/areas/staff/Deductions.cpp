@@ -1,3 +1,4 @@
+#include "standin/agency/TextMarks.h"
 #include "standin/areas/staff/Staff.h"
 #include "standin/frame/Area.h"
 
@@ -91,12 +92,30 @@ Reply assignRiders(Agency& agency, const Request& request)
     return {};
 }
 
+/// The names of the deduction groups past the first. The staff list ends each rider's row with the name of the group,
+/// and its rows may go on past it; the first group, which the riders of the first branch are in, stays as it was.
+void markGroupNames(Agency& agency)
+{
+    TextMarks& marks = agency.state<TextMarks>();
+    Staff& staff = agency.state<Staff>();
+    for (qsizetype index = 0; index < staff.deductionGroups.size(); ++index) {
+        DeductionGroup& group = staff.deductionGroups[index];
+        QStringList keys{group.code};
+        for (const auto& [rider, file] : staff.files) {
+            if (file.deductionGroup == group.code)
+                keys << rider;
+        }
+        marks.take(marks.kind, group.name, int(index - 1), keys);
+    }
+}
+
 const AreaRegistration registration({
     .requests = {{"CS07_28_V01", {fields(2), groups}},
                  {"CS07_29_V01", {fields(6), saveGroup}},
                  {"CS07_30_V01", {fields(2), rules}},
                  {"CS07_31_V01", {fields(11), saveRule}},
                  {"CS07_32_V01", {records(3), assignRiders}}},
+    .marks = {{"staff", markGroupNames}},
 });
 
 } // namespace
