@@ -2,6 +2,7 @@
 #include "backoffice/settlement/ledger/LedgerTab.h"
 #include "backoffice/statistics/Views.h"
 #include "backoffice/storeinfo/Requests.h"
+#include "backoffice/storeinfo/restrictions/RestrictionTab.h"
 #include "callerid_messages_printing/callerid/CallerIdRequests.h"
 #include "callerid_messages_printing/messages/MessageCenter.h"
 #include "callerid_messages_printing/messages/MessageRecord.h"
@@ -21,6 +22,8 @@
 #include "core/request/RowLayout.h"
 #include "intake/customer/CustomerRequests.h"
 #include "intake/history/HistoryRequests.h"
+#include "intake/order/LoadedOrder.h"
+#include "intake/order/OrderRequests.h"
 #include "intake/pay/PayTransfer.h"
 #include "intake/riders/RiderRequests.h"
 #include "mainwindow/services/GroupPoll.h"
@@ -30,19 +33,28 @@
 #include "orderboard/sync/BoardFeed.h"
 #include "orderboard/sync/Requests.h"
 #include "quickintake/QuickLoad.h"
+#include "session/CodeTables.h"
 #include "session/Reference.h"
+#include "session/RiderRestrictions.h"
 #include "session/StoreDetails.h"
+#include "session/WebAddresses.h"
 #include "staff/attendance/AttData.h"
 #include "staff/deductions/Deductions.h"
 #include "staff/editor/PersonRequests.h"
 #include "staff/editor/documents/Documents.h"
 #include "staff/history/HistoryRequests.h"
+#include "staff/limits/LimitsRequests.h"
 #include "staff/performance/Performance.h"
 #include "staff/riders/Riders.h"
 #include "staff/users/Users.h"
 #include "support/ClientTest.h"
+#include "support/GridDriver.h"
 #include "support/SessionTest.h"
 #include "widgets/AlertStack.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -330,6 +342,23 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "김밥│천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
         {"store figures", storeFigures, "김밥천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│9│",
          "김밥천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
+        {"configLayout", session::configLayout(), "CID│본사│전화│10.0.0.1│R1│20260302050000│1│", "left out"},
+        {"configLayout", session::configLayout(), "CAURL│ADMIN_PAGE│http://a│b│R1│20260302050000│1│", "left out"},
+        {"configLayout", session::configLayout(), "CID│본사 전화│10.0.0.1│R1│20260302050000│1│",
+         "CID|본사 전화|10.0.0.1|R1|20260302050000|1"},
+        {"discountLayout", intake::discountLayout(), "쿠│폰│500│", "쿠│폰|500"},
+        {"discountLayout", intake::discountLayout(), "쿠폰│5│00│", "left out"},
+        {"restrictionStateLayout", session::restrictionStateLayout(),
+         "W000001│S000001│1│1│0│G1│홍│길동│김밥천국│강남총판│서울그룹│", "left out"},
+        {"restrictionChangeLayout", session::restrictionChangeLayout(),
+         "1│20260302120000│br│anch│W000001│S000001│1│지연│", "left out"},
+        {"restrictionChangeLayout", session::restrictionChangeLayout(),
+         "1│20260302120000│branch│W000001│S000001│1│픽업│지연│", "1|20260302120000|branch|W000001|S000001|1|픽업"},
+        {"restrictionListLayout", storeinfo::restrictionListLayout(),
+         "W000001│S000001│1│1│0│G1│서울그룹│홍│길동│김밥천국│", "left out"},
+        {"limitLayout", staff::limitLayout(), "W000001│S000001│1│1│0│20260302120000│김밥│천국│",
+         "W000001|S000001|1|1|0|20260302120000|김밥"},
+        {"limitLayout", staff::limitLayout(), "W000001│S000001│1│1│0│2026│0302120000│김밥천국│", "left out"},
     };
     for (const SplitText& row : cases) {
         const std::optional<Row> read = row.layout.read(row.reader, Row::fromText(row.written));
@@ -519,6 +548,34 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
          },
          "48002 강남총판 배달대행료 -3000 강남총판",
          "CS04_01_V04 Serial is 48001 left out"},
+        {"proc_Load_Discount", "CS01_15_V01", asTextRows({"쿠│폰│500│", "포인트│2│00│"}),
+         [] { return intake::proc_Load_Discount({.orderNo = "260302000001", .status = "1001"}); }, "쿠│폰 : 500",
+         "CS01_15_V01 Discount is 포인트 left out"},
+        {"RestrictionTab", "CS07_34_V01",
+         asTextRows({"W000001│S000001│1│1│0│G1│서울그룹│홍│길동│김밥천국│",
+                     "W000002│S000001│2│1│1│G1│서울그룹│김을│김밥천국│"}),
+         [&] {
+             // The pair's history comes with the click on its row.
+             server.script("CS07_33_V01", asTextRows({}, {"1│20260302120000│br│anch│W000002│S000001│1│지연│",
+                                                          "2│20260302130000│branch│W000002│S000001│2│고객│불만│"}));
+             storeinfo::RestrictionTab tab;
+             GridDriver pairs(tab, "cxGridWkLimitList");
+             QStringList listed = pairs.texts("WLL_WK_NAME");
+             pairs.click(0, "WLL_WK_NAME");
+             listed << GridDriver(tab, "cxGridWkLimitHistory").texts("WLH_RSTR_MEMO");
+             const bool changeLogged =
+                 testing::Value(installation.log(), testing::Contains(HasText("CS07_33_V01 Change is 1 left out")));
+             return listed.join(u'/') + (changeLogged ? " (change 1 left out)" : "");
+         },
+         "김을/고객 (change 1 left out)", "CS07_34_V01 Rider is W000001 left out"},
+        {"proc_Load_Config", "CS00_10_V01",
+         asTextRows({"CID│본사│전화│10.0.0.1│R1│20260302050000│1│", "CID│지사 전화│10.0.0.2│R1│20260302050000│1│"}),
+         [] {
+             session::proc_Load_Config();
+             return listing(session::CCB_CID,
+                            [](const CodeTable::Entry& entry) { return entry.code + " " + entry.name; });
+         },
+         "10.0.0.2 지사 전화", "CS00_10_V01 Configuration is CID left out"},
         // The reference lists come last: each replaces what the login loaded, and the riders of the board need the
         // store.
         {"proc_Load_Worker",

@@ -3,6 +3,8 @@
 #include "standin/frame/ControlProtocol.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -178,4 +180,15 @@ QJsonValue StandIn::command(const QString& name, const QJsonObject& arguments)
     if (!result.error.isEmpty())
         ADD_FAILURE() << "The command " << name.toStdString() << " failed: " << result.error.toStdString();
     return result.value;
+}
+
+ScriptedReply asTextRows(const QStringList& rows1, const QStringList& rows2)
+{
+    const QJsonObject body{{"OUT_CODE", "1"},
+                           {"OUT_MSG", ""},
+                           {"OUT_VAL", ""},
+                           {"OUT_ROW1", QJsonArray::fromStringList(rows1)},
+                           {"OUT_ROW2", QJsonArray::fromStringList(rows2)},
+                           {"OUT_ROW3", QJsonArray{}}};
+    return {.body = QJsonDocument(body).toJson(QJsonDocument::Compact)};
 }
