@@ -356,6 +356,14 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "1│20260302120000│branch│W000001│S000001│1│픽업│지연│", "1|20260302120000|branch|W000001|S000001|1|픽업"},
         {"restrictionListLayout", storeinfo::restrictionListLayout(),
          "W000001│S000001│1│1│0│G1│서울그룹│홍│길동│김밥천국│", "left out"},
+        {"goodsGroupLayout", session::goodsGroupLayout(), "S1│10│삭│제│0│5│", "S1|10|삭│제|0|5"},
+        {"goodsGroupLayout", session::goodsGroupLayout(), "S1│8│남│0│1│5│", "left out"},
+        {"usedAddressLayout", intake::usedAddressLayout(),
+         "C1│역삼│동│역삼동 123│역삼동 123│37.5│127.0│테헤란로 1│서울│강남구│역삼1동│테헤란로│래미안│123│45│",
+         "left out"},
+        {"usedAddressLayout", intake::usedAddressLayout(),
+         "C1│역삼동│역삼동 123│역삼동 123│37.5│127.0│테헤란로 1│서울│강남구│역삼1동│테헤란로│래미│안│123│45│",
+         "left out"},
         {"limitLayout", staff::limitLayout(), "W000001│S000001│1│1│0│20260302120000│김밥│천국│",
          "W000001|S000001|1|1|0|20260302120000|김밥"},
         {"limitLayout", staff::limitLayout(), "W000001│S000001│1│1│0│2026│0302120000│김밥천국│", "left out"},
@@ -548,6 +556,21 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
          },
          "48002 강남총판 배달대행료 -3000 강남총판",
          "CS04_01_V04 Serial is 48001 left out"},
+        {"loadUsedAddresses", "CS01_29_V02",
+         asTextRows({"C000001│역삼동│역삼동 123│역삼동 123 101호│37.5│127.0│테헤란로 "
+                     "1│서울│강남구│역삼1동│테헤란로│래미안│123│45│",
+                     "C000001│역삼│동│역삼동 124│역삼동 124│37.6│127.1│테헤란로 "
+                     "2│서울│강남구│역삼1동│테헤란로│래미안│124│45│"}),
+         [] {
+             const auto addresses = intake::loadUsedAddresses("S000001", "C000001");
+             return addresses ? listing(*addresses,
+                                        [](const intake::UsedAddress& used) {
+                                            return used.place.ADDR_3 + " " + used.place.ADDR_LAT_Y + " "
+                                                   + used.place.ADDR_LAT_X;
+                                        })
+                              : QString("no reply");
+         },
+         "역삼동 37.5 127.0", "CS01_29_V02 Customer is C000001 left out"},
         {"proc_Load_Discount", "CS01_15_V01", asTextRows({"쿠│폰│500│", "포인트│2│00│"}),
          [] { return intake::proc_Load_Discount({.orderNo = "260302000001", .status = "1001"}); }, "쿠│폰 : 500",
          "CS01_15_V01 Discount is 포인트 left out"},
@@ -606,6 +629,16 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
          },
          "S1 김밥│천국 02-555-1234 1",
          "CS00_04_V02 Store is S2 left out"},
+        {"proc_Load_GoodsGroup", "CS00_05_V01", asTextRows({"S1│7│식│사│1│3│", "S1│10│삭│제│0│5│", "S1│8│남│0│1│5│"}),
+         [] {
+             session::proc_Load_GoodsGroup();
+             const auto describe = [](const TST_GOODS_GROUP_LIST& group) {
+                 return group.GRP_NO + " " + group.GRP_NAME;
+             };
+             return listing(ST_LIST.find("S1")->GOODS_GRP_LST, describe)
+                    + " printers: " + QString::number(GRP_PRINT.size());
+         },
+         "0 /7 식│사 printers: 0", "CS00_05_V01 Goods group is 8 left out"},
         {"proc_Goods2",
          "CS00_06_V04",
          {.rows1 =

@@ -34,6 +34,27 @@ enum class CustomerOrderField {
 const RowLayout& customerLayout();
 const RowLayout& customerOrderLayout();
 
+/// The fields of a row of the customer's used addresses: the customer, then the place.
+enum class UsedAddressField {
+    CustomerCode,
+    Dong,
+    LotAddress,
+    Entered,
+    Latitude,
+    Longitude,
+    RoadAddress,
+    Province,
+    District,
+    LegalDong,
+    RoadName,
+    Building,
+    MainNumber,
+    SubNumber,
+    Count
+};
+/// The texts of the place before and after its coordinates.
+const RowLayout& usedAddressLayout();
+
 /// What a look-up by phone brings.
 struct CustomerRecord {
     Customer customer;
