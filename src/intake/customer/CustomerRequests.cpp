@@ -148,13 +148,10 @@ std::optional<CustomerRecord> lookUpCustomer(const QString& storeCode, const QSt
 
     CustomerRecord record;
     const QString requestId = "CS01_03_V02";
-    const bool positional = callType != "ADM1";
     const auto read = [&](const Reply& received) {
         Reply packet = received;
-        if (positional) {
-            packet.rows = customerLayout().wholeRows(requestId, received.rows);
-            packet.rows2 = customerOrderLayout().wholeRows(requestId, received.rows2);
-        }
+        packet.rows = customerLayout().wholeRows(requestId, received.rows);
+        packet.rows2 = customerOrderLayout().wholeRows(requestId, received.rows2);
         if (packet.rows.size() == 1 && packet.rows.front().size() > 1)
             readCustomer(packet.rows.front(), record.customer);
         record.orders.insert(record.orders.end(), packet.rows2.begin(), packet.rows2.end());

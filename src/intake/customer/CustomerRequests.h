@@ -29,8 +29,8 @@ enum class CustomerOrderField {
     Service = 14,
 };
 
-/// The positional rows of a look-up (those of a keyed one hold whole fields): the customer, with a name and a memo,
-/// and the customer's orders, with their addresses and the rider's name. The goods rows hold codes and counts only.
+/// The rows of a look-up: the customer, with a name and a memo, and the customer's orders, with their addresses and the
+/// rider's name. The goods rows hold codes and counts only.
 const RowLayout& customerLayout();
 const RowLayout& customerOrderLayout();
 
