@@ -441,6 +441,23 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
          },
          "홍│길동/문 앞/260302000001 김│배달",
          "CS01_03_V02 Order No is 260302000002 left out"},
+        // The intake asks with the call type of keyed rows; a server may answer it with texts all the same.
+        {"lookUpCustomer ADM1", "CS01_03_V02",
+         asTextRows({"C000001│M│3│홍│길동│Y│2026-02-01 12:00:00│5000│1│문 앞│2│10│││Y│2026-01-01 12:00:00│"},
+                    {"2026-03-02 12:00:00│4001││역삼동 123│15000│김│배달│010-1234-5678│역삼동│101동│37.5│127.0│"
+                     "1001│테헤란로 1│260302000003│1003│",
+                     "2026-03-02 12:00:00│4001││역삼│123│15000│김배달│010-1234-5678│역삼동│101동│37.5│127.0│"
+                     "1001│테헤란로 1│260302000004│1003│"}),
+         [] {
+             const auto record = intake::lookUpCustomer("S000001", "010-1111-2222", "ADM1");
+             if (!record)
+                 return QString("no reply");
+             QStringList listed{record->customer.name, record->customer.memo};
+             for (const Row& order : record->orders)
+                 listed << order.value(13) + " " + order.value(5) + " " + order.value(9);
+             return listed.join(u'/');
+         },
+         "홍│길동/문 앞/260302000003 김│배달 37.5", "CS01_03_V02 Order No is 260302000004 left out"},
         {"proc_CHECK_Message",
          "MG00_01_V01",
          {.value = "K9",
