@@ -38,9 +38,10 @@ public:
     }
 
     /// Hands each packet to `take` as it arrives and lets it go. False when no reply came.
-    bool runEach(const PacketTaker& take)
+    bool runEach(const PacketTaker& take, const PacketTaker& beforeRows)
     {
         m_take = &take;
+        m_beforeRows = &beforeRows;
         return exchange();
     }
 
@@ -95,7 +96,10 @@ private:
         try {
             transfer();
         } catch (const wire::TooLarge& tooLarge) {
-            WriteLog(QString("%1 Reply Too Large %2 bytes").arg(m_request.id).arg(tooLarge.size));
+            WriteLog(QString("%1 Reply Too Large %2 bytes%3")
+                         .arg(m_request.id)
+                         .arg(tooLarge.size)
+                         .arg(tooLarge.measure == wire::TooLarge::Measure::Held ? " held" : ""));
             throw;
         }
     }
@@ -143,10 +147,24 @@ private:
                 m_traced.clear();
             m_traced.append(body);
         }
-        if (m_take)
-            (*m_take)(Reply::parse(std::move(body)));
-        else if (isPaged() || m_replies.empty())
-            m_replies.push_back(Reply::parse(std::move(body)));
+        if (m_take) {
+            const Reply reply = Reply::parse(std::move(body), *m_beforeRows);
+            // A reader keeps no more than the rows.
+            hold(reply.rowBytes());
+            (*m_take)(reply);
+        } else if (isPaged() || m_replies.empty()) {
+            Reply reply = Reply::parse(std::move(body));
+            hold(reply.heldBytes());
+            m_replies.push_back(std::move(reply));
+        }
+    }
+
+    /// Counts what a packet leaves in memory against the reply's bound of that, where it has one.
+    void hold(qsizetype bytes)
+    {
+        m_held += bytes;
+        if (m_request.bounds.held && m_held > *m_request.bounds.held)
+            throw wire::TooLarge(m_held, wire::TooLarge::Measure::Held);
     }
 
     bool answerInDoubt()
@@ -209,6 +227,8 @@ private:
     QByteArrayList m_traced;
     Replies m_replies;
     const PacketTaker* m_take = nullptr;
+    const PacketTaker* m_beforeRows = nullptr;
+    qsizetype m_held = 0;
     bool m_received = false;
     std::optional<QByteArray> m_fatalBody;
 };
@@ -250,10 +270,10 @@ Replies SendRequestList(const Request& request)
     });
 }
 
-bool SendRequestEach(const Request& request, const PacketTaker& take)
+bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows)
 {
     return withinMemory<bool>(TCP_CLIENT.get(), request, [&] {
-        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take);
+        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take, beforeRows);
     });
 }
 

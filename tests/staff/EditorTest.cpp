@@ -574,7 +574,7 @@ TEST_P(StaffEditorAddWithoutReply, ANewDeductionIsNeverAddedTwice)
     server.fault("CS07_11_V01", applied ? standin::Fault{.cutAfter = 0} : standin::Fault{.requestLost = true});
     server.clearRequests();
     press("cxButton3");
-    EXPECT_THAT(boxes.take(), ElementsAre("2번째 Err:"));
+    EXPECT_THAT(boxes.take(), ElementsAre("2번째 Err:인터넷 연결이 원활하지 정보 요청에 실패했습니다."));
     EXPECT_THAT(requestIds(), ElementsAre("CS07_10_V01", "CS07_11_V01", "CS07_16_V01"));
     ASSERT_EQ(charges.rowCount(), 2);
     EXPECT_EQ(charges.text(1, "CHARGE_NO").isEmpty(), !applied);
@@ -613,7 +613,7 @@ TEST_F(StaffEditor, ADeductionSentAsNewThatTheServerDoesNotHaveIsOnlyDroppedFrom
     loseNext("CS07_11_V01");
     loseNext("CS07_16_V01");
     press("cxButton3");
-    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL, "2번째 Err:"));
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL, "2번째 Err:" + LAN_NET_FAIL));
 
     server.clearRequests();
     charges.click(1, "CHARGE_AMT");

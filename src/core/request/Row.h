@@ -61,6 +61,13 @@ public:
     QStringList fields() const;
     const QString& text() const { return m_text; }
 
+    /// The memory that the row holds: its text and the ends of its fields.
+    qsizetype heldBytes() const
+    {
+        return qsizetype(sizeof(Row)) + m_text.size() * qsizetype(sizeof(QChar))
+               + m_ends.size() * qsizetype(sizeof(quint32));
+    }
+
     /// The same fields; the form that they came in does not count.
     bool operator==(const Row& other) const { return m_text == other.m_text && m_ends == other.m_ends; }
 
