@@ -92,9 +92,9 @@ void writeRiderOrder(TMyWorker& rider, const Order& order)
 template <class Entries>
 auto byNumber(Entries& entries)
 {
-    std::vector<decltype(&entries.begin()->second)> sorted;
+    std::vector<decltype(&*entries.begin())> sorted;
     sorted.reserve(entries.size());
-    for (auto& [number, entry] : entries)
+    for (auto& entry : entries)
         sorted.push_back(&entry);
     std::ranges::sort(sorted, {}, [](const auto* entry) -> const QString& { return entry->order.number(); });
     return sorted;
@@ -125,8 +125,8 @@ OrderBook::OrderBook(ChangeLists& changeLists)
 
 const Order* OrderBook::find(const QString& number) const
 {
-    const auto found = m_entries.find(number);
-    return found == m_entries.end() ? nullptr : &found->second.order;
+    const auto found = m_entries.find(NumberKey(number));
+    return found == m_entries.end() ? nullptr : &found->order;
 }
 
 std::vector<Order> OrderBook::ordersIn(Place place) const
@@ -143,7 +143,7 @@ std::vector<Order> OrderBook::shownRequests() const
 {
     std::vector<Order> orders;
     for (const QString& number : gsl_ReadyOrdNo) {
-        if (const Entry& entry = m_entries.at(number); entry.place == Place::Live)
+        if (const Entry& entry = *m_entries.constFind(NumberKey(number)); entry.place == Place::Live)
             orders.push_back(entry.order);
     }
     return orders;
@@ -163,21 +163,22 @@ void OrderBook::clear()
 
 void OrderBook::take(const Row& row)
 {
-    const auto found = m_entries.find(row.view(Number).trimmed());
-    const Order* before = found == m_entries.end() ? nullptr : &found->second.order;
+    const QStringView number = row.view(Number).trimmed();
+    const auto found = m_entries.find(NumberKey(number));
+    const Order* before = found == m_entries.end() ? nullptr : &found->order;
     // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
     // one that brings nothing new is told before its order is built.
     if (before && row.size() == static_cast<qsizetype>(FieldCount)) {
         const QStringView stamp = Order::stampOf(row);
         const QStringView status = row.view(Status).trimmed();
-        const std::optional<bool> later = found->second.freshness.supersededBy(stamp, status);
+        const std::optional<bool> later = found->freshness.supersededBy(stamp, status);
         if (!(later ? *later : supersedes(stamp, status, *before)))
             return;
     }
     const Order order(row, before);
     if (before && !supersedes(order.stamp(), order.status(), *before))
         return;
-    Entry& entry = before ? found->second : m_entries.try_emplace(order.number(), Entry{order}).first->second;
+    Entry& entry = before ? *found : *m_entries.emplace(NumberKey(order.number()), Entry{order});
     proc_Update_Order_Cache(before, order);
     const bool waits = order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
@@ -193,13 +194,13 @@ void OrderBook::func_Load_Ready_Data()
     if (QString inputs = placeInputs(); inputs != m_placeInputs) {
         m_placeInputs = std::move(inputs);
         for (const QString& number : gsl_ReadyOrdNo)
-            reviewPlace(m_entries.at(number));
+            reviewPlace(*m_entries.find(NumberKey(number)));
         return;
     }
     // Otherwise only the clock has moved, and only the hidden requests whose moment has come can have changed.
     const LocalTime now = localNow();
     while (!m_shareMoments.empty() && m_shareMoments.begin()->first <= now) {
-        Entry& entry = m_entries.at(m_shareMoments.begin()->second);
+        Entry& entry = *m_entries.find(NumberKey(m_shareMoments.begin()->second));
         m_shareMoments.erase(m_shareMoments.begin());
         entry.shareMoment.reset();
         reviewPlace(entry);
@@ -210,7 +211,7 @@ void OrderBook::proc_ReCalc_CallSum()
 {
     m_tally = {};
     zeroStoreCounters();
-    for (const auto& [number, entry] : m_entries)
+    for (const Entry& entry : std::as_const(m_entries))
         count(entry, 1);
 }
 

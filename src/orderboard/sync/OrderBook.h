@@ -7,12 +7,12 @@
 
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <array>
 #include <map>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace board {
@@ -89,13 +89,27 @@ private:
     void giveToRider(const Order& order);
 
     ChangeLists& m_changeLists;
-    struct NumberHash {
-        using is_transparent = void;
-        size_t operator()(QStringView number) const { return qHash(number); }
+    /// An order number kept in the table itself, so that a look-up reads no other memory to tell the numbers apart;
+    /// the server's numbers fit, a longer one is kept on the heap.
+    class NumberKey {
+    public:
+        explicit NumberKey(QStringView number)
+            : m_number(number.utf16(), number.utf16() + number.size())
+        {
+        }
+        bool operator==(const NumberKey&) const = default;
+        friend size_t qHash(const NumberKey& key, size_t seed)
+        {
+            return qHash(QStringView(key.m_number.data(), key.m_number.size()), seed);
+        }
+
+    private:
+        QVarLengthArray<char16_t, 16> m_number;
     };
 
-    /// By order number, which may be looked up as a view into a row.
-    std::unordered_map<QString, Entry, NumberHash, std::equal_to<>> m_entries;
+    /// By order number. A look-up of a row's number costs little more than the row's own memory: the table holds the
+    /// numbers and their entries side by side.
+    QHash<NumberKey, Entry> m_entries;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
     std::multimap<LocalTime, QString> m_shareMoments;
