@@ -37,6 +37,7 @@ void proc_Sys_Addr();
 // The positional rows that these loaders read; the phone lists and the sharing rules hold no text that could split.
 const RowLayout& commonCodeLayout();
 const RowLayout& storeLayout();
+const RowLayout& goodsGroupLayout();
 const RowLayout& workerLayout();
 const RowLayout& headOfficeLayout();
 const RowLayout& branchLayout();

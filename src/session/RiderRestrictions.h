@@ -2,6 +2,8 @@
 
 #include "core/request/Request.h"
 
+class RowLayout;
+
 // The requests of a rider's restriction at one store, shared by the board and the store information.
 
 namespace session {
@@ -16,8 +18,25 @@ inline const QString Restricted = "2";
 /// The state in OUT_ROW1, its changes in OUT_ROW2.
 Request restrictionHistoryRequest(const QString& storeCode, const QString& riderCode);
 
-enum class RestrictionStateField { Level = 2, RiderName = 6, StoreName, BranchName, GroupName };
-enum class RestrictionChangeField { Time = 1, UserId, Level = 5, Reason };
+enum class RestrictionStateField {
+    RiderCode,
+    StoreCode,
+    Level,
+    Warnings,
+    Restrictions,
+    GroupCode,
+    RiderName,
+    StoreName,
+    BranchName,
+    GroupName,
+    Count
+};
+/// The four names side by side, after the codes and counts.
+const RowLayout& restrictionStateLayout();
+
+enum class RestrictionChangeField { Number, Time, UserId, RiderCode, StoreCode, Level, Reason, Count };
+/// The reason ends the row.
+const RowLayout& restrictionChangeLayout();
 
 Request changeRestrictionRequest(const QString& storeCode, const QString& riderCode, const QString& level,
                                  const QString& reason = {});

@@ -1,6 +1,7 @@
 #include "session/WebAddresses.h"
 
 #include "core/request/Connection.h"
+#include "core/request/RowLayout.h"
 #include "core/ugnl.h"
 #include "session/CodeTables.h"
 #include "session/reference/ReferenceList.h"
@@ -101,16 +102,31 @@ void proc_SetUserGubunValue()
     }
 }
 
+const RowLayout& configLayout()
+{
+    using enum ConfigField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(Type, "Configuration")
+                                        .with(FieldForm::Code, {Type, RefCode})
+                                        .with(FieldForm::FreeText, {Name})
+                                        .with(FieldForm::DateTime, {ModifiedAt})
+                                        .with(FieldForm::Flag, {Status});
+    return layout;
+}
+
 void proc_Load_Config()
 {
     const auto clear = [] {
         CONFIG_CODE_LIST.clear();
         CCB_CID.clear();
     };
-    rebuildList({.id = "CS00_10_V01", .params = {"", "", "1", ""}}, clear, [](const Row& row) {
+    rebuildList({.id = "CS00_10_V01", .params = {"", "", "1", ""}}, clear, [](const Row& received) {
+        const std::optional<Row> row = configLayout().read("CS00_10_V01", received);
+        if (!row)
+            return;
         TCONFIG_CODE_LIST entry;
-        row.unpack(0, entry.CFG_TYPE, entry.CFG_NAME, entry.CFG_VALUE, entry.REF_CODE, entry.MOD_DATE,
-                   entry.DATA_STATUS);
+        row->unpack(0, entry.CFG_TYPE, entry.CFG_NAME, entry.CFG_VALUE, entry.REF_CODE, entry.MOD_DATE,
+                    entry.DATA_STATUS);
         applyConfiguration(CONFIG_CODE_LIST.emplace_back(entry));
     });
 }

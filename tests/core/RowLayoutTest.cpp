@@ -106,6 +106,25 @@ TEST(RowLayout, ShorterAndLongerRowsOfOtherServersAreToldFromASurplus)
     EXPECT_EQ(read(goingOn, "S1│김밥│천국│Y│20260302│"), "S1|김밥│천국|Y|20260302");
 }
 
+TEST(RowLayout, AKeyedRowKeepsItsMembersWholeAndLeavesOutThoseItDoesNotKnow)
+{
+    const Reply reply = Reply::parse(R"({"OUT_CODE":"1","OUT_ROW1":[
+        {"C_0":"A1","C_1":"문 앞","C_2":"2026-03-02 12:00:00","C_3":"3000","C_4":"강남점","C_5":"N","C_6":"홍길동","C_7":"37.5","C_8":"9"},
+        {"C_0":"A1","C_1":"문│앞","C_2":"2026-03-02 12:00:00","C_3":"3000","C_4":"강남│점","C_5":"N","C_6":"홍│길동","C_7":"37.5"},
+        {"C_0":"A1","C_1":"문 앞","C_2":"2026-03-02"}],
+        "OUT_ROW2":["A1│문 앞│2026-03-02 12:00:00│3000│강남점│N│홍길동│37.5│9│"]})");
+    const auto read = [](const Row& row) {
+        const std::optional<Row> read = Layout.readWhole(row);
+        return read ? read->fields().join(u'|') : "none";
+    };
+    ASSERT_EQ(reply.rows.size(), 3);
+    EXPECT_EQ(read(reply.rows[0]), "A1|문 앞|2026-03-02 12:00:00|3000|강남점|N|홍길동|37.5");
+    EXPECT_EQ(read(reply.rows[1]), "A1|문│앞|2026-03-02 12:00:00|3000|강남│점|N|홍│길동|37.5");
+    EXPECT_EQ(read(reply.rows[2]), "A1|문 앞|2026-03-02");
+    // The same fields as texts: the last may as well be a split in the customer's name.
+    EXPECT_EQ(read(reply.rows2.at(0)), "none");
+}
+
 class RowLayoutLog : public ClientTest {};
 
 TEST_F(RowLayoutLog, ARowLeftOutIsLoggedByItsKeyWhereverTheSurplusStands)

@@ -346,7 +346,7 @@ TEST_F(PrintingTest, ARowWithTheSeparatorInATextPrintsWholeOrNotAtAll)
     ScriptedReply reply = receiptReply();
     reply.rows2 = {{"G1", "김밥", "세트", "2", "9000", "9000", "1", "", "", "0", "", "0", "5", "", "0", "", "0"}};
     reply.rows3 = {{"5", "A1", "단", "무지", "500", "2", "", ""}};
-    printScripted("1000", reply);
+    printScripted("1000", textRowsOf(reply));
     const QString printed = received();
     EXPECT_THAT(printed, HasText("김밥│세트              9,000    2  18,000"));
     EXPECT_THAT(printed, HasText("+단│무지                 500    2   1,000"));
@@ -355,7 +355,7 @@ TEST_F(PrintingTest, ARowWithTheSeparatorInATextPrintsWholeOrNotAtAll)
     reply = receiptReply();
     reply.rows1[0].insert(18, "집");
     reply.rows1[0][17] = "맛";
-    printScripted("1000", reply);
+    printScripted("1000", textRowsOf(reply));
     EXPECT_EQ(received(), "");
     EXPECT_THAT(installation.log(), Contains("CS01_25_V02 ERR[ROW NOT READ]:1"));
 }

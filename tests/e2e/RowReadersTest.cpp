@@ -2,6 +2,7 @@
 #include "backoffice/settlement/ledger/LedgerTab.h"
 #include "backoffice/statistics/Views.h"
 #include "backoffice/storeinfo/Requests.h"
+#include "backoffice/storeinfo/restrictions/RestrictionTab.h"
 #include "callerid_messages_printing/callerid/CallerIdRequests.h"
 #include "callerid_messages_printing/messages/MessageCenter.h"
 #include "callerid_messages_printing/messages/MessageRecord.h"
@@ -21,6 +22,8 @@
 #include "core/request/RowLayout.h"
 #include "intake/customer/CustomerRequests.h"
 #include "intake/history/HistoryRequests.h"
+#include "intake/order/LoadedOrder.h"
+#include "intake/order/OrderRequests.h"
 #include "intake/pay/PayTransfer.h"
 #include "intake/riders/RiderRequests.h"
 #include "mainwindow/services/GroupPoll.h"
@@ -30,19 +33,28 @@
 #include "orderboard/sync/BoardFeed.h"
 #include "orderboard/sync/Requests.h"
 #include "quickintake/QuickLoad.h"
+#include "session/CodeTables.h"
 #include "session/Reference.h"
+#include "session/RiderRestrictions.h"
 #include "session/StoreDetails.h"
+#include "session/WebAddresses.h"
 #include "staff/attendance/AttData.h"
 #include "staff/deductions/Deductions.h"
 #include "staff/editor/PersonRequests.h"
 #include "staff/editor/documents/Documents.h"
 #include "staff/history/HistoryRequests.h"
+#include "staff/limits/LimitsRequests.h"
 #include "staff/performance/Performance.h"
 #include "staff/riders/Riders.h"
 #include "staff/users/Users.h"
 #include "support/ClientTest.h"
+#include "support/GridDriver.h"
 #include "support/SessionTest.h"
 #include "widgets/AlertStack.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -330,6 +342,31 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "김밥│천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
         {"store figures", storeFigures, "김밥천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│9│",
          "김밥천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
+        {"configLayout", session::configLayout(), "CID│본사│전화│10.0.0.1│R1│20260302050000│1│", "left out"},
+        {"configLayout", session::configLayout(), "CAURL│ADMIN_PAGE│http://a│b│R1│20260302050000│1│", "left out"},
+        {"configLayout", session::configLayout(), "CID│본사 전화│10.0.0.1│R1│20260302050000│1│",
+         "CID|본사 전화|10.0.0.1|R1|20260302050000|1"},
+        {"discountLayout", intake::discountLayout(), "쿠│폰│500│", "쿠│폰|500"},
+        {"discountLayout", intake::discountLayout(), "쿠폰│5│00│", "left out"},
+        {"restrictionStateLayout", session::restrictionStateLayout(),
+         "W000001│S000001│1│1│0│G1│홍│길동│김밥천국│강남총판│서울그룹│", "left out"},
+        {"restrictionChangeLayout", session::restrictionChangeLayout(),
+         "1│20260302120000│br│anch│W000001│S000001│1│지연│", "left out"},
+        {"restrictionChangeLayout", session::restrictionChangeLayout(),
+         "1│20260302120000│branch│W000001│S000001│1│픽업│지연│", "1|20260302120000|branch|W000001|S000001|1|픽업"},
+        {"restrictionListLayout", storeinfo::restrictionListLayout(),
+         "W000001│S000001│1│1│0│G1│서울그룹│홍│길동│김밥천국│", "left out"},
+        {"goodsGroupLayout", session::goodsGroupLayout(), "S1│10│삭│제│0│5│", "S1|10|삭│제|0|5"},
+        {"goodsGroupLayout", session::goodsGroupLayout(), "S1│8│남│0│1│5│", "left out"},
+        {"usedAddressLayout", intake::usedAddressLayout(),
+         "C1│역삼│동│역삼동 123│역삼동 123│37.5│127.0│테헤란로 1│서울│강남구│역삼1동│테헤란로│래미안│123│45│",
+         "left out"},
+        {"usedAddressLayout", intake::usedAddressLayout(),
+         "C1│역삼동│역삼동 123│역삼동 123│37.5│127.0│테헤란로 1│서울│강남구│역삼1동│테헤란로│래미│안│123│45│",
+         "left out"},
+        {"limitLayout", staff::limitLayout(), "W000001│S000001│1│1│0│20260302120000│김밥│천국│",
+         "W000001|S000001|1|1|0|20260302120000|김밥"},
+        {"limitLayout", staff::limitLayout(), "W000001│S000001│1│1│0│2026│0302120000│김밥천국│", "left out"},
     };
     for (const SplitText& row : cases) {
         const std::optional<Row> read = row.layout.read(row.reader, Row::fromText(row.written));
@@ -404,6 +441,23 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
          },
          "홍│길동/문 앞/260302000001 김│배달",
          "CS01_03_V02 Order No is 260302000002 left out"},
+        // The intake asks with the call type of keyed rows; a server may answer it with texts all the same.
+        {"lookUpCustomer ADM1", "CS01_03_V02",
+         asTextRows({"C000001│M│3│홍│길동│Y│2026-02-01 12:00:00│5000│1│문 앞│2│10│││Y│2026-01-01 12:00:00│"},
+                    {"2026-03-02 12:00:00│4001││역삼동 123│15000│김│배달│010-1234-5678│역삼동│101동│37.5│127.0│"
+                     "1001│테헤란로 1│260302000003│1003│",
+                     "2026-03-02 12:00:00│4001││역삼│123│15000│김배달│010-1234-5678│역삼동│101동│37.5│127.0│"
+                     "1001│테헤란로 1│260302000004│1003│"}),
+         [] {
+             const auto record = intake::lookUpCustomer("S000001", "010-1111-2222", "ADM1");
+             if (!record)
+                 return QString("no reply");
+             QStringList listed{record->customer.name, record->customer.memo};
+             for (const Row& order : record->orders)
+                 listed << order.value(13) + " " + order.value(5) + " " + order.value(9);
+             return listed.join(u'/');
+         },
+         "홍│길동/문 앞/260302000003 김│배달 37.5", "CS01_03_V02 Order No is 260302000004 left out"},
         {"proc_CHECK_Message",
          "MG00_01_V01",
          {.value = "K9",
@@ -519,6 +573,49 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
          },
          "48002 강남총판 배달대행료 -3000 강남총판",
          "CS04_01_V04 Serial is 48001 left out"},
+        {"loadUsedAddresses", "CS01_29_V02",
+         asTextRows({"C000001│역삼동│역삼동 123│역삼동 123 101호│37.5│127.0│테헤란로 "
+                     "1│서울│강남구│역삼1동│테헤란로│래미안│123│45│",
+                     "C000001│역삼│동│역삼동 124│역삼동 124│37.6│127.1│테헤란로 "
+                     "2│서울│강남구│역삼1동│테헤란로│래미안│124│45│"}),
+         [] {
+             const auto addresses = intake::loadUsedAddresses("S000001", "C000001");
+             return addresses ? listing(*addresses,
+                                        [](const intake::UsedAddress& used) {
+                                            return used.place.ADDR_3 + " " + used.place.ADDR_LAT_Y + " "
+                                                   + used.place.ADDR_LAT_X;
+                                        })
+                              : QString("no reply");
+         },
+         "역삼동 37.5 127.0", "CS01_29_V02 Customer is C000001 left out"},
+        {"proc_Load_Discount", "CS01_15_V01", asTextRows({"쿠│폰│500│", "포인트│2│00│"}),
+         [] { return intake::proc_Load_Discount({.orderNo = "260302000001", .status = "1001"}); }, "쿠│폰 : 500",
+         "CS01_15_V01 Discount is 포인트 left out"},
+        {"RestrictionTab", "CS07_34_V01",
+         asTextRows({"W000001│S000001│1│1│0│G1│서울그룹│홍│길동│김밥천국│",
+                     "W000002│S000001│2│1│1│G1│서울그룹│김을│김밥천국│"}),
+         [&] {
+             // The pair's history comes with the click on its row.
+             server.script("CS07_33_V01", asTextRows({}, {"1│20260302120000│br│anch│W000002│S000001│1│지연│",
+                                                          "2│20260302130000│branch│W000002│S000001│2│고객│불만│"}));
+             storeinfo::RestrictionTab tab;
+             GridDriver pairs(tab, "cxGridWkLimitList");
+             QStringList listed = pairs.texts("WLL_WK_NAME");
+             pairs.click(0, "WLL_WK_NAME");
+             listed << GridDriver(tab, "cxGridWkLimitHistory").texts("WLH_RSTR_MEMO");
+             const bool changeLogged =
+                 testing::Value(installation.log(), testing::Contains(HasText("CS07_33_V01 Change is 1 left out")));
+             return listed.join(u'/') + (changeLogged ? " (change 1 left out)" : "");
+         },
+         "김을/고객 (change 1 left out)", "CS07_34_V01 Rider is W000001 left out"},
+        {"proc_Load_Config", "CS00_10_V01",
+         asTextRows({"CID│본사│전화│10.0.0.1│R1│20260302050000│1│", "CID│지사 전화│10.0.0.2│R1│20260302050000│1│"}),
+         [] {
+             session::proc_Load_Config();
+             return listing(session::CCB_CID,
+                            [](const CodeTable::Entry& entry) { return entry.code + " " + entry.name; });
+         },
+         "10.0.0.2 지사 전화", "CS00_10_V01 Configuration is CID left out"},
         // The reference lists come last: each replaces what the login loaded, and the riders of the board need the
         // store.
         {"proc_Load_Worker",
@@ -549,6 +646,16 @@ TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
          },
          "S1 김밥│천국 02-555-1234 1",
          "CS00_04_V02 Store is S2 left out"},
+        {"proc_Load_GoodsGroup", "CS00_05_V01", asTextRows({"S1│7│식│사│1│3│", "S1│10│삭│제│0│5│", "S1│8│남│0│1│5│"}),
+         [] {
+             session::proc_Load_GoodsGroup();
+             const auto describe = [](const TST_GOODS_GROUP_LIST& group) {
+                 return group.GRP_NO + " " + group.GRP_NAME;
+             };
+             return listing(ST_LIST.find("S1")->GOODS_GRP_LST, describe)
+                    + " printers: " + QString::number(GRP_PRINT.size());
+         },
+         "0 /7 식│사 printers: 0", "CS00_05_V01 Goods group is 8 left out"},
         {"proc_Goods2",
          "CS00_06_V04",
          {.rows1 =

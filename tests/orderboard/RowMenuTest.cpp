@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -270,6 +271,37 @@ TEST_F(RowMenuTest, ARiderIsRestrictedStepByStep)
     click(limits, "cxButton1");
     EXPECT_THAT(boxes.take(), ElementsAre("변경사유는 최대 200(한글 66글자) 입니다.", "저장했습니다.",
                                           "같은상태로는 변경할 수 없습니다."));
+}
+
+TEST_F(RowMenuTest, ARestrictionSentAsTextsShowsOnlyWhatItsFieldsPlace)
+{
+    receive({orderRow(1, {{5, "3001"}, {71, "W00001"}})});
+    server.script("CS07_33_V01", asTextRows({"W00001│S000004│2│1│1│G1│홍│길동│김밥천국│강남총판│서울그룹│"},
+                                            {"1│20260302120000│br│anch│W00001│S000004│1│픽업 지연│",
+                                             "2│20260302130000│branch│W00001│S000004│2│고객 불만│"}));
+    pick("1", "배송원배차제한");
+    QWidget& limits = window("FRM_ORD_WORK_LIMIT");
+    EXPECT_EQ(child<QLabel>(limits, "lbWkName")->text() + child<QLabel>(limits, "lbStName")->text(), "");
+    EXPECT_EQ(child<QComboBox>(limits, "cbRSTRBef")->currentText(), "없음");
+    EXPECT_THAT(GridDriver(limits, "cxGridWkLimit").texts("GWL_RSTR_MEMO"), ElementsAre("고객 불만"));
+    EXPECT_THAT(installation.log(), Contains(HasText("CS07_33_V01 Rider is W00001 left out")));
+    EXPECT_THAT(installation.log(), Contains(HasText("CS07_33_V01 Change is 1 left out")));
+}
+
+TEST_F(RowMenuTest, ARestrictionWithMembersItDoesNotKnowIsShownWhole)
+{
+    receive({orderRow(1, {{5, "3001"}, {71, "W00001"}})});
+    server.script(
+        "CS07_33_V01",
+        {.rows1 = {{"W00001", "S000004", "1", "1", "0", "G1", "홍길동", "김밥천국", "강남총판", "서울그룹", "새 항목"}},
+         .rows2 = {{"1", "20260302120000", "branch", "W00001", "S000004", "1", "픽업 지연", "새 항목"}}});
+    pick("1", "배송원배차제한");
+    QWidget& limits = window("FRM_ORD_WORK_LIMIT");
+    EXPECT_EQ(child<QLabel>(limits, "lbWkName")->text() + "/" + child<QLabel>(limits, "lbStName")->text() + "/"
+                  + child<QLabel>(limits, "lbWkGrpName")->text(),
+              "홍길동/김밥천국/서울그룹");
+    EXPECT_EQ(child<QComboBox>(limits, "cbRSTRBef")->currentText(), "경고상태");
+    EXPECT_THAT(GridDriver(limits, "cxGridWkLimit").texts("GWL_RSTR_MEMO"), ElementsAre("픽업 지연"));
 }
 
 TEST_F(RowMenuTest, MessagesNameTheirReceiverAndOrder)

@@ -83,10 +83,12 @@ TEST_F(AddressFiles, AdditionsGoOnlyToUsedAreas)
     // under 가람구.
     server.script(
         "CS00_12_V01",
-        {.rows1 = {place(20, "세종", "").split(u'|'), place(10, "세종", "가람구").split(u'|'),
-                   place(30, "서울", "강남구").split(u'|'), place(40, "어디", "구").split(u'|'),
-                   QString("50|5|타워|세종|세종|가람구|역삼동|서울 강남구 역삼동 1|도로|역삼1동|길|빌딩|1|2|37.5|127")
-                       .split(u'|')}});
+        textRowsOf(
+            {.rows1 = {
+                 place(20, "세종", "").split(u'|'), place(10, "세종", "가람구").split(u'|'),
+                 place(30, "서울", "강남구").split(u'|'), place(40, "어디", "구").split(u'|'),
+                 QString("50|5|타워|세종|세종|가람구|역삼동|서울 강남구 역삼동 1|도로|역삼1동|길|빌딩|1|2|37.5|127")
+                     .split(u'|')}}));
 
     proc_Sys_Addr();
 

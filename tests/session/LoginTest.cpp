@@ -68,7 +68,7 @@ TEST_F(Login, ASessionRowIsReadWholeOrTheLoginFails)
 {
     // The name holds the separator once: the codes around it place the surplus.
     const QString split = "11|김|운영|5020|H1|B1|S1|22|강남|900|0101|20260302123000|0004|123|Y|G1|N|Y|Y|1|1001";
-    EXPECT_TRUE(attemptWith({.rows1 = {split.split(u'|')}}).accepted());
+    EXPECT_TRUE(attemptWith(textRowsOf({.rows1 = {split.split(u'|')}})).accepted());
     EXPECT_EQ(USER_INFO.NM, "김│운영");
     EXPECT_EQ(USER_INFO.USER_TYPE_CD, "5020");
     EXPECT_EQ(USER_INFO.GRP_NAME, "강남");
@@ -76,8 +76,8 @@ TEST_F(Login, ASessionRowIsReadWholeOrTheLoginFails)
 
     // So do the name and the group's name: no single reading fits, and no field is taken shifted.
     const QString twice = "12|김|철수|5020|H2|B2|S2|23|강|북|900|0101|20260302123000|0004|123|Y|G2|N|Y|Y|1|1001";
-    EXPECT_EQ(attemptWith({.rows1 = {twice.split(u'|')}}).failure, "로그인에 실패했습니다.");
-    server.script(LoginId, {.rows1 = {twice.split(u'|')}});
+    EXPECT_EQ(attemptWith(textRowsOf({.rows1 = {twice.split(u'|')}})).failure, "로그인에 실패했습니다.");
+    server.script(LoginId, textRowsOf({.rows1 = {twice.split(u'|')}}));
     proc_CheckChangeLoginInfo();
     EXPECT_EQ(USER_INFO.NM, "김│운영");
     EXPECT_EQ(USER_INFO.HD, "H1");

@@ -638,8 +638,7 @@ TEST_F(StaffEditor, PayTermsThatCannotBeReadAreNotSavedOver)
 {
     openRider();
     // The holder holds the separator, and the amount is no number: no reading of the row fits.
-    server.script("CS07_16_V01", {.rows1 = {{"W00001", "홍길동", "004", "123-45-678", "홍", "길동", "1", "2", "3",
-                                             "이백만", "09001800", "본사"}}});
+    server.script("CS07_16_V01", asTextRows({"W00001│홍길동│004│123-45-678│홍│길동│1│2│3│이백만│09001800│본사│"}));
     window->proc_Worker_Open(staff::EditMode::Modify);
     EXPECT_THAT(boxes.take(), ElementsAre("실패했습니다."));
     showTab("cxTabSheet2");
@@ -652,8 +651,7 @@ TEST_F(StaffEditor, DeliverySettingsThatCannotBeReadAreNotSavedOver)
 {
     openRider();
     // The name holds the separator, and the own store's amount is no number: no reading of the row fits.
-    server.script("CS07_17_V01", {.rows1 = {{"W00001", "홍", "길동", "N", "00000450", "3", "5", "2", "백오십", "1",
-                                             "700", "N", "N", "7"}}});
+    server.script("CS07_17_V01", asTextRows({"W00001│홍│길동│N│00000450│3│5│2│백오십│1│700│N│N│7│"}));
     window->proc_Worker_Open(staff::EditMode::Modify);
     EXPECT_THAT(boxes.take(), ElementsAre("실패했습니다."));
     showTab("cxTabSheet3");

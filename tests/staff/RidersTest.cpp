@@ -207,6 +207,11 @@ TEST_F(StaffRiders, LimitsAreShownForTheClickedRider)
                                          {.code = "9", .message = "점검"}});
     riders.click(1, "WLW_WK_NAME");
     EXPECT_THAT(limits.texts("WLS_WARN_CNT"), ElementsAre("4", "1"));
+    server.script("CS07_36_V01", asTextRows({"W00002│S000001│1│1│0│20260302120000│김밥│천국│",
+                                             "W00002│S000002│1│1│0│2026│0302120000│김밥천국│"}));
+    riders.click(1, "WLW_WK_NAME");
+    EXPECT_THAT(limits.texts("WLS_ST_NAME"), ElementsAre("김밥"));
+    EXPECT_THAT(installation.log(), Contains(HasText("CS07_36_V01 Store is S000002 left out")));
     loseNext("CS07_36_V01");
     riders.click(2, "WLW_WK_NAME");
     EXPECT_EQ(limits.rowCount(), 0);

@@ -3,6 +3,8 @@
 #include "standin/frame/ControlProtocol.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -178,4 +180,36 @@ QJsonValue StandIn::command(const QString& name, const QJsonObject& arguments)
     if (!result.error.isEmpty())
         ADD_FAILURE() << "The command " << name.toStdString() << " failed: " << result.error.toStdString();
     return result.value;
+}
+
+namespace {
+
+QJsonArray texts(const QList<QStringList>& rows)
+{
+    QJsonArray array;
+    for (const QStringList& row : rows)
+        array.append(row.join(u'│') + u'│');
+    return array;
+}
+
+QByteArray textReply(const ScriptedReply& reply, const QJsonArray& rows1, const QJsonArray& rows2,
+                     const QJsonArray& rows3)
+{
+    const QJsonObject body{{"OUT_CODE", reply.code}, {"OUT_MSG", reply.message}, {"OUT_VAL", reply.value},
+                           {"OUT_ROW1", rows1},      {"OUT_ROW2", rows2},        {"OUT_ROW3", rows3}};
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+ScriptedReply asTextRows(const QStringList& rows1, const QStringList& rows2)
+{
+    return {.body = textReply({}, QJsonArray::fromStringList(rows1), QJsonArray::fromStringList(rows2), {})};
+}
+
+ScriptedReply textRowsOf(const ScriptedReply& reply)
+{
+    ScriptedReply sent = reply;
+    sent.body = textReply(reply, texts(reply.rows1), texts(reply.rows2), texts(reply.rows3));
+    return sent;
 }

@@ -20,6 +20,12 @@ struct StandInOptions {
     QDateTime time; ///< The server's clock stands still at this time; without it the server follows the real clock.
 };
 
+/// A reply whose rows are texts split at the separator, whatever form the call type has the server write: a server may
+/// answer any request so. Each text is sent as it stands, with its separators.
+ScriptedReply asTextRows(const QStringList& rows1, const QStringList& rows2 = {});
+/// The reply with each of its rows sent so, its fields joined by the separator.
+ScriptedReply textRowsOf(const ScriptedReply& reply);
+
 /// A stand-in server of the test's own. Every call blocks until the server has carried it out; none runs events.
 class StandIn {
 public:

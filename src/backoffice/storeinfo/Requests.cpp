@@ -78,6 +78,17 @@ Params groupMemberRecord(const QString& storeCode, const QString& groupNo, const
     return {storeCode, USER_INFO.ID, groupNo, member.marker, member.key, member.position};
 }
 
+const RowLayout& restrictionListLayout()
+{
+    using enum RestrictionField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(RiderCode, "Rider")
+                                        .with(FieldForm::Code, {RiderCode, StoreCode, DeliveryGroupCode})
+                                        .with(FieldForm::Number, {State, Warnings, Restrictions})
+                                        .with(FieldForm::FreeText, {DeliveryGroupName, RiderName, StoreName});
+    return layout;
+}
+
 Request restrictionListRequest(const QString& branchCode)
 {
     return {.id = "CS07_34_V01", .params = {branchCode}};

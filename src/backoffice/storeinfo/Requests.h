@@ -47,10 +47,14 @@ enum class RestrictionField {
     State,
     Warnings,
     Restrictions,
-    DeliveryGroupName = 6,
+    DeliveryGroupCode,
+    DeliveryGroupName,
     RiderName,
     StoreName,
+    Count
 };
+/// The group's, the rider's and the store's names side by side, after the codes and counts.
+const RowLayout& restrictionListLayout();
 
 Request restrictionListRequest(const QString& branchCode);
 

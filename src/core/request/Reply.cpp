@@ -31,7 +31,7 @@ Row keyedRow(const QJsonObject& object)
             fields.resize(position + 1);
         fields[position] = textOf(member.value());
     }
-    return Row::fromFields(fields);
+    return Row::fromMembers(fields);
 }
 
 Rows rowsOf(const QJsonValue& value)

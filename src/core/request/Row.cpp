@@ -37,6 +37,13 @@ Row Row::fromFields(const QStringList& fields)
     return row;
 }
 
+Row Row::fromMembers(const QStringList& fields)
+{
+    Row row = fromFields(fields);
+    row.m_keyed = true;
+    return row;
+}
+
 QString Row::operator[](FieldIndex field) const
 {
     requireFields(field.position + 1);
@@ -64,7 +71,9 @@ Row Row::with(FieldIndex field, const QString& value) const
     QStringList values = fields();
     values.resize(std::max(values.size(), field.position + 1));
     values[field.position] = value;
-    return fromFields(values);
+    Row changed = fromFields(values);
+    changed.m_keyed = m_keyed;
+    return changed;
 }
 
 QStringList Row::fields() const

@@ -27,6 +27,11 @@ public:
     /// From fields that are each followed by the separator; the last separator may be missing.
     static Row fromText(QString text);
     static Row fromFields(const QStringList& fields);
+    /// From the named members of a keyed row: each field is whole, whatever it holds.
+    static Row fromMembers(const QStringList& fields);
+
+    /// Whether the row came keyed, so that no field of it can have split.
+    bool isKeyed() const { return m_keyed; }
 
     qsizetype size() const { return m_ends.size(); }
 
@@ -63,7 +68,8 @@ public:
                + m_ends.size() * qsizetype(sizeof(quint32));
     }
 
-    bool operator==(const Row&) const = default;
+    /// The same fields; the form that they came in does not count.
+    bool operator==(const Row& other) const { return m_text == other.m_text && m_ends == other.m_ends; }
 
 private:
     template <class Target>
@@ -79,4 +85,5 @@ private:
 
     QString m_text;
     QList<quint32> m_ends;
+    bool m_keyed = false;
 };

@@ -171,6 +171,10 @@ RowLayout& RowLayout::naming(FieldIndex code, FieldIndex name,
 std::optional<Row> RowLayout::readWhole(const Row& row) const
 {
     const qsizetype surplus = row.size() - fieldCount();
+    // The members of a keyed row are named, and none can hold another: those past the layout are fields that it does
+    // not know.
+    if (row.isKeyed())
+        return surplus > 0 ? Row::fromMembers(row.fields().mid(0, fieldCount())) : row;
     if (surplus <= 0 && !m_shorterCounts.empty() && row.size() > m_shorterCounts.front()) {
         // A row of a length that no server writes holds a surplus. One of a length that some server writes does only
         // when its fields do not have their forms and a shorter row with a surplus does.

@@ -57,7 +57,8 @@ public:
 
     qsizetype fieldCount() const { return m_forms.size(); }
 
-    /// A row with more fields than the layout, read back whole: either its surplus is joined again into the one field
+    /// A keyed row reads as it came, but for members past the layout, which are left out. A row of text with more
+    /// fields than the layout, read back whole: either its surplus is joined again into the one field
     /// of any text that holds it, or the surplus stands at the end and is left out. The reading kept is the one in
     /// which every fixed field has its form; nothing when no reading, or more than one, fits. Any other row comes back
     /// as it is.

@@ -17,6 +17,7 @@ namespace intake {
 namespace {
 
 constexpr qsizetype MostUsedAddresses = 3;
+const QString UsedAddressesRequestId = "CS01_29_V02";
 constexpr qsizetype OrderNoDateLength = 6;
 constexpr auto BusinessDayStart = 5h;
 
@@ -37,8 +38,6 @@ enum class CustomerField {
 };
 
 enum class GoodsField { GoodsNo, Option1, Option2, Count, Option3, Option4 };
-
-enum class UsedAddressField { Dong = 1, LotAddress, Entered, Latitude, Longitude };
 
 QString dateOverTime(const QString& serverTime)
 {
@@ -149,13 +148,10 @@ std::optional<CustomerRecord> lookUpCustomer(const QString& storeCode, const QSt
 
     CustomerRecord record;
     const QString requestId = "CS01_03_V02";
-    const bool positional = callType != "ADM1";
     const auto read = [&](const Reply& received) {
         Reply packet = received;
-        if (positional) {
-            packet.rows = customerLayout().wholeRows(requestId, received.rows);
-            packet.rows2 = customerOrderLayout().wholeRows(requestId, received.rows2);
-        }
+        packet.rows = customerLayout().wholeRows(requestId, received.rows);
+        packet.rows2 = customerOrderLayout().wholeRows(requestId, received.rows2);
         if (packet.rows.size() == 1 && packet.rows.front().size() > 1)
             readCustomer(packet.rows.front(), record.customer);
         record.orders.insert(record.orders.end(), packet.rows2.begin(), packet.rows2.end());
@@ -169,13 +165,25 @@ std::optional<CustomerRecord> lookUpCustomer(const QString& storeCode, const QSt
     return record;
 }
 
+const RowLayout& usedAddressLayout()
+{
+    using enum UsedAddressField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(CustomerCode, "Customer")
+                                        .with(FieldForm::Code, {CustomerCode})
+                                        .with(FieldForm::FreeText, {Dong, LotAddress, Entered, RoadAddress, Province,
+                                                                    District, LegalDong, RoadName, Building})
+                                        .with(FieldForm::Number, {Latitude, Longitude});
+    return layout;
+}
+
 std::optional<std::vector<UsedAddress>> loadUsedAddresses(const QString& storeCode, const QString& customerCode)
 {
     using enum UsedAddressField;
     std::vector<UsedAddress> addresses;
     QSet<QString> positions;
     const auto read = [&](const Reply& packet) {
-        for (const Row& row : packet.rows) {
+        for (const Row& row : usedAddressLayout().wholeRows(UsedAddressesRequestId, packet.rows)) {
             const QString position = row[Latitude] + "," + row[Longitude];
             if (positions.size() < MostUsedAddresses && !positions.contains(position)) {
                 positions.insert(position);
@@ -183,7 +191,7 @@ std::optional<std::vector<UsedAddress>> loadUsedAddresses(const QString& storeCo
             }
         }
     };
-    const ListOutcome outcome = loadPackets({.id = "CS01_29_V02", .params = {storeCode, customerCode}}, read);
+    const ListOutcome outcome = loadPackets({.id = UsedAddressesRequestId, .params = {storeCode, customerCode}}, read);
     if (!outcome.answered() || outcome.kind == ListOutcome::Kind::Faulty)
         return {};
     return addresses;

@@ -29,10 +29,31 @@ enum class CustomerOrderField {
     Service = 14,
 };
 
-/// The positional rows of a look-up (those of a keyed one hold whole fields): the customer, with a name and a memo,
-/// and the customer's orders, with their addresses and the rider's name. The goods rows hold codes and counts only.
+/// The rows of a look-up: the customer, with a name and a memo, and the customer's orders, with their addresses and the
+/// rider's name. The goods rows hold codes and counts only.
 const RowLayout& customerLayout();
 const RowLayout& customerOrderLayout();
+
+/// The fields of a row of the customer's used addresses: the customer, then the place.
+enum class UsedAddressField {
+    CustomerCode,
+    Dong,
+    LotAddress,
+    Entered,
+    Latitude,
+    Longitude,
+    RoadAddress,
+    Province,
+    District,
+    LegalDong,
+    RoadName,
+    Building,
+    MainNumber,
+    SubNumber,
+    Count
+};
+/// The texts of the place before and after its coordinates.
+const RowLayout& usedAddressLayout();
 
 /// What a look-up by phone brings.
 struct CustomerRecord {

@@ -282,7 +282,8 @@ std::optional<LoadedOrder> proc_Load_Ord_Data(const OrderToModify& listed)
 QString proc_Load_Discount(const OrderToModify& listed)
 {
     QStringList lines;
-    for (const Row& row : loadRows(discountRequest(listed)).rows)
+    const Request request = discountRequest(listed);
+    for (const Row& row : discountLayout().wholeRows(request.id, loadRows(request).rows))
         lines << discountLine(row);
     // A line feed, then a carriage return, as the tip has always shown them.
     return lines.join("\n\r");

@@ -9,8 +9,6 @@ namespace {
 
 using namespace std::chrono;
 
-enum class DiscountField { Name, Amount };
-
 constexpr int MaxBuildingNameBytes = 100;
 constexpr int UnusedFieldsOfNewOrder = 16;
 
@@ -244,6 +242,16 @@ Params identify(const OrderToModify& listed)
 Request discountRequest(const OrderToModify& listed)
 {
     return {.id = "CS01_15_V01", .params = identify(listed)};
+}
+
+const RowLayout& discountLayout()
+{
+    using enum DiscountField;
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(Name, "Discount")
+                                        .with(FieldForm::FreeText, {Name})
+                                        .with(FieldForm::Number, {Amount});
+    return layout;
 }
 
 QString discountLine(const Row& row)

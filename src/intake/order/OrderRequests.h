@@ -4,6 +4,7 @@
 
 #include "core/request/Request.h"
 #include "core/request/Row.h"
+#include "core/request/RowLayout.h"
 #include "intake/order/LoadedOrder.h"
 
 namespace intake {
@@ -26,6 +27,9 @@ Request closingRequest(const QString& orderNo);
 /// The order number, the login ID and the order's source, as the requests about a listed order begin.
 Params identify(const OrderToModify& listed);
 Request discountRequest(const OrderToModify& listed);
+enum class DiscountField { Name, Amount, Count };
+/// The name, then the amount.
+const RowLayout& discountLayout();
 /// "<name> : <amount>" of a row of the discount reply.
 QString discountLine(const Row& row);
 

@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/request/Actions.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Language.h"
 #include "session/RiderRestrictions.h"
 
@@ -84,7 +85,8 @@ bool TFRM_ORD_WORK_LIMIT::func_GetWkRSTRInfo()
 
 void TFRM_ORD_WORK_LIMIT::showPacket(const Reply& packet)
 {
-    for (const Row& state : packet.rows) {
+    const QString requestId = session::restrictionHistoryRequest({}, {}).id;
+    for (const Row& state : session::restrictionStateLayout().wholeRows(requestId, packet.rows)) {
         lbWkName->setText(state.value(RestrictionStateField::RiderName));
         lbWkGrpName->setText(state.value(RestrictionStateField::GroupName));
         lbWkBrName->setText(state.value(RestrictionStateField::BranchName));
@@ -94,7 +96,7 @@ void TFRM_ORD_WORK_LIMIT::showPacket(const Reply& packet)
         cbRSTRAft->setCurrentIndex(level == Warned ? Restricted : Warned);
     }
     const GridView::Update update(*cxGridWkLimit);
-    for (const Row& change : packet.rows2)
+    for (const Row& change : session::restrictionChangeLayout().wholeRows(requestId, packet.rows2))
         cxGridWkLimit->append(change);
 }
 

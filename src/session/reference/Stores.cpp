@@ -148,16 +148,34 @@ void listDeliveryGroups()
         DVRY_GRP_INFO.add(code, {.DVRY_TYPE_CD = code});
 }
 
+} // namespace
+
+/// The group's name between its codes and its status and use.
+const RowLayout& goodsGroupLayout()
+{
+    static const RowLayout layout = RowLayout(5)
+                                        .keyedBy(1, "Goods group")
+                                        .with(FieldForm::Code, {0, 1})
+                                        .with(FieldForm::FreeText, {2})
+                                        .with(FieldForm::Flag, {3, 4});
+    return layout;
+}
+
+namespace {
+
 void clearGoodsGroups()
 {
     GRP_PRINT.clear();
     std::ranges::for_each(ST_LIST, resetGoodsGroups);
 }
 
-void addGoodsGroup(const Row& row)
+void addGoodsGroup(const Row& received)
 {
+    const std::optional<Row> row = goodsGroupLayout().read("CS00_05_V01", received);
+    if (!row)
+        return;
     TST_GOODS_GROUP_LIST group;
-    row.unpack(0, group.ST_CODE, group.GRP_NO, group.GRP_NAME, group.DATA_STATUS, group.GRP_USE_TYPE);
+    row->unpack(0, group.ST_CODE, group.GRP_NO, group.GRP_NAME, group.DATA_STATUS, group.GRP_USE_TYPE);
     TST_LIST* store = ST_LIST.find(group.ST_CODE);
     if (!store || group.DATA_STATUS == DataStatus::Deleted)
         return;

@@ -1,5 +1,6 @@
 #include "staff/limits/LimitsPage.h"
 
+#include "core/request/RowLayout.h"
 #include "core/ufunc.h"
 #include "staff/limits/LimitsRequests.h"
 #include "staff/riders/Riders.h"
@@ -73,8 +74,9 @@ void LimitsPage::proc_Load_WkLimit()
     cxGridWkLimitWkST->clear();
     if (code.isEmpty())
         return;
-    LoadedRows loaded = loadRows(limitsRequest(code));
-    cxGridWkLimitWkST->setRecords(std::move(loaded.rows));
+    const Request request = limitsRequest(code);
+    LoadedRows loaded = loadRows(request);
+    cxGridWkLimitWkST->setRecords(limitLayout().wholeRows(request.id, loaded.rows));
     if (loaded.kind == ListOutcome::Kind::Refused)
         ShowMsgBox(LAN_FAILED + "\r\n" + loaded.message);
 }

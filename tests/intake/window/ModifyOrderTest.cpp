@@ -231,8 +231,8 @@ TEST_F(ModifyOrderTest, AnOrderThatCannotBeLoadedCanOnlyBeClosed)
         {.rows1 = {header({{11, "어제"}})}},
         {.rows1 = {{"too", "short"}}},
         {},
-        {.rows1 = {header({})},
-         .rows2 = {QString("|401|치|킨|2|9000|8000|2|순|살|500||0|7|0|0||0|0||0|0").split('|')}}};
+        textRowsOf({.rows1 = {header({})},
+                    .rows2 = {QString("|401|치|킨|2|9000|8000|2|순|살|500||0|7|0|0||0|0||0|0").split('|')}})};
     for (const ScriptedReply& failure : failures) {
         openOrder(orderNo);
         server.script("CS01_13_V01", failure);

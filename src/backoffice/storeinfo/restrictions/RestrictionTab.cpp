@@ -49,12 +49,13 @@ RowGrid::Columns historyColumns()
     };
 }
 
-/// Fills the grid from one of the reply's row sets. A refusal is shown; the rows before it stay.
-void loadInto(RowGrid* grid, const Request& request, Rows Reply::*rowSet)
+/// Fills the grid from one of the reply's row sets, each row read whole. A refusal is shown; the rows before it stay.
+void loadInto(RowGrid* grid, const Request& request, Rows Reply::*rowSet, const RowLayout& layout)
 {
     Rows rows;
-    const ListOutcome outcome =
-        loadPackets(request, [&](const Reply& packet) { std::ranges::copy(packet.*rowSet, std::back_inserter(rows)); });
+    const ListOutcome outcome = loadPackets(request, [&](const Reply& packet) {
+        std::ranges::copy(layout.wholeRows(request.id, packet.*rowSet), std::back_inserter(rows));
+    });
     grid->setRecords(std::move(rows));
     if (outcome.kind == ListOutcome::Kind::Refused)
         ShowMsgBox(LAN_FAILED + "\r\n" + outcome.message);
@@ -125,7 +126,8 @@ void RestrictionTab::proc_Wk_Limit_List()
     forgetPair();
     cxGridWkLimitList->clear();
     if (!cbWkLimitBR->value().isEmpty())
-        loadInto(cxGridWkLimitList, restrictionListRequest(cbWkLimitBR->value()), &Reply::rows);
+        loadInto(cxGridWkLimitList, restrictionListRequest(cbWkLimitBR->value()), &Reply::rows,
+                 restrictionListLayout());
 }
 
 void RestrictionTab::forgetPair()
@@ -154,7 +156,8 @@ void RestrictionTab::proc_Wk_Limit_History(const QString& storeCode, const QStri
 {
     cxGridWkLimitHistory->clear();
     if (!storeCode.isEmpty() && !riderCode.isEmpty())
-        loadInto(cxGridWkLimitHistory, restrictionHistoryRequest(storeCode, riderCode), &Reply::rows2);
+        loadInto(cxGridWkLimitHistory, restrictionHistoryRequest(storeCode, riderCode), &Reply::rows2,
+                 session::restrictionChangeLayout());
 }
 
 void RestrictionTab::proc_Wk_Limit_Change(const QString& state)
