@@ -261,3 +261,22 @@ TEST(KeyedList, FindsTheFirstOfEqualKeysAndStaysInStepAfterARemoval)
     EXPECT_EQ(list.indexOf("a"), -1);
     EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(2, 3));
 }
+
+TEST(KeyedList, FindsOrAddsOnceWhateverTheCaseAndStartsAnewWhenCleared)
+{
+    KeyedList<int> list;
+    list.findOrAdd("a") = 1;
+    list.findOrAdd("B") = 2;
+    list.findOrAdd("A") += 10;
+    list.findOrAdd("b") += 20;
+    EXPECT_EQ(list.keys(), (QStringList{"a", "B"}));
+    EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(11, 22));
+
+    list.clear();
+    EXPECT_EQ(list.find("a"), nullptr);
+    list.findOrAdd("c") = 3;
+    list.findOrAdd("A") = 4;
+    EXPECT_EQ(list.indexOf("C"), 0);
+    EXPECT_EQ(list.indexOf("a"), 1);
+    EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(3, 4));
+}

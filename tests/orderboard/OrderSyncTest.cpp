@@ -712,7 +712,7 @@ TEST_F(OrderSync, TheCacheMovesAnOrderBetweenRidersAndSurvivesAResynchronisation
     session::reloadReferenceData(session::SyncScope::Everything);
     const TMyWorker& rider = *MY_WORKER.find("W00002");
     ASSERT_EQ(rider.WkOrders.keys(), QStringList{"1"});
-    EXPECT_EQ(rider.WkOrders[0].WkOrderStatusCD, "3003");
+    EXPECT_EQ(rider.WkOrders[0].WkOrderStatusCD.toString(), "3003");
     EXPECT_EQ(rider.WkAttendCD, "0001");
     EXPECT_EQ(ST_LIST.find("S000004")->IST1, 1);
     EXPECT_EQ(ST_LIST.find("S000004")->IST4, 1);

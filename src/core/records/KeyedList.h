@@ -17,10 +17,16 @@ public:
         return m_records.emplace_back(std::move(record));
     }
 
+    /// Looks the key up once: lists that grow by thousands of records at a time spend most of it here.
     Record& findOrAdd(const QString& key)
     {
-        Record* record = find(key);
-        return record ? *record : add(key);
+        const qsizetype known = m_indexes.size();
+        int& index = m_indexes[key.toCaseFolded()];
+        if (m_indexes.size() == known)
+            return m_records[index];
+        index = size();
+        m_keys.append(key);
+        return m_records.emplace_back();
     }
 
     /// Takes linear time. False when the key is absent.
@@ -37,7 +43,16 @@ public:
         return true;
     }
 
-    void clear() { *this = {}; }
+    /// Keeps the room of the keys' table for the records that mostly follow.
+    void clear()
+    {
+        m_records.clear();
+        m_keys.clear();
+        const qsizetype room = m_indexes.capacity();
+        m_indexes.clear();
+        if (room > 0)
+            m_indexes.reserve(room);
+    }
 
     /// -1 when the key is absent.
     int indexOf(const QString& key) const { return m_indexes.value(key.toCaseFolded(), -1); }

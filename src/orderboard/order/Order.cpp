@@ -91,6 +91,7 @@ Order::Order(const Row& received, const Order* before)
     if (data->number.isEmpty())
         throw std::invalid_argument("The row has no order number");
     data->statusKind = func_GetStatusTypeIndex(status());
+    data->awaitsStoreAnswer = view(Path) == AppOrderPath && view(PromisedArrival).isEmpty();
     data->address = isDelivery() ? composeAddress() : QString();
     const auto initials = [before](QStringView text, const auto& textOf, const QString& (Order::*initialsOf)() const) {
         return before && text == textOf(*before) ? (before->*initialsOf)() : DivHan2(text);
@@ -173,11 +174,6 @@ LocalTime Order::sharedFrom() const
     const auto requested = parseServerTime(view(RequestedAt));
     const seconds delay = shareDelaySeconds() < 0 ? NeverShared : seconds(shareDelaySeconds());
     return (requested ? *requested : localNow() - days(10)) + seconds(GetShareTime(view(Group))) + delay;
-}
-
-bool Order::awaitsStoreAnswer() const
-{
-    return view(Path) == AppOrderPath && view(PromisedArrival).isEmpty();
 }
 
 bool Order::isUnconfirmedAppOrder() const

@@ -26,6 +26,8 @@ public:
     explicit Order(const Row& row, const Order* before = nullptr);
 
     const Row& row() const { return m_data->row; }
+    /// Keeps this state alive, and with it every view into its texts, while the pointer lives.
+    std::shared_ptr<const void> holder() const { return m_data; }
 
     /// The field without the blanks around it.
     QStringView view(OrderField field) const { return row().view(field).trimmed(); }
@@ -79,7 +81,7 @@ public:
     LocalTime sharedFrom() const;
 
     /// An order from the app that its store has not answered yet.
-    bool awaitsStoreAnswer() const;
+    bool awaitsStoreAnswer() const { return m_data->awaitsStoreAnswer; }
     /// The same for more than ten seconds.
     bool isUnconfirmedAppOrder() const;
 
@@ -94,6 +96,8 @@ private:
         QString payText;
         double directKilometres = 0;
         StatusKind statusKind = StatusKind::Received;
+        /// Read while the row is at hand: the grids ask it of every order long after the row was read.
+        bool awaitsStoreAnswer = false;
     };
 
     QString composeAddress() const;

@@ -82,10 +82,11 @@ TMyWorker* riderHolding(const Order& order)
 void writeRiderOrder(TMyWorker& rider, const Order& order)
 {
     rider.WkOrders.findOrAdd(order.number()) = {.WkOrderNo = order.number(),
-                                                .WkOrderStatusCD = order.text(Status),
+                                                .WkOrderStatusCD = order.status(),
                                                 .WkOrderData = order.row().text(),
-                                                .WkOrderReadyChangeDate = order.text(RequestedAt),
-                                                .WkOrderEAddr = order.address()};
+                                                .WkOrderReadyChangeDate = order.view(RequestedAt),
+                                                .WkOrderEAddr = order.address(),
+                                                .record = order.holder()};
 }
 
 /// The book's entries in the order of their numbers, for all that shows that order.
@@ -325,7 +326,8 @@ void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
             writeRiderOrder(*rider, order);
         return;
     }
-    m_changeLists.GSL_ORD_CHANGED.insert(order.number());
+    // A load brings its rows by number, so that each new one mostly goes at the end.
+    m_changeLists.GSL_ORD_CHANGED.emplace_hint(m_changeLists.GSL_ORD_CHANGED.end(), order.number());
     if (known && riderHolding(*known) != riderHolding(order))
         takeFromRider(*known);
     giveToRider(order);
