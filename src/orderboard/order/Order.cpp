@@ -83,6 +83,11 @@ StatusKind func_GetStatusTypeIndex(QStringView status)
 Order::Order(const Row& received, const Order* before)
 {
     const Row row = orderLayout().whole(received);
+    // The same row as before's is the same state, unless a code table has renamed its pay method since.
+    if (before && row.text() == before->row().text() && before->payTextOf(PayMethodCode) == before->payText()) {
+        m_data = before->m_data;
+        return;
+    }
     const auto data = std::make_shared<Data>();
     data->row = row;
     m_data = data;

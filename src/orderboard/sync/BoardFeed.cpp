@@ -133,6 +133,7 @@ void BoardFeed::readOrders(Reading reading, const std::function<ListOutcome(cons
                 unread.insert(row.value(OrderField::Number).trimmed());
         }
     });
+    m_book.forgetDayBefore();
     if (!outcome.answered()) {
         logNoOrders();
         // What came before the reply broke off stands for the day until the next poll loads it whole.

@@ -23,7 +23,7 @@ void proc_GetStCallIndex(const Order& order, int step)
 {
     if (order.statusKind() > StatusKind::Completed)
         return;
-    if (TST_LIST* store = ST_LIST.find(order.text(StoreCode)))
+    if (TST_LIST* store = ST_LIST.find(order.view(StoreCode)))
         store->*StoreCounters[static_cast<int>(order.statusKind()) - 1] += step;
 }
 
@@ -76,7 +76,7 @@ bool differsOnMap(const Order& order, const Order& known)
 
 TMyWorker* riderHolding(const Order& order)
 {
-    return order.isWithRider() ? MY_WORKER.find(order.text(RiderCode)) : nullptr;
+    return order.isWithRider() ? MY_WORKER.find(order.view(RiderCode)) : nullptr;
 }
 
 void writeRiderOrder(TMyWorker& rider, const Order& order)
@@ -152,7 +152,10 @@ std::vector<Order> OrderBook::shownRequests() const
 
 void OrderBook::clear()
 {
+    // The table that held the day before last has the room for a day.
+    std::swap(m_entries, m_dayBefore);
     m_entries.clear();
+    m_entries.reserve(m_dayBefore.size());
     gsl_ReadyOrdNo.clear();
     m_shareMoments.clear();
     m_placeInputs.clear();
@@ -162,9 +165,15 @@ void OrderBook::clear()
     refillRiderOrders();
 }
 
+void OrderBook::forgetDayBefore()
+{
+    m_dayBefore.clear();
+}
+
 void OrderBook::take(const Row& row)
 {
-    const auto found = m_entries.find(row.view(Number).trimmed());
+    const QStringView number = row.view(Number).trimmed();
+    const auto found = m_entries.find(number);
     const Order* before = found == m_entries.end() ? nullptr : &found->second.order;
     // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
     // one that brings nothing new is told before its order is built.
@@ -175,10 +184,11 @@ void OrderBook::take(const Row& row)
         if (!(later ? *later : supersedes(stamp, status, *before)))
             return;
     }
-    const Order order(row, before);
+    const auto dayBefore = before ? m_dayBefore.end() : m_dayBefore.find(number);
+    const Order order(row, dayBefore == m_dayBefore.end() ? before : &dayBefore->second.order);
     if (before && !supersedes(order.stamp(), order.status(), *before))
         return;
-    Entry& entry = before ? found->second : m_entries.try_emplace(order.number(), Entry{order}).first->second;
+    Entry& entry = before ? found->second : addEntry(order, dayBefore);
     proc_Update_Order_Cache(before, order);
     const bool waits = order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
@@ -257,6 +267,16 @@ std::optional<bool> OrderBook::Freshness::supersededBy(QStringView stamp, QStrin
 OrderChanges OrderBook::takeChanges()
 {
     return std::exchange(m_changes, {});
+}
+
+OrderBook::Entry& OrderBook::addEntry(const Order& order, Entries::iterator dayBefore)
+{
+    if (dayBefore == m_dayBefore.end())
+        return m_entries.try_emplace(order.number(), Entry{order}).first->second;
+    // Its node is taken over as well: the new day's entries are mostly the old day's.
+    auto node = m_dayBefore.extract(dayBefore);
+    node.mapped() = Entry{order};
+    return m_entries.insert(std::move(node)).position->second;
 }
 
 void OrderBook::put(Entry& entry, const Order& order, Place place)

@@ -34,7 +34,10 @@ public:
     std::vector<Order> shownRequests() const;
     const OrderTally& tally() const { return m_tally; }
 
+    /// Lets the day go for a load that replaces it. Until forgetDayBefore(), the rows of the new day that did not
+    /// change take over their records from the day before, instead of building them again.
     void clear();
+    void forgetDayBefore();
 
     /// Takes the row's order unless the book has that state of it already, or a later one; a row that brings nothing
     /// new is left before its order is built. Throws as Order does.
@@ -69,6 +72,11 @@ private:
         qint8 m_statusLength = 0;
     };
 
+    struct NumberHash {
+        using is_transparent = void;
+        size_t operator()(QStringView number) const { return qHash(number); }
+    };
+
     struct Entry {
         Order order;
         Freshness freshness;
@@ -78,6 +86,10 @@ private:
         std::optional<LocalTime> shareMoment;
     };
 
+    using Entries = std::unordered_map<QString, Entry, NumberHash, std::equal_to<>>;
+
+    /// The order's entry in place of the day before's, when there was one.
+    Entry& addEntry(const Order& order, Entries::iterator dayBefore);
     void put(Entry& entry, const Order& order, Place place);
     /// Places the order anew; a hidden request is looked at again when its moment comes.
     void reviewPlace(Entry& entry);
@@ -89,13 +101,11 @@ private:
     void giveToRider(const Order& order);
 
     ChangeLists& m_changeLists;
-    struct NumberHash {
-        using is_transparent = void;
-        size_t operator()(QStringView number) const { return qHash(number); }
-    };
 
     /// By order number, which may be looked up as a view into a row.
-    std::unordered_map<QString, Entry, NumberHash, std::equal_to<>> m_entries;
+    Entries m_entries;
+    /// What was let go for the load that replaces the day, while that load is read.
+    Entries m_dayBefore;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
     std::multimap<LocalTime, QString> m_shareMoments;
