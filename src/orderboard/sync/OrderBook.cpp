@@ -173,7 +173,10 @@ void OrderBook::forgetDayBefore()
 void OrderBook::take(const Row& row)
 {
     const QStringView number = row.view(Number).trimmed();
-    const auto found = m_entries.find(number);
+    // While a load replaces the day, the first row of an order takes it out of the day before: an order still there
+    // has no entry yet.
+    const auto dayBefore = m_dayBefore.empty() ? m_dayBefore.end() : m_dayBefore.find(number);
+    const auto found = dayBefore == m_dayBefore.end() ? m_entries.find(number) : m_entries.end();
     const Order* before = found == m_entries.end() ? nullptr : &found->second.order;
     // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
     // one that brings nothing new is told before its order is built.
@@ -184,7 +187,6 @@ void OrderBook::take(const Row& row)
         if (!(later ? *later : supersedes(stamp, status, *before)))
             return;
     }
-    const auto dayBefore = before ? m_dayBefore.end() : m_dayBefore.find(number);
     const Order order(row, dayBefore == m_dayBefore.end() ? before : &dayBefore->second.order);
     if (before && !supersedes(order.stamp(), order.status(), *before))
         return;
