@@ -95,7 +95,10 @@ private:
         try {
             transfer();
         } catch (const wire::TooLarge& tooLarge) {
-            WriteLog(QString("%1 Reply Too Large %2 bytes").arg(m_request.id).arg(tooLarge.size));
+            WriteLog(QString("%1 Reply Too Large %2 bytes%3")
+                         .arg(m_request.id)
+                         .arg(tooLarge.size)
+                         .arg(tooLarge.measure == wire::TooLarge::Measure::Held ? " held" : ""));
             throw;
         }
     }
@@ -143,10 +146,24 @@ private:
                 m_traced.clear();
             m_traced.append(body);
         }
-        if (m_take)
-            (*m_take)(Reply::parse(std::move(body)));
-        else if (isPaged() || m_replies.empty())
-            m_replies.push_back(Reply::parse(std::move(body)));
+        if (m_take) {
+            const Reply reply = Reply::parse(std::move(body));
+            // A reader keeps no more than the rows.
+            hold(reply.rowBytes());
+            (*m_take)(reply);
+        } else if (isPaged() || m_replies.empty()) {
+            Reply reply = Reply::parse(std::move(body));
+            hold(reply.heldBytes());
+            m_replies.push_back(std::move(reply));
+        }
+    }
+
+    /// Counts what a packet leaves in memory against the reply's bound of that, where it has one.
+    void hold(qsizetype bytes)
+    {
+        m_held += bytes;
+        if (m_request.bounds.held && m_held > *m_request.bounds.held)
+            throw wire::TooLarge(m_held, wire::TooLarge::Measure::Held);
     }
 
     bool answerInDoubt()
@@ -209,6 +226,7 @@ private:
     QByteArrayList m_traced;
     Replies m_replies;
     const PacketTaker* m_take = nullptr;
+    qsizetype m_held = 0;
     bool m_received = false;
     std::optional<QByteArray> m_fatalBody;
 };

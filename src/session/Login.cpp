@@ -4,6 +4,7 @@
 #include "core/SystemServices.h"
 #include "core/records/SettingFlag.h"
 #include "core/request/Connection.h"
+#include "core/request/RowLayout.h"
 #include "core/uTcpClient.h"
 #include "core/ufunc.h"
 #include "core/ugnl.h"
@@ -16,6 +17,8 @@
 namespace session {
 
 namespace {
+
+const QString LoginRequestId = "LN02_01_V01";
 
 enum class LoginField {
     UserSerial,
@@ -38,7 +41,33 @@ enum class LoginField {
     PcRegistered,
     GroupStatus,
     Services,
+    Count
 };
+
+/// Older servers end the row earlier, from the bank account on; newer ones may add fields.
+const RowLayout& loginLayout()
+{
+    using enum LoginField;
+    static const RowLayout layout =
+        RowLayout(static_cast<int>(Count))
+            .keyedBy(UserSerial, "User")
+            .mayEndAfter({11, 12, 13, 14, 15, 16, 17, 18, 19})
+            .mayGoOn()
+            .with(FieldForm::FreeText, {Name, GroupName})
+            .with(FieldForm::Code,
+                  {UserSerial, UserTypeCode, HeadOffice, Branch, Store, DeviceSerial, BankCode, ManagedGroup})
+            .with(FieldForm::Number, {GroupCash})
+            .with(FieldForm::Phone, {AuthPhone, BankAccount})
+            .with(FieldForm::DateTime, {ServerTime})
+            .with(FieldForm::Flag, {HasPin, ManagesDeliveries, PhoneRegistered, PcRegistered, GroupStatus});
+    return layout;
+}
+
+/// The session row of an accepted login; nothing when it cannot be read whole, which fails the login.
+std::optional<Row> sessionRowOf(const Reply& reply)
+{
+    return reply.rows.empty() ? std::nullopt : loginLayout().read(LoginRequestId, reply.rows.front());
+}
 
 constexpr int LowestGrade = 10;
 constexpr int ServerUtcOffsetSeconds = 9 * 3600;
@@ -54,7 +83,7 @@ Params loginParams()
 
 Reply sendLogin(const Params& params)
 {
-    return SendOnce({.id = "LN02_01_V01", .callType = "SLG1", .params = params});
+    return SendOnce({.id = LoginRequestId, .callType = "SLG1", .params = params});
 }
 
 QString failureOf(const Reply& reply)
@@ -160,14 +189,16 @@ LoginResult attemptLogin()
     if (const QString failure = failureOf(reply); !failure.isEmpty())
         return {.failure = failure};
 
-    const Row& row = reply.rows.front();
-    if (!applySessionRow(row))
+    const std::optional<Row> row = sessionRowOf(reply);
+    if (!row)
+        return {.failure = LAN_LOGIN_FAIL};
+    if (!applySessionRow(*row))
         return {.failure = "시스템 사용자는 로그인 할 수 없습니다."};
 
     sSaveLoginSend = params;
     startSession();
-    return {.phoneRegistered = row.view(LoginField::PhoneRegistered) == u"Y",
-            .pcRegistered = row.view(LoginField::PcRegistered) == u"Y"};
+    return {.phoneRegistered = row->view(LoginField::PhoneRegistered) == u"Y",
+            .pcRegistered = row->view(LoginField::PcRegistered) == u"Y"};
 }
 
 void proc_SetServiceFlags(const QString& services)
@@ -183,11 +214,12 @@ void proc_CheckChangeLoginInfo()
     const Reply reply = sendLogin(sSaveLoginSend);
     if (!reply.received)
         ShowMsgBox(failureOf(reply));
-    if (!reply.ok() || reply.rows.empty())
+    const std::optional<Row> row = reply.ok() ? sessionRowOf(reply) : std::nullopt;
+    if (!row)
         return;
 
     const QString managedGroup = USER_INFO.MNG_DVRY_TYPE_CD;
-    if (!applySessionRow(reply.rows.front()))
+    if (!applySessionRow(*row))
         return;
 
     USER_INFO.HDBR_MASTER_YN = USER_INFO.UserAuthGrade == 0 && USER_INFO.isOfficeUser();

@@ -41,5 +41,6 @@ const RowLayout& workerLayout();
 const RowLayout& headOfficeLayout();
 const RowLayout& branchLayout();
 const RowLayout& deliveryGroupLayout();
+const RowLayout& systemAddressLayout();
 
 } // namespace session

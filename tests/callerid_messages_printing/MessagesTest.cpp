@@ -18,12 +18,21 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 
 using namespace messages;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+/// One reply packet of the dispatch server around the body.
+QByteArray packetOf(const QByteArray& body)
+{
+    QByteArray packet(4, '\0');
+    qToLittleEndian(quint32(body.size() + 5), packet.data());
+    return packet + "10001" + body;
+}
 
 /// A message of the server, by the fields that a test names.
 QJsonArray messageFields(std::initializer_list<std::pair<MessageField, QString>> fields)
@@ -551,6 +560,53 @@ TEST_F(MessagesTest, ASendToManyLeavesTheRefusedTargetChecked)
     EXPECT_THAT(boxes.take(), ElementsAre("메세지를 모두 정상적으로 보냈습니다."));
     EXPECT_EQ(server.requests("MG00_03_V01").size(), 4);
     EXPECT_EQ(input->toPlainText(), "");
+}
+
+TEST_F(MessagesTest, ASendToManyUnticksATargetWithoutAReplyAndTellsItAsUnanswered)
+{
+    TMessageSendMultiUserFrm window;
+    click(window, "crbMsgTargetWork");
+    GridDriver grid(window, "cgMessageTargetList");
+    ASSERT_GE(grid.rowCount(), 4);
+    auto* input = child<QPlainTextEdit>(window, "cmMessageInput");
+    input->setPlainText("내일 회의가 있습니다.");
+    for (int row = 0; row < 4; ++row)
+        grid.click(row, "MTL_CHK");
+    // The second target's answer is cut off; a refusal that answers nothing comes right after the third's request.
+    server.fault("MG00_03_V01", {});
+    server.fault("MG00_03_V01", {.cutAfter = 0});
+    server.fault("MG00_03_V01", {.ahead = packetOf(R"({"OUT_CODE":"0","OUT_MSG":"수신 거부","OUT_VAL":""})")});
+    server.fault("MG00_03_V01", {});
+    server.script("MG00_03_V01", {});
+    server.script("MG00_03_V01", {});
+    server.script("MG00_03_V01", {});
+    server.script("MG00_03_V01", {.code = "0", .message = "수신 거부"});
+    click(window, "cbtnMessageSend");
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("메세지 전송에 실패한 대상이 있습니다.\r\n목록체크가 해제되지 않은 대상자입니다.",
+                            "인터넷 연결이 원활하지 정보 요청에 실패했습니다."));
+    saveScreenshot(window, "send-to-many-unanswered");
+    const auto& targets = window.targets().records();
+    EXPECT_EQ(targets[0].MTL_CHK, "N");
+    EXPECT_EQ(targets[1].MTL_CHK, "N") << "A message without a reply may have been delivered.";
+    EXPECT_EQ(targets[2].MTL_CHK, "N") << "An answer in doubt is no answer, and no refusal either.";
+    EXPECT_EQ(targets[3].MTL_CHK, "Y");
+    EXPECT_EQ(input->toPlainText(), "내일 회의가 있습니다.");
+    ASSERT_EQ(server.requests("MG00_03_V01").size(), 4);
+
+    click(window, "cbtnMessageSend");
+    EXPECT_THAT(boxes.take(), ElementsAre("메세지를 모두 정상적으로 보냈습니다."));
+    const QList<standin::Request> sent = server.requests("MG00_03_V01");
+    ASSERT_EQ(sent.size(), 5) << "Only the refused target is sent again.";
+    EXPECT_EQ(sent[4].text(16), targets[3].MTL_TARGET_CD);
+
+    input->setPlainText("회의는 취소되었습니다.");
+    grid.click(1, "MTL_CHK");
+    server.fault("MG00_03_V01", {.cutAfter = 0});
+    click(window, "cbtnMessageSend");
+    EXPECT_THAT(boxes.take(), ElementsAre("인터넷 연결이 원활하지 정보 요청에 실패했습니다."))
+        << "A send whose only trouble was a missing reply claims no failed target.";
+    EXPECT_EQ(input->toPlainText(), "회의는 취소되었습니다.");
 }
 
 TEST_F(MessagesTest, CheckAllAlsoTicksWhatTheFilterHides)

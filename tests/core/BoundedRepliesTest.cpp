@@ -7,8 +7,6 @@
 #include "support/ClientTest.h"
 #include "support/FloodPeer.h"
 
-#include <QtEndian>
-
 #include <iostream>
 
 using namespace testing;
@@ -72,21 +70,12 @@ namespace {
 
 constexpr qint64 MiB = 1 << 20;
 
-/// Whether a whole request frame has come: its length and as many bytes of JSON.
-bool isWholeFrame(const QByteArray& received)
-{
-    return received.size() >= 4 && received.size() >= 4 + qint64(qFromLittleEndian<quint32>(received.constData()));
-}
-
 /// A packet that says more follow, with a body of this many bytes: one JSON object padded with a long message.
 QByteArray packetOfSize(qint64 bodySize)
 {
     const QByteArray start = R"({"OUT_CODE":"1","OUT_MSG":")";
     const QByteArray end = R"("})";
-    QByteArray packet =
-        QByteArray(4, '\0') + "20001" + start + QByteArray(bodySize - start.size() - end.size(), 'x') + end;
-    qToLittleEndian(quint32(bodySize + 5), packet.data());
-    return packet;
+    return morePacketOf(start + QByteArray(bodySize - start.size() - end.size(), 'x') + end);
 }
 
 /// A server that answers with such packets, one after another, as fast as the client takes them.
@@ -104,7 +93,7 @@ protected:
     static FloodPeer packetsOf(const QByteArray& packet)
     {
         // Twice what a whole reply may hold.
-        return FloodPeer(isWholeFrame, {{.filler = packet, .length = 512 * MiB}});
+        return FloodPeer(FloodPeer::isWholeFrame, {{.filler = packet, .length = 512 * MiB}});
     }
 
     void expectNextRequestWorks()

@@ -78,6 +78,13 @@ TEST_F(LoginTest, ANewcomerRegistersAndIsRememberedNextTime)
         enterCode(dialog, "12345");
     });
     inDialog("FRM_REG_DEVICE", [this](QDialog& dialog) {
+        // A code sent with a reply that brings no row: the code is on its way, so its time runs.
+        server.script("LN00_03_V01", {.message = "인증번호를 발송했습니다."});
+        click(dialog, "CBTN_REQ_AUTH_NUM");
+        EXPECT_EQ(child<QLabel>(dialog, "CLB_AUTH_TIME")->text(), "03:00");
+        EXPECT_THAT(boxes.take(), ElementsAre("인증번호를 발송했습니다."));
+        advance(180s);
+        EXPECT_THAT(boxes.take(), ElementsAre("인증번호 요청을 다시하세요"));
         click(dialog, "CBTN_REQ_AUTH_NUM");
         saveScreenshot(dialog, "register-pc");
         boxes.take();
@@ -94,9 +101,9 @@ TEST_F(LoginTest, ANewcomerRegistersAndIsRememberedNextTime)
     waitForStartUp();
 
     const auto codeRequests = server.requests("LN00_03_V01");
-    ASSERT_EQ(codeRequests.size(), 2);
+    ASSERT_EQ(codeRequests.size(), 3);
     EXPECT_THAT(codeRequests[0].params, ElementsAre("5", "B0001", "newcomer", "1", "01012345678"));
-    EXPECT_THAT(codeRequests[1].params, ElementsAre("5", "B0001", "newcomer", "2", "1"));
+    EXPECT_THAT(codeRequests[2].params, ElementsAre("5", "B0001", "newcomer", "2", "1"));
     EXPECT_THAT(server.lastRequest("LN00_04_V01").params.mid(1),
                 ElementsAre("12345", "5", "B0001", "newcomer", "01012345678"));
     EXPECT_THAT(server.lastRequest("LN00_05_V01").params.mid(1),

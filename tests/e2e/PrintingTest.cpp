@@ -340,6 +340,26 @@ TEST_F(PrintingTest, NothingPrintsWithoutAnOrderRowOnRefusalOrForAnExcludedApp)
                 AllOf(Contains("CS01_25_V02 ERR[NO ORDER]"), Contains(HasText("배민앱 영수증 미출력[1"))));
 }
 
+TEST_F(PrintingTest, ARowWithTheSeparatorInATextPrintsWholeOrNotAtAll)
+{
+    // The goods name "김밥│세트" holds the separator; the quantity and the prices after it place the surplus.
+    ScriptedReply reply = receiptReply();
+    reply.rows2 = {{"G1", "김밥", "세트", "2", "9000", "9000", "1", "", "", "0", "", "0", "5", "", "0", "", "0"}};
+    reply.rows3 = {{"5", "A1", "단", "무지", "500", "2", "", ""}};
+    printScripted("1000", reply);
+    const QString printed = received();
+    EXPECT_THAT(printed, HasText("김밥│세트              9,000    2  18,000"));
+    EXPECT_THAT(printed, HasText("+단│무지                 500    2   1,000"));
+
+    // The business name "맛│집" stands among texts and fields of any text: no single reading fits.
+    reply = receiptReply();
+    reply.rows1[0].insert(18, "집");
+    reply.rows1[0][17] = "맛";
+    printScripted("1000", reply);
+    EXPECT_EQ(received(), "");
+    EXPECT_THAT(installation.log(), Contains("CS01_25_V02 ERR[ROW NOT READ]:1"));
+}
+
 TEST_F(PrintingTest, GroupPrinterLoadsTheMenuAndPrintsItsOwnGoodsOnly)
 {
     GRP_PRINT.add("P1", {.sCode = "P1", .slGoods = {"G2"}});

@@ -1,11 +1,23 @@
 #include "backoffice/settlement/Requests.h"
+#include "backoffice/settlement/ledger/LedgerTab.h"
 #include "backoffice/statistics/Views.h"
 #include "backoffice/storeinfo/Requests.h"
 #include "callerid_messages_printing/callerid/CallerIdRequests.h"
+#include "callerid_messages_printing/messages/MessageCenter.h"
 #include "callerid_messages_printing/messages/MessageRecord.h"
 #include "callerid_messages_printing/messages/MessageRequests.h"
+#include "callerid_messages_printing/messages/NoticeCenter.h"
+#include "callerid_messages_printing/printing/Receipt.h"
 #include "callerid_messages_printing/printing/SameDayLabel.h"
 #include "core/domain/GoodsMenu.h"
+#include "core/domain/OrderDetail.h"
+#include "core/records/DeliveryGroup.h"
+#include "core/records/Goods.h"
+#include "core/records/Message.h"
+#include "core/records/Organisation.h"
+#include "core/records/Store.h"
+#include "core/records/Worker.h"
+#include "core/request/ListLoad.h"
 #include "core/request/RowLayout.h"
 #include "intake/customer/CustomerRequests.h"
 #include "intake/history/HistoryRequests.h"
@@ -13,18 +25,24 @@
 #include "intake/riders/RiderRequests.h"
 #include "mainwindow/services/GroupPoll.h"
 #include "orderboard/alarm/AlarmOrder.h"
+#include "orderboard/sameday/ParcelColumns.h"
+#include "orderboard/sameday/ParcelGrid.h"
+#include "orderboard/sync/BoardFeed.h"
 #include "orderboard/sync/Requests.h"
 #include "quickintake/QuickLoad.h"
 #include "session/Reference.h"
 #include "session/StoreDetails.h"
 #include "staff/attendance/AttData.h"
 #include "staff/deductions/Deductions.h"
+#include "staff/editor/PersonRequests.h"
 #include "staff/editor/documents/Documents.h"
 #include "staff/history/HistoryRequests.h"
 #include "staff/performance/Performance.h"
 #include "staff/riders/Riders.h"
 #include "staff/users/Users.h"
 #include "support/ClientTest.h"
+#include "support/SessionTest.h"
+#include "widgets/AlertStack.h"
 
 namespace {
 
@@ -162,7 +180,7 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "2026-03-02 12:00:00│4001││역삼│123│15000│김배달│010-1234-5678│역삼동│101동│37.5│127.0│1001│테헤란로 "
          "1│260302000001│1003│",
          "left out"},
-        {"alarm header", board::alarmHeaderLayout(),
+        {"order header", orderHeaderLayout(),
          "260302000001│1003│1001│1001│S000001│김밥천국│02-555-1234│C000001│010-1111-2222│││2026-03-02 12:00:00│문 "
          "앞│벨│N││││││││││││37.5│127.0│역삼동│역삼동 "
          "123│101동│37.5│127.0│15000│0│1│1001│18000│0│G1│3000│1│││20│1234│17│││││3000│0││B0001│테헤란로 "
@@ -171,7 +189,7 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "앞│벨|N||||||||||||37.5|127.0|역삼동|역삼동 "
          "123|101동|37.5|127.0|15000|0|1|1001|18000|0|G1|3000|1|||20|1234|17|||||3000|0||B0001|테헤란로 "
          "1||0|서울|강남구|0|N||역삼1동|테헤란로|래미안|123|45|2026-03-02 12:00:00|H0001||0||010-1111-2222|홍길동"},
-        {"alarm header", board::alarmHeaderLayout(),
+        {"order header", orderHeaderLayout(),
          "260302000001│1003│1001│1001│S000001│김밥│천국│02-555-1234│C000001│010-1111-2222│││2026-03-02 12:00:00│문 "
          "앞│N││││││││││││37.5│127.0│역삼동│역삼동 "
          "123│101동│37.5│127.0│15000│0│1│1001│18000│0│G1│3000│1│││20│1234│17│││││3000│0││B0001│테헤란로 "
@@ -180,13 +198,11 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "앞|N||||||||||||37.5|127.0|역삼동|역삼동 "
          "123|101동|37.5|127.0|15000|0|1|1001|18000|0|G1|3000|1|||20|1234|17|||||3000|0||B0001|테헤란로 "
          "1||0|서울|강남구|0|N||역삼1동|테헤란로|래미안|123|45|2026-03-02 12:00:00|H0001||0||010-1111-2222|홍길동"},
-        {"alarm goods", board::alarmGoodsLayout(),
-         "260302000001│101│김밥│세트│2│3000│3000│1│곱빼기│500││0│1│11│0││0│0││0│0│",
+        {"order goods", orderGoodsLayout(), "260302000001│101│김밥│세트│2│3000│3000│1│곱빼기│500││0│1│11│0││0│0││0│0│",
          "260302000001|101|김밥│세트|2|3000|3000|1|곱빼기|500||0|1|11|0||0|0||0|0"},
-        {"alarm goods", board::alarmGoodsLayout(),
-         "260302000001│101│김밥│2│3000│3000│1│곱│빼기│500││0│1│11│0││0│0││0│0│",
+        {"order goods", orderGoodsLayout(), "260302000001│101│김밥│2│3000│3000│1│곱│빼기│500││0│1│11│0││0│0││0│0│",
          "260302000001|101|김밥|2|3000|3000|1|곱│빼기|500||0|1|11|0||0|0||0|0"},
-        {"alarm add-on", board::alarmAddOnLayout(), "1│101│단│무지│500│1││201│", "1|101|단│무지|500|1||201"},
+        {"order add-on", orderAddOnLayout(), "1│101│단│무지│500│1││201│", "1|101|단│무지|500|1||201"},
         {"quick order", quick::quickOrderLayout(),
          "260302000001│1003│1001│1001│S000001│김밥천국│02-555-1234│C000001│010-1111-2222│││2026-03-02 12:00:00│문 "
          "앞│벨│N││││││││││││37.5│127.0│역삼동│역삼동 "
@@ -297,6 +313,19 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
          "2026-03-02 12:00:00|홍│길동|U1|5"},
         {"rider cash entry", staff::cashEntryLayout(), "48001│2026-03-02 12:00:00│17│배달│대행료│-3000│47000│17│",
          "48001|2026-03-02 12:00:00|17|배달│대행료|-3000|47000|17"},
+        // A receipt's order row has many fields of any text beside its own texts.
+        {"receipt order", printing::receiptOrderLayout(),
+         "1│17││2│2026-03-02 12:05:00││4001│N││31000│1000│2││30000││0│120-81-1│맛│집│김대표│서울│0212345678│││"
+         "01012345678││777│1234-5678-9012│국민│30,000│││00││빨리요││쌀│1001│",
+         "left out"},
+        {"receipt goods", printing::receiptGoodsLayout(), "G1│김밥│세트│2│9000│9000│1│││0││0│5││0││0│",
+         "G1|김밥│세트|2|9000|9000|1|||0||0|5||0||0"},
+        {"receipt add-on", printing::receiptAddOnLayout(), "5│A1│단│무지│500│2│││", "5|A1|단│무지|500|2||"},
+        // The keyword and every part of the address are texts side by side.
+        {"system address", session::systemAddressLayout(),
+         "50│5│타워│세종│세종│가람구│역삼동│서울 강남구 역삼동 1│도로│역삼1동│길│빌딩│1│2│37.5│127│", "left out"},
+        {"delivery settings", staff::deliverySettingsLayout(), "W00001│홍│길동│N│00000450│3│5│2│150│1│700│N│N│7│",
+         "W00001|홍│길동|N|00000450|3|5|2|150|1|700|N|N|7"},
         {"store figures", storeFigures, "김밥│천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│",
          "김밥│천국|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16|17|18|19|20"},
         {"store figures", storeFigures, "김밥천국│1│2│3│4│5│6│7│8│9│10│11│12│13│14│15│16│17│18│19│20│9│",
@@ -306,6 +335,270 @@ TEST_F(RowReaders, ATextThatHoldsTheSeparatorIsReadWholeOrTheRowIsLeftOut)
         const std::optional<Row> read = row.layout.read(row.reader, Row::fromText(row.written));
         EXPECT_EQ(read ? read->fields().join(u'|') : "left out", row.read)
             << row.reader << ": " << row.written.toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// Rows as the server writes them, each text ending in the separator: the stand-in writes each as one field.
+QList<QStringList> written(std::initializer_list<QString> rows)
+{
+    QList<QStringList> fields;
+    for (QString row : rows) {
+        row.chop(1);
+        fields << QStringList{row};
+    }
+    return fields;
+}
+
+/// What a reader listed: one entry for each record, in order.
+template <class Records, class Describe>
+QString listing(const Records& records, Describe describe)
+{
+    QStringList listed;
+    for (const auto& record : records)
+        listed << describe(record);
+    return listed.join(u'/');
+}
+
+/// A reply whose rows hold the separator in a text, the reader that the client calls for it, and what the reader
+/// lists of those rows; a row that it leaves out is named in the log.
+struct ThroughReader {
+    const char* reader;
+    QString requestId;
+    standin::ScriptedReply reply;
+    std::function<QString()> listed;
+    QString expected;
+    QString logged; ///< empty when every row is listed
+};
+
+class ReadersOfReplies : public SessionTest {
+protected:
+    ReadersOfReplies() { logIn(); }
+
+    AlertStack alerts{std::chrono::seconds(20)};
+};
+
+TEST_F(ReadersOfReplies, ListWhatTheyCanPlaceAndLogWhatTheyLeaveOut)
+{
+    messages::MessageCenter messageCenter(alerts);
+    notices::NoticeCenter noticeCenter(alerts);
+    const ThroughReader cases[] = {
+        {"lookUpCustomer",
+         "CS01_03_V02",
+         {.rows1 = written({"C000001│M│3│홍│길동│Y│2026-02-01 12:00:00│5000│1│문 앞│2│10│││Y│2026-01-01 12:00:00│"}),
+          .rows2 = written({"2026-03-02 12:00:00│4001││역삼동 123│15000│김│배달│010-1234-5678│역삼동│101동│37.5│127.0│"
+                            "1001│테헤란로 1│260302000001│1003│",
+                            "2026-03-02 12:00:00│4001││역삼│123│15000│김배달│010-1234-5678│역삼동│101동│37.5│127.0│"
+                            "1001│테헤란로 1│260302000002│1003│"})},
+         [] {
+             const auto record = intake::lookUpCustomer("S000001", "010-1111-2222", "ADM3");
+             if (!record)
+                 return QString("no reply");
+             QStringList listed{record->customer.name, record->customer.memo};
+             for (const Row& order : record->orders)
+                 listed << order.value(13) + " " + order.value(5);
+             return listed.join(u'/');
+         },
+         "홍│길동/문 앞/260302000001 김│배달",
+         "CS01_03_V02 Order No is 260302000002 left out"},
+        {"proc_CHECK_Message",
+         "MG00_01_V01",
+         {.value = "K9",
+          .rows1 = written({"M81│20260302120000│1│2│4001│배차 안내│곧 "
+                            "도착│Y│확│인│││││0│260302000001││││5│B000001│branch││C││20260302120000│N│W│W000001││││",
+                            "M82│20260302120000│1│2│4001│배차│안내│곧 "
+                            "도착│Y│확인│││││0│260302000001││││5│B000001│branch││C││20260302120000│N│W│W000001││││"})},
+         [&] {
+             messageCenter.proc_CHECK_Message();
+             return listing(MSG_LIST, [](const TMSG_LIST& message) {
+                 return QString(message.MSG_NO) + " " + message.BTN_1_TEXT + " " + QString(message.RCV_GRP_TYPE)
+                        + QString(message.RCV_GRP_CODE);
+             });
+         },
+         "M81 확│인 WW000001",
+         "MG00_01_V01 Message is M82 left out"},
+        {"NoticeCenter::readReplies",
+         "CS00_11_V01",
+         {.rows2 = written({"배송그룹공지│점검 안내│내용│2│B000001│강남│총판│20260302100000│101│1│",
+                            "플랫폼공지│점검│안내│내용│2│B000001│강남총판│20260302100000│102│1│"})},
+         [&] {
+             noticeCenter.proc_Notice_Info();
+             return listing(noticeCenter.ticker(),
+                            [](const notices::TickerEntry& entry) { return entry.title + " " + entry.sequenceNumber; });
+         },
+         "점검 안내 101",
+         "CS00_11_V01 Notice is 102 left out"},
+        {"GroupPoll",
+         "CS00_00_V01",
+         {.rows1 =
+              written({"G1│Y│500│2200│0200│1│3│2│5│정상│운영│0│N││││1│N│0000000│N│0│N│0│N│0│0│0│N│N│0│1││││N│N││N│"})},
+         [] {
+             shell::GroupPoll poll;
+             poll.proc_Dvry_info();
+             return QString(DVRY_GRP_INFO[0].ST_TEXT) + " " + QString::number(DVRY_GRP_INFO[0].DELAY_TIME);
+         },
+         "정상│운영 0",
+         {}},
+        {"loadRiders",
+         "CS07_01_V02",
+         {.rows1 = written({"W│S000001│김밥│천국│1001│W000001│rider1│홍길동│010-1234-5678│4."
+                            "5│1│30000│1│09001800│20250101││1│0│기본│",
+                            "W│S000001│김밥천국│1001│W000002│rider2│홍│길동│010-1234-5678│4."
+                            "5│1│30000│1│09001800│20250101││0│0│기본│"})},
+         [] {
+             return listing(staff::loadRiders("S000001").rows, [](const Row& row) {
+                 return row.value(4) + " " + row.value(2) + " " + row.value(6) + " " + row.value(8);
+             });
+         },
+         "W000001 김밥│천국 홍길동 4.5/W000002 김밥천국 홍│길동 4.5",
+         {}},
+        {"AlarmOrder",
+         "CS01_13_V01",
+         {.rows1 = written({"260302000001│1003│1001│1001│S000001│김밥│천국│02-555-1234│C000001│010-1111-2222│││2026-03-"
+                            "02 12:00:00│문 앞│N││││││││││││37.5│127.0│역삼동│역삼동 "
+                            "123│101동│37.5│127.0│15000│0│1│1001│18000│0│G1│3000│1│││20│1234│17│││││3000│0││B0001│"
+                            "테헤란로 1││0│서울│강남구│0│N││역삼1동│테헤란로│래미안│123│45│2026-03-02 "
+                            "12:00:00│H0001││0││010-1111-2222│홍길동│"}),
+          .rows2 = written({"260302000001│101│김밥│세트│2│3000│3000│1│곱빼기│500││0│1│11│0││0│0││0│0│",
+                            "260302000001│102│김밥│2│3000│3000│1│곱│빼기│500││0│1│11│0││0│0││0│0│"})},
+         [] {
+             board::AlarmOrder order;
+             loadPackets(board::alarmOrderRequest("260302000001"), [&](const Reply& packet) { order.read(packet); });
+             QStringList listed{order.header ? order.header->orderedAt : "no order"};
+             for (const board::AlarmLine& line : order.lines)
+                 listed << line.name;
+             return listed.join(u'/');
+         },
+         "2026-03-02 12:00:00/김밥│세트/김밥",
+         {}},
+        {"loadQuickOrder",
+         "CS01_13_V02",
+         {.rows1 = written(
+              {"260302000001│1003│1001│1001│S000001│김밥│천국│02-555-1234│C000001│010-1111-2222│││2026-03-02 12:00:00│"
+               "문 앞│N││││││││││││37.5│127.0│역삼동│역삼동 "
+               "123│101동│37.5│127.0│15000│0│1│1001│18000│0│G1│3000│1│││20│1234│17│││││3000│0││B0001│테헤란로 "
+               "1││0│서울│강남구│0│N││역삼1동│테헤란로│래미안│123│45│2026-03-02 "
+               "12:00:00│H0001││0││010-1111-2222│서울│강남구│역삼동│1층│역삼1동│테헤란로│빌딩│123│45│02-555-"
+               "1234│조심히│"
+               "010-2222-3333│경비실│"})},
+         [] {
+             const auto order = quick::loadQuickOrder({.orderNo = "260302000001", .status = "1001"});
+             return order ? order->storeName + " " + order->draft.phone : QString("no order");
+         },
+         "김밥│천국 010-1111-2222",
+         {}},
+        {"ParcelGrid::take",
+         "CS01_43_V01",
+         {.rows1 = written({"P1│1│6101│1│2026-03-02 12:00:00│2026-03-02 12:00:00│S1││S2│2026-03-02 12:00:00│2026-03-02 "
+                            "12:00:00│W1│2026-03-02 12:00:00│1│2│B1│3│4│010-1111-2222│문 앞│벨│C1│H1│H2│││6101│"})},
+         [] {
+             board::ParcelGrid hub("grdHUBView", board::hubColumns(), board::HubList);
+             hub.load();
+             return listing(hub.records(), [](const Row& row) {
+                 return row.value(0) + " " + row.value(19) + " " + row.value(20) + " " + row.value(25);
+             });
+         },
+         "P1 문 앞│벨 C1 6101",
+         {}},
+        {"LedgerTab",
+         "CS04_01_V04",
+         {.rows1 =
+              written({"48001│2026-03-02 12:00:00│배달대행료│강남│총판 배달대행료│-3000│47000│17│260302000001│1001│2│"
+                       "B0001│강남총판│",
+                       "48002│2026-03-02 12:00:00│배달대행료│강남총판 배달대행료│-3000│47000│17│260302000001│1001│2│"
+                       "B0001│강남총판│"})},
+         [] {
+             settlement::LedgerTab ledger;
+             click(ledger, "CBT_SEARCH0");
+             return listing(child<RowGrid>(ledger, "CTV_CASH_VIEW")->records(), [](const Row& row) {
+                 return row.value(0) + " " + row.value(3) + " " + row.value(4) + " " + row.value(11);
+             });
+         },
+         "48002 강남총판 배달대행료 -3000 강남총판",
+         "CS04_01_V04 Serial is 48001 left out"},
+        // The reference lists come last: each replaces what the login loaded, and the riders of the board need the
+        // store.
+        {"proc_Load_Worker",
+         "CS00_16_V01",
+         {.rows1 = written(
+              {"H0001│본사│B0001│강남총판│G1│W000001│김│을│1│", "H0001│본│사│B0001│강남총판│G1│W000002│박│0│"})},
+         [] {
+             session::proc_Load_Worker();
+             return listing(MY_WORKER, [](const TMyWorker& rider) {
+                 return rider.WkCode + " " + rider.HdName + " " + rider.WkName + " " + rider.DataStatus;
+             });
+         },
+         "W000001 본사 김│을 1",
+         {}},
+        {"proc_Load_Store",
+         "CS00_04_V02",
+         {.rows1 = written(
+              {"S1│김밥│천국│02-555-1234│50000│1││1│37.4979│127.0276│10│G1│0│0│0│0│김밥천국│N│004│123-45-"
+               "6789│1001│0│국민은행│N│25│││10002300│1111111│H0001│B0001│N│서울│강남구│역삼동│1│02-555-0000│1│",
+               "S2│김밥천국│02-555-1234│50000│1││1│37.4979│127.0276│10│G1│0│0│0│0│김밥천국│N│004│123-45-"
+               "6789│1001│0│국민은행│N│25│││10002300│1111111│H0001│B0001│N│서울│강남│구│역삼동│1│02-555-0000│1│"})},
+         [] {
+             session::proc_Load_Store();
+             return listing(ST_LIST, [](const TST_LIST& store) {
+                 return QString(store.ST_CODE).trimmed() + " " + store.ST_NAME + " " + QString(store.ST_TEL) + " "
+                        + QString(store.DATA_STAUS);
+             });
+         },
+         "S1 김밥│천국 02-555-1234 1",
+         "CS00_04_V02 Store is S2 left out"},
+        {"proc_Goods2",
+         "CS00_06_V04",
+         {.rows1 =
+              written({"S1│101│김밥│세트│1││C1│C2│분식│김밥류│1│3000│0│1│││3000│0│1│││0│0│0│0│Y│0│0│0│││0│0││맛있는 "
+                       "김밥│N│0│8801234│N│",
+                       "S1│102│김밥│1││C1│C2│분│식│김밥류│1│3000│0│1│││3000│0│1│││0│0│0│0│Y│0│0│0│││0│0││맛있는 "
+                       "김밥│N│0│8801234│N│"})},
+         [] {
+             session::proc_Goods2("S1", session::Fetch::Anew);
+             return listing(ST_LIST.find("S1")->GOODS_LIST, [](const TGOODS_LIST& goods) {
+                 return QString(goods.ST_GOODS_NO) + " " + goods.GOODS_NAME;
+             });
+         },
+         "101 김밥│세트",
+         "CS00_06_V04 Goods is 102 left out"},
+        {"proc_St_Favarity3",
+         "CS00_07_V05",
+         {.rows1 = written({"S1│3│아│파트│1│1│"}),
+          .rows2 =
+              written({"S1│3│12│래미│안│서울│강남구│역삼동│역삼동 123││역삼동│테헤란로│래미안│123│45│37.5│127.0│1│",
+                       "S1│3│13│래미안│서울│강남구│역삼동│역삼동 123││역삼동│테헤란로│래미안│123│45│37.5│127.0│1│"})},
+         [] {
+             session::proc_St_Favarity3("S1", session::Fetch::Anew);
+             return listing(ST_LIST.find("S1")->ST_MSG_ADDR2, [](const TMSG_ADDR& address) {
+                 return QString(address.ADDR_NO) + " " + address.WORD_ADDR + " " + address.GRP_TEXT + " "
+                        + address.ADDR_LAT_Y;
+             });
+         },
+         "13 래미안 아│파트 37.5",
+         "CS00_07_V05 Address is 12 left out"},
+        {"BoardFeed riders",
+         "CSDVRY",
+         {.rows1 =
+              written({"W000003│H0001│B0001│S1│0001│1│30000│││37.5│127.0│홍│길동│0001││010-1234-5678│││││││││10│Y│1│0│"
+                       "3│Y│"})},
+         [] {
+             board::BoardFeed feed;
+             feed.proc_Dvry_List();
+             const TMyWorker* rider = MY_WORKER.find("W000003");
+             return rider ? rider->WkName + " " + rider->WkTel + " " + rider->StName : QString("not listed");
+         },
+         "홍│길동 010-1234-5678 김밥│천국",
+         {}},
+    };
+    for (const ThroughReader& test : cases) {
+        server.script(test.requestId, test.reply);
+        EXPECT_EQ(test.listed(), test.expected) << test.reader;
+        if (!test.logged.isEmpty()) {
+            EXPECT_THAT(installation.log(), testing::Contains(HasText(test.logged))) << test.reader;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -42,6 +43,10 @@ enum class Mishap {
 
 const QString WrongPinRefusal = "PIN번호가 일치하지 않습니다. (시연용 PIN번호: 1234)";
 const QString NetFail = "인터넷 연결이 원활하지 정보 요청에 실패했습니다.";
+
+/// The names of the goods line and of its add-on that fillOrder enters.
+const QString GoodsLine = "후라이드 치킨(순살,매운맛)";
+const QString AddOn = "치즈볼";
 
 /// A whole last packet with the body, as a reply to another request, sent twice, would be.
 QByteArray packetOf(const QByteArray& body)
@@ -485,6 +490,50 @@ TEST_F(ServerFaults, ASaveInDoubtSendsNoLinesAndNoClosingRequest)
         EXPECT_THAT(server.requests(id), IsEmpty()) << id.toStdString();
     EXPECT_THAT(boxes.take(), ElementsAre(NetFail));
     expectSameBoard(boardRows(), freshBoard());
+}
+
+TEST_F(ServerFaults, AGoodsLineWithoutAnAnswerIsToldAsUnansweredAndSentOnce)
+{
+    // The answer to the line of an earlier order, sent twice, with that line's key.
+    const QByteArray earlierLine = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"7"})";
+    // The server may well have the line, so it is not called unsaved; its add-on went nowhere without its key.
+    const QStringList lineInDoubt{NetFail + "\r\n" + GoodsLine,
+                                  "주문은 저장되었으나 다음 상품은 저장되지 않았습니다.\r\n" + AddOn};
+    struct Case {
+        std::string name;
+        QString id;
+        standin::Fault fault;
+        QStringList shown;
+        qsizetype addOnsSent;
+    };
+    for (const Case& test : {
+             Case{"line withheld", SaveIds[1], {.cutAfter = 0}, lineInDoubt, 0},
+             Case{"line stalled", SaveIds[1], {.stallAfter = 0}, lineInDoubt, 0},
+             Case{"line with a duplicate ahead", SaveIds[1], {.ahead = packetOf(earlierLine)}, lineInDoubt, 0},
+             Case{"line with a duplicate after", SaveIds[1], {.stray = strayPacket()}, lineInDoubt, 0},
+             Case{"add-on withheld", SaveIds[2], {.cutAfter = 0}, {NetFail + "\r\n" + AddOn}, 1},
+             Case{"add-on with a duplicate ahead",
+                  SaveIds[2],
+                  {.ahead = packetOf(earlierLine)},
+                  {NetFail + "\r\n" + AddOn},
+                  1},
+         }) {
+        SCOPED_TRACE(test.name);
+        fillOrder();
+        server.clearRequests();
+        server.fault(test.id, test.fault);
+        click(entry(), "CBT_ACCEPT");
+        pass(3s);
+
+        EXPECT_THAT(boxes.take(), ElementsAreArray(test.shown));
+        EXPECT_THAT(server.requests(SaveIds[0]), SizeIs(1));
+        EXPECT_THAT(server.requests(SaveIds[1]), SizeIs(1));
+        EXPECT_THAT(server.requests(SaveIds[2]), SizeIs(test.addOnsSent));
+        EXPECT_THAT(server.requests(SaveIds[3]), SizeIs(1));
+        pass(3s);
+        EXPECT_THAT(boxes.take(), IsEmpty());
+        EXPECT_THAT(server.requests(test.id), SizeIs(1));
+    }
 }
 
 TEST_F(ServerFaults, AStrayLastPacketBetweenThePagesLeavesEveryPagedLoadIncompleteAndItsSyncKeyWhereItWas)

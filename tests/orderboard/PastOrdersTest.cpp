@@ -1,10 +1,15 @@
 #include "BoardTest.h"
+#include "core/uTcpClient.h"
+#include "core/ugnl.h"
 #include "orderboard/past/ORD_OLDU.h"
+#include "support/FloodPeer.h"
 
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+
+#include <iostream>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -13,6 +18,8 @@ namespace {
 
 class PastOrdersTest : public SessionTest {
 protected:
+    using SessionTest::SessionTest;
+
     void open(const QString& user)
     {
         logIn(user);
@@ -117,6 +124,95 @@ TEST_F(PastOrdersTest, AFailedOrOverlongSearchIsTold)
     click(*page, "CBT_SEARCH");
     EXPECT_EQ(child<QDateEdit>(*page, "CDE_FROM")->date(), QDate(2026, 3, 1));
     EXPECT_THAT(boxes.take(), ElementsAre(HasText("인터넷 연결"), HasText("점검 중"), HasText("한달(31일)")));
+}
+
+namespace {
+
+constexpr qint64 MiB = 1 << 20;
+
+/// A packet of ten thousand past orders, as the server sends them, some 5.6 MiB.
+QByteArray packetOfOrders()
+{
+    QByteArray rows;
+    for (int number = 1; number <= 10'000; ++number) {
+        const QString address = "서울 강남구 역삼동 601-1 " + QString(120, u'가');
+        rows += (number > 1 ? ",\"" : "\"") + (orderRow(number, {{13, address}}).join(u'│') + "│").toUtf8() + "\"";
+    }
+    return morePacketOf(R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":[)" + rows + "]}");
+}
+
+/// A packet with nothing but a message as long as a packet of this request may be.
+QByteArray packetOfMessage()
+{
+    return morePacketOf(R"({"OUT_CODE":"1","OUT_MSG":")" + QByteArray(16 * MiB - 64, 'x') + R"("})");
+}
+
+} // namespace
+
+TEST_F(PastOrdersTest, ASearchAnsweredWithoutEndCostsLittleMoreThanTheLargestRealOneAndIsToldAsNoReply)
+{
+    open("head");
+    search({orderRow(1)});
+    // A real search of six days of the largest agency, 108,000 orders, costs some 270 MiB, and one of seven days 315.
+    struct Case {
+        const char* name;
+        QByteArray packet;
+        int days;
+        double mostRiseMiB;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"long messages", packetOfMessage(), 1, 80, " bytes"},
+        {"orders again and again", packetOfOrders(), 1, 96, " bytes held"},
+        {"orders again and again, for a week", packetOfOrders(), 7, 380, " bytes held"},
+    };
+    int number = 1;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        child<QDateEdit>(*page, "CDE_FROM")->setDate(QDate(2026, 3, 1).addDays(1 - each.days));
+        const FloodPeer hostile(FloodPeer::isWholeFrame, {{.filler = each.packet, .length = 1024 * MiB}});
+        TCP_CLIENT->close();
+        ASSERT_TRUE(ConnectServer(*TCP_CLIENT, "127.0.0.1", hostile.port()));
+
+        const PeakMemory memory;
+        click(*page, "CBT_SEARCH");
+        std::cout << "peak rise, a past-orders search of " << each.days << " days answered with " << each.name
+                  << " without end: " << memory.riseMiB() << " MiB" << std::endl;
+
+        EXPECT_LT(memory.riseMiB(), each.mostRiseMiB);
+        EXPECT_THAT(boxes.take(), ElementsAre("인터넷 연결이 원활하지 정보 요청에 실패했습니다."));
+        EXPECT_THAT(installation.log(), testing::Contains(testing::Truly([&](const QString& line) {
+                        return line.startsWith("CS01_01_V05 Reply Too Large ") && line.endsWith(each.logged);
+                    })));
+        // The orders of the last search stay, and the next search is answered as ever.
+        EXPECT_THAT(numbers(), ElementsAre(QString::number(number)));
+        search({orderRow(++number)});
+        EXPECT_THAT(numbers(), ElementsAre(QString::number(number)));
+    }
+}
+
+namespace {
+
+/// The agency of the board benchmark: 20,000 orders a day.
+class LargestPastOrdersTest : public PastOrdersTest {
+protected:
+    LargestPastOrdersTest()
+        : PastOrdersTest({.stores = 2126, .riders = 600, .orders = 20'000, .liveOrders = 2000})
+    {
+    }
+};
+
+} // namespace
+
+TEST_F(LargestPastOrdersTest, AWeekOfTheLargestAgencyIsListedWhole)
+{
+    open("head");
+    child<QDateEdit>(*page, "CDE_FROM")->setDate({2026, 2, 23});
+    const PeakMemory memory;
+    click(*page, "CBT_SEARCH");
+    std::cout << "peak rise, a search of 7 days of the largest agency: " << memory.riseMiB() << " MiB" << std::endl;
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    EXPECT_EQ(grid().rowCount(), 126'000);
 }
 
 TEST_F(PastOrdersTest, TheFirstBranchIsNotTakenForAll)

@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 namespace {
 
@@ -347,6 +348,38 @@ TEST_F(RowMenuTest, TheCountdownNeverOvertakesAnAnswer)
     EXPECT_THAT(server.requests("CS01_11_V02"), IsEmpty());
     advance(1s);
     EXPECT_EQ(sent("CS01_11_V02"), order + "|branch|5|1001|4002|9999||");
+}
+
+TEST_F(RowMenuTest, AnAnswerWithoutReplyStopsTheCountdownSoThatNothingIsCancelledByItself)
+{
+    struct Case {
+        const char* name;
+        QString requestId;
+        std::function<void()> answer;
+        qsizetype cancelsSent;
+    };
+    const Case cases[] = {
+        {"a confirmation", "CS01_12_V02", [&] { click(window("FRM_ALAM_ORDER"), "CBT_CONFIRM"); }, 0},
+        {"a cancel by hand", "CS01_11_V02",
+         [&] {
+             boxes.answer("예");
+             trigger(*child(window("FRM_ALAM_ORDER"), "PPM_CANCEL"), "고객 취소");
+         },
+         1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        openAlarm("1001", "12:25:40");
+        server.clearRequests();
+        server.fault(each.requestId, {.cutAfter = 0});
+        each.answer();
+        EXPECT_THAT(boxes.take(), Contains("인터넷 연결이 원활하지 정보 요청에 실패했습니다."));
+        advance(2min);
+        EXPECT_THAT(server.requests(each.requestId), SizeIs(1));
+        EXPECT_THAT(server.requests("CS01_11_V02"), SizeIs(each.cancelsSent));
+        EXPECT_TRUE(window("FRM_ALAM_ORDER").isVisible());
+        click(window("FRM_ALAM_ORDER"), "cxButton1");
+    }
 }
 
 } // namespace

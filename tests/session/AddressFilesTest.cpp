@@ -79,9 +79,14 @@ TEST_F(AddressFiles, AdditionsGoOnlyToUsedAreas)
     GS_AREA[Sejong] = true;
     proc_Load_AddrFile();
     connectToServer();
-    server.script("CS00_12_V01",
-                  {.rows1 = {place(20, "세종", "").split(u'|'), place(10, "세종", "가람구").split(u'|'),
-                             place(30, "서울", "강남구").split(u'|'), place(40, "어디", "구").split(u'|')}});
+    // The last one's keyword "타워│세종" holds the separator: read by position, it would be filed under 세종 세종, not
+    // under 가람구.
+    server.script(
+        "CS00_12_V01",
+        {.rows1 = {place(20, "세종", "").split(u'|'), place(10, "세종", "가람구").split(u'|'),
+                   place(30, "서울", "강남구").split(u'|'), place(40, "어디", "구").split(u'|'),
+                   QString("50|5|타워|세종|세종|가람구|역삼동|서울 강남구 역삼동 1|도로|역삼1동|길|빌딩|1|2|37.5|127")
+                       .split(u'|')}});
 
     proc_Sys_Addr();
 
@@ -89,6 +94,7 @@ TEST_F(AddressFiles, AdditionsGoOnlyToUsedAreas)
     EXPECT_THAT(districts("세종")[1].ADDR_INFO.keys(), ElementsAre("20"));
     EXPECT_TRUE(districts("서울")[0].ADDR_INFO.empty());
     EXPECT_EQ(USER_SET.WORD_ADDR_NO, "20");
+    EXPECT_THAT(installation.log(), Contains(HasText("CS00_12_V01 Address No is 50 left out")));
     EXPECT_THAT(boxes.take(), ElementsAre());
 }
 

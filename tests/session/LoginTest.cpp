@@ -8,6 +8,7 @@
 
 using namespace session;
 using testing::_;
+using testing::Contains;
 using testing::ElementsAre;
 using namespace std::chrono_literals;
 
@@ -61,6 +62,26 @@ TEST_F(Login, SaysWhyItFailed)
     server.stop();
     EXPECT_EQ(attemptLogin().failure, "인터넷 연결이 원활하지 정보 요청에 실패했습니다.로그인에 실패했습니다.");
     EXPECT_THAT(takeSounds(), ElementsAre());
+}
+
+TEST_F(Login, ASessionRowIsReadWholeOrTheLoginFails)
+{
+    // The name holds the separator once: the codes around it place the surplus.
+    const QString split = "11|김|운영|5020|H1|B1|S1|22|강남|900|0101|20260302123000|0004|123|Y|G1|N|Y|Y|1|1001";
+    EXPECT_TRUE(attemptWith({.rows1 = {split.split(u'|')}}).accepted());
+    EXPECT_EQ(USER_INFO.NM, "김│운영");
+    EXPECT_EQ(USER_INFO.USER_TYPE_CD, "5020");
+    EXPECT_EQ(USER_INFO.GRP_NAME, "강남");
+    EXPECT_EQ(USER_INFO.GRP_STATUS, "1");
+
+    // So do the name and the group's name: no single reading fits, and no field is taken shifted.
+    const QString twice = "12|김|철수|5020|H2|B2|S2|23|강|북|900|0101|20260302123000|0004|123|Y|G2|N|Y|Y|1|1001";
+    EXPECT_EQ(attemptWith({.rows1 = {twice.split(u'|')}}).failure, "로그인에 실패했습니다.");
+    server.script(LoginId, {.rows1 = {twice.split(u'|')}});
+    proc_CheckChangeLoginInfo();
+    EXPECT_EQ(USER_INFO.NM, "김│운영");
+    EXPECT_EQ(USER_INFO.HD, "H1");
+    EXPECT_THAT(installation.log(), Contains(HasText("LN02_01_V01 User is 12 left out")));
 }
 
 TEST_F(Login, MissingTrailingFieldsAreEmpty)

@@ -574,7 +574,7 @@ TEST_P(StaffEditorAddWithoutReply, ANewDeductionIsNeverAddedTwice)
     server.fault("CS07_11_V01", applied ? standin::Fault{.cutAfter = 0} : standin::Fault{.requestLost = true});
     server.clearRequests();
     press("cxButton3");
-    EXPECT_THAT(boxes.take(), ElementsAre("2번째 Err:"));
+    EXPECT_THAT(boxes.take(), ElementsAre("2번째 Err:인터넷 연결이 원활하지 정보 요청에 실패했습니다."));
     EXPECT_THAT(requestIds(), ElementsAre("CS07_10_V01", "CS07_11_V01", "CS07_16_V01"));
     ASSERT_EQ(charges.rowCount(), 2);
     EXPECT_EQ(charges.text(1, "CHARGE_NO").isEmpty(), !applied);
@@ -613,7 +613,7 @@ TEST_F(StaffEditor, ADeductionSentAsNewThatTheServerDoesNotHaveIsOnlyDroppedFrom
     loseNext("CS07_11_V01");
     loseNext("CS07_16_V01");
     press("cxButton3");
-    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL, "2번째 Err:"));
+    EXPECT_THAT(boxes.take(), ElementsAre(LAN_NET_FAIL, "2번째 Err:" + LAN_NET_FAIL));
 
     server.clearRequests();
     charges.click(1, "CHARGE_AMT");
@@ -645,6 +645,20 @@ TEST_F(StaffEditor, PayTermsThatCannotBeReadAreNotSavedOver)
     showTab("cxTabSheet2");
     press("cxButton9");
     EXPECT_THAT(server.requestIds(), Not(Contains("CS07_20_V01")));
+    EXPECT_THAT(boxes.take(), ElementsAre("정보를 불러오지 못해 저장할 수 없습니다."));
+}
+
+TEST_F(StaffEditor, DeliverySettingsThatCannotBeReadAreNotSavedOver)
+{
+    openRider();
+    // The name holds the separator, and the own store's amount is no number: no reading of the row fits.
+    server.script("CS07_17_V01", {.rows1 = {{"W00001", "홍", "길동", "N", "00000450", "3", "5", "2", "백오십", "1",
+                                             "700", "N", "N", "7"}}});
+    window->proc_Worker_Open(staff::EditMode::Modify);
+    EXPECT_THAT(boxes.take(), ElementsAre("실패했습니다."));
+    showTab("cxTabSheet3");
+    press("cxButton12");
+    EXPECT_THAT(server.requestIds(), Not(Contains("CS07_21_V02")));
     EXPECT_THAT(boxes.take(), ElementsAre("정보를 불러오지 못해 저장할 수 없습니다."));
 }
 

@@ -127,14 +127,20 @@ TEST_F(StaffRiders, AGradeBecomesWhatTheServersAverageYields)
     EXPECT_THAT(boxes.take(), ElementsAre("동일한 등급으로는 변경할 수 없습니다."));
     EXPECT_THAT(server.requests("CS07_37_V01"), IsEmpty());
 
+    const QString average = riders.text(1, "CPV_GRADE_AVG");
+    loseNext("CS07_37_V01");
     server.script("CS07_37_V01", {.code = "7", .message = "불가"});
     server.script("CS07_37_V01", {});
-    server.script("CS07_37_V01", {.rows1 = {{"3.7"}}});
     riders.edit(1, "CPV_GRADE", "A등급");
     for (int attempt = 0; attempt < 3; ++attempt)
         riders.click(1, "CPV_GRADE_CHG");
+    EXPECT_THAT(boxes.take(), ElementsAre(NoReplyText, "7\n불가", "변경되었습니다."))
+        << "A change the server took is told as made, also when its reply brings no average.";
+    EXPECT_EQ(riders.text(1, "CPV_GRADE") + riders.text(1, "CPV_GRADE_AVG"), "A등급" + average);
+    server.script("CS07_37_V01", {.rows1 = {{"3.7"}}});
+    riders.click(1, "CPV_GRADE_CHG");
     EXPECT_EQ(sent("CS07_37_V01"), "branch│W00002│A│3│");
-    EXPECT_THAT(boxes.take(), ElementsAre("7\n불가", NoReplyText, "변경되었습니다."));
+    EXPECT_THAT(boxes.take(), ElementsAre("변경되었습니다."));
     EXPECT_THAT(installation.log(), Contains("CS07_37_V01 branch│W00002│A│3│:불가"));
     EXPECT_EQ(riders.text(1, "CPV_GRADE") + riders.text(1, "CPV_GRADE_AVG"), "C등급3.7");
 

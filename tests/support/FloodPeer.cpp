@@ -1,5 +1,7 @@
 #include "support/FloodPeer.h"
 
+#include <QtEndian>
+
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -130,6 +132,18 @@ bool FloodPeer::isWholeHttpRequest(const QByteArray& received)
     const qint64 length =
         field < 0 ? 0 : head.mid(field + 15, head.indexOf('\r', field) - field - 15).trimmed().toLongLong();
     return received.size() >= headEnd + 4 + length;
+}
+
+bool FloodPeer::isWholeFrame(const QByteArray& received)
+{
+    return received.size() >= 4 && received.size() >= 4 + qint64(qFromLittleEndian<quint32>(received.constData()));
+}
+
+QByteArray morePacketOf(const QByteArray& body)
+{
+    QByteArray packet = QByteArray(4, '\0') + "20001" + body;
+    qToLittleEndian(quint32(body.size() + 5), packet.data());
+    return packet;
 }
 
 PeakMemory::PeakMemory()

@@ -34,6 +34,8 @@ public:
 
     /// A request of HTTP/1.1 whose head and body have come.
     static bool isWholeHttpRequest(const QByteArray& received);
+    /// A request frame of the dispatch server: its length and as many bytes of JSON.
+    static bool isWholeFrame(const QByteArray& received);
 
 private:
     void serve(int socket, const Flood& flood);
@@ -60,6 +62,9 @@ public:
 private:
     qint64 m_startKb = 0;
 };
+
+/// A packet of the dispatch server that says more follow, with this JSON as its body.
+QByteArray morePacketOf(const QByteArray& body);
 
 /// `length` zero bytes, packed by gzip: some five hundred kilobytes for 512 MiB.
 QByteArray gzipOfZeros(qint64 length);

@@ -8,6 +8,7 @@
 #include "core/records/Store.h"
 #include "core/records/User.h"
 #include "core/records/Worker.h"
+#include "core/text/Language.h"
 #include "session/Progress.h"
 #include "widgets/Layouts.h"
 
@@ -172,34 +173,42 @@ void TMessageSendMultiUserFrm::cbtnMessageSendClick()
     message.SND_DEVICE_TYPE = "C";
     message.RCV_GRP_TYPE = crbMsgTargetStore->isChecked() ? StoreReceiver : RiderReceiver;
 
-    bool complete = true;
+    bool refused = false;
+    bool unanswered = false;
     {
         const session::ProgressScope progress("메세지 전송중", 2);
         for (int index = 0; index < cgMessageTargetList->recordCount(); ++index) {
             const MessageTarget target = cgMessageTargetList->record(index);
             if (target.MTL_CHK != "Y")
                 continue;
-            if (func_Send_Target(message, target.MTL_TARGET_CD))
-                cgMessageTargetList->modify(index, [](MessageTarget& sent) { sent.MTL_CHK = "N"; });
-            else
-                complete = false;
+            const SendOutcome outcome = func_Send_Target(message, target.MTL_TARGET_CD);
+            // A target without a reply may well have its message: it is unticked, so that sending again to the
+            // ticked ones does not deliver it twice.
+            if (outcome == SendOutcome::Sent || outcome == SendOutcome::NoReply)
+                cgMessageTargetList->modify(index, [](MessageTarget& done) { done.MTL_CHK = "N"; });
+            if (outcome == SendOutcome::NoReply)
+                unanswered = true;
+            else if (outcome != SendOutcome::Sent)
+                refused = true;
         }
     }
     MTL_CHKPropertiesEditValueChanged();
-    if (complete) {
+    if (refused)
+        ShowMsgBox("메세지 전송에 실패한 대상이 있습니다.\r\n목록체크가 해제되지 않은 대상자입니다.");
+    if (unanswered)
+        ShowMsgBox(LAN_NET_FAIL);
+    if (!refused && !unanswered) {
         ShowMsgBox("메세지를 모두 정상적으로 보냈습니다.");
         cmMessageInput->clear();
-    } else {
-        ShowMsgBox("메세지 전송에 실패한 대상이 있습니다.\r\n목록체크가 해제되지 않은 대상자입니다.");
     }
 }
 
-bool TMessageSendMultiUserFrm::func_Send_Target(TMSG_LIST& message, const QString& targetCode)
+SendOutcome TMessageSendMultiUserFrm::func_Send_Target(TMSG_LIST& message, const QString& targetCode)
 {
     if (targetCode.trimmed().isEmpty())
-        return false;
+        return SendOutcome::Failed;
     message.RCV_GRP_CODE = targetCode.trimmed();
-    return sendQuietly(message) == SendOutcome::Sent;
+    return sendQuietly(message);
 }
 
 } // namespace messages

@@ -9,6 +9,8 @@ struct TMSG_LIST;
 
 namespace messages {
 
+enum class SendOutcome;
+
 /// One store or rider who may receive the message.
 struct MessageTarget {
     QString MTL_CHK = "N";
@@ -18,7 +20,8 @@ struct MessageTarget {
     QString MTL_TARGET_BR_CD;
 };
 
-/// Sends one text to every ticked store or rider, one request each. Those that fail stay ticked, to be sent again.
+/// Sends one text to every ticked store or rider, one request each. Those refused stay ticked, to be sent again;
+/// those without a reply are unticked, for they may have it, and told as unanswered.
 class TMessageSendMultiUserFrm : public Popup {
     Q_OBJECT
 
@@ -33,7 +36,7 @@ private:
     void ccbMessageTargetAllClick();
     void MTL_CHKPropertiesEditValueChanged();
     void cbtnMessageSendClick();
-    bool func_Send_Target(TMSG_LIST& message, const QString& targetCode);
+    SendOutcome func_Send_Target(TMSG_LIST& message, const QString& targetCode);
 
     Grid<MessageTarget>* cgMessageTargetList;
     QCheckBox* ccbMessageTargetAll;

@@ -1,5 +1,7 @@
 #include "callerid_messages_printing/printing/PrintData.h"
 
+#include "callerid_messages_printing/printing/Receipt.h"
+
 #include "core/Log.h"
 #include "core/MessageBox.h"
 #include "core/records/User.h"
@@ -10,7 +12,7 @@ namespace printing {
 
 Request receiptRequest(const QString& orderNumber, int list)
 {
-    return {.id = "CS01_25_V02", .params = {orderNumber, USER_INFO.ID, QString::number(list)}};
+    return {.id = ReceiptRequestId, .params = {orderNumber, USER_INFO.ID, QString::number(list)}};
 }
 
 Request sameDayLabelRequest(const QString& orderNumber)

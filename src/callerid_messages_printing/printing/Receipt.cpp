@@ -1,6 +1,7 @@
 #include "callerid_messages_printing/printing/Receipt.h"
 
 #include "core/Codes.h"
+#include "core/Log.h"
 #include "core/text/Formats.h"
 #include "core/text/Times.h"
 #include "session/CodeTables.h"
@@ -16,20 +17,22 @@ QString printable(QString text)
     return text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\r' && c != u'\n'; });
 }
 
+enum class GoodsField { Code, Name, Quantity, FirstPrice, SecondPrice, PriceKind, Key = 11 };
+constexpr int OptionPriceFields[] = {8, 10, 13, 15};
+enum class AddOnField { Key, Code, Name, Price, Quantity };
+
 GoodsLine readGoods(const Row& row)
 {
-    enum { Code, Name, Quantity, FirstPrice, SecondPrice, PriceKind, Key = 11 };
-    enum { Option1Price = 8, Option2Price = 10, Option3Price = 13, Option4Price = 15 };
-
+    using enum GoodsField;
     qint64 price = row.toInt64(row.view(PriceKind) == u"2" ? SecondPrice : FirstPrice);
-    for (const auto option : {Option1Price, Option2Price, Option3Price, Option4Price})
+    for (const int option : OptionPriceFields)
         price += row.toInt64(option);
     return {row.value(Code), row.toInt(Key), {Item{printable(row.value(Name)), price, row.toInt(Quantity, 1)}}};
 }
 
 void attachAddOn(QList<GoodsLine>& goods, const Row& row)
 {
-    enum { Key, Name = 2, Price, Quantity };
+    using enum AddOnField;
     if (row.view(Key) == u"0" && row.view(Name).isEmpty())
         return;
     const auto line = std::ranges::find(goods, row.toInt(Key), &GoodsLine::key);
@@ -64,7 +67,8 @@ enum class OrderRow {
     CardMonths = 31,
     Memo = 33,
     Origin = 35,
-    PathCode = 36
+    PathCode = 36,
+    Count
 };
 
 Receipt readOrder(const Row& row)
@@ -107,25 +111,78 @@ Receipt readOrder(const Row& row)
             .cardAmount = qRound64(toDouble(text(CardAmount).remove(u',')))};
 }
 
+/// Each row read whole, or nothing when one cannot be: a receipt without one of its lines would not add up.
+std::optional<Rows> wholeRows(const RowLayout& layout, const Rows& rows)
+{
+    Rows whole = layout.wholeRows(ReceiptRequestId, rows);
+    return whole.size() == rows.size() ? std::optional(std::move(whole)) : std::nullopt;
+}
+
 } // namespace
+
+const RowLayout& receiptOrderLayout()
+{
+    using enum OrderRow;
+    static const RowLayout layout =
+        RowLayout(static_cast<int>(Count))
+            .with(FieldForm::FreeText, {BusinessName, Representative, BusinessAddress, CardCompany, Memo, Origin})
+            .with(FieldForm::Code, {0, BusinessNumber, CardApproval})
+            .with(FieldForm::CommonCode, {Status, PayMethod, PathCode})
+            .with(FieldForm::Number, {DailyNumber, Revision, Sales, Discount, Due, ServiceCharge, CardMonths})
+            .with(FieldForm::DateTime, {OrderTime, PickupTime})
+            .with(FieldForm::Flag, {Takeout, PayKind})
+            .with(FieldForm::Phone, {StorePhone, CustomerPhone, CardNumber});
+    return layout;
+}
+
+const RowLayout& receiptGoodsLayout()
+{
+    using enum GoodsField;
+    static const RowLayout layout =
+        RowLayout(16)
+            .keyedBy(Key, "Line")
+            .with(FieldForm::FreeText, {Name, 7, 9, 12, 14})
+            .with(FieldForm::Code, {Code, 6})
+            .with(FieldForm::Number, {Quantity, FirstPrice, SecondPrice, 8, 10, Key, 13, 15})
+            .with(FieldForm::Flag, {PriceKind});
+    return layout;
+}
+
+const RowLayout& receiptAddOnLayout()
+{
+    using enum AddOnField;
+    static const RowLayout layout = RowLayout(7)
+                                        .keyedBy(Key, "Line")
+                                        .with(FieldForm::FreeText, {Name})
+                                        .with(FieldForm::Code, {Code})
+                                        .with(FieldForm::Number, {Key, Price, Quantity});
+    return layout;
+}
 
 QString ListedOrder::text() const
 {
     return QStringList{number, address, customerOrders, storeName}.join(u'\x02');
 }
 
-Receipt readReceipt(const ListedOrder& listed, const Reply& reply)
+std::optional<Receipt> readReceipt(const ListedOrder& listed, const Reply& reply)
 {
-    Receipt receipt = readOrder(reply.rows.front());
+    const std::optional<Rows> orders = wholeRows(receiptOrderLayout(), {reply.rows.front()});
+    const std::optional<Rows> goods = wholeRows(receiptGoodsLayout(), reply.rows2);
+    const std::optional<Rows> addOns = wholeRows(receiptAddOnLayout(), reply.rows3);
+    if (!orders || !goods || !addOns) {
+        WriteLog(QString(ReceiptRequestId) + " ERR[ROW NOT READ]:" + listed.number);
+        return std::nullopt;
+    }
+    Receipt receipt = readOrder(orders->front());
     receipt.listed = {listed.number, printable(listed.address), printable(listed.customerOrders),
                       printable(listed.storeName)};
-    for (const Row& row : reply.rows2) {
+    for (const Row& row : *goods) {
         const GoodsLine line = readGoods(row);
         const bool standsForNoGoods = line.code == u"0" && line.items.front().name.isEmpty();
         if (!standsForNoGoods)
             receipt.goods << line;
     }
-    for (const Row& row : reply.rows3)
+    for (const Row& row : *addOns)
         attachAddOn(receipt.goods, row);
     return receipt;
 }

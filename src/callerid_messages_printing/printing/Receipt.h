@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/request/Reply.h"
+#include "core/request/RowLayout.h"
 
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 namespace printing {
 
@@ -66,7 +69,16 @@ struct Receipt {
     QList<GoodsLine> goods;
 };
 
-/// Reads a reply of CS01_25_V02, its packets joined, which has an order row.
-Receipt readReceipt(const ListedOrder& listed, const Reply& reply);
+/// The request for an order's receipt rows.
+inline constexpr auto ReceiptRequestId = "CS01_25_V02";
+
+/// Reads a reply of the receipt request, its packets joined, which has an order row. Nothing, logged, when one of its
+/// rows cannot be read whole.
+std::optional<Receipt> readReceipt(const ListedOrder& listed, const Reply& reply);
+
+/// The rows of that reply: the order, its goods lines and their add-ons.
+const RowLayout& receiptOrderLayout();
+const RowLayout& receiptGoodsLayout();
+const RowLayout& receiptAddOnLayout();
 
 } // namespace printing

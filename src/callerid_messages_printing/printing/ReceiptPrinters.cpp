@@ -55,7 +55,10 @@ void ReceiptPrinters::proc_Print(const ListedOrder& order, OrderList list, int i
         const std::optional<Reply> reply = loadPrintData(request);
         if (!reply)
             return;
-        const Receipt receipt = readReceipt(order, *reply);
+        const std::optional<Receipt> read = readReceipt(order, *reply);
+        if (!read)
+            return;
+        const Receipt& receipt = *read;
         if (receipt.pathCode == BaeminPath && iPrt >= 0 && PrinterFlag::isOn(PRINT_SET.at(iPrt).BM_NO_PRT)) {
             WriteLog("배민앱 영수증 미출력[" + order.text() + "]");
             return;

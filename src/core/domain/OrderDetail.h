@@ -6,3 +6,9 @@
 /// customer's names, the remarks and the address parts among codes, amounts, times and flags. Each window's row goes
 /// on with fields of its own, to `fieldCount`.
 RowLayout orderDetailLayout(qsizetype fieldCount);
+
+/// The rows of an order's detail (CS01_13_V01, and CS01_44_V01 for a same-day order), in either form of the rows: the
+/// order, which ends with the customer's name; its goods lines with their options; and the add-ons of those lines.
+const RowLayout& orderHeaderLayout();
+const RowLayout& orderGoodsLayout();
+const RowLayout& orderAddOnLayout();

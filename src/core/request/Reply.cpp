@@ -68,3 +68,19 @@ Reply Reply::parse(QByteArray body)
         .rows3 = rowsOf(object[u"OUT_ROW3"]),
     };
 }
+
+qsizetype Reply::rowBytes() const
+{
+    qsizetype bytes = 0;
+    for (const Rows* list : {&rows, &rows2, &rows3}) {
+        for (const Row& row : *list)
+            bytes += row.heldBytes();
+    }
+    return bytes;
+}
+
+qsizetype Reply::heldBytes() const
+{
+    return qsizetype(sizeof(Reply)) + rowBytes()
+           + (code.size() + message.size() + value.size()) * qsizetype(sizeof(QChar));
+}

@@ -18,6 +18,11 @@ struct Reply {
 
     bool ok() const { return code == u"1"; }
 
+    /// The memory that the rows of the three lists hold.
+    qsizetype rowBytes() const;
+    /// The same, with the texts beside them.
+    qsizetype heldBytes() const;
+
     /// Throws std::runtime_error when the body is no JSON object. Lets go of the body, when it holds the only
     /// reference, before the texts are taken out.
     static Reply parse(QByteArray body);

@@ -18,6 +18,9 @@ struct BatchSize {
 struct ReplyBounds {
     qsizetype packet = 4 << 20;
     qsizetype whole = 8 << 20;
+    /// What the rows and texts that are kept of the reply may take in memory, where that is what counts: a long reply
+    /// read as it comes lets its packets go, and its rows in memory are larger or smaller than their bytes on the wire.
+    std::optional<qsizetype> held;
 };
 
 /// A request to the dispatch server.

@@ -56,6 +56,13 @@ public:
     QStringList fields() const;
     const QString& text() const { return m_text; }
 
+    /// The memory that the row holds: its text and the ends of its fields.
+    qsizetype heldBytes() const
+    {
+        return qsizetype(sizeof(Row)) + m_text.size() * qsizetype(sizeof(QChar))
+               + m_ends.size() * qsizetype(sizeof(quint32));
+    }
+
     bool operator==(const Row&) const = default;
 
 private:

@@ -51,9 +51,10 @@ QByteArray frame(const QString& json)
     return length + body;
 }
 
-TooLarge::TooLarge(qint64 size)
-    : IoError(QString("Reply of %1 bytes past its bound").arg(size))
+TooLarge::TooLarge(qint64 size, Measure measure)
+    : IoError(QString("Reply of %1 bytes%2 past its bound").arg(size).arg(measure == Measure::Held ? " held" : ""))
     , size(size)
+    , measure(measure)
 {
 }
 

@@ -29,13 +29,16 @@ struct Packet {
     QByteArray body;
 };
 
-/// A packet that would take a reply past its bound. Nothing of it has been read but its header.
+/// A packet that would take a reply past its bound. Nothing of it has been kept.
 class TooLarge : public platform::IoError {
 public:
-    /// The size of the reply, this packet included.
-    explicit TooLarge(qint64 size);
+    enum class Measure { OnTheWire, Held };
+
+    /// The size of the reply, this packet included: its bytes, or what its kept rows and texts take in memory.
+    explicit TooLarge(qint64 size, Measure measure = Measure::OnTheWire);
 
     const qint64 size;
+    const Measure measure;
 };
 
 /// Reads one packet of a reply of which `received` bytes have come before it. Throws TooLarge before its body when it

@@ -1,5 +1,6 @@
 #include "intake/order/LoadedOrder.h"
 
+#include "core/domain/OrderDetail.h"
 #include "core/domain/OrderTimes.h"
 #include "core/request/ListLoad.h"
 #include "core/ufunc.h"
@@ -236,18 +237,39 @@ void readGoods(const Reply& packet, GoodsLines& lines)
     }
 }
 
+/// Reads each row of the packet whole; false when one cannot be, which a save of the order would lose.
+bool readWhole(const QString& requestId, Reply& packet)
+{
+    const auto readRows = [&](const RowLayout& layout, Rows& rows) {
+        Rows whole = layout.wholeRows(requestId, rows);
+        const bool complete = whole.size() == rows.size();
+        rows = std::move(whole);
+        return complete;
+    };
+    const bool header = readRows(orderHeaderLayout(), packet.rows);
+    const bool goods = readRows(orderGoodsLayout(), packet.rows2);
+    return readRows(orderAddOnLayout(), packet.rows3) && header && goods;
+}
+
 } // namespace
 
 std::optional<LoadedOrder> proc_Load_Ord_Data(const OrderToModify& listed)
 {
     std::optional<LoadedOrder> order;
     GoodsLines lines;
-    const auto read = [&](const Reply& packet) {
+    const Request request = detailRequest(listed);
+    bool unread = false;
+    const auto read = [&](Reply packet) {
+        unread = !readWhole(request.id, packet) || unread;
         if (!packet.rows.empty())
             order = readHeader(packet.rows.front(), listed);
         readGoods(packet, lines);
     };
-    const ListOutcome outcome = loadPackets(detailRequest(listed), read, OnNoReply::Tell);
+    const ListOutcome outcome = loadPackets(request, read, OnNoReply::Tell);
+    if (outcome.complete() && unread) {
+        ShowMsgBox("주문 정보를 불러오지 못했습니다.");
+        return std::nullopt;
+    }
     if (!outcome.complete() || !order) {
         if (outcome.answered())
             ShowMsgBox(QString("주문 정보를 불러오지 못했습니다.\n" + outcome.message).trimmed());

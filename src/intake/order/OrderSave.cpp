@@ -49,30 +49,50 @@ Reply sendGoodsRow(const Request& request)
     return reply;
 }
 
-/// Sends every line with its add-ons. Gives the names of those that the server did not take.
-QStringList func_Save_Goods(const OrderDraft& draft, const QString& orderNo)
+/// What became of the goods lines and add-ons that did not go through: those the server did not take, and those
+/// whose answer never came or was in doubt, which the server may well have saved.
+struct GoodsOutcome {
+    QStringList unsaved;
+    QStringList unanswered;
+
+    bool whole() const { return unsaved.isEmpty() && unanswered.isEmpty(); }
+};
+
+/// Sends every line with its add-ons, each once. A line without an answer has no key, so its add-ons stay unsent.
+GoodsOutcome func_Save_Goods(const OrderDraft& draft, const QString& orderNo)
 {
     if (draft.lines.empty())
         sendGoodsRow(emptyLineRequest(draft, orderNo));
-    QStringList unsaved;
+    GoodsOutcome outcome;
+    const auto note = [&](const Reply& reply, const QString& name) {
+        (reply.received ? outcome.unsaved : outcome.unanswered) << name;
+    };
     for (const GoodsLine& line : draft.lines) {
         const Reply reply = sendGoodsRow(goodsLineRequest(draft, orderNo, line));
         if (!reply.ok()) {
-            unsaved << line.name;
+            note(reply, line.name);
+            if (!reply.received)
+                for (const GoodsRow& addOn : line.addOns)
+                    outcome.unsaved << addOn.name;
             continue;
         }
         for (const GoodsRow& addOn : line.addOns) {
-            if (!sendGoodsRow(addOnRequest(draft, orderNo, line, reply.value, addOn)).ok())
-                unsaved << addOn.name;
+            const Reply added = sendGoodsRow(addOnRequest(draft, orderNo, line, reply.value, addOn));
+            if (!added.ok())
+                note(added, addOn.name);
         }
     }
-    return unsaved;
+    return outcome;
 }
 
-void reportUnsavedGoods(const QStringList& names)
+/// A line that got no answer is told as unanswered, never as not saved: the server may have it.
+void reportGoods(const GoodsOutcome& outcome)
 {
-    if (!names.isEmpty())
-        ShowMsgBox("주문은 저장되었으나 다음 상품은 저장되지 않았습니다.\r\n" + names.join(", "), MsgKind::Error);
+    if (!outcome.unanswered.isEmpty())
+        ShowMsgBox(LAN_NET_FAIL + "\r\n" + outcome.unanswered.join(", "));
+    if (!outcome.unsaved.isEmpty())
+        ShowMsgBox("주문은 저장되었으나 다음 상품은 저장되지 않았습니다.\r\n" + outcome.unsaved.join(", "),
+                   MsgKind::Error);
 }
 
 bool func_Reset_Goods(const OrderDraft& draft, const QString& orderNo)
@@ -115,10 +135,10 @@ std::optional<QString> saveNewOrder(const OrderDraft& draft, const QString& stat
         if (!accepted)
             return;
         orderNo = accepted->value;
-        const QStringList unsaved = func_Save_Goods(draft, *orderNo);
+        const GoodsOutcome goods = func_Save_Goods(draft, *orderNo);
         showServerMessage(*accepted);
         func_Save_Finish(*orderNo);
-        reportUnsavedGoods(unsaved);
+        reportGoods(goods);
     });
     return orderNo;
 }
@@ -137,17 +157,17 @@ bool saveModifiedOrder(const OrderDraft& draft, const LoadedOrder& loaded, Goods
         const Reply reply = sendOrExplain(request, LAN_FAILED + "\n");
         if (!reply.received)
             return;
-        QStringList unsaved;
+        GoodsOutcome lines;
         if (reply.ok()) {
             const bool replacesGoods = goods == GoodsChanged::Yes;
             const bool goodsReady = !replacesGoods || func_Reset_Goods(draft, loaded.orderNo);
             if (replacesGoods && goodsReady)
-                unsaved = func_Save_Goods(draft, loaded.orderNo);
-            saved = goodsReady && unsaved.isEmpty();
+                lines = func_Save_Goods(draft, loaded.orderNo);
+            saved = goodsReady && lines.whole();
             showServerMessage(reply);
         }
         func_Save_Finish(loaded.orderNo);
-        reportUnsavedGoods(unsaved);
+        reportGoods(lines);
     });
     return saved;
 }

@@ -66,7 +66,8 @@ std::optional<Reply> RegistrationDialog::requestCode(const Request& request)
     const Reply reply = send(request);
     if (!reply.ok())
         return std::nullopt;
-    m_ticket = reply.rows.at(0)[CodeField::Ticket];
+    // The code is on its way even when the reply brings no ticket; the server then refuses the registration.
+    m_ticket = reply.rows.empty() ? QString() : reply.rows.front().value(CodeField::Ticket);
     setTimeLeft(CodeLifetime);
     TMR_AUTH_TIME_NUM.start();
     CTE_AUTH_NUM->setFocus();

@@ -24,8 +24,6 @@ enum class HeaderField {
     ReceiptNumber,
     RoadAddress = 54,
     Building = 64,
-    CustomerName = 73,
-    FieldCount,
 };
 enum class GoodsField { Code = 1, Name, Quantity, FirstPrice, SecondPrice, PriceKind, LineNumber = 11 };
 constexpr int OptionPriceFields[] = {8, 10, 15, 18};
@@ -86,44 +84,13 @@ AlarmLine addOnOf(const Row& row)
 
 } // namespace
 
-const RowLayout& alarmHeaderLayout()
-{
-    static const RowLayout layout = orderDetailLayout(static_cast<int>(HeaderField::FieldCount))
-                                        .with(FieldForm::FreeText, {HeaderField::CustomerName});
-    return layout;
-}
-
-const RowLayout& alarmGoodsLayout()
-{
-    using enum GoodsField;
-    static const RowLayout layout =
-        RowLayout(20)
-            .keyedBy(LineNumber, "Line")
-            .with(FieldForm::FreeText, {Name, 7, 9, 14, 17})
-            .with(FieldForm::Code, {0, Code, 12, 13, 16, 19})
-            .with(FieldForm::Number, {Quantity, FirstPrice, SecondPrice, 8, 10, LineNumber, 15, 18})
-            .with(FieldForm::Flag, {PriceKind});
-    return layout;
-}
-
-const RowLayout& alarmAddOnLayout()
-{
-    using enum AddOnField;
-    static const RowLayout layout = RowLayout(7)
-                                        .keyedBy(LineNumber, "Line")
-                                        .with(FieldForm::FreeText, {Name})
-                                        .with(FieldForm::Code, {1, 6})
-                                        .with(FieldForm::Number, {LineNumber, Price, Quantity});
-    return layout;
-}
-
 void AlarmOrder::read(const Reply& received)
 {
     const QString requestId = "CS01_13_V01";
     Reply packet = received;
-    packet.rows = alarmHeaderLayout().wholeRows(requestId, received.rows);
-    packet.rows2 = alarmGoodsLayout().wholeRows(requestId, received.rows2);
-    packet.rows3 = alarmAddOnLayout().wholeRows(requestId, received.rows3);
+    packet.rows = orderHeaderLayout().wholeRows(requestId, received.rows);
+    packet.rows2 = orderGoodsLayout().wholeRows(requestId, received.rows2);
+    packet.rows3 = orderAddOnLayout().wholeRows(requestId, received.rows3);
     if (!packet.rows.empty())
         header = headerOf(packet.rows.front());
     for (const Row& row : packet.rows2) {

@@ -2,7 +2,6 @@
 
 #include "core/request/Reply.h"
 #include "core/request/Request.h"
-#include "core/request/RowLayout.h"
 
 #include <optional>
 #include <vector>
@@ -40,10 +39,5 @@ struct AlarmOrder {
 };
 
 Request alarmOrderRequest(const QString& orderNumber);
-
-/// The rows of its reply: the order's detail, its goods lines with their options, and the add-ons.
-const RowLayout& alarmHeaderLayout();
-const RowLayout& alarmGoodsLayout();
-const RowLayout& alarmAddOnLayout();
 
 } // namespace board

@@ -129,6 +129,7 @@ void TFRM_ALAM_ORDER::proc_init()
 {
     TMR_AUTO_CANCEL.stop();
     m_orderNumber.clear();
+    m_answerInDoubt = false;
     showOrder({});
     CTE_WAIT_TIME->clear();
     m_minutes->button(0)->setChecked(true);
@@ -179,6 +180,8 @@ void TFRM_ALAM_ORDER::proc_Send_Status(const QString& status, int reason)
 
     withCountdownHeld([&, alive = QPointer(this)] {
         const Reply reply = sendOrExplain(request, LAN_FAILED + "\r\n");
+        if (!reply.received && alive)
+            alive->m_answerInDoubt = true;
         if (!reply.ok())
             return;
         ShowMsgBox(successText(status, reason, reply));
@@ -193,6 +196,6 @@ void TFRM_ALAM_ORDER::withCountdownHeld(const std::function<void()>& work)
     const bool wasRunning = TMR_AUTO_CANCEL.isActive();
     TMR_AUTO_CANCEL.stop();
     work();
-    if (alive && wasRunning && !m_orderNumber.isEmpty())
+    if (alive && wasRunning && !m_orderNumber.isEmpty() && !m_answerInDoubt)
         TMR_AUTO_CANCEL.start();
 }

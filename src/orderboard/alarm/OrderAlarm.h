@@ -33,10 +33,14 @@ private:
     void TMR_AUTO_CANCELTimer();
     void proc_ppm_Click(int reason);
     void proc_Send_Status(const QString& status, int reason = 0);
-    /// Runs work that opens boxes. The countdown then goes on if it ran before and the order is still there.
+    /// Runs work that opens boxes. The countdown then goes on if it ran before, the order is still there and no answer
+    /// to it is in doubt.
     void withCountdownHeld(const std::function<void()>& work);
 
     QString m_orderNumber; ///< Empty after a reset.
+    /// An answer to the order went out and its reply never came, so the server may have taken it: the countdown stays
+    /// off until the next order, lest it cancel an order that was confirmed, or cancel it twice.
+    bool m_answerInDoubt = false;
     board::AlarmHeader m_header;
     LocalTime dtShowTime;
     platform::Timer TMR_AUTO_CANCEL{std::chrono::seconds(1)};

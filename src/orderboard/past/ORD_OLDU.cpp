@@ -4,6 +4,7 @@
 #include "core/MessageBox.h"
 #include "core/Rights.h"
 #include "core/fillers/GridHelpers.h"
+#include "core/request/RequestLog.h"
 #include "core/text/Language.h"
 #include "core/uTcpClient.h"
 #include "orderboard/actions/MenuRules.h"
@@ -55,11 +56,19 @@ TFRM_ORD_OLD::~TFRM_ORD_OLD()
 
 ListOutcome TFRM_ORD_OLD::showOrders(const Replies& replies)
 {
-    std::vector<OrderRecord> records;
-    const ListOutcome outcome = readPackets(OrdersRequestId, replies, [&](const Reply& packet) {
-        readEachRow(OrdersRequestId, packet.rows, [&](const Row& row) { records.push_back({Order(row)}); });
-    });
+    return showOrders([&](const PacketReader& read) { return readPackets(OrdersRequestId, replies, read); });
+}
+
+ListOutcome TFRM_ORD_OLD::showOrders(const OrdersLoad& load)
+{
+    // Only the rows are kept while the reply comes, so that one without end holds no more than its bound lets it.
+    Rows rows;
+    const ListOutcome outcome =
+        load([&](const Reply& packet) { rows.insert(rows.end(), packet.rows.begin(), packet.rows.end()); });
     if (outcome.answered()) {
+        std::vector<OrderRecord> records;
+        records.reserve(rows.size());
+        readEachRow(OrdersRequestId, std::exchange(rows, {}), [&](const Row& row) { records.push_back({Order(row)}); });
         CTV_MAIN->clear();
         CTV_MAIN->clearSort();
         proc_Filter();
@@ -108,8 +117,10 @@ void TFRM_ORD_OLD::proc_CS01_01_V01()
     if (!m_period->checkLength())
         return;
     const DisableGuard noSearch(CBT_SEARCH);
-    const ListOutcome outcome =
-        showOrders(SendRequestList(pastOrdersRequest(m_filters->branch(), m_period->from(), m_period->to())));
+    const Request request = pastOrdersRequest(m_filters->branch(), m_period->from(), m_period->to());
+    const ListOutcome outcome = showOrders([&](const PacketReader& read) { return loadEachPacket(request, read); });
+    if (!outcome.answered())
+        logNoReply(request.id);
     if (!outcome.complete())
         ShowMsgBox(outcome.answered() ? LAN_FAILED + "\r\n" + outcome.message : LAN_NET_FAIL);
 }

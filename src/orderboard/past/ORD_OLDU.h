@@ -42,6 +42,11 @@ signals:
     /// The user moved a column of the grid.
     void columnMoved();
 
+private:
+    /// Reads each packet's orders as it comes, so that no packet is held after its rows are taken out.
+    using OrdersLoad = std::function<ListOutcome(const PacketReader&)>;
+    ListOutcome showOrders(const OrdersLoad& load);
+
 protected:
     /// Takes on the layout that it shares with the live grid.
     void showEvent(QShowEvent* event) override;

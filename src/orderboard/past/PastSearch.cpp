@@ -25,8 +25,20 @@ ChosenBranch branchFor(const QString& itemCode)
     return {};
 }
 
-/// The past orders of a week, 109,368 rows, are some 96 MiB, in packets of 8.8 MiB (the board benchmark).
-constexpr ReplyBounds PastBounds{.packet = 24 << 20, .whole = 256 << 20};
+/// The past orders of a week, 109,368 rows, are some 96 MiB, in packets of 8.8 MiB (the board benchmark). Their rows
+/// hold some 160 MiB, a day's some 27 MiB; the orders made of them after the reply hold some 110 MiB more.
+constexpr ReplyBounds PastBounds{.packet = 16 << 20, .whole = 256 << 20};
+/// What the rows of each day searched may hold, and of the whole search: twelve days of that agency. A reply that
+/// never ends thus costs less than a real one of as many days.
+constexpr qint64 HeldPerDay = 48 << 20;
+constexpr qint64 MostHeld = 320 << 20;
+
+ReplyBounds pastBounds(QDate from, QDate to)
+{
+    ReplyBounds bounds = PastBounds;
+    bounds.held = std::min(std::max<qint64>(from.daysTo(to) + 1, 1) * HeldPerDay, MostHeld);
+    return bounds;
+}
 
 Request pastOrdersRequest(const ChosenBranch& branch, QDate from, QDate to)
 {
@@ -38,7 +50,7 @@ Request pastOrdersRequest(const ChosenBranch& branch, QDate from, QDate to)
             .params = Params{user.ID}.append(office).append(
                 {user.ST, user.MULTI_TYPE, "", "2", formatDate(from), formatDate(to), "N"}),
             .pageCount = 10'000,
-            .bounds = PastBounds};
+            .bounds = pastBounds(from, to)};
 }
 
 QSet<QString> listedStores(const ChosenBranch& branch)

@@ -1,6 +1,7 @@
 #include "core/domain/Addresses.h"
 
 #include "core/domain/AreaInfo.h"
+#include "core/request/RowLayout.h"
 #include "core/text/Encodings.h"
 #include "core/ufunc.h"
 #include "core/ugnl.h"
@@ -166,10 +167,23 @@ void proc_Load_AddrFile()
         ShowMsgBox("설정->지역 에 사용하는 주소가 없습니다.", MsgKind::Error);
 }
 
+const RowLayout& systemAddressLayout()
+{
+    using enum PlaceField;
+    static const RowLayout layout =
+        RowLayout(static_cast<int>(Count))
+            .keyedBy(Number, "Address No")
+            .with(FieldForm::Number, {Number, KeywordNumber, 13, 14})
+            .with(FieldForm::FreeText, {Keyword, Province, District, LegalDong, 6, 7, 8, 9, 10, 11, 12});
+    return layout;
+}
+
 void proc_Sys_Addr()
 {
-    loadPackets({.id = "CS00_12_V01", .params = {USER_SET.WORD_ADDR_NO}},
-                [](const Reply& packet) { std::ranges::for_each(packet.rows, addSystemAddress); });
+    const Request request{.id = "CS00_12_V01", .params = {USER_SET.WORD_ADDR_NO}};
+    loadPackets(request, [&](const Reply& packet) {
+        std::ranges::for_each(systemAddressLayout().wholeRows(request.id, packet.rows), addSystemAddress);
+    });
     sortDistricts();
 }
 

@@ -26,6 +26,20 @@ const RowLayout& termsLayout()
     return layout;
 }
 
+const RowLayout& deliverySettingsLayout()
+{
+    using enum DeliverySettingField;
+    // The person's code and name come first.
+    static const RowLayout layout = RowLayout(static_cast<int>(Count))
+                                        .keyedBy(0, "Person")
+                                        .with(FieldForm::FreeText, {1})
+                                        .with(FieldForm::Code, {0, OwnStoreKind, OtherStoreKind, FeeGroup})
+                                        .with(FieldForm::Number, {UnsharedHours, SimultaneousOrders, CompletionMinutes,
+                                                                  OwnStoreValue, OtherStoreValue})
+                                        .with(FieldForm::Flag, {Shared, FeeShown, AutoClockIn});
+    return layout;
+}
+
 const RowLayout& basicLayout(const EditedPerson& person)
 {
     using enum BasicField;

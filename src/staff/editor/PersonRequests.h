@@ -124,7 +124,7 @@ Request chargeChangeRequest(const DailyCharge& charge, bool keep);
 Request chargeAddRequest(const EditedPerson& person, const DailyCharge& charge);
 
 /// Of the delivery settings' load reply.
-enum class DeliveryField {
+enum class DeliverySettingField {
     Shared = 2,
     UnsharedHours, ///< hhmmhhmm
     SimultaneousOrders,
@@ -136,7 +136,9 @@ enum class DeliveryField {
     FeeShown,
     AutoClockIn,
     FeeGroup,
+    Count
 };
+const RowLayout& deliverySettingsLayout();
 
 struct DeliverySettings {
     bool shared = true;

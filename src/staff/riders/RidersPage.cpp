@@ -89,9 +89,12 @@ void RidersPage::saveGrade(const QString& riderCode, const QString& grade)
     const Request request = gradeChangeRequest(riderCode, grade);
     const Reply reply = sendOrTell(request);
     if (reply.ok()) {
-        const double average = reply.rows.at(0).toDouble(GradeChangeField::Average);
-        CTV_PEOPLE_VIEW->modify(CTV_PEOPLE_VIEW->indexOf(riderCode),
-                                [average](ListedRider& rider) { rider.setAverage(average); });
+        // The server has made the change; without a row it only leaves the average unknown.
+        if (!reply.rows.empty()) {
+            const double average = reply.rows.front().toDouble(GradeChangeField::Average);
+            CTV_PEOPLE_VIEW->modify(CTV_PEOPLE_VIEW->indexOf(riderCode),
+                                    [average](ListedRider& rider) { rider.setAverage(average); });
+        }
         ShowMsgBox("변경되었습니다.");
     } else if (reply.received) {
         WriteLog(describeRequest(request) + ":" + reply.message);

@@ -142,6 +142,15 @@ TEST_F(ModifyOrderTest, ChangedGoodsAreSentAgainAndAFailureKeepsTheWindow)
     EXPECT_EQ(server.lastRequest("CS01_22_V07").text(27), "치킨외 1건");
     EXPECT_THAT(boxes.take(), ElementsAre(HasText("치즈볼")));
 
+    // A line whose answer never came may be saved: it is told as unanswered, and nothing is sent again.
+    server.fault("CS01_06_V04", {.cutAfter = 0});
+    server.clearRequests();
+    click("CBT_10009");
+    EXPECT_THAT(server.requestIds(),
+                ElementsAre("CS01_22_V07", "CS01_23_V01", "CS01_06_V04", "CS01_06_V04", "CS01_19_V01"));
+    EXPECT_THAT(boxes.take(), ElementsAre("인터넷 연결이 원활하지 정보 요청에 실패했습니다.\r\n치킨",
+                                          "주문은 저장되었으나 다음 상품은 저장되지 않았습니다.\r\n치즈볼"));
+
     server.script("CS01_22_V07", {.code = "0", .message = "안 됨"});
     server.clearRequests();
     click("CBT_10009");
@@ -215,8 +224,15 @@ TEST_F(ModifyOrderTest, APrepaidOrderKeepsAZeroToCollectButNotOneThatWasTypedThr
 TEST_F(ModifyOrderTest, AnOrderThatCannotBeLoadedCanOnlyBeClosed)
 {
     const QString orderNo = addOrder(2001);
+    // The last one's goods line holds the separator in its name and in an option's name: it cannot be read, and a
+    // save would lose it.
     const ScriptedReply failures[] = {
-        {.code = "0", .message = "없는 주문"}, {.rows1 = {header({{11, "어제"}})}}, {.rows1 = {{"too", "short"}}}, {}};
+        {.code = "0", .message = "없는 주문"},
+        {.rows1 = {header({{11, "어제"}})}},
+        {.rows1 = {{"too", "short"}}},
+        {},
+        {.rows1 = {header({})},
+         .rows2 = {QString("|401|치|킨|2|9000|8000|2|순|살|500||0|7|0|0||0|0||0|0").split('|')}}};
     for (const ScriptedReply& failure : failures) {
         openOrder(orderNo);
         server.script("CS01_13_V01", failure);

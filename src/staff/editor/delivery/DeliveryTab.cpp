@@ -165,16 +165,22 @@ void DeliveryTab::proc_Load_Dvry()
         return;
     }
     std::optional<Row> settings;
+    bool unread = false;
     const ListOutcome outcome = readPackets(request.id, replies, [&](const Reply& reply) {
-        if (!settings && !reply.rows.empty())
-            settings = reply.rows.front();
+        if (settings || unread || reply.rows.empty())
+            return;
+        settings = deliverySettingsLayout().read(request.id, reply.rows.front());
+        // The settings on the screen saved back would overwrite the stored ones.
+        unread = !settings;
     });
     if (outcome.kind == ListOutcome::Kind::Refused)
         ShowMsgBox(LAN_FAILED + "\r\n" + outcome.message);
-    m_loaded = outcome.complete();
+    else if (unread)
+        ShowMsgBox(LAN_FAILED);
+    m_loaded = outcome.complete() && !unread;
     if (!settings)
         return;
-    using Field = DeliveryField;
+    using Field = DeliverySettingField;
     const Row& row = *settings;
     (row.view(Field::Shared) == u"Y" ? CRBT_PA_SHARE : CRBT_PA_NOSHARE)->setChecked(true);
     setTimeWindow(row.value(Field::UnsharedHours),

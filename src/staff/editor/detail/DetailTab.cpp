@@ -460,8 +460,10 @@ void DetailTab::proc_Save_Charge(bool remove)
         const bool isNew = charge.number.isEmpty();
         const CheckResult result =
             func_Send_Rtn(isNew ? chargeAddRequest(m_person, charge) : chargeChangeRequest(charge, true));
+        // A row without a reply may well be saved, so it is told as unanswered and not as refused.
         if (!result.ok())
-            errors << QString::number(index + 1) + "번째 Err:" + result.message;
+            errors << QString::number(index + 1)
+                          + "번째 Err:" + (result.kind == CheckResult::Kind::NoReply ? LAN_NET_FAIL : result.message);
         // Added, or perhaps added without a reply: its number is read before anything else is sent for it, so
         // that it is changed from then on instead of added again. What the server refused stays as it was typed.
         if (isNew && (result.ok() || result.message.isEmpty()))
