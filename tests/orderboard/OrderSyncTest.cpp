@@ -683,6 +683,34 @@ TEST_F(OrderSync, AFullReloadKeepsTheRecordsOfUnchangedRowsUnlessTheirPayMethodW
     EXPECT_EQ(order("2")->text(board::OrderField::Memo), "");
 }
 
+TEST_F(OrderSync, ALoadOfAnotherDayLetsTheDayBeforeGoOnceItsFirstSixtyFourRowsAreNotThere)
+{
+    open();
+    board::ChangeLists lists;
+    board::OrderBook book(lists);
+    const auto load = [&](int from, int to) {
+        for (int number = from; number <= to; ++number)
+            book.take(Row::fromFields(orderRow(number)));
+        book.takeChanges();
+    };
+    load(1, 2);
+    const std::weak_ptr<const void> sameDay = book.find("1")->holder();
+    book.clear();
+    load(2, 2);
+    EXPECT_FALSE(sameDay.expired());
+    load(1001, 1100);
+    EXPECT_FALSE(sameDay.expired());
+    book.forgetDayBefore();
+    EXPECT_TRUE(sameDay.expired());
+
+    const std::weak_ptr<const void> otherDay = book.find("1001")->holder();
+    book.clear();
+    load(2001, 2063);
+    EXPECT_FALSE(otherDay.expired());
+    load(2064, 2064);
+    EXPECT_TRUE(otherDay.expired());
+}
+
 TEST_F(OrderSync, AnUnreadableRowCostsOneRepeatedLoadAfterAFullLoadAsAfterAnyOther)
 {
     open();

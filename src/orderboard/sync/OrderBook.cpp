@@ -156,6 +156,8 @@ void OrderBook::clear()
     std::swap(m_entries, m_dayBefore);
     m_entries.clear();
     m_entries.reserve(m_dayBefore.size());
+    m_dayBeforeMatched = false;
+    m_notInDayBefore = 0;
     gsl_ReadyOrdNo.clear();
     m_shareMoments.clear();
     m_placeInputs.clear();
@@ -175,7 +177,7 @@ void OrderBook::take(const Row& row)
     const QStringView number = row.view(Number).trimmed();
     // While a load replaces the day, the first row of an order takes it out of the day before: an order still there
     // has no entry yet.
-    const auto dayBefore = m_dayBefore.empty() ? m_dayBefore.end() : m_dayBefore.find(number);
+    const auto dayBefore = inDayBefore(number);
     const auto found = dayBefore == m_dayBefore.end() ? m_entries.find(number) : m_entries.end();
     const Order* before = found == m_entries.end() ? nullptr : &found->second.order;
     // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
@@ -269,6 +271,22 @@ std::optional<bool> OrderBook::Freshness::supersededBy(QStringView stamp, QStrin
 OrderChanges OrderBook::takeChanges()
 {
     return std::exchange(m_changes, {});
+}
+
+OrderBook::Entries::iterator OrderBook::inDayBefore(QStringView number)
+{
+    // So many rows of another day cost little beside a whole day held twice.
+    constexpr int OtherDayRows = 64;
+    if (m_dayBefore.empty())
+        return m_dayBefore.end();
+    const auto found = m_dayBefore.find(number);
+    if (found != m_dayBefore.end()) {
+        m_dayBeforeMatched = true;
+        return found;
+    }
+    if (!m_dayBeforeMatched && ++m_notInDayBefore == OtherDayRows)
+        forgetDayBefore();
+    return m_dayBefore.end();
 }
 
 OrderBook::Entry& OrderBook::addEntry(const Order& order, Entries::iterator dayBefore)

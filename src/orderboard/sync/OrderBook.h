@@ -35,7 +35,9 @@ public:
     const OrderTally& tally() const { return m_tally; }
 
     /// Lets the day go for a load that replaces it. Until forgetDayBefore(), the rows of the new day that did not
-    /// change take over their records from the day before, instead of building them again.
+    /// change take over their records from the day before, instead of building them again. A load whose first rows find
+    /// none of their orders there is of another day: the day before goes at once, and the two are not held side by
+    /// side.
     void clear();
     void forgetDayBefore();
 
@@ -88,6 +90,8 @@ private:
 
     using Entries = std::unordered_map<QString, Entry, NumberHash, std::equal_to<>>;
 
+    /// Where the order stands in the day before; its end when it is not there.
+    Entries::iterator inDayBefore(QStringView number);
     /// The order's entry in place of the day before's, when there was one.
     Entry& addEntry(const Order& order, Entries::iterator dayBefore);
     void put(Entry& entry, const Order& order, Place place);
@@ -106,6 +110,8 @@ private:
     Entries m_entries;
     /// What was let go for the load that replaces the day, while that load is read.
     Entries m_dayBefore;
+    bool m_dayBeforeMatched = false;
+    int m_notInDayBefore = 0;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
     std::multimap<LocalTime, QString> m_shareMoments;
