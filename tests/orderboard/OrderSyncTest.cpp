@@ -654,31 +654,33 @@ TEST_F(OrderSync, TheInitialsOfAnAddressAreWorkedOutOnlyWhenTheAddressChanged)
     EXPECT_THAT(order()->addressInitials().toStdString(), AllOf(HasSubstr("ㅇㅅㄷ 7"), Not(HasSubstr("ㄴㅎㄷ"))));
 }
 
-TEST_F(OrderSync, AFullReloadKeepsTheRecordsOfUnchangedRowsUnlessTheirPayMethodWasRenamed)
+TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPayMethodWasRenamed)
 {
     open();
     const QList<QStringList> day{orderRow(1), orderRow(2, {{5, "2001"}}), orderRow(3, {{5, "3001"}, {71, "W00001"}})};
     receive(day);
     const auto order = [&](const char* number) { return board->feed().orders().find(number); };
-    const auto first = order("1")->holder();
-    const auto second = order("2")->holder();
-    const auto third = order("3")->holder();
+    const QString first = order("1")->address();
+    const QString second = order("2")->address();
+    const QString third = order("3")->address();
     const QString paidBy = order("1")->text(board::OrderField::PayMethodCode);
+    ASSERT_FALSE(first.isEmpty());
     ASSERT_EQ(order("1")->payText(), "현금");
 
     board->feed().forgetSyncKeys();
     receive({day[0], orderRow(2, {{5, "2001"}, {26, "메모"}}), day[2]});
-    EXPECT_EQ(order("1")->holder(), first);
-    EXPECT_NE(order("2")->holder(), second);
+    EXPECT_TRUE(order("1")->address().isSharedWith(first));
+    EXPECT_FALSE(order("2")->address().isSharedWith(second));
+    EXPECT_EQ(order("2")->address(), second);
     EXPECT_EQ(order("2")->text(board::OrderField::Memo), "메모");
-    EXPECT_EQ(order("3")->holder(), third);
+    EXPECT_TRUE(order("3")->address().isSharedWith(third));
     ASSERT_EQ(MY_WORKER.find("W00001")->WkOrders.keys(), QStringList{"3"});
-    EXPECT_EQ(MY_WORKER.find("W00001")->WkOrders[0].record, third);
+    EXPECT_EQ(MY_WORKER.find("W00001")->WkOrders[0].record, order("3")->holder());
 
     session::CCB_O7.add(paidBy, "현찰");
     board->feed().forgetSyncKeys();
     receive(day);
-    EXPECT_NE(order("1")->holder(), first);
+    EXPECT_FALSE(order("1")->address().isSharedWith(first));
     EXPECT_EQ(order("1")->payText(), "현찰");
     EXPECT_EQ(order("2")->text(board::OrderField::Memo), "");
 }
