@@ -38,9 +38,10 @@ public:
     }
 
     /// Hands each packet to `take` as it arrives and lets it go. False when no reply came.
-    bool runEach(const PacketTaker& take)
+    bool runEach(const PacketTaker& take, const PacketTaker& beforeRows)
     {
         m_take = &take;
+        m_beforeRows = &beforeRows;
         return exchange();
     }
 
@@ -147,7 +148,7 @@ private:
             m_traced.append(body);
         }
         if (m_take) {
-            const Reply reply = Reply::parse(std::move(body));
+            const Reply reply = Reply::parse(std::move(body), *m_beforeRows);
             // A reader keeps no more than the rows.
             hold(reply.rowBytes());
             (*m_take)(reply);
@@ -226,6 +227,7 @@ private:
     QByteArrayList m_traced;
     Replies m_replies;
     const PacketTaker* m_take = nullptr;
+    const PacketTaker* m_beforeRows = nullptr;
     qsizetype m_held = 0;
     bool m_received = false;
     std::optional<QByteArray> m_fatalBody;
@@ -268,10 +270,10 @@ Replies SendRequestList(const Request& request)
     });
 }
 
-bool SendRequestEach(const Request& request, const PacketTaker& take)
+bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows)
 {
     return withinMemory<bool>(TCP_CLIENT.get(), request, [&] {
-        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take);
+        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take, beforeRows);
     });
 }
 

@@ -42,8 +42,10 @@ Replies SendRequestList(const Request& request);
 using PacketTaker = std::function<void(const Reply&)>;
 
 /// Hands each packet to `take` as it arrives and lets it go before the next is read, so that a long reply is never
-/// held whole. False when no reply came, which may be after some packets were handed over.
-bool SendRequestEach(const Request& request, const PacketTaker& take);
+/// held whole. False when no reply came, which may be after some packets were handed over. `beforeRows`, when given,
+/// is shown each packet's code, message and value before its rows are built (see Reply::parse); rows past the
+/// reply's bound of what is held (ReplyBounds::held) still end the reply after that.
+bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows = {});
 
 /// As SendRequest, on a connection of its own; for the login.
 Reply SendOnce(const Request& request);

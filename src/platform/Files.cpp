@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/IoError.h"
+#include "platform/Memory.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace platform {
@@ -17,7 +19,16 @@ std::optional<QByteArray> readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray content = file.readAll();
+    // A file of some megabytes, such as a settings file that has grown for years, is read into a block whose pages are
+    // laid out at once: taking each page as it is first written costs more than reading the file.
+    constexpr qint64 LargeFile = 4 * 1024 * 1024;
+    QByteArray content;
+    if (const qint64 size = file.size(); size >= LargeFile && !file.isSequential()) {
+        content.resize(size);
+        preparePagesToFill(content.data(), size);
+        content.resize(std::max(file.read(content.data(), size), qint64(0)));
+    }
+    content += file.readAll(); // what a file that grew meanwhile holds more
     return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;
 }
 

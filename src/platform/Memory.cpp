@@ -3,6 +3,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -17,6 +21,18 @@ void returnLargeBlocksWhenFreed()
     // the mmap threshold.
     constexpr int LargeBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+#endif
+}
+
+void preparePagesToFill([[maybe_unused]] void* data, [[maybe_unused]] qsizetype size)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // A kernel older than the flag refuses it, which changes nothing.
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr begin = (quintptr(data) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 #endif
 }
 

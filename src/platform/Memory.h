@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace platform {
 
 /// Has the allocator map by itself a large block that its heap cannot give from free space, so that the block goes
@@ -7,5 +9,10 @@ namespace platform {
 /// first was freed, so that each passing buffer of some megabytes, such as a reply packet being read, leaves a hole
 /// that the small blocks never fill again. For the start of the program.
 void returnLargeBlocksWhenFreed();
+
+/// Has the system give a fresh block that is about to be filled all its pages in one step, rather than one at a time
+/// as each is first written: for a block of some megabytes that costs most of filling it. Only a request: where the
+/// system cannot, the pages come as they are written.
+void preparePagesToFill(void* data, qsizetype size);
 
 } // namespace platform

@@ -532,6 +532,34 @@ TEST_F(RequestClient, AListLoadReadAsItArrivesHandsOverEachPacketBeforeTheNext)
     EXPECT_THAT(installation.log(), Contains(HasText("PING Send Except 2 {")).Times(1));
 }
 
+TEST_F(RequestClient, AListLoadReadAsItArrivesShowsEachReadPacketBeforeItsRows)
+{
+    QStringList seen;
+    const auto read = [&](const Reply& packet) {
+        seen << "read " + packet.value + " " + QString::number(packet.rows.size());
+    };
+    const auto beforeRows = [&](const Reply& head) {
+        seen << "head " + head.value + " " + QString::number(head.rows.size());
+    };
+
+    // A refused packet and the ones after it are shown to neither.
+    server.scriptPackets("PING", {{.value = "1", .rows1 = {{"a"}, {"b"}}},
+                                  {.value = "2", .rows1 = {{"c"}}},
+                                  {.code = "7", .message = "점검", .value = "3"},
+                                  {.value = "4"}});
+    EXPECT_EQ(loadEachPacket(Ping, read, beforeRows).kind, ListOutcome::Kind::Refused);
+    EXPECT_THAT(seen, ElementsAre("head 1 0", "read 1 2", "head 2 0", "read 2 1"));
+    expectNextRequestWorks();
+
+    // A head reader that throws ends the load, and the packet goes to no reader.
+    seen.clear();
+    server.scriptPackets("PING", {{.value = "5", .rows1 = {{"d"}}}, {.value = "6"}});
+    const auto refuse = [](const Reply&) { throw std::runtime_error("no room"); };
+    EXPECT_EQ(loadEachPacket(Ping, read, refuse).kind, ListOutcome::Kind::Faulty);
+    EXPECT_THAT(seen, IsEmpty());
+    expectNextRequestWorks();
+}
+
 TEST_F(RequestClient, KeepsTheConnectionAlive)
 {
     SendKeepAlive();

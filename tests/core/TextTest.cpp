@@ -159,6 +159,71 @@ TEST(Text, FindsAPartWhateverItsCaseAsQtDoesForEveryCharacter)
     EXPECT_EQ(differing, 0) << "of " << checked;
 }
 
+TEST(Text, ACharacterSetTellsWhatATextCannotHoldAndTheDigitsAndConsonantsItHolds)
+{
+    constexpr auto None = std::nullopt;
+    const struct {
+        std::vector<const char16_t*> texts;
+        const char16_t* part;
+        std::optional<bool> holds;
+    } cases[] = {
+        {{u"ㅅㅇ ㄱㄴㄱ ㅇㅅㄷ", u"서울 강남구 역삼동"}, u"ㅇ", true}, // in the first text
+        {{u"ㅅㅇ ㄱㄴㄱ", u"ㅇㅅㄷ"}, u"ㄷ", true},                    // in the second
+        {{u"ㅅㅇ ㄱㄴㄱ ㅇㅅㄷ", u"서울 강남구 역삼동"}, u"ㅎ", false},
+        {{u"서울 강남구 역삼동"}, u"ㅇ", false}, // a syllable is no consonant
+        {{u"010-1234-5678"}, u"7", true},
+        {{u"010-1234-5678"}, u"9", false},
+        {{u"010-1234-5678"}, u"18", None}, // both digits are there, but apart
+        {{u"010-1234-5678"}, u"90", false},
+        {{u"서울 강남구"}, u"강남", None},
+        {{u"Gangnam Tower"}, u"TOWER", None},
+        {{u"Gangnam"}, u"q", false},
+        {{u"273K"}, u"k", None}, // the Kelvin sign folds to a k
+        {{u"ㄱㄴ"}, u"", true},
+        {{}, u"ㄱ", false},
+        {{u"𐐀𐐁"}, u"𐐨", None}, // a letter beyond the first 65,536: its halves alone tell nothing
+    };
+    for (const auto& [texts, part, holds] : cases) {
+        CharacterSet set;
+        for (const char16_t* text : texts)
+            set.add(QString::fromUtf16(text));
+        EXPECT_EQ(set.holds(QString::fromUtf16(part)), holds) << QString::fromUtf16(part).toStdString();
+    }
+}
+
+TEST(Text, ACharacterSetNeverContradictsTheSearchForAnyCharacter)
+{
+    int differing = 0;
+    const auto agree = [&](const QString& text, const QString& part) {
+        const std::optional<bool> held = CharacterSet(text).holds(part);
+        if (held && *held != containsIgnoringCase(text, part) && ++differing < 20)
+            ADD_FAILURE() << std::hex << "text U+" << text.toUcs4().value(1) << " part U+" << part.toUcs4().value(0)
+                          << " set " << *held;
+    };
+    QMultiHash<char32_t, char32_t> byFold;
+    for (char32_t code = 0; code <= 0x10FFFF; ++code) {
+        if (code < 0xD800 || code > 0xDFFF)
+            byFold.insert(QChar::toCaseFolded(code), code);
+    }
+    for (const char32_t fold : byFold.uniqueKeys()) {
+        const QList<char32_t> group = byFold.values(fold);
+        for (const char32_t text : group) {
+            for (const char32_t part : group)
+                agree("가" + QString::fromUcs4(&text, 1) + "나", QString::fromUcs4(&part, 1));
+        }
+    }
+    // Each character of the first 65,536 against texts with and without it.
+    for (char32_t code = 0; code < 0x10000; ++code) {
+        if (code >= 0xD800 && code <= 0xDFFF)
+            continue;
+        const QString one = QString::fromUcs4(&code, 1);
+        agree("가" + one + "나", one);
+        agree(QString::fromUtf16(u"가ㄱ5나"), one);
+        agree("가" + one + "나", one + "5");
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(Text, MeasuresDistances)
 {
     EXPECT_EQ(CalcDistance(u"127", u"37", u"127", u"38"), 111190);

@@ -65,6 +65,24 @@ TEST_F(Filters, OneSearchAtATimeAlsoByInitials)
     EXPECT_EQ(listed(), "2/");
 }
 
+TEST_F(Filters, ASearchReadsAnOrderAgainOnceItChanged)
+{
+    open();
+    receive({orderRow(1, {{13, "논현동 12"}}), orderRow(2, {{13, "역삼동 3"}})});
+    board->search({board::SearchField::Destination, "ㅇ"});
+    EXPECT_EQ(listed(), "2/");
+
+    const QString newer = "2026-03-02 12:16:00.100";
+    receive({orderRow(1, {{13, "역삼동 12"}, {87, newer}})});
+    EXPECT_EQ(listed(), "21/");
+    receive({orderRow(2, {{13, "논현동 3"}, {87, newer}})});
+    EXPECT_EQ(listed(), "1/");
+    board->search({board::SearchField::Destination, "ㄴㅎ"});
+    EXPECT_EQ(listed(), "2/");
+    board->search({board::SearchField::Store, "ㅎ"});
+    EXPECT_EQ(listed(), "21/");
+}
+
 TEST_F(Filters, BranchGroupDistanceAndSearchWorkTogether)
 {
     open();

@@ -1,9 +1,11 @@
 #include "BoardTest.h"
 
 #include "core/uTcpClient.h"
+#include "orderboard/sync/Requests.h"
 #include "platform/Clock.h"
 #include "session/CodeTables.h"
 #include "session/Reference.h"
+#include "support/FloodPeer.h"
 #include "widgets/CheckCombo.h"
 #include "widgets/grid/GridTable.h"
 
@@ -11,11 +13,16 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <iostream>
 #include <random>
+
+#include <malloc.h>
 
 using namespace testing;
 
 namespace {
+
+constexpr qint64 MiB = 1 << 20;
 
 class OrderSync : public BoardTest {
 protected:
@@ -556,13 +563,20 @@ TEST_F(OrderSync, TheLoadOfTheDayTakesPacketsAndRepliesLargerThanASmallListMay)
     EXPECT_THAT(installation.log(), Not(Contains(HasText("Reply Too Large"))));
 }
 
-TEST_F(OrderSync, AReloadThatBreaksOffHalfWayShowsWhatCameUntilTheNextAnsweredPollLoadsTheDay)
+TEST_F(OrderSync, AReloadThatBreaksOffShowsWhatCameUntilTheNextAnsweredPollLoadsTheDay)
 {
     open();
     receive({orderRow(1), orderRow(2, {{5, "2001"}})});
     const QStringList whole = snapshot();
-    const QList<ScriptedReply> secondPackets{{.code = "0", .message = "busy"}, {.body = "{\"OUT_CODE\":\"1\","}};
-    for (const ScriptedReply& second : secondPackets) {
+    const QList<ScriptedReply> breakingPackets{{.code = "0", .message = "busy"}, {.body = "{\"OUT_CODE\":\"1\","}};
+    // One that breaks off at its first packet keeps the day as it was.
+    for (const ScriptedReply& first : breakingPackets) {
+        board->feed().forgetSyncKeys();
+        server.scriptPackets(OrdersId, {first, {.value = "lost", .rows1 = {orderRow(3)}}});
+        board->proc_Load_Order();
+        EXPECT_EQ(snapshot(), whole);
+    }
+    for (const ScriptedReply& second : breakingPackets) {
         board->feed().forgetSyncKeys();
         server.scriptPackets(OrdersId, {{.value = "lost", .rows1 = {orderRow(2, {{5, "2001"}})}}, second});
         board->proc_Load_Order();
@@ -896,3 +910,71 @@ TEST_P(RandomRun, ShowsWhatAFreshLoadShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, RandomRun, Values("head", "branch"));
+
+namespace {
+
+/// A packet of ten thousand orders from this number on, each with a long address, some 5.6 MiB.
+QByteArray packetOfOrders(int first)
+{
+    QByteArray rows;
+    for (int number = first; number < first + 10'000; ++number) {
+        const QString address = "서울 강남구 역삼동 601-1 " + QString(120, u'가');
+        rows += (number > first ? ",\"" : "\"") + (orderRow(number, {{13, address}}).join(u'│') + "│").toUtf8() + "\"";
+    }
+    return morePacketOf(R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"key","OUT_ROW1":[)" + rows + "]}");
+}
+
+/// Packets of ten thousand orders each, each order with a long address, some 5.6 MiB a packet.
+QByteArray packetsOfOrders(int packets)
+{
+    QByteArray all;
+    for (int packet = 0; packet < packets; ++packet)
+        all += packetOfOrders(packet * 10'000 + 1);
+    return all;
+}
+
+} // namespace
+
+TEST_F(OrderSync, ALoadOfTheDayAnsweredWithoutEndCostsLittleMoreThanTheLargestRealDay)
+{
+    open();
+    receive({orderRow(1)});
+    // A full load of the largest day, 80,000 orders, raises the peak of memory by some 231 MiB; a reply that never
+    // ends may cost a few tens of MiB more.
+    constexpr double MostRiseMiB = 231 + 60;
+    const QByteArray orders = packetOfOrders(1);
+    const QByteArray newOrders = packetsOfOrders(16);
+    const QByteArray message = morePacketOf(R"({"OUT_CODE":"1","OUT_MSG":")"
+                                            + QByteArray(board::ordersRequest({}).bounds.packet - 64, 'x') + R"("})");
+    struct Case {
+        const char* name;
+        bool fullLoad;
+        const QByteArray& packet;
+    };
+    const Case cases[] = {
+        {"a full load answered with the same orders", true, orders},
+        {"a full load answered with ever new orders", true, newOrders},
+        {"a full load answered with long messages", true, message},
+        {"a poll answered with orders", false, orders},
+        {"a poll answered with long messages", false, message},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const FloodPeer hostile(FloodPeer::isWholeFrame, {{.filler = each.packet, .length = 1024 * MiB}});
+        TCP_CLIENT->close();
+        ASSERT_TRUE(ConnectServer(*TCP_CLIENT, "127.0.0.1", hostile.port()));
+        if (each.fullLoad)
+            board->feed().forgetSyncKeys();
+
+        malloc_trim(0);
+        const PeakMemory memory;
+        board->proc_Load_Order();
+        std::cout << "peak rise, " << each.name << " without end: " << memory.riseMiB() << " MiB" << std::endl;
+
+        EXPECT_LT(memory.riseMiB(), MostRiseMiB);
+        EXPECT_THAT(installation.log(), Contains(HasText("CS01_01_V05 Reply Too Large ")));
+        // The client goes back to the stand-in, and the next answered poll loads the day.
+        receive({orderRow(1)});
+        EXPECT_THAT(liveNumbers(), ElementsAre("1"));
+    }
+}

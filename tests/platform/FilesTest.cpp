@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace platform;
@@ -33,6 +34,20 @@ TEST_F(FilesTest, AReplacedProgramStaysExecutable)
 
     EXPECT_EQ(readFile(file), "new");
     EXPECT_TRUE(QFileInfo(file).isExecutable());
+}
+
+TEST_F(FilesTest, AFileOfSomeMegabytesIsReadWhole)
+{
+    QByteArray content;
+    for (int line = 0; content.size() < 6 * 1024 * 1024 + 7; ++line)
+        content += "line " + QByteArray::number(line) + "\n";
+    const QString file = write("large", content);
+
+    EXPECT_EQ(readFile(file), content);
+    EXPECT_EQ(readFile(path("missing")), std::nullopt);
+    // A file that tells no size is read as it comes.
+    EXPECT_EQ(readFile("/proc/self/stat")->left(QByteArray::number(QCoreApplication::applicationPid()).size()),
+              QByteArray::number(QCoreApplication::applicationPid()));
 }
 
 TEST_F(FilesTest, ModificationTimesCountWholeSeconds)

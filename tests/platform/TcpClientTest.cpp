@@ -107,3 +107,26 @@ TEST_F(TcpClientTest, AFailedConnectEmitsNothing)
     QCoreApplication::processEvents();
     EXPECT_EQ(connects.size() + disconnects.size(), 0);
 }
+
+TEST_F(TcpClientTest, TakesInAMegabyteAheadOfWhatIsRead)
+{
+    // A paged reply of many packets, sent faster than the client reads it.
+    QByteArray reply(32 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype at = 0; at < reply.size(); ++at)
+        reply[at] = char(at % 251);
+    const ScriptedPeer peer({[&](QTcpSocket& socket) {
+        send(socket, reply);
+        socket.waitForReadyRead(10'000); // until the client has read it all and says so
+    }});
+    client.connectTo("127.0.0.1", peer.port(), 5s);
+
+    QByteArray received;
+    qsizetype mostAhead = 0;
+    while (received.size() < reply.size()) {
+        received += client.read(std::min<qsizetype>(64 * 1024, reply.size() - received.size()), 5s);
+        mostAhead = std::max(mostAhead, client.unreadBytes());
+    }
+    client.write("done");
+    EXPECT_TRUE(received == reply);
+    EXPECT_LE(mostAhead, 1024 * 1024);
+}

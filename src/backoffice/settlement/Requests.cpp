@@ -25,8 +25,9 @@ Request cashGroupsRequest()
     return {.id = "CS04_05_V02", .params = {cashKinds.value(Holder::ofUser()), "1"}};
 }
 
-/// A ledger of 100,000 movements is some 18 MiB, in packets of 1.8 MiB (the ledger benchmark).
-constexpr ReplyBounds LedgerBounds{.packet = 6 << 20, .whole = 48 << 20};
+/// A ledger of 100,000 movements is some 18 MiB, in packets of 1.8 MiB, whose rows hold some 30 MiB (the ledger
+/// benchmark). The reply is held whole until it is shown.
+constexpr ReplyBounds LedgerBounds{.packet = 4 << 20, .whole = 48 << 20, .held = 40 << 20};
 
 Request ledgerRequest(Period period, int organisationTag, const QString& code)
 {

@@ -9,8 +9,9 @@ using namespace std::chrono_literals;
 namespace statistics {
 namespace {
 
-/// A row to each store of a branch, rider or day of the period: some 0.3 MiB for 2,000 stores, a year by day far less.
-constexpr ReplyBounds StatisticsBounds{.packet = 8 << 20, .whole = 32 << 20};
+/// A row to each store of a branch, rider or day of the period: some 0.2 MiB for the 1,374 stores of the largest
+/// branch, whose rows hold some 0.45 MiB, a year by day far less. The reply is held whole until it is shown.
+constexpr ReplyBounds StatisticsBounds{.packet = 4 << 20, .whole = 16 << 20, .held = 8 << 20};
 
 Request request(const QString& id, const Params& params)
 {

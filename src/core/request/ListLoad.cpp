@@ -47,13 +47,19 @@ ListOutcome loadPackets(const Request& request, const PacketReader& read, OnNoRe
     return outcome;
 }
 
-ListOutcome loadEachPacket(const Request& request, const PacketReader& read)
+ListOutcome loadEachPacket(const Request& request, const PacketReader& read, const PacketReader& beforeRows)
 {
     std::optional<ListOutcome> end;
-    const bool answered = SendRequestEach(request, [&](const Reply& reply) {
+    const auto take = [&](const Reply& reply) {
         if (!end)
             end = readOne(request.id, reply, read);
-    });
+    };
+    // A refused packet goes to no reader, so its head goes to none either.
+    const auto takeHead = [&](const Reply& head) {
+        if (!end && head.ok() && !guarded(request.id, [&] { beforeRows(head); }))
+            end = ListOutcome{Faulty};
+    };
+    const bool answered = beforeRows ? SendRequestEach(request, take, takeHead) : SendRequestEach(request, take);
     if (!answered)
         return {NoReply};
     return end.value_or(ListOutcome{Complete});

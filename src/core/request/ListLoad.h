@@ -38,7 +38,9 @@ ListOutcome loadPackets(const Request& request, const PacketReader& read, OnNoRe
 /// As loadPackets, handing each packet to the reader as it arrives, so that a long reply is never held whole. The
 /// packets after a refused one, or after one for which the reader threw, are received and let go unread. A reply that
 /// breaks off after some packets were read ends as NoReply all the same; a missing reply is the caller's to log.
-ListOutcome loadEachPacket(const Request& request, const PacketReader& read);
+/// `beforeRows`, when given, is shown each packet that the reader is to read, without its rows, before they are built;
+/// when it throws, the load ends there as Faulty.
+ListOutcome loadEachPacket(const Request& request, const PacketReader& read, const PacketReader& beforeRows = {});
 
 struct LoadedRows : ListOutcome {
     Rows rows;

@@ -46,7 +46,7 @@ Rows rowsOf(const QJsonValue& value)
 
 } // namespace
 
-Reply Reply::parse(QByteArray body)
+Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows)
 {
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(body, &error);
@@ -58,15 +58,18 @@ Reply Reply::parse(QByteArray body)
         throw std::runtime_error("The reply is no JSON object: " + error.errorString().toStdString());
 
     const QJsonObject object = document.object();
-    return {
+    Reply reply{
         .received = true,
         .code = textOf(object[u"OUT_CODE"]),
         .message = textOf(object[u"OUT_MSG"]),
         .value = textOf(object[u"OUT_VAL"]),
-        .rows = rowsOf(object[u"OUT_ROW1"]),
-        .rows2 = rowsOf(object[u"OUT_ROW2"]),
-        .rows3 = rowsOf(object[u"OUT_ROW3"]),
     };
+    if (beforeRows)
+        beforeRows(reply);
+    reply.rows = rowsOf(object[u"OUT_ROW1"]);
+    reply.rows2 = rowsOf(object[u"OUT_ROW2"]);
+    reply.rows3 = rowsOf(object[u"OUT_ROW3"]);
+    return reply;
 }
 
 qsizetype Reply::rowBytes() const

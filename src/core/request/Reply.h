@@ -2,6 +2,7 @@
 
 #include "core/request/Row.h"
 
+#include <functional>
 #include <vector>
 
 using Rows = std::vector<Row>;
@@ -24,8 +25,9 @@ struct Reply {
     qsizetype heldBytes() const;
 
     /// Throws std::runtime_error when the body is no JSON object. Lets go of the body, when it holds the only
-    /// reference, before the texts are taken out.
-    static Reply parse(QByteArray body);
+    /// reference, before the texts are taken out. `beforeRows`, when given, is shown the code, message and value
+    /// before the rows are built, so that a reader can let go of what the rows are to replace before they are held.
+    static Reply parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows = {});
 };
 
 /// The packets of a paged reply; empty when none came.

@@ -203,3 +203,48 @@ bool containsIgnoringCase(QStringView text, QStringView part)
     static const CaselessCharacters caseless;
     return text.contains(part, caseless.holdsAll(part) ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
+
+namespace {
+
+constexpr int DigitBits = 10;
+constexpr char16_t FirstConsonant = u'ㄱ';
+constexpr char16_t LastConsonant = u'ㅎ';
+constexpr int ConsonantBits = LastConsonant - FirstConsonant + 1;
+constexpr int SharedBits = 64 - DigitBits - ConsonantBits;
+
+/// Whether the character has a bit of its own. No other character folds to one of these, and they fold to themselves,
+/// so their bit is set exactly when a text holds them.
+bool hasOwnBit(char16_t folded)
+{
+    return (folded >= u'0' && folded <= u'9') || (folded >= FirstConsonant && folded <= LastConsonant);
+}
+
+quint64 bitOf(QChar character)
+{
+    const char16_t folded = character.toCaseFolded().unicode();
+    if (folded >= u'0' && folded <= u'9')
+        return quint64(1) << (folded - u'0');
+    if (folded >= FirstConsonant && folded <= LastConsonant)
+        return quint64(1) << (DigitBits + folded - FirstConsonant);
+    return quint64(1) << (DigitBits + ConsonantBits + folded % SharedBits);
+}
+
+} // namespace
+
+void CharacterSet::add(QStringView text)
+{
+    for (const QChar character : text)
+        m_bits |= bitOf(character);
+}
+
+std::optional<bool> CharacterSet::holds(QStringView part) const
+{
+    // A pair of surrogates folds as one character, which its halves alone do not tell.
+    if (std::ranges::any_of(part, [](QChar character) { return character.isSurrogate(); }))
+        return std::nullopt;
+    if (std::ranges::any_of(part, [this](QChar character) { return (m_bits & bitOf(character)) == 0; }))
+        return false;
+    if (part.size() == 1 && hasOwnBit(part.front().toCaseFolded().unicode()))
+        return true;
+    return part.isEmpty() ? std::optional(true) : std::nullopt;
+}

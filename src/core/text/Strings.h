@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 /// Follows every request parameter and every field of a reply row.
 inline constexpr QChar GS_SEP = u'│';
 
@@ -52,3 +54,23 @@ double toDouble(QStringView text, double fallback = 0);
 /// Whether the text holds the part, whatever the case of either: text.contains(part, Qt::CaseInsensitive), quicker
 /// for a part whose characters have no case, such as Hangul, digits or blanks.
 bool containsIgnoringCase(QStringView text, QStringView part);
+
+/// The characters of texts in 64 bits, as containsIgnoringCase() compares them, so that a search over many texts reads
+/// only those that may hold the part. Each digit and each Hangul consonant has a bit of its own; the other characters
+/// share the rest.
+class CharacterSet {
+public:
+    CharacterSet() = default;
+    explicit CharacterSet(QStringView text) { add(text); }
+
+    void add(QStringView text);
+
+    /// False when none of the texts holds the part, true when one of them does; none when that must be read in the
+    /// texts themselves.
+    std::optional<bool> holds(QStringView part) const;
+
+    bool operator==(const CharacterSet&) const = default;
+
+private:
+    quint64 m_bits = 0;
+};

@@ -28,7 +28,8 @@ OrderGrid::OrderGrid(const QString& name, const OrderColumns& columns, QString l
     setKey([](const OrderRecord& record) { return record.order.number(); });
     setRowStyle([](const OrderRecord& record) { return rowStyleOf(record.order); });
     setRecordFilter([this](const OrderRecord& record) { return m_filter.acceptsBesidesSearch(record.order); });
-    setRecordSearch([this](const OrderRecord& record) { return m_filter.matchesSearch(record.order); });
+    setRecordSearch(
+        [this](const OrderRecord& record) { return m_filter.matchesSearch(record.order, record.searched); });
     sortBy(columnName("ORD_NO2"), Qt::DescendingOrder);
     takeCodeTables();
 
@@ -218,6 +219,7 @@ void OrderGrid::write(const Order& order)
         else if (const auto minutes = elapsedMinutes(record.order).inStatus)
             record.lastMinutes = minutes;
         record.order = order;
+        record.searched = {};
     });
 }
 

@@ -14,24 +14,31 @@ using enum OrderField;
 
 constexpr QStringView OrderShareKind = u"2";
 
-/// The initials come first: they hold every syllable's initial consonant, so most terms typed in consonants are found
-/// there without the full text being read.
-bool matches(const SearchTerm& term, const Order& order)
+/// Calls `read` with each text that a search of the field looks in, until it returns true; whether it did. The initials
+/// come first: they hold every syllable's initial consonant, so most terms typed in consonants are found there without
+/// the full text being read.
+template <class Read>
+bool readSearchedTexts(SearchField field, const Order& order, const Read& read)
 {
-    const auto holds = [&](QStringView text) { return containsIgnoringCase(text, term.text); };
-    switch (term.field) {
+    switch (field) {
     case SearchField::Store:
-        return holds(order.storeInitials()) || holds(order.view(StoreName));
+        return read(order.storeInitials()) || read(order.view(StoreName));
     case SearchField::CustomerPhone:
-        return holds(FormatTelNo(order.text(CustomerPhone)));
+        return read(FormatTelNo(order.text(CustomerPhone)));
     case SearchField::Destination:
-        return holds(order.addressInitials()) || holds(order.address());
+        return read(order.addressInitials()) || read(order.address());
     case SearchField::Rider:
-        return holds(order.riderInitials()) || holds(order.view(RiderName)) || holds(order.view(RiderPhone));
+        return read(order.riderInitials()) || read(order.view(RiderName)) || read(order.view(RiderPhone));
     case SearchField::DailySerial:
-        return holds(QString::number(order.dailySerial()));
+        return read(QString::number(order.dailySerial()));
     }
     return false;
+}
+
+bool matches(const SearchTerm& term, const Order& order)
+{
+    return readSearchedTexts(term.field, order,
+                             [&](QStringView text) { return containsIgnoringCase(text, term.text); });
 }
 
 bool isInScope(GroupScope scope, const QStringList& groups, const Order& order)
@@ -64,6 +71,21 @@ bool OrderFilter::acceptsBesidesSearch(const Order& order) const
 bool OrderFilter::matchesSearch(const Order& order) const
 {
     return search.text.isEmpty() || matches(search, order);
+}
+
+bool OrderFilter::matchesSearch(const Order& order, SearchedCharacters& known) const
+{
+    if (search.text.isEmpty())
+        return true;
+    if (known.field != search.field) {
+        known = {.field = search.field};
+        readSearchedTexts(search.field, order, [&](QStringView text) {
+            known.characters.add(text);
+            return false;
+        });
+    }
+    const std::optional<bool> held = known.characters.holds(search.text);
+    return held ? *held : matches(search, order);
 }
 
 bool OrderFilter::differsInSearchOnly(const OrderFilter& other) const

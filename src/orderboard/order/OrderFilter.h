@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace board {
 
 enum class SearchField { Store, CustomerPhone, Destination, Rider, DailySerial };
@@ -14,6 +16,14 @@ struct SearchTerm {
     QString text;
 
     bool operator==(const SearchTerm&) const = default;
+};
+
+/// The characters of the texts that the search of one field reads of an order, which a record may keep beside its
+/// order so that a search over many records reads only the orders that may match.
+struct SearchedCharacters {
+    /// The field whose texts they are; none until the search first asks.
+    std::optional<SearchField> field;
+    CharacterSet characters;
 };
 
 /// Which delivery groups' orders pass.
@@ -38,6 +48,8 @@ struct OrderFilter {
     /// The two halves of accepts(): the search changes at every keystroke, the rest seldom.
     bool acceptsBesidesSearch(const Order& order) const;
     bool matchesSearch(const Order& order) const;
+    /// The same, with the characters of the order that `known` holds for the searched field, or that it is given.
+    bool matchesSearch(const Order& order, SearchedCharacters& known) const;
     /// Whether the two differ in their search alone.
     bool differsInSearchOnly(const OrderFilter& other) const;
     /// Whether an order can pass or fail as time goes by, unchanged.

@@ -60,8 +60,10 @@ RowLayout hubLayout()
         .with(FieldForm::DateTime, {4, 5, 9, 10, 12});
 }
 
-/// The parcels of a day are a share of its orders, whose full load at 80,000 is some 70 MiB in packets of 2.6 MiB.
-constexpr ReplyBounds ParcelBounds{.packet = 8 << 20, .whole = 64 << 20};
+/// The parcels of a day are a share of its orders, whose full load at 80,000 is some 70 MiB in packets of 2.6 MiB and
+/// whose rows hold some 118 MiB; a parcel's row has fewer fields than an order's. Held whole until it is shown, the
+/// reply may hold as much as the rows of half that day.
+constexpr ReplyBounds ParcelBounds{.packet = 8 << 20, .whole = 64 << 20, .held = 64 << 20};
 
 Request listRequest(const QString& id, const QString& callType, const Param& selection, const QString& syncKey)
 {

@@ -90,8 +90,10 @@ void BoardFeed::proc_Load_Order()
         return applyOrders(SendRequestList(request));
 
     // A full load replaces the day. Each packet is read as it arrives, the first once the old day is let go, so that
-    // the old and the new day are never held at once.
-    readOrders(Reading::ReplacesAll, [&](const PacketReader& read) { return loadEachPacket(request, read); });
+    // the old and the new day are never held at once; the old day goes before the first packet's rows are built.
+    readOrders(Reading::ReplacesAll, [&](const PacketReader& read, const PacketReader& beforeRows) {
+        return loadEachPacket(request, read, beforeRows);
+    });
 }
 
 void BoardFeed::applyOrders(const Replies& replies)
@@ -103,7 +105,9 @@ void BoardFeed::applyOrders(const Replies& replies)
     Reading reading = Reading::ReplacesAll;
     if (incremental)
         reading = replacesAllOrders(replies) ? Reading::ReplacesAllOfChanges : Reading::Changes;
-    readOrders(reading, [&](const PacketReader& read) { return readPackets(OrdersRequestId, replies, read); });
+    readOrders(reading, [&](const PacketReader& read, const PacketReader&) {
+        return readPackets(OrdersRequestId, replies, read);
+    });
 }
 
 void BoardFeed::logNoOrders()
@@ -112,27 +116,33 @@ void BoardFeed::logNoOrders()
     GB_CONNECTED = false;
 }
 
-void BoardFeed::readOrders(Reading reading, const std::function<ListOutcome(const PacketReader&)>& load)
+void BoardFeed::readOrders(
+    Reading reading, const std::function<ListOutcome(const PacketReader& read, const PacketReader& beforeRows)>& load)
 {
     StepLog steps;
     steps.reached(1);
     bool read = false;
     QSet<QString> unread;
     QString key;
-    const ListOutcome outcome = load([&](const Reply& packet) {
-        if (!std::exchange(read, true)) {
-            key = packet.value;
-            if (reading != Reading::Changes) {
-                m_book.clear();
-                emit ordersDropped();
-            }
-            steps.reached(2);
+    // At the first packet that is read, before its rows where the load can tell them apart.
+    const auto begin = [&](const Reply& packet) {
+        if (std::exchange(read, true))
+            return;
+        key = packet.value;
+        if (reading != Reading::Changes) {
+            m_book.clear();
+            emit ordersDropped();
         }
+        steps.reached(2);
+    };
+    const auto readPacket = [&](const Reply& packet) {
+        begin(packet);
         for (const Row& row : packet.rows) {
             if (!takeRow(m_book, row))
                 unread.insert(row.value(OrderField::Number).trimmed());
         }
-    });
+    };
+    const ListOutcome outcome = load(readPacket, begin);
     m_book.forgetDayBefore();
     if (!outcome.answered()) {
         logNoOrders();

@@ -80,8 +80,10 @@ private:
     };
 
     void logNoOrders();
-    /// Reads the packets that `load` hands to its reader into the book, and tells what changed.
-    void readOrders(Reading reading, const std::function<ListOutcome(const PacketReader&)>& load);
+    /// Reads the packets that `load` hands to its reader into the book, and tells what changed. A load that can show
+    /// a packet before its rows are built hands it to the second reader.
+    void readOrders(Reading reading,
+                    const std::function<ListOutcome(const PacketReader& read, const PacketReader& beforeRows)>& load);
     void moveSyncKey(const QString& key, const QSet<QString>& unread);
     void announce(const Announcements& announcements);
     void print(const std::vector<PrintJob>& receipts);

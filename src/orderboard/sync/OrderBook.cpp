@@ -93,9 +93,9 @@ void writeRiderOrder(TMyWorker& rider, const Order& order)
 template <class Entries>
 auto byNumber(Entries& entries)
 {
-    std::vector<decltype(&entries.begin()->second)> sorted;
+    std::vector<decltype(&*entries.begin())> sorted;
     sorted.reserve(entries.size());
-    for (auto& [number, entry] : entries)
+    for (auto& entry : entries)
         sorted.push_back(&entry);
     std::ranges::sort(sorted, {}, [](const auto* entry) -> const QString& { return entry->order.number(); });
     return sorted;
@@ -126,8 +126,8 @@ OrderBook::OrderBook(ChangeLists& changeLists)
 
 const Order* OrderBook::find(const QString& number) const
 {
-    const auto found = m_entries.find(number);
-    return found == m_entries.end() ? nullptr : &found->second.order;
+    const auto found = m_entries.find(NumberKey(number));
+    return found == m_entries.end() ? nullptr : &found->order;
 }
 
 std::vector<Order> OrderBook::ordersIn(Place place) const
@@ -144,7 +144,7 @@ std::vector<Order> OrderBook::shownRequests() const
 {
     std::vector<Order> orders;
     for (const QString& number : gsl_ReadyOrdNo) {
-        if (const Entry& entry = m_entries.at(number); entry.place == Place::Live)
+        if (const Entry& entry = *m_entries.constFind(NumberKey(number)); entry.place == Place::Live)
             orders.push_back(entry.order);
     }
     return orders;
@@ -152,7 +152,7 @@ std::vector<Order> OrderBook::shownRequests() const
 
 void OrderBook::clear()
 {
-    // The table that held the day before last has the room for a day.
+    // The new day is mostly the one let go, and about as large.
     std::swap(m_entries, m_dayBefore);
     m_entries.clear();
     m_entries.reserve(m_dayBefore.size());
@@ -177,22 +177,22 @@ void OrderBook::take(const Row& row)
     const QStringView number = row.view(Number).trimmed();
     // While a load replaces the day, the first row of an order takes it out of the day before: an order still there
     // has no entry yet.
-    const auto dayBefore = inDayBefore(number);
-    const auto found = dayBefore == m_dayBefore.end() ? m_entries.find(number) : m_entries.end();
-    const Order* before = found == m_entries.end() ? nullptr : &found->second.order;
+    const std::optional<Order> dayBefore = takeFromDayBefore(number);
+    const auto found = dayBefore ? m_entries.end() : m_entries.find(NumberKey(number));
+    const Order* before = found == m_entries.end() ? nullptr : &found->order;
     // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
     // one that brings nothing new is told before its order is built.
     if (before && row.size() == static_cast<qsizetype>(FieldCount)) {
         const QStringView stamp = Order::stampOf(row);
         const QStringView status = row.view(Status).trimmed();
-        const std::optional<bool> later = found->second.freshness.supersededBy(stamp, status);
+        const std::optional<bool> later = found->freshness.supersededBy(stamp, status);
         if (!(later ? *later : supersedes(stamp, status, *before)))
             return;
     }
-    const Order order(row, dayBefore == m_dayBefore.end() ? before : &dayBefore->second.order);
+    const Order order(row, dayBefore ? &*dayBefore : before);
     if (before && !supersedes(order.stamp(), order.status(), *before))
         return;
-    Entry& entry = before ? found->second : addEntry(order, dayBefore);
+    Entry& entry = before ? *found : *m_entries.emplace(NumberKey(order.number()), Entry{order});
     proc_Update_Order_Cache(before, order);
     const bool waits = order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
@@ -208,13 +208,13 @@ void OrderBook::func_Load_Ready_Data()
     if (QString inputs = placeInputs(); inputs != m_placeInputs) {
         m_placeInputs = std::move(inputs);
         for (const QString& number : gsl_ReadyOrdNo)
-            reviewPlace(m_entries.at(number));
+            reviewPlace(*m_entries.find(NumberKey(number)));
         return;
     }
     // Otherwise only the clock has moved, and only the hidden requests whose moment has come can have changed.
     const LocalTime now = localNow();
     while (!m_shareMoments.empty() && m_shareMoments.begin()->first <= now) {
-        Entry& entry = m_entries.at(m_shareMoments.begin()->second);
+        Entry& entry = *m_entries.find(NumberKey(m_shareMoments.begin()->second));
         m_shareMoments.erase(m_shareMoments.begin());
         entry.shareMoment.reset();
         reviewPlace(entry);
@@ -225,7 +225,7 @@ void OrderBook::proc_ReCalc_CallSum()
 {
     m_tally = {};
     zeroStoreCounters();
-    for (const auto& [number, entry] : m_entries)
+    for (const Entry& entry : std::as_const(m_entries))
         count(entry, 1);
 }
 
@@ -273,30 +273,21 @@ OrderChanges OrderBook::takeChanges()
     return std::exchange(m_changes, {});
 }
 
-OrderBook::Entries::iterator OrderBook::inDayBefore(QStringView number)
+std::optional<Order> OrderBook::takeFromDayBefore(QStringView number)
 {
     // So many rows of another day cost little beside a whole day held twice.
     constexpr int OtherDayRows = 64;
-    if (m_dayBefore.empty())
-        return m_dayBefore.end();
-    const auto found = m_dayBefore.find(number);
-    if (found != m_dayBefore.end()) {
+    if (m_dayBefore.isEmpty())
+        return std::nullopt;
+    if (const auto found = m_dayBefore.find(NumberKey(number)); found != m_dayBefore.end()) {
         m_dayBeforeMatched = true;
-        return found;
+        std::optional<Order> order(std::move(found->order));
+        m_dayBefore.erase(found);
+        return order;
     }
     if (!m_dayBeforeMatched && ++m_notInDayBefore == OtherDayRows)
         forgetDayBefore();
-    return m_dayBefore.end();
-}
-
-OrderBook::Entry& OrderBook::addEntry(const Order& order, Entries::iterator dayBefore)
-{
-    if (dayBefore == m_dayBefore.end())
-        return m_entries.try_emplace(order.number(), Entry{order}).first->second;
-    // Its node is taken over as well: the new day's entries are mostly the old day's.
-    auto node = m_dayBefore.extract(dayBefore);
-    node.mapped() = Entry{order};
-    return m_entries.insert(std::move(node)).position->second;
+    return std::nullopt;
 }
 
 void OrderBook::put(Entry& entry, const Order& order, Place place)

@@ -7,12 +7,12 @@
 
 #include <QHash>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <array>
 #include <map>
 #include <optional>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace board {
@@ -74,11 +74,6 @@ private:
         qint8 m_statusLength = 0;
     };
 
-    struct NumberHash {
-        using is_transparent = void;
-        size_t operator()(QStringView number) const { return qHash(number); }
-    };
-
     struct Entry {
         Order order;
         Freshness freshness;
@@ -88,12 +83,8 @@ private:
         std::optional<LocalTime> shareMoment;
     };
 
-    using Entries = std::unordered_map<QString, Entry, NumberHash, std::equal_to<>>;
-
-    /// Where the order stands in the day before; its end when it is not there.
-    Entries::iterator inDayBefore(QStringView number);
-    /// The order's entry in place of the day before's, when there was one.
-    Entry& addEntry(const Order& order, Entries::iterator dayBefore);
+    /// Takes the order out of the day before; none when it is not there.
+    std::optional<Order> takeFromDayBefore(QStringView number);
     void put(Entry& entry, const Order& order, Place place);
     /// Places the order anew; a hidden request is looked at again when its moment comes.
     void reviewPlace(Entry& entry);
@@ -105,11 +96,29 @@ private:
     void giveToRider(const Order& order);
 
     ChangeLists& m_changeLists;
+    /// An order number kept in the table itself, so that a look-up reads no other memory to tell the numbers apart;
+    /// the server's numbers fit, a longer one is kept on the heap.
+    class NumberKey {
+    public:
+        explicit NumberKey(QStringView number)
+            : m_number(number.utf16(), number.utf16() + number.size())
+        {
+        }
+        bool operator==(const NumberKey&) const = default;
+        friend size_t qHash(const NumberKey& key, size_t seed)
+        {
+            return qHash(QStringView(key.m_number.data(), key.m_number.size()), seed);
+        }
 
-    /// By order number, which may be looked up as a view into a row.
-    Entries m_entries;
+    private:
+        QVarLengthArray<char16_t, 16> m_number;
+    };
+
+    /// By order number. A look-up of a row's number costs little more than the row's own memory: the table holds the
+    /// numbers and their entries side by side.
+    QHash<NumberKey, Entry> m_entries;
     /// What was let go for the load that replaces the day, while that load is read.
-    Entries m_dayBefore;
+    QHash<NumberKey, Entry> m_dayBefore;
     bool m_dayBeforeMatched = false;
     int m_notInDayBefore = 0;
     std::set<QString> gsl_ReadyOrdNo;

@@ -6,8 +6,10 @@
 namespace board {
 namespace {
 
-/// A full load of a day of 80,000 orders is some 70 MiB, in packets of 2.6 MiB (the board benchmark).
-constexpr ReplyBounds DayBounds{.packet = 8 << 20, .whole = 192 << 20};
+/// A full load of a day of 80,000 orders is some 70 MiB, in packets of 2.6 MiB, and its rows hold some 118 MiB (the
+/// board benchmark). A poll's reply is held whole, and a full load builds its orders as the rows come, so a reply that
+/// never ends may hold a little more than that day and no more.
+constexpr ReplyBounds DayBounds{.packet = 8 << 20, .whole = 96 << 20, .held = 128 << 20};
 
 Request todayRequest(const QString& syncKey, const char* cashFlag)
 {

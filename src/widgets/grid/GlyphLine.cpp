@@ -24,22 +24,37 @@ bool isPrintableAscii(QChar character)
 }
 
 /// Lays the glyph's coverage over the line's, as blending its ink in would.
-void blendOver(QImage& line, const QImage& glyph, int left)
+void blendOver(QImage& line, const QImage& glyph, const QRect& ink, int left)
 {
-    const auto over = [](QRgb below, QRgb above) {
-        const int alpha = qAlpha(above);
-        if (alpha == 0)
-            return below;
-        return qRgba(0, 0, 0, alpha + byCoverage(qAlpha(below), 255 - alpha));
-    };
-    const int first = std::max(0, -left);
-    const int last = std::min(glyph.width(), line.width() - left);
-    for (int y = 0; y < std::min(glyph.height(), line.height()); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(line.scanLine(y)) + left;
+    const int first = std::max(ink.left(), -left);
+    const int last = std::min(ink.right() + 1, line.width() - left);
+    const int bottom = std::min(ink.bottom() + 1, line.height());
+    // The lines' addresses are taken once: asking the pictures for each of them costs more than blending a glyph.
+    const uchar* const from = glyph.constBits();
+    uchar* const to = line.bits();
+    const qsizetype fromStride = glyph.bytesPerLine();
+    const qsizetype toStride = line.bytesPerLine();
+    for (int y = ink.top(); y < bottom; ++y) {
+        const uchar* in = from + y * fromStride;
+        uchar* out = to + y * toStride + left;
+        // A bare pixel of the glyph leaves the line's as it is, for byCoverage(c, 255) is c.
         for (int x = first; x < last; ++x)
-            out[x] = over(out[x], in[x]);
+            out[x] = static_cast<uchar>(in[x] + byCoverage(out[x], 255 - in[x]));
     }
+}
+
+/// The smallest rectangle that holds every pixel that the coverage touches; empty for a blank.
+QRect inkOf(const QImage& coverage)
+{
+    QRect ink;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* pixels = coverage.constScanLine(y);
+        for (int x = 0; x < coverage.width(); ++x) {
+            if (pixels[x] != 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
 }
 
 } // namespace
@@ -74,8 +89,8 @@ std::optional<QImage> GlyphLine::compose(QStringView text, int maxWidth, qreal s
         return std::nullopt;
 
     const QFontMetrics metrics(m_font);
-    QImage line(QSize(std::max(1, width), metrics.height()) * scale, QImage::Format_ARGB32_Premultiplied);
-    line.fill(Qt::transparent);
+    QImage line(QSize(std::max(1, width), metrics.height()) * scale, QImage::Format_Alpha8);
+    line.fill(0);
     const int margin = deviceMargin(scale);
     qreal x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -86,7 +101,8 @@ std::optional<QImage> GlyphLine::compose(QStringView text, int maxWidth, qreal s
             whole += 1;
             quarter = 0;
         }
-        blendOver(line, glyphOf({text[i].unicode(), quarter, scale}).picture, static_cast<int>(whole) - margin);
+        const Glyph& glyph = glyphOf({text[i].unicode(), quarter, scale});
+        blendOver(line, glyph.picture, glyph.ink, static_cast<int>(whole) - margin);
         x += advances[i] * scale;
     }
     line.setDevicePixelRatio(scale);
@@ -109,5 +125,7 @@ const GlyphLine::Glyph& GlyphLine::glyphOf(const Key& key)
     const QSize size(static_cast<int>(std::ceil(advance * key.scale)) + 2 * margin + 1,
                      static_cast<int>(std::ceil(metrics.height() * key.scale)));
     const QPointF origin((margin + qreal(key.quarter) / Quarters) / key.scale, metrics.ascent());
-    return m_glyphs.insert(key, {textPicture(character, m_font, Qt::black, size, key.scale, origin), advance});
+    const QImage coverage =
+        textPicture(character, m_font, Qt::black, size, key.scale, origin).convertToFormat(QImage::Format_Alpha8);
+    return m_glyphs.insert(key, {coverage, advance, inkOf(coverage)});
 }

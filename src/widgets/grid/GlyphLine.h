@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRawFont>
+#include <QRect>
 
 #include <optional>
 
@@ -17,8 +18,8 @@ public:
     /// Forgets the characters of the font before.
     void setFont(const QFont& font);
 
-    /// The line's coverage in black, as wide as its advance; nothing when it is wider than `maxWidth` or its text is
-    /// not one of those above.
+    /// The line's coverage alone (Format_Alpha8), as wide as its advance; nothing when it is wider than `maxWidth` or
+    /// its text is not one of those above. Only the coverage is blended, a quarter of the bytes of a picture in colour.
     std::optional<QImage> compose(QStringView text, int maxWidth, qreal scale);
 
 private:
@@ -38,8 +39,9 @@ private:
     };
 
     struct Glyph {
-        QImage picture;
+        QImage picture; ///< Its coverage alone.
         qreal advance;
+        QRect ink; ///< The part of the picture that it covers at all; the rest leaves a line as it is.
     };
 
     static int deviceMargin(qreal scale);

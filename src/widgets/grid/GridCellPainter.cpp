@@ -78,9 +78,9 @@ GridCellPainter::GridCellPainter(const GridModel& model)
 void GridCellPainter::paint(QPainter& painter, const QRect& area, const QRegion& due, const GridGeometry& geometry,
                             int topRow, int rowHeight)
 {
-    painter.fillRect(area, Theme::color(Color::Panel));
     const std::vector<Row> shown = rowsIn(area, topRow, rowHeight);
     if (shown.empty()) {
+        painter.fillRect(area, Theme::color(Color::Panel));
         m_text.draw(painter, area, "데이터가 없습니다.", {.foreground = Theme::color(Color::DisabledText)},
                     Qt::AlignHCenter);
         return;
@@ -96,7 +96,15 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const QRegion&
     int right = 0;
     for (const GridGeometry::Section& section : geometry.sections())
         right = section.isInView() ? section.viewRight : right;
-    // The cells that have no style of their own, most of them, need not fill their ground one by one.
+    // The cells that have no style of their own, most of them, need not fill their ground one by one. The panel's
+    // colour goes only where no row lays an opaque ground of its own, which would cover it whole.
+    QRegion bare(area);
+    for (const Row& row : rows) {
+        if (row.ground.fill != Theme::color(Color::Panel) && row.ground.fill.alpha() == 255)
+            bare -= QRect(0, row.top, right, rowHeight - 1);
+    }
+    for (const QRect& rect : bare)
+        painter.fillRect(rect, Theme::color(Color::Panel));
     for (const Row& row : rows) {
         if (row.ground.fill != Theme::color(Color::Panel))
             painter.fillRect(0, row.top, right, rowHeight - 1, row.ground.fill);

@@ -321,11 +321,20 @@ void GridTable::repaintChangedRows(const Screen& now)
         return;
     }
 
-    // Rows that came or went above the others move them: those are moved on the screen, not drawn again.
+    // Whether the row in view must be drawn when the screen showed `was` there.
+    const auto isDue = [&](int row, quint64 was) {
+        const quint64 is = now.rows[row];
+        const bool wasFocused = was != 0 && was == m_shown.focus;
+        const bool isFocused = is != 0 && is == now.focus;
+        return was != is || wasFocused != isFocused || (is != 0 && m_changedRecords.contains(is));
+    };
+    // Rows that came or went above the others move them: those are moved on the screen, not drawn again. Only a row
+    // that then needs no drawing is worth moving: when every row that would move changed as well, moving the screen
+    // would only copy pixels that are drawn over.
     const auto keptWith = [&](int shift) {
         int kept = 0;
         for (int row = std::max(0, shift); row < std::ssize(now.rows) && row - shift < std::ssize(m_shown.rows); ++row)
-            kept += now.rows[row] != 0 && now.rows[row] == m_shown.rows[row - shift];
+            kept += now.rows[row] != 0 && !isDue(row, m_shown.rows[row - shift]);
         return kept;
     };
     int shift = 0;
@@ -344,11 +353,7 @@ void GridTable::repaintChangedRows(const Screen& now)
         scrollScreen(shift);
 
     for (int row = 0; row < std::ssize(now.rows); ++row) {
-        const quint64 was = row < std::ssize(m_shown.rows) ? m_shown.rows[row] : UnknownRow;
-        const quint64 is = now.rows[row];
-        const bool wasFocused = was != 0 && was == m_shown.focus;
-        const bool isFocused = is != 0 && is == now.focus;
-        if (was != is || wasFocused != isFocused || (is != 0 && m_changedRecords.contains(is)))
+        if (isDue(row, row < std::ssize(m_shown.rows) ? m_shown.rows[row] : UnknownRow))
             repaintRow(row);
     }
     m_shown = now;

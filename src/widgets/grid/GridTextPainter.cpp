@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -39,24 +40,32 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
     return lines;
 }
 
-/// The picture's coverage in another colour: each pixel takes the colour at the opacity that it has.
+/// The picture in another colour: each pixel takes the colour at the opacity that it has. The picture is one in
+/// colour or its coverage alone (Format_Alpha8).
 QImage tinted(const QImage& picture, QRgb color)
 {
+    // A pixel of the colour for each opacity, worked out once: a line has far more pixels than there are opacities.
+    std::array<QRgb, 256> byOpacity;
+    const QRgb premultiplied = qPremultiply(color);
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        byOpacity[alpha] = qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
+                                 byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
+    }
+
     QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(picture.devicePixelRatio());
-    const QRgb premultiplied = qPremultiply(color);
+    const bool coverageAlone = picture.format() == QImage::Format_Alpha8;
     const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        const uchar* in = picture.constScanLine(y);
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            // Most of a line's pixels are bare or fully covered.
-            const int alpha = qAlpha(in[x]);
-            out[x] = alpha == 0 ? 0
-                     : alpha == 255
-                         ? premultiplied
-                         : qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
-                                 byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
+        if (coverageAlone) {
+            for (int x = 0; x < width; ++x)
+                out[x] = byOpacity[in[x]];
+        } else {
+            for (int x = 0; x < width; ++x)
+                out[x] = byOpacity[qAlpha(reinterpret_cast<const QRgb*>(in)[x])];
         }
     }
     return result;

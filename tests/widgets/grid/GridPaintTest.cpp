@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -205,4 +206,40 @@ TEST_F(GridPaint, RowsScrolledDownStayPutWhenOrdersComeAboveAndTheFocusMovesOnly
     settle();
     EXPECT_THAT(paints.rows, ElementsAre(8, 9));
     EXPECT_EQ(onScreen(), drawnAfresh());
+}
+
+TEST_F(GridPaint, NewRecordsOnTopWhileEveryRowChangedAreDrawnAsAFreshGridWithTheirGrounds)
+{
+    // Even orders on an opaque ground, those ending in 5 on a translucent one over the panel's colour.
+    const QColor opaque(200, 230, 255);
+    const QColor translucent(255, 0, 0, 128);
+    grid.setRowStyle([&](const Order& order) {
+        return CellStyle{.background = order.number % 2 == 0 ? opaque : order.number % 5 == 0 ? translucent : QColor()};
+    });
+    settle();
+    paints.clear();
+
+    {
+        const GridView::Update update(grid);
+        grid.append({201, "새 주문", 1000});
+        grid.append({202, "새 주문", 1000});
+        for (int number = 191; number <= 200; ++number)
+            changeMemo(number, "바뀐 메모");
+    }
+    settle();
+    EXPECT_THAT(paints.rows, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    const QImage screen = onScreen();
+    EXPECT_EQ(screen, drawnAfresh());
+
+    // Rows 0 and 5 hold orders 202 and 197; row 7 holds 195. Their grounds, left of the texts in the memo column.
+    QImage panel(1, 1, QImage::Format_RGB32);
+    panel.fill(Theme::color(Theme::Color::Panel));
+    QImage blended = panel;
+    QPainter(&blended).fillRect(0, 0, 1, 1, translucent);
+    const QPoint memo = table().viewport()->mapTo(&grid, QPoint(80 + 2, RowHeight / 2));
+    const qreal scale = grid.devicePixelRatioF();
+    const auto groundOfRow = [&](int row) { return screen.pixel(((memo + QPoint(0, row * RowHeight)) * scale)); };
+    EXPECT_EQ(groundOfRow(0), opaque.rgb());
+    EXPECT_EQ(groundOfRow(5), panel.pixel(0, 0));
+    EXPECT_EQ(groundOfRow(7), blended.pixel(0, 0));
 }
