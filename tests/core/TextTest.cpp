@@ -326,3 +326,41 @@ TEST(KeyedList, FindsTheFirstOfEqualKeysAndStaysInStepAfterARemoval)
     EXPECT_EQ(list.indexOf("a"), -1);
     EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(2, 3));
 }
+
+TEST(KeyedList, FindsOrAddsOnceWhateverTheCaseAndStartsAnewWhenCleared)
+{
+    KeyedList<int> list;
+    list.findOrAdd("a") = 1;
+    list.findOrAdd("B") = 2;
+    list.findOrAdd("A") += 10;
+    list.findOrAdd("b") += 20;
+    EXPECT_EQ(list.keys(), (QStringList{"a", "B"}));
+    EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(11, 22));
+
+    list.clear();
+    EXPECT_EQ(list.find("a"), nullptr);
+    list.findOrAdd("c") = 3;
+    list.findOrAdd("A") = 4;
+    EXPECT_EQ(list.indexOf("C"), 0);
+    EXPECT_EQ(list.indexOf("a"), 1);
+    EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(3, 4));
+}
+
+TEST(KeyedList, FindsAKeyByAViewAsByTheKeyWhateverItsLettersAndLength)
+{
+    const QString longKey = QString(40, u'X') + "k";
+    KeyedList<int> list;
+    list.add("S000004", 1);
+    list.add("Straße", 2);
+    list.add(longKey, 3);
+    const struct {
+        QString key;
+        int index;
+    } cases[] = {{"s000004", 0},          {"S000004", 0}, {"S00000", -1}, {"STRAßE", 1}, {QString(40, u'x') + "K", 2},
+                 {QString(40, u'x'), -1}, {"", -1}};
+    for (const auto& [key, index] : cases) {
+        EXPECT_EQ(list.indexOf(QStringView(key)), index) << key.toStdString();
+        EXPECT_EQ(list.indexOf(key), index) << key.toStdString();
+    }
+    EXPECT_EQ(list.find(QStringView(u" S000004 ").trimmed()), &list[0]);
+}

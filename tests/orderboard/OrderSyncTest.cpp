@@ -3,6 +3,7 @@
 #include "core/uTcpClient.h"
 #include "orderboard/sync/Requests.h"
 #include "platform/Clock.h"
+#include "session/CodeTables.h"
 #include "session/Reference.h"
 #include "support/FloodPeer.h"
 #include "widgets/CheckCombo.h"
@@ -667,6 +668,65 @@ TEST_F(OrderSync, TheInitialsOfAnAddressAreWorkedOutOnlyWhenTheAddressChanged)
     EXPECT_THAT(order()->addressInitials().toStdString(), AllOf(HasSubstr("ㅇㅅㄷ 7"), Not(HasSubstr("ㄴㅎㄷ"))));
 }
 
+TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPayMethodWasRenamed)
+{
+    open();
+    const QList<QStringList> day{orderRow(1), orderRow(2, {{5, "2001"}}), orderRow(3, {{5, "3001"}, {71, "W00001"}})};
+    receive(day);
+    const auto order = [&](const char* number) { return board->feed().orders().find(number); };
+    const QString first = order("1")->address();
+    const QString second = order("2")->address();
+    const QString third = order("3")->address();
+    const QString paidBy = order("1")->text(board::OrderField::PayMethodCode);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_EQ(order("1")->payText(), "현금");
+
+    board->feed().forgetSyncKeys();
+    receive({day[0], orderRow(2, {{5, "2001"}, {26, "메모"}}), day[2]});
+    EXPECT_TRUE(order("1")->address().isSharedWith(first));
+    EXPECT_FALSE(order("2")->address().isSharedWith(second));
+    EXPECT_EQ(order("2")->address(), second);
+    EXPECT_EQ(order("2")->text(board::OrderField::Memo), "메모");
+    EXPECT_TRUE(order("3")->address().isSharedWith(third));
+    ASSERT_EQ(MY_WORKER.find("W00001")->WkOrders.keys(), QStringList{"3"});
+    EXPECT_EQ(MY_WORKER.find("W00001")->WkOrders[0].record, order("3")->holder());
+
+    session::CCB_O7.add(paidBy, "현찰");
+    board->feed().forgetSyncKeys();
+    receive(day);
+    EXPECT_FALSE(order("1")->address().isSharedWith(first));
+    EXPECT_EQ(order("1")->payText(), "현찰");
+    EXPECT_EQ(order("2")->text(board::OrderField::Memo), "");
+}
+
+TEST_F(OrderSync, ALoadOfAnotherDayLetsTheDayBeforeGoOnceItsFirstSixtyFourRowsAreNotThere)
+{
+    open();
+    board::ChangeLists lists;
+    board::OrderBook book(lists);
+    const auto load = [&](int from, int to) {
+        for (int number = from; number <= to; ++number)
+            book.take(Row::fromFields(orderRow(number)));
+        book.takeChanges();
+    };
+    load(1, 2);
+    const std::weak_ptr<const void> sameDay = book.find("1")->holder();
+    book.clear();
+    load(2, 2);
+    EXPECT_FALSE(sameDay.expired());
+    load(1001, 1100);
+    EXPECT_FALSE(sameDay.expired());
+    book.forgetDayBefore();
+    EXPECT_TRUE(sameDay.expired());
+
+    const std::weak_ptr<const void> otherDay = book.find("1001")->holder();
+    book.clear();
+    load(2001, 2063);
+    EXPECT_FALSE(otherDay.expired());
+    load(2064, 2064);
+    EXPECT_TRUE(otherDay.expired());
+}
+
 TEST_F(OrderSync, AnUnreadableRowCostsOneRepeatedLoadAfterAFullLoadAsAfterAnyOther)
 {
     open();
@@ -726,7 +786,7 @@ TEST_F(OrderSync, TheCacheMovesAnOrderBetweenRidersAndSurvivesAResynchronisation
     session::reloadReferenceData(session::SyncScope::Everything);
     const TMyWorker& rider = *MY_WORKER.find("W00002");
     ASSERT_EQ(rider.WkOrders.keys(), QStringList{"1"});
-    EXPECT_EQ(rider.WkOrders[0].WkOrderStatusCD, "3003");
+    EXPECT_EQ(rider.WkOrders[0].WkOrderStatusCD.toString(), "3003");
     EXPECT_EQ(rider.WkAttendCD, "0001");
     EXPECT_EQ(ST_LIST.find("S000004")->IST1, 1);
     EXPECT_EQ(ST_LIST.find("S000004")->IST4, 1);

@@ -3,13 +3,17 @@
 #include "core/records/FixedText.h"
 #include "core/records/KeyedList.h"
 
-/// An order that a rider has in hand.
+#include <memory>
+
+/// An order that a rider has in hand. It refers to the board's record of the order instead of copying its texts: the
+/// views read the record, which `record` keeps alive and which never changes.
 struct WorkerOrder {
     QString WkOrderNo;
-    QString WkOrderStatusCD;
+    QStringView WkOrderStatusCD;
     QString WkOrderData;
-    QString WkOrderReadyChangeDate;
+    QStringView WkOrderReadyChangeDate;
     QString WkOrderEAddr;
+    std::shared_ptr<const void> record;
 };
 
 /// What a rider on duty is doing: waiting without orders in hand, or on the road with dispatched or departed ones.

@@ -83,6 +83,14 @@ StatusKind func_GetStatusTypeIndex(QStringView status)
 Order::Order(const Row& received, const Order* before)
 {
     const Row row = orderLayout().whole(received);
+    // The same row as before's has the same state, unless a code table has renamed its pay method since. The row that
+    // came is kept all the same, so that the reply's texts become the order's instead of being held beside it.
+    if (before && row.text() == before->row().text() && before->payTextOf(PayMethodCode) == before->payText()) {
+        const auto data = std::make_shared<Data>(*before->m_data);
+        data->row = row;
+        m_data = data;
+        return;
+    }
     const auto data = std::make_shared<Data>();
     data->row = row;
     m_data = data;
@@ -91,6 +99,7 @@ Order::Order(const Row& received, const Order* before)
     if (data->number.isEmpty())
         throw std::invalid_argument("The row has no order number");
     data->statusKind = func_GetStatusTypeIndex(status());
+    data->awaitsStoreAnswer = view(Path) == AppOrderPath && view(PromisedArrival).isEmpty();
     data->address = isDelivery() ? composeAddress() : QString();
     const auto initials = [before](QStringView text, const auto& textOf, const QString& (Order::*initialsOf)() const) {
         return before && text == textOf(*before) ? (before->*initialsOf)() : DivHan2(text);
@@ -173,11 +182,6 @@ LocalTime Order::sharedFrom() const
     const auto requested = parseServerTime(view(RequestedAt));
     const seconds delay = shareDelaySeconds() < 0 ? NeverShared : seconds(shareDelaySeconds());
     return (requested ? *requested : localNow() - days(10)) + seconds(GetShareTime(view(Group))) + delay;
-}
-
-bool Order::awaitsStoreAnswer() const
-{
-    return view(Path) == AppOrderPath && view(PromisedArrival).isEmpty();
 }
 
 bool Order::isUnconfirmedAppOrder() const

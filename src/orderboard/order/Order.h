@@ -22,10 +22,13 @@ enum class PayCategory { Cash, Card, Prepaid, PointCash };
 class Order {
 public:
     /// Throws std::exception for a row that is too short or has no order number. What the row has as `before` had it
-    /// is taken from there: the initials of a text that did not change are not worked out again.
+    /// is taken from there: the initials of a text that did not change are not worked out again, and the same row
+    /// takes all that follows from it.
     explicit Order(const Row& row, const Order* before = nullptr);
 
     const Row& row() const { return m_data->row; }
+    /// Keeps this state alive, and with it every view into its texts, while the pointer lives.
+    std::shared_ptr<const void> holder() const { return m_data; }
 
     /// The field without the blanks around it.
     QStringView view(OrderField field) const { return row().view(field).trimmed(); }
@@ -79,7 +82,7 @@ public:
     LocalTime sharedFrom() const;
 
     /// An order from the app that its store has not answered yet.
-    bool awaitsStoreAnswer() const;
+    bool awaitsStoreAnswer() const { return m_data->awaitsStoreAnswer; }
     /// The same for more than ten seconds.
     bool isUnconfirmedAppOrder() const;
 
@@ -94,6 +97,8 @@ private:
         QString payText;
         double directKilometres = 0;
         StatusKind statusKind = StatusKind::Received;
+        /// Read while the row is at hand: the grids ask it of every order long after the row was read.
+        bool awaitsStoreAnswer = false;
     };
 
     QString composeAddress() const;

@@ -143,6 +143,7 @@ void BoardFeed::readOrders(
         }
     };
     const ListOutcome outcome = load(readPacket, begin);
+    m_book.forgetDayBefore();
     if (!outcome.answered()) {
         logNoOrders();
         // What came before the reply broke off stands for the day until the next poll loads it whole.

@@ -23,7 +23,7 @@ void proc_GetStCallIndex(const Order& order, int step)
 {
     if (order.statusKind() > StatusKind::Completed)
         return;
-    if (TST_LIST* store = ST_LIST.find(order.text(StoreCode)))
+    if (TST_LIST* store = ST_LIST.find(order.view(StoreCode)))
         store->*StoreCounters[static_cast<int>(order.statusKind()) - 1] += step;
 }
 
@@ -76,16 +76,17 @@ bool differsOnMap(const Order& order, const Order& known)
 
 TMyWorker* riderHolding(const Order& order)
 {
-    return order.isWithRider() ? MY_WORKER.find(order.text(RiderCode)) : nullptr;
+    return order.isWithRider() ? MY_WORKER.find(order.view(RiderCode)) : nullptr;
 }
 
 void writeRiderOrder(TMyWorker& rider, const Order& order)
 {
     rider.WkOrders.findOrAdd(order.number()) = {.WkOrderNo = order.number(),
-                                                .WkOrderStatusCD = order.text(Status),
+                                                .WkOrderStatusCD = order.status(),
                                                 .WkOrderData = order.row().text(),
-                                                .WkOrderReadyChangeDate = order.text(RequestedAt),
-                                                .WkOrderEAddr = order.address()};
+                                                .WkOrderReadyChangeDate = order.view(RequestedAt),
+                                                .WkOrderEAddr = order.address(),
+                                                .record = order.holder()};
 }
 
 /// The book's entries in the order of their numbers, for all that shows that order.
@@ -151,7 +152,12 @@ std::vector<Order> OrderBook::shownRequests() const
 
 void OrderBook::clear()
 {
+    // The new day is mostly the one let go, and about as large.
+    std::swap(m_entries, m_dayBefore);
     m_entries.clear();
+    m_entries.reserve(m_dayBefore.size());
+    m_dayBeforeMatched = false;
+    m_notInDayBefore = 0;
     gsl_ReadyOrdNo.clear();
     m_shareMoments.clear();
     m_placeInputs.clear();
@@ -161,10 +167,18 @@ void OrderBook::clear()
     refillRiderOrders();
 }
 
+void OrderBook::forgetDayBefore()
+{
+    m_dayBefore.clear();
+}
+
 void OrderBook::take(const Row& row)
 {
     const QStringView number = row.view(Number).trimmed();
-    const auto found = m_entries.find(NumberKey(number));
+    // While a load replaces the day, the first row of an order takes it out of the day before: an order still there
+    // has no entry yet.
+    const std::optional<Order> dayBefore = takeFromDayBefore(number);
+    const auto found = dayBefore ? m_entries.end() : m_entries.find(NumberKey(number));
     const Order* before = found == m_entries.end() ? nullptr : &found->order;
     // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
     // one that brings nothing new is told before its order is built.
@@ -175,7 +189,7 @@ void OrderBook::take(const Row& row)
         if (!(later ? *later : supersedes(stamp, status, *before)))
             return;
     }
-    const Order order(row, before);
+    const Order order(row, dayBefore ? &*dayBefore : before);
     if (before && !supersedes(order.stamp(), order.status(), *before))
         return;
     Entry& entry = before ? *found : *m_entries.emplace(NumberKey(order.number()), Entry{order});
@@ -259,6 +273,23 @@ OrderChanges OrderBook::takeChanges()
     return std::exchange(m_changes, {});
 }
 
+std::optional<Order> OrderBook::takeFromDayBefore(QStringView number)
+{
+    // So many rows of another day cost little beside a whole day held twice.
+    constexpr int OtherDayRows = 64;
+    if (m_dayBefore.isEmpty())
+        return std::nullopt;
+    if (const auto found = m_dayBefore.find(NumberKey(number)); found != m_dayBefore.end()) {
+        m_dayBeforeMatched = true;
+        std::optional<Order> order(std::move(found->order));
+        m_dayBefore.erase(found);
+        return order;
+    }
+    if (!m_dayBeforeMatched && ++m_notInDayBefore == OtherDayRows)
+        forgetDayBefore();
+    return std::nullopt;
+}
+
 void OrderBook::put(Entry& entry, const Order& order, Place place)
 {
     const bool wasListed = entry.place != Place::Hidden;
@@ -326,7 +357,8 @@ void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
             writeRiderOrder(*rider, order);
         return;
     }
-    m_changeLists.GSL_ORD_CHANGED.insert(order.number());
+    // A load brings its rows by number, so that each new one mostly goes at the end.
+    m_changeLists.GSL_ORD_CHANGED.emplace_hint(m_changeLists.GSL_ORD_CHANGED.end(), order.number());
     if (known && riderHolding(*known) != riderHolding(order))
         takeFromRider(*known);
     giveToRider(order);

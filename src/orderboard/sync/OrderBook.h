@@ -34,7 +34,12 @@ public:
     std::vector<Order> shownRequests() const;
     const OrderTally& tally() const { return m_tally; }
 
+    /// Lets the day go for a load that replaces it. Until forgetDayBefore(), the rows of the new day that did not
+    /// change take over their records from the day before, instead of building them again. A load whose first rows find
+    /// none of their orders there is of another day: the day before goes at once, and the two are not held side by
+    /// side.
     void clear();
+    void forgetDayBefore();
 
     /// Takes the row's order unless the book has that state of it already, or a later one; a row that brings nothing
     /// new is left before its order is built. Throws as Order does.
@@ -78,6 +83,8 @@ private:
         std::optional<LocalTime> shareMoment;
     };
 
+    /// Takes the order out of the day before; none when it is not there.
+    std::optional<Order> takeFromDayBefore(QStringView number);
     void put(Entry& entry, const Order& order, Place place);
     /// Places the order anew; a hidden request is looked at again when its moment comes.
     void reviewPlace(Entry& entry);
@@ -110,6 +117,10 @@ private:
     /// By order number. A look-up of a row's number costs little more than the row's own memory: the table holds the
     /// numbers and their entries side by side.
     QHash<NumberKey, Entry> m_entries;
+    /// What was let go for the load that replaces the day, while that load is read.
+    QHash<NumberKey, Entry> m_dayBefore;
+    bool m_dayBeforeMatched = false;
+    int m_notInDayBefore = 0;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
     std::multimap<LocalTime, QString> m_shareMoments;

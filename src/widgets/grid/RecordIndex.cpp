@@ -84,5 +84,10 @@ void RecordIndex::move(int from, int to)
 void RecordIndex::clear()
 {
     m_identities.clear();
+    // Records that are cleared are mostly replaced by as many: the keys' table keeps its room, so that it is not grown
+    // again step by step.
+    const qsizetype room = m_indexOfKey.capacity();
     m_indexOfKey.clear();
+    if (room > 0)
+        m_indexOfKey.reserve(room);
 }
