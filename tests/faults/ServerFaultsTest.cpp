@@ -37,6 +37,17 @@ const QStringList PollIds{"CSDVRY", "CS01_01_V05", "CS01_32_V01", "CS01_43_V01"}
 /// What saving a new order with one line of goods and its add-on sends.
 const QStringList SaveIds{"CS01_05_V06", "CS01_06_V04", "CS01_08_V02", "CS01_19_V01"};
 
+/// What a reply to each poll may hold, as its request bounds it: each packet, all of them, and their rows in memory.
+struct PollBounds {
+    qsizetype packet;
+    qsizetype whole;
+    qsizetype held; ///< Zero where only the bytes count.
+};
+const QHash<QString, PollBounds> BoundsOf{{"CSDVRY", {4 << 20, 8 << 20, 0}},
+                                          {"CS01_01_V05", {8 << 20, 96 << 20, 128 << 20}},
+                                          {"CS01_32_V01", {8 << 20, 64 << 20, 64 << 20}},
+                                          {"CS01_43_V01", {8 << 20, 64 << 20, 64 << 20}}};
+
 enum class Mishap {
     Cut,
     Restart,
@@ -45,6 +56,8 @@ enum class Mishap {
     WrongTypes,
     HugeLength,
     PastBound,
+    PastWhole,
+    PastHeld,
     Garbage,
     Stray,
     Ahead,
@@ -157,6 +170,9 @@ protected:
     /// The kind of text marked in this run; empty when none is.
     QString markedKind;
 
+    /// The request whose next reply the last spoil made pass one of its bounds; empty when it did not.
+    QString pastItsBound;
+
     /// A number of an order that the board shows, or an invented one.
     QString someOrderNumber()
     {
@@ -185,6 +201,7 @@ protected:
     QString spoil(const QString& id)
     {
         const auto mishap = Mishap(pick(0, int(Mishap::Count) - 1));
+        pastItsBound.clear();
         switch (mishap) {
         case Mishap::Cut: {
             const int at = pick(0, 400);
@@ -236,7 +253,34 @@ protected:
             QByteArray raw(4, '\0');
             qToLittleEndian(length, raw.data());
             server.scriptPackets(id, {{.value = keyOf(id)}, {.raw = raw + "10001{\"OUT_CODE\":\"1\""}});
+            pastItsBound = id;
             return "past the bound, " + QString::number(length);
+        }
+        case Mishap::PastWhole: {
+            // Packets that each keep within their bound and have little to hold, until together they pass theirs.
+            const PollBounds bounds = BoundsOf[id];
+            const qsizetype size = bounds.packet - pick(64, 1 << 16);
+            const QByteArray json = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":")" + keyOf(id).toUtf8() + R"("})";
+            const QByteArray body = json + QByteArray(size - 9 - json.size(), ' ');
+            QList<ScriptedReply> packets(bounds.whole / size + 1, ScriptedReply{.body = body});
+            server.scriptPackets(id, packets);
+            pastItsBound = id;
+            return "past the whole bound in " + QString::number(packets.size()) + " packets of "
+                   + QString::number(size);
+        }
+        case Mishap::PastHeld: {
+            // Rows that keep within the bounds of the bytes and hold twice their bytes in memory, past the bound of
+            // that. The riders' load has none, so the orders' takes its place.
+            const QString held = BoundsOf[id].held ? id : PollIds[1];
+            const PollBounds bounds = BoundsOf[held];
+            const qsizetype length = bounds.packet * 9 / 10 - pick(0, 1 << 16);
+            const QList<QStringList> rows{{someOrderNumber() + QString(length, u'x')}};
+            QList<ScriptedReply> packets(bounds.held / (2 * length) + 2,
+                                         ScriptedReply{.value = keyOf(held), .rows1 = rows});
+            server.scriptPackets(held, packets);
+            pastItsBound = held;
+            return held + " past the held bound in " + QString::number(packets.size()) + " packets of "
+                   + QString::number(length);
         }
         case Mishap::Garbage: {
             QByteArray raw;
@@ -335,6 +379,9 @@ TEST_F(ServerFaults, PollsThatFailInEveryWayLeaveTheBoardAsAFreshLoadShowsIt)
     for (int round = 0; round < 30; ++round) {
         const QString id = PollIds[pick(0, int(PollIds.size()) - 1)];
         story << id + ": " + spoil(id);
+        const QString bounded = pastItsBound;
+        const qsizetype askedBefore = bounded.isEmpty() ? 0 : server.requests(bounded).size();
+        const qsizetype loggedBefore = installation.log().size();
         // Orders keep coming in while the polls fail.
         if (pick(0, 2) == 0) {
             server.command("addOrder", {{"store", "S000004"}});
@@ -343,6 +390,12 @@ TEST_F(ServerFaults, PollsThatFailInEveryWayLeaveTheBoardAsAFreshLoadShowsIt)
         SCOPED_TRACE(story.join(u'\n').toStdString());
         pass(std::chrono::seconds(pick(3, 7)));
         ASSERT_TRUE(program && program->window());
+        // A reply past its bound is given up, or, on a busy machine, runs out of time first.
+        if (!bounded.isEmpty() && server.requests(bounded).size() > askedBefore) {
+            EXPECT_TRUE(std::ranges::any_of(installation.log().mid(loggedBefore), [&](const QString& line) {
+                return line.contains(bounded + " Reply Too Large ") || line.contains(bounded + " Send Except ");
+            })) << bounded.toStdString();
+        }
     }
     server.clearScripts();
     pass(20s);
