@@ -1,6 +1,9 @@
 #include "FaultRun.h"
 
+#include "core/Codes.h"
+#include "core/records/User.h"
 #include "intake/goods/TileView.h"
+#include "session/Settings.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -797,24 +800,62 @@ protected:
             look();
         }
 
+        // A quick delivery of the call van's line: its customer and its frequent addresses. A marked store may be
+        // left out of the program's stores.
+        if (const auto* callVan = ST_LIST.find("S000011")) {
+            boxes.answer("퀵/화물/콜밴");
+            click(window(), "cxButton1");
+            boxes.take();
+            QWidget& quick = shownEntry("FRM_ACCEPT_QUICK");
+            GridDriver quickStores(quick, "CTV_STNOLIST");
+            quickStores.doubleClick(quickStores.rowOf(0, callVan->ST_NAME), 0);
+            for (const QString& phone : customerPhones) {
+                type(quick, "CTE_CU_TEL", phone);
+                click(quick, "CBT_CU_TEL");
+                look();
+            }
+            boxes.take();
+            click(quick, "CBT_ADDR");
+            look();
+        }
+
         const auto search = [&](const QString& pageButton, const QString& sheet, const QString& searchButton) {
             click(window(), pageButton);
             QWidget& page = *window().pages().currentWidget();
-            QWidget* shown = child(page, sheet);
+            QWidget* shown = sheet.isEmpty() ? &page : child(page, sheet);
             for (QWidget* up = shown->parentWidget(); up; up = up->parentWidget()) {
                 if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
                     tabs->setCurrentWidget(shown);
                     break;
                 }
             }
+            // Some lists load as their page opens.
+            look();
             click(*shown, searchButton);
             pass(1s);
             look();
         };
+        search("cxButton14", {}, "CBT_SEARCH");
         search("btnMainTopWorker", "CTS_PEOPLE0", "CBT_SEARCH0");
+        search("btnMainTopWorker", "CTS_PEOPLE2", "CBT_SEARCH2");
+        search("btnMainTopWorker", "CTS_PEOPLE1", "CBT_SEARCH1");
         search("btnMainTopWorker", "tbPeopleWkDvryRule", "btnPeopleWkGrpSearch");
+        search("btnMainTopWorker", "cxTabSheet4", "btnPeopleWkLimitSearch");
         search("btnMainTopWorker", "tbUserManager", "btnUserSearch");
+        search("btnMainTopCalculate", "CTS_CALCULATE0", "CBT_SEARCH0");
         search("btnMainTopCalculate", "tsCashOstd", "btnMiSuSearch");
+        for (const QString view : {"Period", "Account", "Dvry", "Store"})
+            search("btnMainTopStatistic", "ts" + view, "btn" + view + "Search");
+        search("btnMainTopMyInfo", "cxTabSheet1", "btnWkLimitSearch");
+        search("btnMainTopProduct", "tsGoods", "btnGoodsSearch");
+
+        // The dispatch map, of the riders and then of the orders; each closes the other.
+        for (const QString& kind : {ControlMapKind::RiderMap, ControlMapKind::OrderMap}) {
+            session::setOption(USER_SET.ViewWorkControlType, kind);
+            click(window(), "btnMainTopWorkControl");
+            pass(1s);
+            look();
+        }
         held.removeDuplicates();
         return held;
     }
