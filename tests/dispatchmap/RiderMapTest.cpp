@@ -15,9 +15,13 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -594,6 +598,128 @@ TEST_F(RiderMapTest, TheDestinationAndTheStoreSearchesAreAlternatives)
     EXPECT_FALSE(search("없는 주소", "없는 가맹점"));
     click(*map, "btnReadyReset");
     EXPECT_GE(requests().rowOf("DMO_ORD_NO", order), 0);
+}
+
+/// A whole last packet with the body, as an answer sent twice would be.
+QByteArray packetOf(const QByteArray& body)
+{
+    QByteArray packet(4, '\0');
+    qToLittleEndian(quint32(body.size() + 5), packet.data());
+    return packet + "10001" + body;
+}
+
+TEST_F(RiderMapTest, DispatchesAndStatusChangesInDoubtAreToldAsUnansweredAndSentOnce)
+{
+    const QString netFail = "인터넷 연결이 원활하지 정보 요청에 실패했습니다.";
+    const QString asked = "상태를 변경하시겠습니까?";
+    // The map's actions show their result: the code of no reply and its text.
+    const QString noReply = "999│" + netFail + "│";
+    open("branch");
+    const QString rider = riderOnDuty();
+    QString other;
+    for (const QJsonValue& candidate : server.command("riders").toArray()) {
+        if (candidate["attendance"] == "0001" && candidate["branch"] == "B0001" && candidate["rider"] != rider)
+            other = candidate["rider"].toString();
+    }
+    ASSERT_FALSE(other.isEmpty());
+    selectRider(rider);
+    QWidget& board = *child(window(), "FRM_ORD");
+    GridDriver orders(board, "CTV_MAIN");
+    // The orders of every store on the board, not only those of the user's own.
+    click(board, "CBT_ORD_IN");
+    const auto fromBoard = [&](const QString& order, const QString& item) {
+        orders.rightClick(orders.rowOf("CTV_MAIN_ORD_NO", order), "CTV_MAIN_STATUS_CD");
+        auto* menu = child<QMenu>(board, "PPM_LIST");
+        menu->close();
+        trigger(*menu, item);
+    };
+    const auto fromMap = [&](const QString& order, const QString& item) {
+        held().rightClick(held().rowOf("CTV_WK_ORD_ORD_NO", order), "CTV_WK_ORD_ADDR4");
+        auto* menu = child<QMenu>(*map, "PPM_LIST");
+        menu->close();
+        trigger(*menu, item);
+    };
+    const auto newOrder = [&](bool dispatched) {
+        const QString order = server.command("addOrder", {{"status", 2001}}).toString();
+        if (dispatched)
+            server.command("dispatch", {{"order", order}, {"rider", rider}});
+        pass(3s);
+        return order;
+    };
+
+    struct Action {
+        std::string name;
+        QString id;
+        std::function<QString()> prepare; ///< Gives the order to act on.
+        std::function<void(const QString&)> act;
+        QStringList shown; ///< What the operator is told when no answer counts.
+    };
+    const QList<Action> actions{
+        {"the board's dispatch",
+         "CS01_18_V03",
+         [&] { return newOrder(false); },
+         [&](const QString& order) {
+             fromBoard(order, "배송원배차");
+             GridDriver(board, "CTV_DVRY_VIEW").click(0, "CDV_SELECT_BAECHA");
+         },
+         {netFail}},
+        {"the board's status change",
+         "CS01_11_V02",
+         [&] { return newOrder(true); },
+         [&](const QString& order) {
+             boxes.answer("예");
+             fromBoard(order, "완료변경");
+         },
+         {asked, netFail}},
+        {"the map's change of rider",
+         "CS01_18_V03",
+         [&] { return newOrder(true); },
+         [&](const QString& order) { fromMap(order, "NChgDvry" + other); },
+         {noReply}},
+        {"the map's status change",
+         "CS01_11_V02",
+         [&] { return newOrder(true); },
+         [&](const QString& order) {
+             boxes.answer("예");
+             fromMap(order, "NEtcDvryCancel");
+         },
+         {asked, noReply}},
+        {"the new order alarm's confirmation",
+         "CS01_12_V02",
+         [&] {
+             const QString order = server.command("addOrder", {{"path", "1003"}}).toString();
+             pass(3s);
+             fromBoard(order, "접수확인");
+             return order;
+         },
+         [&](const QString&) { click(*child(board, "FRM_ALAM_ORDER"), "CBT_60"); },
+         {netFail}},
+    };
+    const QByteArray accepted = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":""})";
+    const QByteArray refused = R"({"OUT_CODE":"0","OUT_MSG":"처리할 수 없는 주문입니다.","OUT_VAL":""})";
+    const QList<std::pair<std::string, standin::Fault>> faults{
+        {"an acceptance ahead", {.ahead = packetOf(accepted)}},
+        {"a refusal ahead", {.ahead = packetOf(refused)}},
+        {"an answer after", {.stray = packetOf(accepted)}},
+        {"no answer", {.cutAfter = 0}},
+    };
+    for (const Action& action : actions) {
+        for (const auto& [faultName, fault] : faults) {
+            SCOPED_TRACE(action.name + ", " + faultName);
+            const QString order = action.prepare();
+            boxes.take();
+            const qsizetype sentBefore = server.requests(action.id).size();
+            server.fault(action.id, fault);
+            action.act(order);
+            EXPECT_THAT(boxes.take(), ElementsAreArray(action.shown));
+            EXPECT_THAT(server.requests(action.id), SizeIs(sentBefore + 1));
+            pass(3s);
+            EXPECT_THAT(boxes.take(), IsEmpty());
+            EXPECT_THAT(server.requests(action.id), SizeIs(sentBefore + 1));
+            if (QWidget* alarm = board.findChild<QWidget*>("FRM_ALAM_ORDER"); alarm && alarm->isVisible())
+                alarm->close();
+        }
+    }
 }
 
 } // namespace
