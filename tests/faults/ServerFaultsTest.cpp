@@ -44,9 +44,9 @@ const QStringList SaveIds{"CS01_05_V06", "CS01_06_V04", "CS01_08_V02", "CS01_19_
 struct PollBounds {
     qsizetype packet;
     qsizetype whole;
-    qsizetype held; ///< Zero where only the bytes count.
+    qsizetype held;
 };
-const QHash<QString, PollBounds> BoundsOf{{"CSDVRY", {4 << 20, 8 << 20, 0}},
+const QHash<QString, PollBounds> BoundsOf{{"CSDVRY", {4 << 20, 8 << 20, 32 << 20}},
                                           {"CS01_01_V05", {8 << 20, 96 << 20, 128 << 20}},
                                           {"CS01_32_V01", {8 << 20, 64 << 20, 64 << 20}},
                                           {"CS01_43_V01", {8 << 20, 64 << 20, 64 << 20}}};
@@ -273,8 +273,11 @@ protected:
         }
         case Mishap::PastHeld: {
             // Rows that keep within the bounds of the bytes and hold twice their bytes in memory, past the bound of
-            // that. The riders' load has none, so the orders' takes its place.
-            const QString held = BoundsOf[id].held ? id : PollIds[1];
+            // that. Where that bound lies beyond twice the whole one, the orders' load takes the place of the poll.
+            const auto reachable = [](const PollBounds& bounds) {
+                return bounds.held / 2 + 2 * bounds.packet < bounds.whole;
+            };
+            const QString held = reachable(BoundsOf[id]) ? id : PollIds[1];
             const PollBounds bounds = BoundsOf[held];
             const qsizetype length = bounds.packet * 9 / 10 - pick(0, 1 << 16);
             const QList<QStringList> rows{{someOrderNumber() + QString(length, u'x')}};
