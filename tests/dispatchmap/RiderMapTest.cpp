@@ -72,6 +72,17 @@ protected:
         return {};
     }
 
+    /// Another rider of the user's branches who is on duty.
+    QString otherRiderOnDuty(const QString& rider)
+    {
+        QString other;
+        for (const QJsonValue& candidate : server.command("riders").toArray()) {
+            if (candidate["attendance"] == "0001" && candidate["branch"] == "B0001" && candidate["rider"] != rider)
+                other = candidate["rider"].toString();
+        }
+        return other;
+    }
+
     /// Opens the window, selects a rider on duty and dispatches a new order to the rider; gives the order.
     QString openWithHeldOrder(const QString& user = "head")
     {
@@ -364,11 +375,7 @@ TEST_F(RiderMapTest, TheRiderOfAnOrderIsChangedAndAnotherIsCancelledWithAReason)
 {
     open("branch");
     const QString rider = riderOnDuty();
-    QString other;
-    for (const QJsonValue& candidate : server.command("riders").toArray()) {
-        if (candidate["attendance"] == "0001" && candidate["branch"] == "B0001" && candidate["rider"] != rider)
-            other = candidate["rider"].toString();
-    }
+    const QString other = otherRiderOnDuty(rider);
     ASSERT_FALSE(other.isEmpty());
     selectRider(rider);
     QStringList orders;
@@ -616,11 +623,7 @@ TEST_F(RiderMapTest, DispatchesAndStatusChangesInDoubtAreToldAsUnansweredAndSent
     const QString noReply = "999│" + netFail + "│";
     open("branch");
     const QString rider = riderOnDuty();
-    QString other;
-    for (const QJsonValue& candidate : server.command("riders").toArray()) {
-        if (candidate["attendance"] == "0001" && candidate["branch"] == "B0001" && candidate["rider"] != rider)
-            other = candidate["rider"].toString();
-    }
+    const QString other = otherRiderOnDuty(rider);
     ASSERT_FALSE(other.isEmpty());
     selectRider(rider);
     QWidget& board = *child(window(), "FRM_ORD");
@@ -639,61 +642,39 @@ TEST_F(RiderMapTest, DispatchesAndStatusChangesInDoubtAreToldAsUnansweredAndSent
         menu->close();
         trigger(*menu, item);
     };
-    const auto newOrder = [&](bool dispatched) {
-        const QString order = server.command("addOrder", {{"status", 2001}}).toString();
-        if (dispatched)
-            server.command("dispatch", {{"order", order}, {"rider", rider}});
-        pass(3s);
-        return order;
-    };
-
+    const QJsonObject waiting{{"status", 2001}};
     struct Action {
         std::string name;
         QString id;
-        std::function<QString()> prepare; ///< Gives the order to act on.
+        QJsonObject added; ///< The order that it acts on, as the server adds it.
+        bool dispatched;   ///< Whether the order goes to the selected rider first.
+        bool asks;         ///< Whether the operator is asked first, and answers "예".
         std::function<void(const QString&)> act;
-        QStringList shown; ///< What the operator is told when no answer counts.
+        QString told; ///< What the operator is told when no answer counts.
     };
     const QList<Action> actions{
-        {"the board's dispatch",
-         "CS01_18_V03",
-         [&] { return newOrder(false); },
+        {"the board's dispatch", "CS01_18_V03", waiting, false, false,
          [&](const QString& order) {
              fromBoard(order, "배송원배차");
              GridDriver(board, "CTV_DVRY_VIEW").click(0, "CDV_SELECT_BAECHA");
          },
-         {netFail}},
-        {"the board's status change",
-         "CS01_11_V02",
-         [&] { return newOrder(true); },
-         [&](const QString& order) {
-             boxes.answer("예");
-             fromBoard(order, "완료변경");
-         },
-         {asked, netFail}},
-        {"the map's change of rider",
-         "CS01_18_V03",
-         [&] { return newOrder(true); },
-         [&](const QString& order) { fromMap(order, "NChgDvry" + other); },
-         {noReply}},
-        {"the map's status change",
-         "CS01_11_V02",
-         [&] { return newOrder(true); },
-         [&](const QString& order) {
-             boxes.answer("예");
-             fromMap(order, "NEtcDvryCancel");
-         },
-         {asked, noReply}},
+         netFail},
+        {"the board's status change", "CS01_11_V02", waiting, true, true,
+         [&](const QString& order) { fromBoard(order, "완료변경"); }, netFail},
+        {"the map's change of rider", "CS01_18_V03", waiting, true, false,
+         [&](const QString& order) { fromMap(order, "NChgDvry" + other); }, noReply},
+        {"the map's status change", "CS01_11_V02", waiting, true, true,
+         [&](const QString& order) { fromMap(order, "NEtcDvryCancel"); }, noReply},
         {"the new order alarm's confirmation",
          "CS01_12_V02",
-         [&] {
-             const QString order = server.command("addOrder", {{"path", "1003"}}).toString();
-             pass(3s);
+         {{"path", "1003"}},
+         false,
+         false,
+         [&](const QString& order) {
              fromBoard(order, "접수확인");
-             return order;
+             click(*child(board, "FRM_ALAM_ORDER"), "CBT_60");
          },
-         [&](const QString&) { click(*child(board, "FRM_ALAM_ORDER"), "CBT_60"); },
-         {netFail}},
+         netFail},
     };
     const QByteArray accepted = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":""})";
     const QByteArray refused = R"({"OUT_CODE":"0","OUT_MSG":"처리할 수 없는 주문입니다.","OUT_VAL":""})";
@@ -706,12 +687,18 @@ TEST_F(RiderMapTest, DispatchesAndStatusChangesInDoubtAreToldAsUnansweredAndSent
     for (const Action& action : actions) {
         for (const auto& [faultName, fault] : faults) {
             SCOPED_TRACE(action.name + ", " + faultName);
-            const QString order = action.prepare();
+            const QString order = server.command("addOrder", action.added).toString();
+            if (action.dispatched)
+                server.command("dispatch", {{"order", order}, {"rider", rider}});
+            pass(3s);
             boxes.take();
             const qsizetype sentBefore = server.requests(action.id).size();
             server.fault(action.id, fault);
+            if (action.asks)
+                boxes.answer("예");
             action.act(order);
-            EXPECT_THAT(boxes.take(), ElementsAreArray(action.shown));
+            EXPECT_THAT(boxes.take(),
+                        ElementsAreArray(action.asks ? QStringList{asked, action.told} : QStringList{action.told}));
             EXPECT_THAT(server.requests(action.id), SizeIs(sentBefore + 1));
             pass(3s);
             EXPECT_THAT(boxes.take(), IsEmpty());
