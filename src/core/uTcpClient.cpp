@@ -147,23 +147,24 @@ private:
                 m_traced.clear();
             m_traced.append(body);
         }
+        // What the rows hold is counted as they are built, so that a packet stops as it passes the bound.
+        const auto holdRow = [this](qsizetype bytes) { hold(bytes); };
         if (m_take) {
-            const Reply reply = Reply::parse(std::move(body), *m_beforeRows);
             // A reader keeps no more than the rows.
-            hold(reply.rowBytes());
+            const Reply reply = Reply::parse(std::move(body), *m_beforeRows, holdRow);
             (*m_take)(reply);
         } else if (isPaged() || m_replies.empty()) {
-            Reply reply = Reply::parse(std::move(body));
-            hold(reply.heldBytes());
+            Reply reply = Reply::parse(std::move(body), {}, holdRow);
+            hold(reply.heldBytes() - reply.rowBytes());
             m_replies.push_back(std::move(reply));
         }
     }
 
-    /// Counts what a packet leaves in memory against the reply's bound of that, where it has one.
+    /// Counts what a packet leaves in memory against the reply's bound of that.
     void hold(qsizetype bytes)
     {
         m_held += bytes;
-        if (m_request.bounds.held && m_held > *m_request.bounds.held)
+        if (m_held > m_request.bounds.heldBound())
             throw wire::TooLarge(m_held, wire::TooLarge::Measure::Held);
     }
 

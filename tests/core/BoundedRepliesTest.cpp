@@ -7,6 +7,8 @@
 #include "support/ClientTest.h"
 #include "support/FloodPeer.h"
 
+#include <malloc.h>
+
 #include <iostream>
 
 using namespace testing;
@@ -182,4 +184,78 @@ TEST_F(BoundedDispatchReplies, ALoadThatNamesLargerBoundsReadsItsPacketsAsTheyCo
     // The packet being read, and its texts as they are taken out of it.
     EXPECT_LT(memory.riseMiB(), 48);
     expectNextRequestWorks();
+}
+
+namespace {
+
+/// A packet that says more follow, of about `bodySize` bytes: rows of `row` again and again.
+QByteArray packetOfRows(const QByteArray& row, qint64 bodySize)
+{
+    const QByteArray start = R"({"OUT_CODE":"1","OUT_ROW1":[)";
+    const QByteArray end = R"(""]})";
+    const qint64 count = (bodySize - start.size() - end.size()) / row.size();
+    return morePacketOf(start + row.repeated(count) + end);
+}
+
+} // namespace
+
+TEST_F(BoundedDispatchReplies, RowsThatHoldFarMoreThanTheirBytesStopAtTheBoundOfWhatIsHeld)
+{
+    // The bounds of the board's day load, which reads its packets as they come.
+    const Request dayLoad{
+        .id = "CS01_01_V05", .callType = "ADM5", .bounds = {.packet = 8 << 20, .whole = 96 << 20, .held = 128 << 20}};
+    const Request single{.id = "CS01_21_V01", .callType = "ADM3"};
+    const Request list{.id = "CS00_04_V02", .callType = "ADM3"};
+    enum class Read { Single, Whole, AsTheyCome };
+    struct Case {
+        const char* name;
+        QByteArray row;
+        qint64 bodySize;
+        const Request& request;
+        Read read;
+        double mostRiseMiB;
+    };
+    // Under the default bounds a reply holds at most 32 MiB of rows, the day load 128 MiB; the parse of the packet
+    // that passes the bound comes on top.
+    const Case cases[] = {
+        {"a keyed row of a high index, to a single request", R"({"C_999":""},)", 4 * MiB - 64, single, Read::Single,
+         128},
+        {"a keyed row of a high index, to a list", R"({"C_999":""},)", 4 * MiB - 64, list, Read::Whole, 160},
+        {"a keyed row of a high index, to the day load", R"({"C_999":""},)", 8 * MiB - 64, dayLoad, Read::AsTheyCome,
+         384},
+        {"empty text rows, to a single request", R"("",)", 4 * MiB - 64, single, Read::Single, 160},
+        {"empty text rows, to a list", R"("",)", 4 * MiB - 64, list, Read::Whole, 160},
+        {"empty text rows, to the day load", R"("",)", 8 * MiB - 64, dayLoad, Read::AsTheyCome, 384},
+        {"empty keyed rows, to a single request", R"({},)", 4 * MiB - 64, single, Read::Single, 160},
+        {"empty keyed rows, to a list", R"({},)", 4 * MiB - 64, list, Read::Whole, 160},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const FloodPeer hostile = packetsOf(packetOfRows(each.row, each.bodySize));
+        connectTo(hostile);
+        int packetsTaken = 0;
+
+        // What earlier cases let go is handed back, so that each is measured from the same start.
+        malloc_trim(0);
+        const PeakMemory memory;
+        bool answered = false;
+        switch (each.read) {
+        case Read::Single:
+            answered = SendRequest(each.request).received;
+            break;
+        case Read::Whole:
+            answered = !SendRequestList(each.request).empty();
+            break;
+        case Read::AsTheyCome:
+            answered = SendRequestEach(each.request, [&](const Reply&) { ++packetsTaken; });
+            break;
+        }
+        std::cout << "peak rise, " << each.name << ": " << memory.riseMiB() << " MiB" << std::endl;
+
+        EXPECT_FALSE(answered);
+        EXPECT_LT(memory.riseMiB(), each.mostRiseMiB);
+        EXPECT_THAT(installation.log(),
+                    Contains(AllOf(HasText(each.request.id + " Reply Too Large "), HasText(" bytes held"))));
+        expectNextRequestWorks();
+    }
 }

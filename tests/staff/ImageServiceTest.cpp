@@ -6,6 +6,8 @@
 #include "support/ClientTest.h"
 #include "support/FloodPeer.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -28,7 +30,6 @@ protected:
         return path;
     }
 
-private:
     QTemporaryDir m_folder;
 };
 
@@ -76,4 +77,35 @@ TEST_F(ImageService, APictureWithoutEndIsNone)
                 Contains(HasText(QString("downloadImage Too Long The reply of http://127.0.0.1:%1/images/doc1.bmp is "
                                          "longer than 16777216 bytes")
                                      .arg(peer.port()))));
+}
+
+TEST_F(ImageService, AFewBytesThatClaimAHugePictureAreNoPicture)
+{
+    QByteArray huge;
+    QBuffer buffer(&huge);
+    buffer.open(QIODevice::WriteOnly);
+    QImage blank(4000, 4000, QImage::Format_Mono);
+    blank.fill(0);
+    ASSERT_TRUE(blank.save(&buffer, "PNG"));
+    blank = {};
+    ASSERT_LT(huge.size(), 100 * 1024);
+    const FloodPeer peer(FloodPeer::isWholeHttpRequest,
+                         {{.head = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(huge.size()) + "\r\n\r\n",
+                           .filler = huge,
+                           .length = huge.size()}});
+    GS_URL_IMAGE_FILE_DOWN = QString("http://127.0.0.1:%1/images/").arg(peer.port());
+
+    const PeakMemory memory;
+    EXPECT_THROW(staff::downloadImage("doc1.png"), platform::IoError);
+    std::cout << "a PNG of 4000 by 4000: peak rose " << memory.riseMiB() << " MiB\n";
+    EXPECT_LT(memory.riseMiB(), 16);
+
+    // A scan of an A4 page at 300 dpi is read as ever.
+    QFile scan(QDir(m_folder.path()).filePath("scan.png"));
+    ASSERT_TRUE(scan.open(QIODevice::ReadWrite));
+    QImage page(2480, 3508, QImage::Format_Mono);
+    page.fill(0);
+    ASSERT_TRUE(page.save(&scan, "PNG"));
+    ASSERT_TRUE(scan.seek(0));
+    EXPECT_EQ(staff::decodePicture(scan).size(), QSize(2480, 3508));
 }

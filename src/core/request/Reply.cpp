@@ -34,19 +34,24 @@ Row keyedRow(const QJsonObject& object)
     return Row::fromMembers(fields);
 }
 
-Rows rowsOf(const QJsonValue& value)
+Rows rowsOf(const QJsonValue& value, const std::function<void(qsizetype)>& hold)
 {
     const QJsonArray array = value.toArray();
     Rows rows;
+    // Only the slots that rows are built in are ever touched, however many the array names.
     rows.reserve(array.size());
-    for (const QJsonValue row : array)
+    for (const QJsonValue row : array) {
         rows.push_back(row.isObject() ? keyedRow(row.toObject()) : Row::fromText(textOf(row)));
+        if (hold)
+            hold(rows.back().heldBytes());
+    }
     return rows;
 }
 
 } // namespace
 
-Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows)
+Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows,
+                   const std::function<void(qsizetype)>& hold)
 {
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(body, &error);
@@ -66,9 +71,9 @@ Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& bef
     };
     if (beforeRows)
         beforeRows(reply);
-    reply.rows = rowsOf(object[u"OUT_ROW1"]);
-    reply.rows2 = rowsOf(object[u"OUT_ROW2"]);
-    reply.rows3 = rowsOf(object[u"OUT_ROW3"]);
+    reply.rows = rowsOf(object[u"OUT_ROW1"], hold);
+    reply.rows2 = rowsOf(object[u"OUT_ROW2"], hold);
+    reply.rows3 = rowsOf(object[u"OUT_ROW3"], hold);
     return reply;
 }
 

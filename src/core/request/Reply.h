@@ -27,7 +27,9 @@ struct Reply {
     /// Throws std::runtime_error when the body is no JSON object. Lets go of the body, when it holds the only
     /// reference, before the texts are taken out. `beforeRows`, when given, is shown the code, message and value
     /// before the rows are built, so that a reader can let go of what the rows are to replace before they are held.
-    static Reply parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows = {});
+    /// `hold`, when given, is told what each row holds as soon as it is built, and may throw to stop the rows there.
+    static Reply parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows = {},
+                       const std::function<void(qsizetype)>& hold = {});
 };
 
 /// The packets of a paged reply; empty when none came.

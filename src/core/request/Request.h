@@ -21,6 +21,10 @@ struct ReplyBounds {
     /// What the rows and texts that are kept of the reply may take in memory, where that is what counts: a long reply
     /// read as it comes lets its packets go, and its rows in memory are larger or smaller than their bytes on the wire.
     std::optional<qsizetype> held;
+
+    /// The bound of what is held: the one named, or some times the whole reply, which the rows of real replies stay
+    /// well within while rows that are mostly empty cannot grow far past it.
+    qsizetype heldBound() const { return held.value_or(whole * 4); }
 };
 
 /// A request to the dispatch server.

@@ -7,8 +7,10 @@
 #include "platform/Http.h"
 #include "platform/IoError.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <new>
 
@@ -25,6 +27,11 @@ const QString SentBaseName = "12345";
 constexpr qint64 LongestAnswer = 1 * platform::MiB;
 /// A picture of a document or a person: the service asks for 500 KB at most, and a camera's photo is some megabytes.
 constexpr qint64 LongestPicture = 16 * platform::MiB;
+
+/// An A4 page scanned at 300 dpi has some 8.7 million pixels and a phone's photo of 4032 by 3024 some 12.2 million.
+constexpr qint64 MostPicturePixels = 4096 * 3072;
+/// What the decoder may allocate, in MiB: the largest such picture at four bytes a pixel, and some room.
+constexpr int MostPictureAllocation = 64;
 
 /// Past its bound a reply counts as none; the log names the call and the sizes.
 template <typename Call>
@@ -122,10 +129,22 @@ QImage downloadImage(const QString& storedName)
     const char* format = formatOf(bytes);
     if (!format)
         throw platform::IoError("Unrecognized file format!");
-    QImage picture;
-    if (!picture.loadFromData(bytes, format))
+    QBuffer buffer;
+    buffer.setData(bytes);
+    const QImage picture = decodePicture(buffer, format);
+    if (picture.isNull())
         throw platform::IoError("Unrecognized file format!");
     return picture;
+}
+
+QImage decodePicture(QIODevice& device, const char* format)
+{
+    QImageReader reader(&device, format);
+    reader.setAllocationLimit(MostPictureAllocation);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > MostPicturePixels)
+        return {};
+    return reader.read();
 }
 
 } // namespace staff

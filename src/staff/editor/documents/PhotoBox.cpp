@@ -10,6 +10,7 @@
 #include "widgets/Layouts.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -77,11 +78,12 @@ void PhotoBox::CBT_PA_PEOPLE_PICTUREClick()
                 if (chosen) {
                     m_pendingPath = *chosen;
                     if (QFileInfo::exists(*chosen)) {
-                        const QPixmap picture(*chosen);
+                        QFile file(*chosen);
+                        const QImage picture = file.open(QIODevice::ReadOnly) ? decodePicture(file) : QImage();
                         if (picture.isNull())
                             m_pendingPath.clear();
                         else
-                            setPicture(picture);
+                            setPicture(QPixmap::fromImage(picture));
                     }
                 }
             }
