@@ -150,6 +150,14 @@ void load(TFRM_ORD& window, const QByteArrayList& bodies)
     bench::paint();
 }
 
+/// A full load of a day without orders, which leaves the board and its book with nothing of the day before.
+void loadAnEmptyDay(TFRM_ORD& window)
+{
+    load(window, {R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":[]})"});
+    if (window.liveGrid().recordCount() != 0 || !window.feed().orders().ordersIn(board::Place::Completed).empty())
+        throw std::runtime_error("An empty day left orders on the board");
+}
+
 /// The day's own rows read again as a poll's changes: none of them is newer than what the board holds.
 double measureUnchangedRows(TFRM_ORD& window, const QByteArrayList& bodies)
 {
@@ -376,7 +384,12 @@ void measureDay(const standin::AgencySize& size)
         report(name + "_vs_json", milliseconds / json);
         report(name + "_vs_parse", milliseconds / parse);
     };
+    // The same day loaded again takes over every record from the day before; a fresh load builds them all.
     compare("load", bench::medianMilliseconds(Runs, [&] { load(window, bodies); }));
+    const double freshLoad = bench::medianMilliseconds(
+        Runs, [&] { load(window, bodies); }, [&] { loadAnEmptyDay(window); });
+    report("fresh_load_ms", freshLoad);
+    report("fresh_load_vs_json", freshLoad / json);
     report("unchanged_rows_vs_json", measureUnchangedRows(window, bodies) / json);
     PollTimes poll;
     samplePollsWithChanges(window, server, poll);

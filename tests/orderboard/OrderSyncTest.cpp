@@ -112,23 +112,64 @@ protected:
 
     /// The grid's header, rows and footer as they were last painted on the screen, with the minutes that a fresh load
     /// cannot know blacked out; nothing for a grid on a tab in the back.
-    QImage painted(const GridDriver& grid) const
+    QImage painted(const GridDriver& grid, bool (*clearsOfMinutes)(const GridColumn&) = knowsItsPast) const
     {
         QCoreApplication::processEvents();
         if (!grid.grid().isVisible())
             return {};
         const auto& table = *grid.grid().findChild<GridTable*>();
-        QImage image = board->screen()->grabWindow(board->winId()).toImage();
-        image = image.copy(QRect(table.mapTo(board.get(), QPoint()), table.size()));
+        const QImage screen = board->screen()->grabWindow(board->winId()).toImage();
+        return withoutMinutes(grid, screen.copy(QRect(table.mapTo(board.get(), QPoint()), table.size())),
+                              clearsOfMinutes);
+    }
+
+    /// The grid drawn whole at this moment, as `painted()` takes it; what the screen shows after the grid painted
+    /// only what changed must be the same.
+    QImage paintedWhole(const GridDriver& grid, bool (*clearsOfMinutes)(const GridColumn&)) const
+    {
+        QCoreApplication::processEvents();
+        if (!grid.grid().isVisible())
+            return {};
+        auto& table = *grid.grid().findChild<GridTable*>();
+        return withoutMinutes(grid, table.grab().toImage().convertToFormat(QImage::Format_RGB32), clearsOfMinutes);
+    }
+
+    /// The image with the columns blacked out that the predicate picks.
+    static QImage withoutMinutes(const GridDriver& grid, QImage image, bool (*clearsOfMinutes)(const GridColumn&))
+    {
+        const auto& table = *grid.grid().findChild<GridTable*>();
         const int rowsLeft = table.viewport()->geometry().left();
         for (const GridGeometry::Section& section : table.columnGeometry().sections()) {
-            if (knowsItsPast(grid.grid().column(section.column)) && section.isInView()) {
+            if (clearsOfMinutes(grid.grid().column(section.column)) && section.isInView()) {
                 const QRect column(rowsLeft + section.viewLeft, 0, section.viewRight - section.viewLeft,
                                    image.height());
                 QPainter(&image).fillRect(column, Qt::black);
             }
         }
         return image;
+    }
+
+    /// Whether what the grids painted of the changes since they were last drawn shows what grids drawn whole at this
+    /// moment show. The minutes are worked out as a row is painted and shown anew on the refresh alone, so rows left
+    /// alone may show older minutes than a whole grid: those columns are left out. So are the scroll bars, which the
+    /// grid does not paint and a grab draws otherwise than the screen shows it.
+    void expectPaintedAsWhole(const char* when) const
+    {
+        // A scroll bar shown or hidden lays the grid out again in an event of its own, painted in the round after.
+        QCoreApplication::processEvents();
+        const auto movesWithTheClock = [](const GridColumn& column) {
+            return column.readsClock || knowsItsPast(column);
+        };
+        const auto differs = [&](const GridDriver& grid) {
+            const auto& table = *grid.grid().findChild<GridTable*>();
+            const QScrollBar& across = *table.horizontalScrollBar();
+            const int bottom = across.isVisible() ? across.mapTo(&table, QPoint()).y() : table.height();
+            const QRect drawn(0, 0, table.viewport()->geometry().right() + 1, bottom);
+            return differingArea(painted(grid, movesWithTheClock).copy(drawn),
+                                 paintedWhole(grid, movesWithTheClock).copy(drawn));
+        };
+        EXPECT_EQ(differs(live()), "") << "the live grid " << when;
+        EXPECT_EQ(differs(completed()), "") << "the completed grid " << when;
     }
 
     /// What both grids paint and show. Reading the grids may paint them anew, so the pictures come first.
@@ -887,6 +928,7 @@ TEST_P(RandomRun, ShowsWhatAFreshLoadShows)
                 changeSomething(dice, orders);
             spoilNextPoll(dice);
             poll();
+            expectPaintedAsWhole("after a poll");
             if (stretch > 0 && dice() % 4 == 0)
                 advance(std::chrono::seconds(dice() % 50));
             if (dice() % 10 == 0 && live().rowCount() > 0)
