@@ -147,6 +147,10 @@ private:
                 m_traced.clear();
             m_traced.append(body);
         }
+        // The parse builds a tree of the whole packet before any row exists, which for tiny values holds many times
+        // the packet; one that would pass the bound is refused before it is built.
+        if (const qsizetype estimate = m_held + Reply::heldEstimate(body); estimate > m_request.bounds.heldBound())
+            throw wire::TooLarge(estimate, wire::TooLarge::Measure::Held);
         // What the rows hold is counted as they are built, so that a packet stops as it passes the bound.
         const auto holdRow = [this](qsizetype bytes) { hold(bytes); };
         if (m_take) {

@@ -215,19 +215,24 @@ TEST_F(BoundedDispatchReplies, RowsThatHoldFarMoreThanTheirBytesStopAtTheBoundOf
         Read read;
         double mostRiseMiB;
     };
-    // Under the default bounds a reply holds at most 32 MiB of rows, the day load 128 MiB; the parse of the packet
-    // that passes the bound comes on top.
+    // A packet whose tree would pass the bound is refused before it is parsed, so what it costs is the packet; one
+    // that parses into little holds at most 32 MiB of rows, the day load 128 MiB.
     const Case cases[] = {
         {"a keyed row of a high index, to a single request", R"({"C_999":""},)", 4 * MiB - 64, single, Read::Single,
-         128},
-        {"a keyed row of a high index, to a list", R"({"C_999":""},)", 4 * MiB - 64, list, Read::Whole, 160},
+         24},
+        {"a keyed row of a high index, to a list", R"({"C_999":""},)", 4 * MiB - 64, list, Read::Whole, 24},
         {"a keyed row of a high index, to the day load", R"({"C_999":""},)", 8 * MiB - 64, dayLoad, Read::AsTheyCome,
-         384},
-        {"empty text rows, to a single request", R"("",)", 4 * MiB - 64, single, Read::Single, 160},
-        {"empty text rows, to a list", R"("",)", 4 * MiB - 64, list, Read::Whole, 160},
-        {"empty text rows, to the day load", R"("",)", 8 * MiB - 64, dayLoad, Read::AsTheyCome, 384},
-        {"empty keyed rows, to a single request", R"({},)", 4 * MiB - 64, single, Read::Single, 160},
-        {"empty keyed rows, to a list", R"({},)", 4 * MiB - 64, list, Read::Whole, 160},
+         32},
+        {"empty text rows, to a single request", R"("",)", 4 * MiB - 64, single, Read::Single, 24},
+        {"empty text rows, to a list", R"("",)", 4 * MiB - 64, list, Read::Whole, 24},
+        {"empty text rows, to the day load", R"("",)", 8 * MiB - 64, dayLoad, Read::AsTheyCome, 32},
+        {"empty keyed rows, to a single request", R"({},)", 4 * MiB - 64, single, Read::Single, 24},
+        {"empty keyed rows, to a list", R"({},)", 4 * MiB - 64, list, Read::Whole, 24},
+        // Small packets parse into little, and their rows stop as they pass the bound.
+        {"keyed rows of a high index in small packets, to a single request", R"({"C_999":""},)", 256 << 10, single,
+         Read::Single, 48},
+        {"keyed rows of a high index in small packets, to the day load", R"({"C_999":""},)", 512 << 10, dayLoad,
+         Read::AsTheyCome, 160},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -48,7 +49,57 @@ Rows rowsOf(const QJsonValue& value, const std::function<void(qsizetype)>& hold)
     return rows;
 }
 
+/// What a JSON value costs in memory, over its bytes, once parsed into a document and taken into a row: an empty
+/// text row comes to some 84 bytes, each key, value and object of a keyed row to some 87.
+constexpr qsizetype HeldPerValue = 80;
+
+/// How the value count sees a byte outside strings.
+enum class Kind : unsigned char { Word, Between, Open, Quote };
+
+constexpr std::array<Kind, 256> kinds()
+{
+    std::array<Kind, 256> table{};
+    for (const unsigned char c : {'}', ']', ',', ':', ' ', '\t', '\n', '\r'})
+        table[c] = Kind::Between;
+    table['{'] = table['['] = Kind::Open;
+    table['"'] = Kind::Quote;
+    return table;
+}
+
+constexpr std::array<Kind, 256> Kinds = kinds();
+
 } // namespace
+
+qsizetype Reply::heldEstimate(const QByteArray& body)
+{
+    // A string, an object, an array, and each run of other bytes (a number, true, false or null) is one value.
+    qsizetype values = 0;
+    bool inWord = false;
+    const auto* at = reinterpret_cast<const unsigned char*>(body.constData());
+    const auto* const end = at + body.size();
+    while (at < end) {
+        switch (Kinds[*at++]) {
+        case Kind::Quote:
+            // The string's text, its escapes stepped over whole.
+            while (at < end && *at != '"')
+                at += *at == '\\' && end - at > 1 ? 2 : 1;
+            at += at < end;
+            [[fallthrough]];
+        case Kind::Open:
+            ++values;
+            inWord = false;
+            break;
+        case Kind::Between:
+            inWord = false;
+            break;
+        case Kind::Word:
+            values += !inWord;
+            inWord = true;
+            break;
+        }
+    }
+    return body.size() + values * HeldPerValue;
+}
 
 Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows,
                    const std::function<void(qsizetype)>& hold)

@@ -28,6 +28,11 @@ struct Reply {
     /// reference, before the texts are taken out. `beforeRows`, when given, is shown the code, message and value
     /// before the rows are built, so that a reader can let go of what the rows are to replace before they are held.
     /// `hold`, when given, is told what each row holds as soon as it is built, and may throw to stop the rows there.
+    /// What parsing the body would take in memory, its tree and the rows built of it, told by one pass over its bytes
+    /// that counts the JSON values. Much cheaper than the parse, so a packet whose tree alone would pass a bound is
+    /// refused before it is built.
+    static qsizetype heldEstimate(const QByteArray& body);
+
     static Reply parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows = {},
                        const std::function<void(qsizetype)>& hold = {});
 };
