@@ -148,16 +148,21 @@ private:
             m_traced.append(body);
         }
         // The parse builds a tree of the whole packet before any row exists, which for tiny values holds many times
-        // the packet; one that would pass the bound is refused before it is built.
-        if (const qsizetype estimate = m_held + Reply::heldEstimate(body); estimate > m_request.bounds.heldBound())
-            throw wire::TooLarge(estimate, wire::TooLarge::Measure::Held);
+        // the packet; one that would pass the bound is refused before it is built. A packet that is not parsed, past
+        // the first of a single request, costs nothing.
+        const auto refuseWhatWouldPassTheBound = [&] {
+            if (const qsizetype estimate = m_held + Reply::heldEstimate(body); estimate > m_request.bounds.heldBound())
+                throw wire::TooLarge(estimate, wire::TooLarge::Measure::Held);
+        };
         // What the rows hold is counted as they are built, so that a packet stops as it passes the bound.
         const auto holdRow = [this](qsizetype bytes) { hold(bytes); };
         if (m_take) {
+            refuseWhatWouldPassTheBound();
             // A reader keeps no more than the rows.
             const Reply reply = Reply::parse(std::move(body), *m_beforeRows, holdRow);
             (*m_take)(reply);
         } else if (isPaged() || m_replies.empty()) {
+            refuseWhatWouldPassTheBound();
             Reply reply = Reply::parse(std::move(body), {}, holdRow);
             hold(reply.heldBytes() - reply.rowBytes());
             m_replies.push_back(std::move(reply));

@@ -264,3 +264,19 @@ TEST_F(BoundedDispatchReplies, RowsThatHoldFarMoreThanTheirBytesStopAtTheBoundOf
         expectNextRequestWorks();
     }
 }
+
+TEST_F(BoundedDispatchReplies, ASingleRequestKeepsItsFirstPacketWhateverThePacketsItDoesNotReadWouldHold)
+{
+    // A single request reads its first packet only; what a later one would hold, were it parsed, costs nothing.
+    const QByteArray tinyRows = packetOfRows(R"("",)", 2 * MiB);
+    QByteArray lastPacket = tinyRows;
+    lastPacket[4] = '1';
+    const QByteArray answer = morePacketOf(R"({"OUT_CODE":"1","OUT_VAL":"first"})") + lastPacket;
+    const FloodPeer server(FloodPeer::isWholeFrame, {{.filler = answer, .length = answer.size()}});
+    connectTo(server);
+
+    const Reply reply = SendRequest({.id = "CS01_21_V01", .callType = "ADM3"});
+
+    EXPECT_TRUE(reply.received);
+    EXPECT_EQ(reply.value, "first");
+}

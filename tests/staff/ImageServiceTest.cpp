@@ -84,7 +84,7 @@ TEST_F(ImageService, AFewBytesThatClaimAHugePictureAreNoPicture)
     QByteArray huge;
     QBuffer buffer(&huge);
     buffer.open(QIODevice::WriteOnly);
-    QImage blank(4000, 4000, QImage::Format_Mono);
+    QImage blank(12000, 9000, QImage::Format_Mono);
     blank.fill(0);
     ASSERT_TRUE(blank.save(&buffer, "PNG"));
     blank = {};
@@ -97,7 +97,7 @@ TEST_F(ImageService, AFewBytesThatClaimAHugePictureAreNoPicture)
 
     const PeakMemory memory;
     EXPECT_THROW(staff::downloadImage("doc1.png"), platform::IoError);
-    std::cout << "a PNG of 4000 by 4000: peak rose " << memory.riseMiB() << " MiB\n";
+    std::cout << "a PNG of 12000 by 9000: peak rose " << memory.riseMiB() << " MiB\n";
     EXPECT_LT(memory.riseMiB(), 16);
 
     // A scan of an A4 page at 300 dpi is read as ever.
@@ -108,4 +108,13 @@ TEST_F(ImageService, AFewBytesThatClaimAHugePictureAreNoPicture)
     ASSERT_TRUE(page.save(&scan, "PNG"));
     ASSERT_TRUE(scan.seek(0));
     EXPECT_EQ(staff::decodePicture(scan).size(), QSize(2480, 3508));
+
+    // So is a photo of a 48-megapixel camera.
+    QBuffer photo;
+    ASSERT_TRUE(photo.open(QIODevice::ReadWrite));
+    QImage large(8000, 6000, QImage::Format_Mono);
+    large.fill(0);
+    ASSERT_TRUE(large.save(&photo, "PNG"));
+    ASSERT_TRUE(photo.seek(0));
+    EXPECT_EQ(staff::decodePicture(photo).size(), QSize(8000, 6000));
 }

@@ -28,10 +28,11 @@ constexpr qint64 LongestAnswer = 1 * platform::MiB;
 /// A picture of a document or a person: the service asks for 500 KB at most, and a camera's photo is some megabytes.
 constexpr qint64 LongestPicture = 16 * platform::MiB;
 
-/// An A4 page scanned at 300 dpi has some 8.7 million pixels and a phone's photo of 4032 by 3024 some 12.2 million.
-constexpr qint64 MostPicturePixels = 4096 * 3072;
+/// An A4 page scanned at 300 dpi has some 8.7 million pixels, and a camera's photo of 8000 by 6000 some 48 million:
+/// a photo of the largest camera that the 16 MiB upload admits still shows.
+constexpr qint64 MostPicturePixels = 8192 * 6144;
 /// What the decoder may allocate, in MiB: the largest such picture at four bytes a pixel, and some room.
-constexpr int MostPictureAllocation = 64;
+constexpr int MostPictureAllocation = 224;
 
 /// Past its bound a reply counts as none; the log names the call and the sizes.
 template <typename Call>

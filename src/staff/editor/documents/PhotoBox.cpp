@@ -10,7 +10,6 @@
 #include "widgets/Layouts.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -78,12 +77,11 @@ void PhotoBox::CBT_PA_PEOPLE_PICTUREClick()
                 if (chosen) {
                     m_pendingPath = *chosen;
                     if (QFileInfo::exists(*chosen)) {
-                        QFile file(*chosen);
-                        const QImage picture = file.open(QIODevice::ReadOnly) ? decodePicture(file) : QImage();
+                        const QPixmap picture(*chosen);
                         if (picture.isNull())
                             m_pendingPath.clear();
                         else
-                            setPicture(QPixmap::fromImage(picture));
+                            setPicture(picture);
                     }
                 }
             }
