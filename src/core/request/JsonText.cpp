@@ -119,32 +119,20 @@ public:
         space();
         if (peek() != '}') {
             for (;;) {
-                const char* key = m_at;
-                if (peek() != '"')
-                    refuse("a member without a name");
-                string<false>();
-                const char* keyEnd = m_at;
-                colon();
-                const int name = nameOf(names, key, keyEnd);
+                const char* key = name();
+                const int found = nameOf(names, key, skipValue(key, m_end));
                 ListCount count;
                 const char* value = m_at;
-                if (name >= 0 && peek() == '[')
+                if (found >= 0 && peek() == '[')
                     rowList(count);
                 else
                     this->value(1);
-                if (name >= 0) {
-                    members[name] = {value, m_at};
-                    counts[name] = count;
+                if (found >= 0) {
+                    members[found] = {value, m_at};
+                    counts[found] = count;
                 }
-                space();
-                if (peek() == ',') {
-                    ++m_at;
-                    space();
-                    continue;
-                }
-                if (peek() == '}')
+                if (!another('}'))
                     break;
-                refuse("a member is not followed by a comma");
             }
         }
         ++m_at;
@@ -164,6 +152,31 @@ private:
             ++m_at;
     }
 
+    /// After a value in a container: true where a comma leads to another, false at the container's end.
+    bool another(char closer)
+    {
+        space();
+        if (peek() == ',') {
+            ++m_at;
+            space();
+            return true;
+        }
+        if (peek() != closer)
+            refuse("a value is not followed by a comma");
+        return false;
+    }
+
+    /// Steps over the name of a member and its colon; returns where the name starts.
+    const char* name()
+    {
+        const char* start = m_at;
+        if (peek() != '"')
+            refuse("a member without a name");
+        string<false>();
+        colon();
+        return start;
+    }
+
     void colon()
     {
         space();
@@ -177,10 +190,10 @@ private:
     {
         const auto raw = QByteArrayView(key + 1, keyEnd - key - 2);
         const bool plain = !raw.contains('\\');
-        for (int name = 0; name < static_cast<int>(names.size()); ++name) {
-            const auto wanted = QByteArrayView(names[name]);
+        for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+            const auto wanted = QByteArrayView(names[index]);
             if (plain ? raw == wanted : keyText(key, keyEnd) == QLatin1StringView(wanted))
-                return name;
+                return index;
         }
         return -1;
     }
@@ -216,17 +229,10 @@ private:
                 if (Span{start, m_at}.isNumber())
                     count.units += printedLengthBound(start, m_at);
             }
-            space();
-            if (peek() == ',') {
-                ++m_at;
-                space();
-                continue;
-            }
-            if (peek() == ']') {
+            if (!another(']')) {
                 ++m_at;
                 return;
             }
-            refuse("a value of an array is not followed by a comma");
         }
     }
 
@@ -238,11 +244,7 @@ private:
         int fields = 0;
         if (peek() != '}') {
             for (;;) {
-                const char* key = m_at;
-                if (peek() != '"')
-                    refuse("a member without a name");
-                string<false>();
-                colon();
+                const char* key = name();
                 const int position = fieldPosition(key, m_end);
                 const char* value = m_at;
                 if (peek() == '"') {
@@ -253,15 +255,8 @@ private:
                         count.units += printedLengthBound(value, m_at);
                 }
                 fields = std::max(fields, position + 1);
-                space();
-                if (peek() == ',') {
-                    ++m_at;
-                    space();
-                    continue;
-                }
-                if (peek() == '}')
+                if (!another('}'))
                     break;
-                refuse("a member is not followed by a comma");
             }
         }
         ++m_at;
@@ -352,24 +347,13 @@ private:
                 justOpened = false;
                 continue;
             }
-            if (!justOpened) {
-                space();
-                if (peek() == closers.back()) {
-                    ++m_at;
-                    closers.pop_back();
-                    continue;
-                }
-                if (peek() != ',')
-                    refuse("a value is not followed by a comma");
+            if (!justOpened && !another(closers.back())) {
                 ++m_at;
-                space();
+                closers.pop_back();
+                continue;
             }
-            if (closers.back() == '}') {
-                if (peek() != '"')
-                    refuse("a member without a name");
-                string<false>();
-                colon();
-            }
+            if (closers.back() == '}')
+                name();
             if (peek() == '{' || peek() == '[') {
                 open();
                 justOpened = true;
