@@ -80,14 +80,14 @@ StatusKind func_GetStatusTypeIndex(QStringView status)
     return status == OrderStatus::Received || toInt(status, -1) < 0 ? StatusKind::Received : StatusKind::Other;
 }
 
-Order::Order(const Row& received, const Order* before)
+Order::Order(const Row& received, const Order* before, SameText kept)
 {
     const Row row = orderLayout().whole(received);
-    // The same row as before's has the same state, unless a code table has renamed its pay method since. The row that
-    // came is kept all the same, so that the reply's texts become the order's instead of being held beside it.
+    // The same row as before's has the same state, unless a code table has renamed its pay method since.
     if (before && row.text() == before->row().text() && before->payTextOf(PayMethodCode) == before->payText()) {
         const auto data = std::make_shared<Data>(*before->m_data);
-        data->row = row;
+        if (kept == SameText::Received)
+            data->row = row;
         m_data = data;
         return;
     }

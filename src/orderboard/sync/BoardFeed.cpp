@@ -51,9 +51,9 @@ bool replacesAllOrders(const Replies& replies)
 }
 
 /// False when the row could not be read; that was logged.
-bool takeRow(OrderBook& book, const Row& row)
+bool takeRow(OrderBook& book, const Row& row, Order::SameText kept)
 {
-    if (guarded(OrdersRequestId, [&] { book.take(row); }))
+    if (guarded(OrdersRequestId, [&] { book.take(row, kept); }))
         return true;
     const QString number = row.value(OrderField::Number).trimmed();
     const std::vector<Order> live = book.ordersIn(Place::Live);
@@ -135,16 +135,18 @@ void BoardFeed::readOrders(Reading reading, const OrdersLoad& load)
         }
         steps.reached(2);
     };
-    const auto readRow = [&](const Row& row) {
-        if (!takeRow(m_book, row))
+    const auto readRow = [&](const Row& row, Order::SameText kept) {
+        if (!takeRow(m_book, row, kept))
             unread.insert(row.value(OrderField::Number).trimmed());
     };
     const auto readPacket = [&](const Reply& packet) {
         begin(packet);
         for (const Row& row : packet.rows)
-            readRow(row);
+            readRow(row, Order::SameText::Received);
     };
-    const ListOutcome outcome = load(readPacket, begin, readRow);
+    // A row that comes alone is held nowhere else: an order that it leaves as it was keeps its own text.
+    const auto readAlone = [&](Row&& row) { readRow(row, Order::SameText::Before); };
+    const ListOutcome outcome = load(readPacket, begin, readAlone);
     m_book.forgetDayBefore();
     if (!outcome.answered()) {
         logNoOrders();
