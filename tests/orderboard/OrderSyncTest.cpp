@@ -720,14 +720,17 @@ TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPay
     const QString third = order("3")->address();
     const QString paidBy = order("1")->text(board::OrderField::PayMethodCode);
     const QString firstRow = order("1")->row().text();
+    const std::shared_ptr<const void> firstState = order("1")->holder();
     ASSERT_FALSE(first.isEmpty());
     ASSERT_EQ(order("1")->payText(), "현금");
 
-    // Each row of the reload comes alone, so an unchanged order keeps its own text and the row's goes.
+    // Each row of the reload comes alone, so an unchanged order stays the state that it was, its own text with it, and
+    // the row's goes.
     board->feed().forgetSyncKeys();
     receive({day[0], orderRow(2, {{5, "2001"}, {26, "메모"}}), day[2]});
     EXPECT_TRUE(order("1")->address().isSharedWith(first));
     EXPECT_TRUE(order("1")->row().text().isSharedWith(firstRow));
+    EXPECT_EQ(order("1")->holder(), firstState);
     EXPECT_FALSE(order("2")->address().isSharedWith(second));
     EXPECT_EQ(order("2")->address(), second);
     EXPECT_EQ(order("2")->text(board::OrderField::Memo), "메모");

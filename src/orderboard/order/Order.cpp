@@ -85,9 +85,13 @@ Order::Order(const Row& received, const Order* before, SameText kept)
     const Row row = orderLayout().whole(received);
     // The same row as before's has the same state, unless a code table has renamed its pay method since.
     if (before && row.text() == before->row().text() && before->payTextOf(PayMethodCode) == before->payText()) {
+        // Keeping its own text, the order is the state before itself.
+        if (kept == SameText::Before) {
+            m_data = before->m_data;
+            return;
+        }
         const auto data = std::make_shared<Data>(*before->m_data);
-        if (kept == SameText::Received)
-            data->row = row;
+        data->row = row;
         m_data = data;
         return;
     }

@@ -24,7 +24,7 @@ public:
     /// Which text an order of the same row as the state before keeps.
     enum class SameText {
         Received, ///< The row's, so that a reply's texts that are held until it is read become the order's.
-        Before,   ///< Its own, so that a row that is held nowhere else goes at once instead of growing the heap.
+        Before,   ///< Its own, so that a row that is held nowhere else goes at once: the order is the state before.
     };
 
     /// Throws std::exception for a row that is too short or has no order number. What the row has as `before` had it
