@@ -724,8 +724,7 @@ TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPay
     ASSERT_FALSE(first.isEmpty());
     ASSERT_EQ(order("1")->payText(), "현금");
 
-    // Each row of the reload comes alone, so an unchanged order stays the state that it was, its own text with it, and
-    // the row's goes.
+    // An unchanged order stays the state that it was, its own text with it, and the row's goes.
     board->feed().forgetSyncKeys();
     receive({day[0], orderRow(2, {{5, "2001"}, {26, "메모"}}), day[2]});
     EXPECT_TRUE(order("1")->address().isSharedWith(first));

@@ -80,19 +80,12 @@ StatusKind func_GetStatusTypeIndex(QStringView status)
     return status == OrderStatus::Received || toInt(status, -1) < 0 ? StatusKind::Received : StatusKind::Other;
 }
 
-Order::Order(const Row& received, const Order* before, SameText kept)
+Order::Order(const Row& received, const Order* before)
 {
     const Row row = orderLayout().whole(received);
     // The same row as before's has the same state, unless a code table has renamed its pay method since.
     if (before && row.text() == before->row().text() && before->payTextOf(PayMethodCode) == before->payText()) {
-        // Keeping its own text, the order is the state before itself.
-        if (kept == SameText::Before) {
-            m_data = before->m_data;
-            return;
-        }
-        const auto data = std::make_shared<Data>(*before->m_data);
-        data->row = row;
-        m_data = data;
+        m_data = before->m_data;
         return;
     }
     const auto data = std::make_shared<Data>();

@@ -21,16 +21,10 @@ enum class PayCategory { Cash, Card, Prepaid, PointCash };
 /// One state of an order: the server's row and what follows from it. It never changes, and copies share everything.
 class Order {
 public:
-    /// Which text an order of the same row as the state before keeps.
-    enum class SameText {
-        Received, ///< The row's, so that a reply's texts that are held until it is read become the order's.
-        Before,   ///< Its own, so that a row that is held nowhere else goes at once: the order is the state before.
-    };
-
     /// Throws std::exception for a row that is too short or has no order number. What the row has as `before` had it
     /// is taken from there: the initials of a text that did not change are not worked out again, and the same row
-    /// takes all that follows from it.
-    explicit Order(const Row& row, const Order* before = nullptr, SameText kept = SameText::Received);
+    /// is the state before itself, its text with it, so that a row that is held nowhere else goes at once.
+    explicit Order(const Row& row, const Order* before = nullptr);
 
     const Row& row() const { return m_data->row; }
     /// Keeps this state alive, and with it every view into its texts, while the pointer lives.

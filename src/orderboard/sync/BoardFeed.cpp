@@ -51,9 +51,9 @@ bool replacesAllOrders(const Replies& replies)
 }
 
 /// False when the row could not be read; that was logged.
-bool takeRow(OrderBook& book, const Row& row, Order::SameText kept)
+bool takeRow(OrderBook& book, const Row& row)
 {
-    if (guarded(OrdersRequestId, [&] { book.take(row, kept); }))
+    if (guarded(OrdersRequestId, [&] { book.take(row); }))
         return true;
     const QString number = row.value(OrderField::Number).trimmed();
     const std::vector<Order> live = book.ordersIn(Place::Live);
@@ -135,18 +135,16 @@ void BoardFeed::readOrders(Reading reading, const OrdersLoad& load)
         }
         steps.reached(2);
     };
-    const auto readRow = [&](const Row& row, Order::SameText kept) {
-        if (!takeRow(m_book, row, kept))
+    const auto readRow = [&](const Row& row) {
+        if (!takeRow(m_book, row))
             unread.insert(row.value(OrderField::Number).trimmed());
     };
     const auto readPacket = [&](const Reply& packet) {
         begin(packet);
         for (const Row& row : packet.rows)
-            readRow(row, Order::SameText::Received);
+            readRow(row);
     };
-    // A row that comes alone is held nowhere else: an order that it leaves as it was keeps its own text.
-    const auto readAlone = [&](Row&& row) { readRow(row, Order::SameText::Before); };
-    const ListOutcome outcome = load(readPacket, begin, readAlone);
+    const ListOutcome outcome = load(readPacket, begin, [&](Row&& row) { readRow(row); });
     m_book.forgetDayBefore();
     if (!outcome.answered()) {
         logNoOrders();

@@ -172,7 +172,7 @@ void OrderBook::forgetDayBefore()
     m_dayBefore.clear();
 }
 
-void OrderBook::take(const Row& row, Order::SameText kept)
+void OrderBook::take(const Row& row)
 {
     const QStringView number = row.view(Number).trimmed();
     // While a load replaces the day, the first row of an order takes it out of the day before: an order still there
@@ -189,7 +189,7 @@ void OrderBook::take(const Row& row, Order::SameText kept)
         if (!(later ? *later : supersedes(stamp, status, *before)))
             return;
     }
-    const Order order(row, dayBefore ? &*dayBefore : before, kept);
+    const Order order(row, dayBefore ? &*dayBefore : before);
     if (before && !supersedes(order.stamp(), order.status(), *before))
         return;
     Entry& entry = before ? *found : *m_entries.emplace(NumberKey(order.number()), Entry{order});

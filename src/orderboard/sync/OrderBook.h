@@ -42,9 +42,8 @@ public:
     void forgetDayBefore();
 
     /// Takes the row's order unless the book has that state of it already, or a later one; a row that brings nothing
-    /// new is left before its order is built. Throws as Order does. A row that is held nowhere else is taken with
-    /// SameText::Before: where it brings the text that the order had, the order keeps its own and the row goes.
-    void take(const Row& row, Order::SameText kept = Order::SameText::Received);
+    /// new is left before its order is built. Throws as Order does.
+    void take(const Row& row);
 
     /// Shows the requests whose share time has come, and hides those that are no longer the user's to see.
     void func_Load_Ready_Data();
