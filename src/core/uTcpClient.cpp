@@ -38,10 +38,11 @@ public:
     }
 
     /// Hands each packet to `take` as it arrives and lets it go. False when no reply came.
-    bool runEach(const PacketTaker& take, const PacketTaker& beforeRows)
+    bool runEach(const PacketTaker& take, const PacketTaker& beforeRows, const Reply::RowSink& firstRows)
     {
         m_take = &take;
         m_beforeRows = &beforeRows;
+        m_firstRows = &firstRows;
         return exchange();
     }
 
@@ -167,7 +168,7 @@ private:
                     if (*m_beforeRows)
                         (*m_beforeRows)(ahead);
                 },
-                holdRow);
+                holdRow, *m_firstRows);
             m_held -= bytes;
             (*m_take)(reply);
         } else if (isPaged() || m_replies.empty()) {
@@ -248,6 +249,7 @@ private:
     Replies m_replies;
     const PacketTaker* m_take = nullptr;
     const PacketTaker* m_beforeRows = nullptr;
+    const Reply::RowSink* m_firstRows = nullptr;
     qsizetype m_held = 0;
     bool m_received = false;
     std::optional<QByteArray> m_fatalBody;
@@ -290,10 +292,11 @@ Replies SendRequestList(const Request& request)
     });
 }
 
-bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows)
+bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows,
+                     const Reply::RowSink& firstRows)
 {
     return withinMemory<bool>(TCP_CLIENT.get(), request, [&] {
-        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take, beforeRows);
+        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take, beforeRows, firstRows);
     });
 }
 
