@@ -153,6 +153,27 @@ TEST_F(GridPaint, AnUpdatePaintsOnlyTheChangedRowsOnScreenAndTheFooterOnlyForANe
     EXPECT_EQ(onScreen(), drawnAfresh());
 }
 
+TEST_F(GridPaint, AChangeReachesTheScreenInOneTurnOfTheEventLoopAndPaintsNothingAroundItsRows)
+{
+    struct Counter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } around;
+    grid.installEventFilter(&around);
+    paints.clear();
+
+    changeMemo(200, "바뀐 메모");
+    QApplication::processEvents();
+    EXPECT_THAT(paints.rows, ElementsAre(0));
+    EXPECT_EQ(around.paints, 0);
+    grid.removeEventFilter(&around);
+    EXPECT_EQ(onScreen(), drawnAfresh());
+}
+
 TEST_F(GridPaint, NewRecordsOnTopMoveTheRowsOnTheScreenAndOnlyTheNewAreDrawn)
 {
     paints.clear();
