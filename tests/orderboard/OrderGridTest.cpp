@@ -8,6 +8,7 @@
 #include "orderboard/sync/Requests.h"
 #include "platform/Xlsx.h"
 #include "session/Settings.h"
+#include "support/EventCount.h"
 #include "widgets/Layouts.h"
 
 #include <QAbstractScrollArea>
@@ -328,23 +329,14 @@ TEST(StatusCounters, ANewCountLaysNothingOutAgain)
     for (int turn = 0; turn < 3; ++turn)
         QCoreApplication::processEvents();
 
-    struct LayoutCount : QObject {
-        int requests = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            requests += event->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } layouts;
-    QCoreApplication::instance()->installEventFilter(&layouts);
+    const EventCount layouts(QEvent::LayoutRequest);
     board::OrderTally tally;
     tally.FI_CALL_SUM[0] = 12345;
     tally.FI_CALL_SUM[2] = 7;
     strip->showCounts(tally);
     QCoreApplication::processEvents();
-    QCoreApplication::instance()->removeEventFilter(&layouts);
     EXPECT_EQ(window.findChild<QLabel*>("CLB_TOTAL_CNT")->text(), "12345");
-    EXPECT_EQ(layouts.requests, 0);
+    EXPECT_EQ(layouts.count(), 0);
 }
 
 TEST_F(BusyBoard, AReloadOfTheWholeDayKeepsTheFocusAndTheRowsInView)

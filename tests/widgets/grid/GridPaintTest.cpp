@@ -1,3 +1,4 @@
+#include "support/EventCount.h"
 #include "widgets/Theme.h"
 #include "widgets/grid/Grid.h"
 #include "widgets/grid/GridFooter.h"
@@ -155,22 +156,14 @@ TEST_F(GridPaint, AnUpdatePaintsOnlyTheChangedRowsOnScreenAndTheFooterOnlyForANe
 
 TEST_F(GridPaint, AChangeReachesTheScreenInOneTurnOfTheEventLoopAndPaintsNothingAroundItsRows)
 {
-    struct Counter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            paints += event->type() == QEvent::Paint;
-            return false;
-        }
-    } around;
-    grid.installEventFilter(&around);
     paints.clear();
-
-    changeMemo(200, "바뀐 메모");
-    QApplication::processEvents();
-    EXPECT_THAT(paints.rows, ElementsAre(0));
-    EXPECT_EQ(around.paints, 0);
-    grid.removeEventFilter(&around);
+    {
+        const EventCount around(QEvent::Paint, &grid);
+        changeMemo(200, "바뀐 메모");
+        QApplication::processEvents();
+        EXPECT_THAT(paints.rows, ElementsAre(0));
+        EXPECT_EQ(around.count(), 0);
+    }
     EXPECT_EQ(onScreen(), drawnAfresh());
 }
 
