@@ -2,6 +2,7 @@
 
 #include "core/Codes.h"
 #include "core/records/User.h"
+#include "core/uTcpClient.h"
 #include "intake/goods/TileView.h"
 #include "session/Settings.h"
 
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -21,10 +24,14 @@
 
 using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::Eq;
+using testing::Gt;
 using testing::IsEmpty;
 using testing::Not;
+using testing::Pair;
 using testing::SizeIs;
 
 namespace {
@@ -50,6 +57,38 @@ const QHash<QString, PollBounds> BoundsOf{{"CSDVRY", {4 << 20, 8 << 20, 32 << 20
                                           {"CS01_01_V05", {8 << 20, 96 << 20, 128 << 20}},
                                           {"CS01_32_V01", {8 << 20, 64 << 20, 64 << 20}},
                                           {"CS01_43_V01", {8 << 20, 64 << 20, 64 << 20}}};
+
+/// A bound that a reply to the request passes: of its bytes on the wire, or of what it holds in memory; and the size
+/// that its refusal names, where the reply fixes it.
+struct PassedBound {
+    QString id;
+    bool held = false;
+    qsizetype bound = 0;
+    std::optional<qint64> refusedAt;
+};
+
+/// Fails unless the lines tell a reply to the request refused by the bound it passes, and by no other bound.
+void expectRefusedBy(const PassedBound& passed, const QStringList& lines)
+{
+    const QRegularExpression refusal("^" + QRegularExpression::escape(passed.id)
+                                     + R"( Reply Too Large (\d+) bytes( held)?$)");
+    QList<std::pair<qint64, bool>> refusals;
+    // What the log tells of the request, each line cut short: a row's text may run to megabytes.
+    QStringList told;
+    for (const QString& line : lines) {
+        if (!line.startsWith(passed.id + " "))
+            continue;
+        told << line.left(160);
+        if (const QRegularExpressionMatch match = refusal.match(line); match.hasMatch())
+            refusals.append({match.captured(1).toLongLong(), !match.captured(2).isEmpty()});
+    }
+    const testing::Matcher<qint64> size =
+        passed.refusedAt ? testing::Matcher<qint64>(Eq(*passed.refusedAt)) : Gt(qint64{passed.bound});
+    EXPECT_THAT(refusals, AllOf(Not(IsEmpty()), Each(Pair(size, passed.held))))
+        << passed.id.toStdString() << " past its bound of " << passed.bound << (passed.held ? " bytes held" : " bytes")
+        << "; the log:\n"
+        << told.join(u'\n').toStdString();
+}
 
 enum class Mishap {
     Cut,
@@ -173,8 +212,8 @@ protected:
     /// The kind of text marked in this run; empty when none is.
     QString markedKind;
 
-    /// The request whose next reply the last spoil made pass one of its bounds; empty when it did not.
-    QString pastItsBound;
+    /// The bound that the last spoil made the next reply to a request pass, if it did.
+    std::optional<PassedBound> pastItsBound;
 
     /// A number of an order that the board shows, or an invented one.
     QString someOrderNumber()
@@ -204,7 +243,7 @@ protected:
     QString spoil(const QString& id)
     {
         const auto mishap = Mishap(pick(0, int(Mishap::Count) - 1));
-        pastItsBound.clear();
+        pastItsBound.reset();
         switch (mishap) {
         case Mishap::Cut: {
             const int at = pick(0, 400);
@@ -256,7 +295,7 @@ protected:
             QByteArray raw(4, '\0');
             qToLittleEndian(length, raw.data());
             server.scriptPackets(id, {{.value = keyOf(id)}, {.raw = raw + "10001{\"OUT_CODE\":\"1\""}});
-            pastItsBound = id;
+            pastItsBound = {.id = id, .bound = BoundsOf[id].packet};
             return "past the bound, " + QString::number(length);
         }
         case Mishap::PastWhole: {
@@ -267,7 +306,8 @@ protected:
             const QByteArray body = json + QByteArray(size - 9 - json.size(), ' ');
             QList<ScriptedReply> packets(bounds.whole / size + 1, ScriptedReply{.body = body});
             server.scriptPackets(id, packets);
-            pastItsBound = id;
+            // The last packet is refused as its header comes, with all of them counted.
+            pastItsBound = {.id = id, .bound = bounds.whole, .refusedAt = packets.size() * size};
             return "past the whole bound in " + QString::number(packets.size()) + " packets of "
                    + QString::number(size);
         }
@@ -284,7 +324,7 @@ protected:
             QList<ScriptedReply> packets(bounds.held / (2 * length) + 2,
                                          ScriptedReply{.value = keyOf(held), .rows1 = rows});
             server.scriptPackets(held, packets);
-            pastItsBound = held;
+            pastItsBound = {.id = held, .held = true, .bound = bounds.held};
             return held + " past the held bound in " + QString::number(packets.size()) + " packets of "
                    + QString::number(length);
         }
@@ -379,15 +419,21 @@ protected:
 
 TEST_F(ServerFaults, PollsThatFailInEveryWayLeaveTheBoardAsAFreshLoadShowsIt)
 {
+    // The board's button offers the parcels' tabs, which are polled from then on.
+    click(window(), "cxButton5");
+    pass(3s);
     QStringList story;
     const int ordersBefore = int(boardRows().size());
     int added = 0;
     for (int round = 0; round < 30; ++round) {
         const QString id = PollIds[pick(0, int(PollIds.size()) - 1)];
         story << id + ": " + spoil(id);
-        const QString bounded = pastItsBound;
-        const qsizetype askedBefore = bounded.isEmpty() ? 0 : server.requests(bounded).size();
+        const std::optional<PassedBound> bounded = pastItsBound;
+        const qsizetype askedBefore = bounded ? server.requests(bounded->id).size() : 0;
         const qsizetype loggedBefore = installation.log().size();
+        // On a busy machine the time-outs of these runs, a tenth of the usual, could give up a reply past its bound
+        // before the bound refuses it; the usual ones leave that to the bound alone.
+        const QScopedValueRollback usualTimeOuts(GI_TIMEOUT_DIVISOR, bounded ? 1 : GI_TIMEOUT_DIVISOR);
         // Orders keep coming in while the polls fail.
         if (pick(0, 2) == 0) {
             server.command("addOrder", {{"store", "S000004"}});
@@ -396,11 +442,9 @@ TEST_F(ServerFaults, PollsThatFailInEveryWayLeaveTheBoardAsAFreshLoadShowsIt)
         SCOPED_TRACE(story.join(u'\n').toStdString());
         pass(std::chrono::seconds(pick(3, 7)));
         ASSERT_TRUE(program && program->window());
-        // A reply past its bound is given up, or, on a busy machine, runs out of time first.
-        if (!bounded.isEmpty() && server.requests(bounded).size() > askedBefore) {
-            EXPECT_TRUE(std::ranges::any_of(installation.log().mid(loggedBefore), [&](const QString& line) {
-                return line.contains(bounded + " Reply Too Large ") || line.contains(bounded + " Send Except ");
-            })) << bounded.toStdString();
+        // A reply past a bound is refused by that bound, for the request it answers, and by no other.
+        if (bounded && server.requests(bounded->id).size() > askedBefore) {
+            expectRefusedBy(*bounded, installation.log().mid(loggedBefore));
         }
     }
     server.clearScripts();
