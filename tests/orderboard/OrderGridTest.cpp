@@ -320,7 +320,10 @@ TEST_F(BusyBoard, APollThatChangesARowAndTheCountsPaintsThemAndNothingAroundThem
         EXPECT_THAT(changed.painted(), Not(Contains(around))) << around;
 }
 
-TEST(StatusCounters, ANewCountLaysNothingOutAgain)
+/// The counters read their colours from the settings.
+class StatusCounters : public SessionTest {};
+
+TEST_F(StatusCounters, ANewCountLaysNothingOutAgain)
 {
     QWidget window;
     auto* strip = new board::StatusStrip;
