@@ -38,10 +38,11 @@ public:
     }
 
     /// Hands each packet to `take` as it arrives and lets it go. False when no reply came.
-    bool runEach(const PacketTaker& take, const PacketTaker& beforeRows)
+    bool runEach(const PacketTaker& take, const PacketTaker& beforeRows, const Reply::RowSink& firstRows)
     {
         m_take = &take;
         m_beforeRows = &beforeRows;
+        m_firstRows = &firstRows;
         return exchange();
     }
 
@@ -159,7 +160,7 @@ private:
         if (m_take) {
             refuseWhatWouldPassTheBound();
             // A reader keeps no more than the rows.
-            const Reply reply = Reply::parse(std::move(body), *m_beforeRows, holdRow);
+            const Reply reply = Reply::parse(std::move(body), *m_beforeRows, holdRow, *m_firstRows);
             (*m_take)(reply);
         } else if (isPaged() || m_replies.empty()) {
             refuseWhatWouldPassTheBound();
@@ -238,6 +239,7 @@ private:
     Replies m_replies;
     const PacketTaker* m_take = nullptr;
     const PacketTaker* m_beforeRows = nullptr;
+    const Reply::RowSink* m_firstRows = nullptr;
     qsizetype m_held = 0;
     bool m_received = false;
     std::optional<QByteArray> m_fatalBody;
@@ -280,10 +282,11 @@ Replies SendRequestList(const Request& request)
     });
 }
 
-bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows)
+bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows,
+                     const Reply::RowSink& firstRows)
 {
     return withinMemory<bool>(TCP_CLIENT.get(), request, [&] {
-        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take, beforeRows);
+        return TCP_CLIENT && Exchange(*TCP_CLIENT, request, Paging::AllPackets).runEach(take, beforeRows, firstRows);
     });
 }
 

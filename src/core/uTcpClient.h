@@ -44,8 +44,11 @@ using PacketTaker = std::function<void(const Reply&)>;
 /// Hands each packet to `take` as it arrives and lets it go before the next is read, so that a long reply is never
 /// held whole. False when no reply came, which may be after some packets were handed over. `beforeRows`, when given,
 /// is shown each packet's code, message and value before its rows are built (see Reply::parse); rows past the
-/// reply's bound of what is held (ReplyBounds::held) still end the reply after that.
-bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows = {});
+/// reply's bound of what is held (ReplyBounds::held) still end the reply after that. `firstRows`, when given, takes
+/// each row of OUT_ROW1 as soon as it is built, between the packet's `beforeRows` and its `take`, so that not even
+/// one packet's rows are held whole; such rows are not in the packet that `take` is handed.
+bool SendRequestEach(const Request& request, const PacketTaker& take, const PacketTaker& beforeRows = {},
+                     const Reply::RowSink& firstRows = {});
 
 /// As SendRequest, on a connection of its own; for the login.
 Reply SendOnce(const Request& request);

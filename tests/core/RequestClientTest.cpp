@@ -560,6 +560,38 @@ TEST_F(RequestClient, AListLoadReadAsItArrivesShowsEachReadPacketBeforeItsRows)
     expectNextRequestWorks();
 }
 
+TEST_F(RequestClient, AListLoadReadAsItArrivesHandsEachRowOverAsItIsBuilt)
+{
+    QStringList seen;
+    const auto read = [&](const Reply& packet) {
+        seen << "read " + packet.value + " " + QString::number(packet.rows.size()) + " "
+                    + QString::number(packet.rows2.size());
+    };
+    const auto beforeRows = [&](const Reply& head) { seen << "head " + head.value; };
+    const auto eachRow = [&](Row&& row) { seen << "row " + row.value(0); };
+
+    // The rows of the first list go to the row reader between the head and the packet, which keeps its other lists;
+    // a refused packet's rows go to none.
+    server.scriptPackets("PING", {{.value = "1", .rows1 = {{"a"}, {"b"}}, .rows2 = {{"x"}}},
+                                  {.value = "2", .rows1 = {{"c"}}},
+                                  {.code = "7", .message = "점검", .value = "3", .rows1 = {{"d"}}},
+                                  {.value = "4", .rows1 = {{"e"}}}});
+    EXPECT_EQ(loadEachPacket(Ping, read, beforeRows, eachRow).kind, ListOutcome::Kind::Refused);
+    EXPECT_THAT(seen, ElementsAre("head 1", "row a", "row b", "read 1 0 1", "head 2", "row c", "read 2 0 0"));
+    expectNextRequestWorks();
+
+    // A row reader that throws ends the load: neither the rest of the rows nor the packet is read.
+    seen.clear();
+    server.scriptPackets("PING", {{.value = "5", .rows1 = {{"f"}, {"g"}}}, {.value = "6", .rows1 = {{"h"}}}});
+    const auto refuse = [&](Row&& row) {
+        seen << "row " + row.value(0);
+        throw std::runtime_error("no room");
+    };
+    EXPECT_EQ(loadEachPacket(Ping, read, {}, refuse).kind, ListOutcome::Kind::Faulty);
+    EXPECT_THAT(seen, ElementsAre("row f"));
+    expectNextRequestWorks();
+}
+
 TEST_F(RequestClient, KeepsTheConnectionAlive)
 {
     SendKeepAlive();
@@ -624,6 +656,21 @@ TEST(Reply, EstimatesWhatItsParseHoldsFromTheValuesOfTheBody)
     };
     for (const auto& [body, held] : cases)
         EXPECT_EQ(Reply::heldEstimate(body), held) << body.toStdString();
+}
+
+TEST(Reply, HandsTheRowsOfTheFirstListToItsTakerAsEachIsBuiltAndCountedAndKeepsTheOthers)
+{
+    QStringList seen;
+    const Reply reply =
+        Reply::parse(R"({"OUT_CODE":"1","OUT_VAL":"7","OUT_ROW1":["a│1│","b│"],"OUT_ROW2":["c│"]})",
+                     [&](const Reply& head) { seen << "head " + head.value + " " + QString::number(head.rows.size()); },
+                     [&](qsizetype bytes) { seen << (bytes > 0 ? "held" : "nothing held"); },
+                     [&](Row&& row) { seen << "row " + row.fields().join(u','); });
+
+    EXPECT_THAT(seen, ElementsAre("head 7 0", "held", "row a,1", "held", "row b", "held"));
+    EXPECT_THAT(reply.rows, IsEmpty());
+    ASSERT_EQ(reply.rows2.size(), 1);
+    EXPECT_EQ(reply.rows2.front().value(0), "c");
 }
 
 TEST(Reply, DeepNestingIsNoReply)

@@ -719,12 +719,17 @@ TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPay
     const QString second = order("2")->address();
     const QString third = order("3")->address();
     const QString paidBy = order("1")->text(board::OrderField::PayMethodCode);
+    const QString firstRow = order("1")->row().text();
+    const std::shared_ptr<const void> firstState = order("1")->holder();
     ASSERT_FALSE(first.isEmpty());
     ASSERT_EQ(order("1")->payText(), "현금");
 
+    // An unchanged order stays the state that it was, its own text with it, and the row's goes.
     board->feed().forgetSyncKeys();
     receive({day[0], orderRow(2, {{5, "2001"}, {26, "메모"}}), day[2]});
     EXPECT_TRUE(order("1")->address().isSharedWith(first));
+    EXPECT_TRUE(order("1")->row().text().isSharedWith(firstRow));
+    EXPECT_EQ(order("1")->holder(), firstState);
     EXPECT_FALSE(order("2")->address().isSharedWith(second));
     EXPECT_EQ(order("2")->address(), second);
     EXPECT_EQ(order("2")->text(board::OrderField::Memo), "메모");
@@ -982,8 +987,9 @@ TEST_F(OrderSync, ALoadOfTheDayAnsweredWithoutEndCostsLittleMoreThanTheLargestRe
     open();
     receive({orderRow(1)});
     // A full load of the largest day, 80,000 orders, raises the peak of memory by some 231 MiB; a reply that never
-    // ends may cost a few tens of MiB more.
-    constexpr double MostRiseMiB = 231 + 60;
+    // ends may cost a few tens of MiB more: the board takes each row as it is built, up to the bound of what is held,
+    // so that the rows of the packet that passes it stand as orders too.
+    constexpr double MostRiseMiB = 231 + 80;
     const QByteArray orders = packetOfOrders(1);
     const QByteArray newOrders = packetsOfOrders(16);
     const QByteArray message = morePacketOf(R"({"OUT_CODE":"1","OUT_MSG":")"

@@ -47,19 +47,28 @@ ListOutcome loadPackets(const Request& request, const PacketReader& read, OnNoRe
     return outcome;
 }
 
-ListOutcome loadEachPacket(const Request& request, const PacketReader& read, const PacketReader& beforeRows)
+ListOutcome loadEachPacket(const Request& request, const PacketReader& read, const PacketReader& beforeRows,
+                           const RowReader& eachRow)
 {
     std::optional<ListOutcome> end;
     const auto take = [&](const Reply& reply) {
         if (!end)
             end = readOne(request.id, reply, read);
     };
-    // A refused packet goes to no reader, so its head goes to none either.
+    // A refused packet goes to no reader, so its head and its rows go to none either.
+    bool refused = false;
     const auto takeHead = [&](const Reply& head) {
-        if (!end && head.ok() && !guarded(request.id, [&] { beforeRows(head); }))
+        refused = !head.ok();
+        if (!end && !refused && beforeRows && !guarded(request.id, [&] { beforeRows(head); }))
             end = ListOutcome{Faulty};
     };
-    const bool answered = beforeRows ? SendRequestEach(request, take, takeHead) : SendRequestEach(request, take);
+    const auto takeRow = [&](Row&& row) {
+        if (!end && !refused && !guarded(request.id, [&] { eachRow(std::move(row)); }))
+            end = ListOutcome{Faulty};
+    };
+    const bool answered = beforeRows || eachRow
+                              ? SendRequestEach(request, take, takeHead, eachRow ? takeRow : RowReader())
+                              : SendRequestEach(request, take);
     if (!answered)
         return {NoReply};
     return end.value_or(ListOutcome{Complete});

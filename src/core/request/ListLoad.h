@@ -39,8 +39,12 @@ ListOutcome loadPackets(const Request& request, const PacketReader& read, OnNoRe
 /// packets after a refused one, or after one for which the reader threw, are received and let go unread. A reply that
 /// breaks off after some packets were read ends as NoReply all the same; a missing reply is the caller's to log.
 /// `beforeRows`, when given, is shown each packet that the reader is to read, without its rows, before they are built;
-/// when it throws, the load ends there as Faulty.
-ListOutcome loadEachPacket(const Request& request, const PacketReader& read, const PacketReader& beforeRows = {});
+/// when it throws, the load ends there as Faulty. `eachRow`, when given, takes each OUT_ROW1 row of such a packet as
+/// soon as it is built, after `beforeRows` and before `read`, which is then handed the packet without those rows;
+/// when it throws, the load ends there as Faulty, as when `read` throws.
+using RowReader = std::function<void(Row&& row)>;
+ListOutcome loadEachPacket(const Request& request, const PacketReader& read, const PacketReader& beforeRows = {},
+                           const RowReader& eachRow = {});
 
 struct LoadedRows : ListOutcome {
     Rows rows;

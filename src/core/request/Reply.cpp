@@ -35,16 +35,21 @@ Row keyedRow(const QJsonObject& object)
     return Row::fromMembers(fields);
 }
 
-Rows rowsOf(const QJsonValue& value, const std::function<void(qsizetype)>& hold)
+Rows rowsOf(const QJsonValue& value, const std::function<void(qsizetype)>& hold, const Reply::RowSink& sink = {})
 {
     const QJsonArray array = value.toArray();
     Rows rows;
     // Only the slots that rows are built in are ever touched, however many the array names.
-    rows.reserve(array.size());
-    for (const QJsonValue row : array) {
-        rows.push_back(row.isObject() ? keyedRow(row.toObject()) : Row::fromText(textOf(row)));
+    if (!sink)
+        rows.reserve(array.size());
+    for (const QJsonValue value : array) {
+        Row row = value.isObject() ? keyedRow(value.toObject()) : Row::fromText(textOf(value));
         if (hold)
-            hold(rows.back().heldBytes());
+            hold(row.heldBytes());
+        if (sink)
+            sink(std::move(row));
+        else
+            rows.push_back(std::move(row));
     }
     return rows;
 }
@@ -102,7 +107,7 @@ qsizetype Reply::heldEstimate(const QByteArray& body)
 }
 
 Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows,
-                   const std::function<void(qsizetype)>& hold)
+                   const std::function<void(qsizetype)>& hold, const RowSink& firstRows)
 {
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(body, &error);
@@ -122,7 +127,7 @@ Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& bef
     };
     if (beforeRows)
         beforeRows(reply);
-    reply.rows = rowsOf(object[u"OUT_ROW1"], hold);
+    reply.rows = rowsOf(object[u"OUT_ROW1"], hold, firstRows);
     reply.rows2 = rowsOf(object[u"OUT_ROW2"], hold);
     reply.rows3 = rowsOf(object[u"OUT_ROW3"], hold);
     return reply;

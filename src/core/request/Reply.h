@@ -33,8 +33,10 @@ struct Reply {
     /// refused before it is built.
     static qsizetype heldEstimate(const QByteArray& body);
 
+    /// Takes each row of OUT_ROW1 as soon as it is built; such rows are not kept in Reply::rows.
+    using RowSink = std::function<void(Row&& row)>;
     static Reply parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows = {},
-                       const std::function<void(qsizetype)>& hold = {});
+                       const std::function<void(qsizetype)>& hold = {}, const RowSink& firstRows = {});
 };
 
 /// The packets of a paged reply; empty when none came.

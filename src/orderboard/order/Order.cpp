@@ -83,12 +83,9 @@ StatusKind func_GetStatusTypeIndex(QStringView status)
 Order::Order(const Row& received, const Order* before)
 {
     const Row row = orderLayout().whole(received);
-    // The same row as before's has the same state, unless a code table has renamed its pay method since. The row that
-    // came is kept all the same, so that the reply's texts become the order's instead of being held beside it.
+    // The same row as before's has the same state, unless a code table has renamed its pay method since.
     if (before && row.text() == before->row().text() && before->payTextOf(PayMethodCode) == before->payText()) {
-        const auto data = std::make_shared<Data>(*before->m_data);
-        data->row = row;
-        m_data = data;
+        m_data = before->m_data;
         return;
     }
     const auto data = std::make_shared<Data>();

@@ -23,7 +23,7 @@ class Order {
 public:
     /// Throws std::exception for a row that is too short or has no order number. What the row has as `before` had it
     /// is taken from there: the initials of a text that did not change are not worked out again, and the same row
-    /// takes all that follows from it.
+    /// is the state before itself, its text with it, so that a row that is held nowhere else goes at once.
     explicit Order(const Row& row, const Order* before = nullptr);
 
     const Row& row() const { return m_data->row; }

@@ -89,11 +89,12 @@ void BoardFeed::proc_Load_Order()
     if (!gsSyncDate.isEmpty() || m_repeatsFullLoad)
         return applyOrders(SendRequestList(request));
 
-    // A full load replaces the day. Each packet is read as it arrives, the first once the old day is let go, so that
-    // the old and the new day are never held at once; the old day goes before the first packet's rows are built.
-    readOrders(Reading::ReplacesAll, [&](const PacketReader& read, const PacketReader& beforeRows) {
-        return loadEachPacket(request, read, beforeRows);
-    });
+    // A full load replaces the day. Each row is read as it is built, once the old day is let go, so that the old and
+    // the new day are never held at once, nor a packet's rows beside both.
+    readOrders(Reading::ReplacesAll,
+               [&](const PacketReader& read, const PacketReader& beforeRows, const RowReader& eachRow) {
+                   return loadEachPacket(request, read, beforeRows, eachRow);
+               });
 }
 
 void BoardFeed::applyOrders(const Replies& replies)
@@ -105,7 +106,7 @@ void BoardFeed::applyOrders(const Replies& replies)
     Reading reading = Reading::ReplacesAll;
     if (incremental)
         reading = replacesAllOrders(replies) ? Reading::ReplacesAllOfChanges : Reading::Changes;
-    readOrders(reading, [&](const PacketReader& read, const PacketReader&) {
+    readOrders(reading, [&](const PacketReader& read, const PacketReader&, const RowReader&) {
         return readPackets(OrdersRequestId, replies, read);
     });
 }
@@ -116,8 +117,7 @@ void BoardFeed::logNoOrders()
     GB_CONNECTED = false;
 }
 
-void BoardFeed::readOrders(
-    Reading reading, const std::function<ListOutcome(const PacketReader& read, const PacketReader& beforeRows)>& load)
+void BoardFeed::readOrders(Reading reading, const OrdersLoad& load)
 {
     StepLog steps;
     steps.reached(1);
@@ -135,14 +135,16 @@ void BoardFeed::readOrders(
         }
         steps.reached(2);
     };
+    const auto readRow = [&](const Row& row) {
+        if (!takeRow(m_book, row))
+            unread.insert(row.value(OrderField::Number).trimmed());
+    };
     const auto readPacket = [&](const Reply& packet) {
         begin(packet);
-        for (const Row& row : packet.rows) {
-            if (!takeRow(m_book, row))
-                unread.insert(row.value(OrderField::Number).trimmed());
-        }
+        for (const Row& row : packet.rows)
+            readRow(row);
     };
-    const ListOutcome outcome = load(readPacket, begin);
+    const ListOutcome outcome = load(readPacket, begin, [&](Row&& row) { readRow(row); });
     m_book.forgetDayBefore();
     if (!outcome.answered()) {
         logNoOrders();

@@ -80,10 +80,12 @@ private:
     };
 
     void logNoOrders();
-    /// Reads the packets that `load` hands to its reader into the book, and tells what changed. A load that can show
-    /// a packet before its rows are built hands it to the second reader.
-    void readOrders(Reading reading,
-                    const std::function<ListOutcome(const PacketReader& read, const PacketReader& beforeRows)>& load);
+    /// Sends or reads the packets: each to `read`, and where the load can, each packet's head to `beforeRows` before
+    /// its rows are built and each row to `eachRow` as it is built, in place of the packet's.
+    using OrdersLoad =
+        std::function<ListOutcome(const PacketReader& read, const PacketReader& beforeRows, const RowReader& eachRow)>;
+    /// Reads the packets of `load` into the book, and tells what changed.
+    void readOrders(Reading reading, const OrdersLoad& load);
     void moveSyncKey(const QString& key, const QSet<QString>& unread);
     void announce(const Announcements& announcements);
     void print(const std::vector<PrintJob>& receipts);
