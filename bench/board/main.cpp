@@ -142,11 +142,11 @@ void reload(TFRM_ORD& window)
     bench::paint();
 }
 
-/// The same from packets received before, so that the stand-in's time is no part of it.
+/// The same from packets received before, each read as it would arrive, so that the stand-in's time is no part of it.
 void load(TFRM_ORD& window, const QByteArrayList& bodies)
 {
     window.feed().forgetSyncKeys();
-    window.feed().applyOrders(bench::parseReplies(bodies));
+    window.feed().loadOrderPackets(bodies);
     bench::paint();
 }
 

@@ -1,6 +1,10 @@
 // A working day on the real board and the stand-in: 14,400 polls, one every third second of twelve hours, while
 // 20,000 orders arrive and go through their lives. The day is compressed: the polls follow each other without the
 // three seconds between them, so the clocks of the client and of the server move by minutes, not hours.
+//
+// The board's own processor time early in the day and at its end is compared under the same load of the machine: a
+// second process of this program (--morning) goes through the same day's first polls on a stand-in of its own, and
+// its polls from FirstComparedCpuPoll on take turns with the day's last ones, one poll each.
 
 #include "core/uTcpClient.h"
 #include "core/ugnl.h"
@@ -14,10 +18,15 @@
 #include "widgets/Theme.h"
 
 #include <QApplication>
+#include <QProcess>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <iostream>
 #include <iterator>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -97,26 +106,95 @@ private:
 
 /// Each step's processor time in the day's last polls against that in its polls from FirstComparedCpuPoll on, the
 /// medians of each, and then the same for the whole poll.
-void reportCpuSteps(const std::vector<bench::PollSteps>& polls)
+void reportCpuSteps(const std::vector<bench::PollSteps>& first, const std::vector<bench::PollSteps>& last)
 {
     const auto compare = [&](const std::string& name, const std::function<double(const bench::PollSteps&)>& step) {
-        const auto medianOver = [&](auto begin, auto end) {
+        const auto medianOf = [&](const std::vector<bench::PollSteps>& polls) {
             std::vector<double> times;
-            std::transform(begin, end, std::back_inserter(times), step);
+            std::transform(polls.begin(), polls.end(), std::back_inserter(times), step);
             return bench::median(times);
         };
-        const double first =
-            medianOver(polls.begin() + FirstComparedCpuPoll, polls.begin() + FirstComparedCpuPoll + ComparedPolls);
-        const double last = medianOver(polls.end() - ComparedPolls, polls.end());
-        bench::report("day_cpu_" + name + "first_ms", first);
-        bench::report("day_cpu_" + name + "last_ms", last);
-        bench::report("day_cpu_" + name + "last_vs_first", last / first);
+        bench::report("day_cpu_" + name + "first_ms", medianOf(first));
+        bench::report("day_cpu_" + name + "last_ms", medianOf(last));
+        bench::report("day_cpu_" + name + "last_vs_first", medianOf(last) / medianOf(first));
     };
     compare("riders_", &bench::PollSteps::riders);
     compare("orders_", &bench::PollSteps::orders);
     compare("cash_", &bench::PollSteps::cash);
     compare("paint_", &bench::PollSteps::paint);
     compare("", &bench::PollSteps::total);
+}
+
+/// The second process, which goes through the morning of the day and polls from FirstComparedCpuPoll on when asked.
+class Morning {
+public:
+    Morning()
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QCoreApplication::applicationFilePath(), {"--morning"});
+        if (!m_process.waitForStarted())
+            throw std::runtime_error("The morning's process does not start");
+    }
+
+    ~Morning()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished();
+    }
+
+    /// Its next poll, once it has reached FirstComparedCpuPoll.
+    bench::PollSteps poll()
+    {
+        if (!m_ready && readLine() != "ready")
+            throw std::runtime_error("The morning's process is not ready");
+        m_ready = true;
+        m_process.write("poll\n");
+        std::istringstream answer(readLine());
+        bench::PollSteps steps;
+        answer >> steps.riders >> steps.orders >> steps.cash >> steps.paint;
+        if (!answer)
+            throw std::runtime_error("The morning's process answers no poll");
+        return steps;
+    }
+
+private:
+    std::string readLine()
+    {
+        // Its morning costs far less than the day's polls before the last.
+        constexpr int Patience = 600'000;
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(Patience))
+                throw std::runtime_error("The morning's process has stopped");
+        }
+        return m_process.readLine().trimmed().toStdString();
+    }
+
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+/// The process of --morning: the day's polls before FirstComparedCpuPoll at once, and then one poll for each line on
+/// the standard input, answered by its steps' processor times on the standard output.
+void goThroughTheMorning()
+{
+    bench::BoardOnStandIn board(Size);
+    TFRM_ORD& window = board.window;
+    bench::pollBoard(window);
+    Day day(board.server);
+    int poll = 0;
+    for (; poll < FirstComparedCpuPoll; ++poll) {
+        day.before(poll);
+        bench::pollBoard(window);
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (std::string line; poll < FirstComparedCpuPoll + ComparedPolls && std::getline(std::cin, line); ++poll) {
+        day.before(poll);
+        const bench::PollSteps steps = bench::pollBoard(window);
+        std::printf("%.6f %.6f %.6f %.6f\n", steps.riders, steps.orders, steps.cash, steps.paint);
+        std::fflush(stdout);
+    }
+    FreeTcpClient(TCP_CLIENT);
 }
 
 } // namespace
@@ -126,6 +204,11 @@ int main(int argc, char** argv)
     const bench::Stopwatch dayClock;
     const QApplication application(argc, argv);
     Theme::apply();
+    if (argc > 1 && std::string(argv[1]) == "--morning") {
+        goThroughTheMorning();
+        return 0;
+    }
+    Morning morning;
     bench::BoardOnStandIn board(Size);
     TFRM_ORD& window = board.window;
     bench::pollBoard(window);
@@ -135,11 +218,14 @@ int main(int argc, char** argv)
     times.reserve(Polls);
     std::vector<bench::PollSteps> cpu; // the board's own processor time of each poll's steps
     cpu.reserve(Polls);
+    std::vector<bench::PollSteps> morningCpu; // the same of the morning's polls, by turns with the day's last
     // The memory when the caches of the painting have filled up, in the middle of the day and at its end.
     std::vector<std::pair<double, int>> heap;
     for (int poll = 0; poll < Polls + PollsToComplete; ++poll) {
         if (poll == WarmUpPolls || poll == (WarmUpPolls + Polls) / 2 || poll == Polls)
             heap.emplace_back(bench::heapBytes(), day.orders());
+        if (poll >= Polls - ComparedPolls && poll < Polls)
+            morningCpu.push_back(morning.poll());
         day.before(poll);
         const bench::Stopwatch stopwatch;
         const bench::PollSteps steps = bench::pollBoard(window);
@@ -170,7 +256,13 @@ int main(int argc, char** argv)
     bench::report("day_first_polls_ms", first);
     bench::report("day_last_polls_ms", last);
     bench::report("day_last_vs_first", last / first);
-    reportCpuSteps(cpu);
+    reportCpuSteps(morningCpu, {cpu.end() - ComparedPolls, cpu.end()});
+    // The same morning polls in the day's own process, back to back, where the machine's load may differ from the
+    // evening's.
+    std::vector<double> alone;
+    std::transform(cpu.begin() + FirstComparedCpuPoll, cpu.begin() + FirstComparedCpuPoll + ComparedPolls,
+                   std::back_inserter(alone), [](const bench::PollSteps& steps) { return steps.total(); });
+    bench::report("day_cpu_first_alone_ms", bench::median(alone));
     bench::report("day_heap_bytes_per_order_morning", bytesPerOrder(0, 1));
     bench::report("day_heap_bytes_per_order_afternoon", bytesPerOrder(1, 2));
     bench::report("day_idle_heap_bytes_per_poll", heapInEvening / (EveningPolls - PollsToComplete));

@@ -4,12 +4,16 @@
 #include "orderboard/grid/StatusColors.h"
 #include "orderboard/panels/ConnectionView.h"
 #include "orderboard/panels/NoticeTicker.h"
+#include "orderboard/panels/StatusStrip.h"
 #include "orderboard/sync/Requests.h"
 #include "platform/Xlsx.h"
 #include "session/Settings.h"
+#include "support/EventCount.h"
+#include "widgets/Layouts.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLabel>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -292,6 +296,50 @@ TEST_F(BusyBoard, APollThatBringsNothingPaintsNothing)
     // The order leaves the rows and the count of the footer; the captions stay as they are.
     EXPECT_THAT(changed.painted(), Contains("GridFooter"));
     EXPECT_THAT(changed.painted(), Not(Contains("GridHeader")));
+}
+
+TEST_F(BusyBoard, APollThatChangesARowAndTheCountsPaintsThemAndNothingAroundThem)
+{
+    open();
+    advance(4s);
+    // The board as the operator sees it after a while, its first layouts and paints long done.
+    poll();
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+
+    const PaintCount changed(*board);
+    const int rows = live().rowCount();
+    server.command("dispatch", {{"order", live().text(0, "CTV_MAIN_ORD_NO")}, {"rider", "W00001"}});
+    poll();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(live().rowCount(), rows);
+    EXPECT_THAT(changed.painted(), Contains("board::StatusCounter"));
+    EXPECT_THAT(changed.painted(), Contains("GridFooter"));
+    // Nothing of the board around its counters and its grid's rows and footer.
+    for (const char* around : {"TFRM_ORD", "QFrame", "QTabWidget", "QStackedWidget", "GridView", "GridTable"})
+        EXPECT_THAT(changed.painted(), Not(Contains(around))) << around;
+}
+
+/// The counters read their colours from the settings.
+class StatusCounters : public SessionTest {};
+
+TEST_F(StatusCounters, ANewCountLaysNothingOutAgain)
+{
+    QWidget window;
+    auto* strip = new board::StatusStrip;
+    fill(&window, strip);
+    window.show();
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+
+    const EventCount layouts(QEvent::LayoutRequest);
+    board::OrderTally tally;
+    tally.FI_CALL_SUM[0] = 12345;
+    tally.FI_CALL_SUM[2] = 7;
+    strip->showCounts(tally);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.findChild<QLabel*>("CLB_TOTAL_CNT")->text(), "12345");
+    EXPECT_EQ(layouts.count(), 0);
 }
 
 TEST_F(BusyBoard, AReloadOfTheWholeDayKeepsTheFocusAndTheRowsInView)

@@ -745,6 +745,33 @@ TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPay
     EXPECT_EQ(order("2")->text(board::OrderField::Memo), "");
 }
 
+TEST_F(OrderSync, PacketsReceivedBeforeAreLoadedAsAFullLoadReadsThemArriving)
+{
+    open();
+    receive({orderRow(1), orderRow(2)});
+    const auto packet = [](const QString& code, const QList<int>& numbers) {
+        QStringList rows;
+        for (const int number : numbers)
+            rows << "\"" + orderRow(number).join(u'│') + "│\"";
+        return (R"({"OUT_CODE":")" + code + R"(","OUT_MSG":"","OUT_VAL":"key","OUT_ROW1":[)" + rows.join(u',') + "]}")
+            .toUtf8();
+    };
+
+    // The day is replaced by the packets' orders, and a refused packet ends the reading there.
+    board->feed().forgetSyncKeys();
+    board->feed().loadOrderPackets({packet("1", {3, 4}), packet("1", {5}), packet("0", {6})});
+    EXPECT_EQ(board->feed().orders().find("1"), nullptr);
+    for (const char* number : {"3", "4", "5"})
+        EXPECT_NE(board->feed().orders().find(number), nullptr) << number;
+    EXPECT_EQ(board->feed().orders().find("6"), nullptr);
+
+    // A packet that cannot be read is no reply: what came before it stands.
+    board->feed().forgetSyncKeys();
+    board->feed().loadOrderPackets({packet("1", {7}), "{\"OUT_CODE\":"});
+    EXPECT_NE(board->feed().orders().find("7"), nullptr);
+    EXPECT_EQ(board->feed().orders().find("3"), nullptr);
+}
+
 TEST_F(OrderSync, ALoadOfAnotherDayLetsTheDayBeforeGoOnceItsFirstSixtyFourRowsAreNotThere)
 {
     open();

@@ -47,31 +47,60 @@ ListOutcome loadPackets(const Request& request, const PacketReader& read, OnNoRe
     return outcome;
 }
 
-ListOutcome loadEachPacket(const Request& request, const PacketReader& read, const PacketReader& beforeRows,
-                           const RowReader& eachRow)
+namespace {
+
+/// Reads packets as `deliver` hands them over, with the takers of a packet, of its head and of its rows.
+ListOutcome readEach(const QString& name, const PacketReader& read, const PacketReader& beforeRows,
+                     const RowReader& eachRow,
+                     const std::function<bool(const PacketReader&, const PacketReader&, const RowReader&)>& deliver)
 {
     std::optional<ListOutcome> end;
     const auto take = [&](const Reply& reply) {
         if (!end)
-            end = readOne(request.id, reply, read);
+            end = readOne(name, reply, read);
     };
     // A refused packet goes to no reader, so its head and its rows go to none either.
     bool refused = false;
     const auto takeHead = [&](const Reply& head) {
         refused = !head.ok();
-        if (!end && !refused && beforeRows && !guarded(request.id, [&] { beforeRows(head); }))
+        if (!end && !refused && beforeRows && !guarded(name, [&] { beforeRows(head); }))
             end = ListOutcome{Faulty};
     };
     const auto takeRow = [&](Row&& row) {
-        if (!end && !refused && !guarded(request.id, [&] { eachRow(std::move(row)); }))
+        if (!end && !refused && !guarded(name, [&] { eachRow(std::move(row)); }))
             end = ListOutcome{Faulty};
     };
-    const bool answered = beforeRows || eachRow
-                              ? SendRequestEach(request, take, takeHead, eachRow ? takeRow : RowReader())
-                              : SendRequestEach(request, take);
+    const bool answered =
+        beforeRows || eachRow ? deliver(take, takeHead, eachRow ? takeRow : RowReader()) : deliver(take, {}, {});
     if (!answered)
         return {NoReply};
     return end.value_or(ListOutcome{Complete});
+}
+
+} // namespace
+
+ListOutcome loadEachPacket(const Request& request, const PacketReader& read, const PacketReader& beforeRows,
+                           const RowReader& eachRow)
+{
+    return readEach(request.id, read, beforeRows, eachRow,
+                    [&](const PacketReader& take, const PacketReader& takeHead, const RowReader& takeRow) {
+                        return takeHead ? SendRequestEach(request, take, takeHead, takeRow)
+                                        : SendRequestEach(request, take);
+                    });
+}
+
+ListOutcome readEachPacket(const QString& name, const QByteArrayList& bodies, const PacketReader& read,
+                           const PacketReader& beforeRows, const RowReader& eachRow)
+{
+    return readEach(name, read, beforeRows, eachRow,
+                    [&](const PacketReader& take, const PacketReader& takeHead, const RowReader& takeRow) {
+                        // A packet that cannot be read ends the exchange as no reply, as it does on the wire.
+                        for (const QByteArray& body : bodies) {
+                            if (!guarded(name, [&] { take(Reply::parse(body, takeHead, {}, takeRow)); }))
+                                return false;
+                        }
+                        return !bodies.isEmpty();
+                    });
 }
 
 LoadedRows loadRows(const Request& request, OnNoReply onNoReply)

@@ -46,6 +46,10 @@ using RowReader = std::function<void(Row&& row)>;
 ListOutcome loadEachPacket(const Request& request, const PacketReader& read, const PacketReader& beforeRows = {},
                            const RowReader& eachRow = {});
 
+/// As loadEachPacket, from the bodies of packets that came before, each parsed as it is read.
+ListOutcome readEachPacket(const QString& name, const QByteArrayList& bodies, const PacketReader& read,
+                           const PacketReader& beforeRows = {}, const RowReader& eachRow = {});
+
 struct LoadedRows : ListOutcome {
     Rows rows;
     QString value; // of the first packet

@@ -42,8 +42,10 @@ StatusStrip::StatusStrip()
                  new StatusCounter("CLB_ETC_CNT", StatusKind::Other)}
 {
     LayoutItems tiles;
+    // A counter of a fixed size takes a new count without laying out the window again.
     for (QPushButton* button : m_buttons->buttons())
-        tiles << makeColumn({withWidth(button, TileWidth), m_counters[tiles.size()]}, Spacing / 2);
+        tiles << makeColumn({withWidth(button, TileWidth), withWidth(m_counters[tiles.size()], TileWidth)},
+                            Spacing / 2);
     fill(this, makeRow(tiles, Spacing / 2));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_buttons, &ChoiceButtons::changed, this, &StatusStrip::changed);

@@ -111,6 +111,14 @@ void BoardFeed::applyOrders(const Replies& replies)
     });
 }
 
+void BoardFeed::loadOrderPackets(const QByteArrayList& bodies)
+{
+    readOrders(Reading::ReplacesAll,
+               [&](const PacketReader& read, const PacketReader& beforeRows, const RowReader& eachRow) {
+                   return readEachPacket(OrdersRequestId, bodies, read, beforeRows, eachRow);
+               });
+}
+
 void BoardFeed::logNoOrders()
 {
     WriteLog(QString("%1 ERR[NO RESULT] - %2").arg(OrdersRequestId).arg(FTEST_CNT));

@@ -34,6 +34,9 @@ public:
 
     /// The second half of proc_Load_Order, for packets that were read before.
     void applyOrders(const Replies& replies);
+    /// A full load from the bodies of packets that were received before, each read as a full load reads it as it
+    /// arrives.
+    void loadOrderPackets(const QByteArrayList& bodies);
 
     /// Makes the next loads of orders and cash fetch everything.
     void forgetSyncKeys();

@@ -74,7 +74,7 @@ bool GlyphLine::canCompose(QStringView text) const
     return m_face.isValid() && std::ranges::all_of(text, isOwn);
 }
 
-std::optional<QImage> GlyphLine::compose(QStringView text, int maxWidth, qreal scale)
+std::optional<GlyphLine::Line> GlyphLine::compose(QStringView text, int maxWidth, qreal scale)
 {
     if (!canCompose(text))
         return std::nullopt;
@@ -92,6 +92,7 @@ std::optional<QImage> GlyphLine::compose(QStringView text, int maxWidth, qreal s
     QImage line(QSize(std::max(1, width), metrics.height()) * scale, QImage::Format_Alpha8);
     line.fill(0);
     const int margin = deviceMargin(scale);
+    QRect ink;
     qreal x = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         // Qt counts a start 1/64 pixel short of a quarter as that quarter, and of a pixel as that pixel.
@@ -102,11 +103,13 @@ std::optional<QImage> GlyphLine::compose(QStringView text, int maxWidth, qreal s
             quarter = 0;
         }
         const Glyph& glyph = glyphOf({text[i].unicode(), quarter, scale});
-        blendOver(line, glyph.picture, glyph.ink, static_cast<int>(whole) - margin);
+        const int left = static_cast<int>(whole) - margin;
+        blendOver(line, glyph.picture, glyph.ink, left);
+        ink |= glyph.ink.translated(left, 0) & line.rect();
         x += advances[i] * scale;
     }
     line.setDevicePixelRatio(scale);
-    return line;
+    return Line{line, ink};
 }
 
 int GlyphLine::deviceMargin(qreal scale)

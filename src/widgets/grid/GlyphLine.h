@@ -18,9 +18,14 @@ public:
     /// Forgets the characters of the font before.
     void setFont(const QFont& font);
 
+    struct Line {
+        QImage coverage;
+        QRect ink; ///< Outside it, in pixels of the picture, no glyph covers the line at all; empty for a blank one.
+    };
+
     /// The line's coverage alone (Format_Alpha8), as wide as its advance; nothing when it is wider than `maxWidth` or
     /// its text is not one of those above. Only the coverage is blended, a quarter of the bytes of a picture in colour.
-    std::optional<QImage> compose(QStringView text, int maxWidth, qreal scale);
+    std::optional<Line> compose(QStringView text, int maxWidth, qreal scale);
 
 private:
     /// The ink may stand out of a character's advance by this much on either side.

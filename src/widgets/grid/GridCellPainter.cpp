@@ -110,12 +110,17 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const QRegion&
             painter.fillRect(0, row.top, right, rowHeight - 1, row.ground.fill);
         painter.fillRect(0, row.top + rowHeight - 1, right, 1, row.ground.line);
     }
+    // Asking the device for its scale looks up its screen, so once a paint does.
+    const qreal scale = painter.device()->devicePixelRatio();
+    std::vector<QColor> rightLines(rows.size());
     for (const GridGeometry::Section& section : geometry.sections()) {
         if (!section.isInView())
             continue;
         painter.setClipRect(section.rectInView(0, bottom));
-        for (const Row& row : rows)
-            paintCell(painter, section.rect(row.top, rowHeight), row, section.column);
+        for (std::size_t index = 0; index < rows.size(); ++index)
+            rightLines[index] =
+                paintCell(painter, scale, section.rect(rows[index].top, rowHeight), rows[index], section.column);
+        paintRightLines(painter, section.rect(0, rowHeight), rows, rightLines);
         if (m_model.columns()[section.column].startsGroup)
             painter.fillRect(section.left, 0, GroupLineWidth, bottom, Theme::color(Color::GridGroupLine));
     }
@@ -190,43 +195,59 @@ GridCellPainter::Ground GridCellPainter::groundOf(const CellStyle& style, bool f
     return {Theme::color(Color::Panel), Theme::color(Color::GridLine)};
 }
 
-void GridCellPainter::paintCell(QPainter& painter, const QRect& cell, const Row& row, int column)
+QColor GridCellPainter::paintCell(QPainter& painter, qreal scale, const QRect& cell, const Row& row, int column)
 {
     CellStyle style = styleOf(row.record, column, row.style);
-    const Ground ground = groundOf(style, row.focused);
+    // Most cells have the ground of their row, worked out once for it.
+    const Ground ground = style.background == row.style.background ? row.ground : groundOf(style, row.focused);
     style.background = ground.fill;
     if (!style.foreground.isValid())
         style.foreground = Theme::color(isDark(style.background) ? Color::OnAccent : Color::Text);
 
-    // The cell's last row and column of pixels are the grid's lines.
+    // The cell's last row and column of pixels are the grid's lines; nothing else touches its last column.
     const QRect inside = cell.adjusted(0, 0, -1, -1);
     if (ground != row.ground) {
         painter.fillRect(inside, ground.fill);
         painter.fillRect(cell.left(), cell.bottom(), cell.width(), 1, ground.line);
     }
-    painter.fillRect(cell.right(), cell.top(), 1, cell.height(), ground.line);
     if (const GridColumn& declared = m_model.columns()[column]; declared.stacked) {
         for (int rule = 1; rule < declared.lines; ++rule)
             painter.fillRect(cell.left(), cell.top() + rule * cell.height() / declared.lines - 1, cell.width(), 1,
                              ground.line);
     }
-    paintContent(painter, inside, row.record, column, style);
+    paintContent(painter, scale, inside, row.record, column, style);
+    return ground.line;
 }
 
-void GridCellPainter::paintContent(QPainter& painter, const QRect& cell, int record, int column, const CellStyle& style)
+void GridCellPainter::paintRightLines(QPainter& painter, const QRect& firstCell, const std::vector<Row>& rows,
+                                      const std::vector<QColor>& colours)
+{
+    const int height = firstCell.height();
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t end = first + 1;
+        while (end < rows.size() && rows[end].top == rows[end - 1].top + height && colours[end] == colours[first])
+            ++end;
+        painter.fillRect(firstCell.right(), rows[first].top, 1, rows[end - 1].top + height - rows[first].top,
+                         colours[first]);
+        first = end;
+    }
+}
+
+void GridCellPainter::paintContent(QPainter& painter, qreal scale, const QRect& cell, int record, int column,
+                                   const CellStyle& style)
 {
     const GridColumns& columns = m_model.columns();
     switch (columns[column].kind) {
     case ColumnKind::Check: {
-        const QPixmap& box = checkBox(m_model.value(record, column).toBool(), painter.device()->devicePixelRatio());
+        const QPixmap& box = checkBox(m_model.value(record, column).toBool(), scale);
         return painter.drawPixmap(centred({CheckBoxSize, CheckBoxSize}, cell).topLeft(), box);
     }
     case ColumnKind::Picture:
         return paintPicture(painter, cell, m_model.value(record, column).toPicture());
     case ColumnKind::Button:
-        return paintButton(painter, cell, m_model.displayText(record, column));
+        return paintButton(painter, scale, cell, m_model.displayText(record, column));
     default:
-        return m_text.draw(painter, cell, m_model.displayText(record, column), style, columns.alignment(column),
+        return m_text.draw(painter, scale, cell, m_model.displayText(record, column), style, columns.alignment(column),
                            columns[column].lines);
     }
 }
@@ -239,11 +260,12 @@ const QPixmap& GridCellPainter::checkBox(bool ticked, qreal scale)
     return box;
 }
 
-void GridCellPainter::paintButton(QPainter& painter, const QRect& cell, const QString& caption)
+void GridCellPainter::paintButton(QPainter& painter, qreal scale, const QRect& cell, const QString& caption)
 {
     if (caption.isEmpty())
         return;
     const QRect button = centred({cell.width() - 8, std::min(cell.height() - 4, MaxButtonHeight)}, cell);
     paintRoundedBox(painter, button, Color::Panel, Color::ControlBorder);
-    m_text.draw(painter, button, caption, {.foreground = Theme::color(Color::Accent), .bold = true}, Qt::AlignHCenter);
+    m_text.draw(painter, scale, button, caption, {.foreground = Theme::color(Color::Accent), .bold = true},
+                Qt::AlignHCenter);
 }

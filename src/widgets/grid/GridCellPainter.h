@@ -45,12 +45,18 @@ private:
     static Ground groundOf(const CellStyle& style, bool focused);
 
     std::vector<Row> rowsIn(const QRect& area, int topRow, int rowHeight) const;
-    void paintCell(QPainter& painter, const QRect& cell, const Row& row, int column);
+    /// Paints all of the cell but the line along its right edge, and returns that line's colour.
+    QColor paintCell(QPainter& painter, qreal scale, const QRect& cell, const Row& row, int column);
+    /// Draws the lines along the right edge of the section's cells in the rows, one stretch for rows next to each
+    /// other in one colour.
+    static void paintRightLines(QPainter& painter, const QRect& firstCell, const std::vector<Row>& rows,
+                                const std::vector<QColor>& colours);
     CellStyle styleOf(int record, int column, const CellStyle& rowStyle) const;
     /// Whether the column's cells show a text (not a box, a picture or a button) and this one's is cut.
     bool isCut(int record, const GridGeometry::Section& section, const CellStyle& style) const;
-    void paintContent(QPainter& painter, const QRect& cell, int record, int column, const CellStyle& style);
-    void paintButton(QPainter& painter, const QRect& cell, const QString& caption);
+    void paintContent(QPainter& painter, qreal scale, const QRect& cell, int record, int column,
+                      const CellStyle& style);
+    void paintButton(QPainter& painter, qreal scale, const QRect& cell, const QString& caption);
     const QPixmap& checkBox(bool ticked, qreal scale);
 
     const GridModel& m_model;

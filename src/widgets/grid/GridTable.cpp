@@ -7,6 +7,7 @@
 #include "widgets/grid/GridHeader.h"
 #include "widgets/grid/GridModel.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -239,8 +240,8 @@ void GridTable::noteChangedRows()
     if (!std::exchange(m_rowsChanged, true) && isVisible()) {
         QMetaObject::invokeMethod(this, &GridTable::catchUpWithRows, Qt::QueuedConnection);
         // The window's paint is asked for now, as a change always did, so that what the catch-up marks is painted in
-        // the same turn of the event loop; the pixel asked for is the grid's own frame, drawn the same again.
-        parentWidget()->update(0, 0, 1, 1);
+        // the same turn of the event loop. Asking for it by a pixel to paint would paint the widgets under it.
+        QCoreApplication::postEvent(window(), new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
 }
 

@@ -40,9 +40,9 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
     return lines;
 }
 
-/// The picture in another colour: each pixel takes the colour at the opacity that it has. The picture is one in
-/// colour or its coverage alone (Format_Alpha8).
-QImage tinted(const QImage& picture, QRgb color)
+/// The part of the picture in another colour: each pixel takes the colour at the opacity that it has. The picture is
+/// one in colour or its coverage alone (Format_Alpha8).
+QImage tinted(const QImage& picture, QRgb color, const QRect& part)
 {
     // A pixel of the colour for each opacity, worked out once: a line has far more pixels than there are opacities.
     std::array<QRgb, 256> byOpacity;
@@ -52,23 +52,55 @@ QImage tinted(const QImage& picture, QRgb color)
                                  byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
     }
 
-    QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage result(part.size(), QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(picture.devicePixelRatio());
     const bool coverageAlone = picture.format() == QImage::Format_Alpha8;
-    const int width = picture.width();
-    const int height = picture.height();
+    const int width = part.width();
+    const int height = part.height();
     for (int y = 0; y < height; ++y) {
-        const uchar* in = picture.constScanLine(y);
+        const uchar* in = picture.constScanLine(part.top() + y);
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         if (coverageAlone) {
             for (int x = 0; x < width; ++x)
-                out[x] = byOpacity[in[x]];
+                out[x] = byOpacity[in[part.left() + x]];
         } else {
             for (int x = 0; x < width; ++x)
-                out[x] = byOpacity[qAlpha(reinterpret_cast<const QRgb*>(in)[x])];
+                out[x] = byOpacity[qAlpha(reinterpret_cast<const QRgb*>(in)[part.left() + x])];
         }
     }
     return result;
+}
+
+QImage tinted(const QImage& picture, QRgb color)
+{
+    return tinted(picture, color, picture.rect());
+}
+
+/// The smallest part of the picture outside which every pixel is clear; empty when all of it is.
+QRect inkOf(const QImage& picture)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    int top = height;
+    int bottom = -1;
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        int first = 0;
+        while (first < width && pixels[first] == 0)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (pixels[last] == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
@@ -132,12 +164,19 @@ bool GridTextPainter::fits(const QString& text, int cellWidth, const CellStyle& 
 void GridTextPainter::draw(QPainter& painter, const QRect& cell, const QString& text, const CellStyle& style,
                            Qt::Alignment alignment, int lines)
 {
+    if (!text.isEmpty())
+        draw(painter, painter.device()->devicePixelRatio(), cell, text, style, alignment, lines);
+}
+
+void GridTextPainter::draw(QPainter& painter, qreal scale, const QRect& cell, const QString& text,
+                           const CellStyle& style, Qt::Alignment alignment, int lines)
+{
     if (text.isEmpty())
         return;
 
     QRect area = textArea(cell, alignment);
     if (lines <= 1) {
-        drawLine(painter, area, text, style, alignment);
+        drawLine(painter, scale, area, text, style, alignment);
         return;
     }
 
@@ -145,44 +184,53 @@ void GridTextPainter::draw(QPainter& painter, const QRect& cell, const QString& 
     area.setHeight(cell.height() / lines);
     area.translate(0, (cell.height() - area.height() * static_cast<int>(texts.size())) / 2);
     for (const auto& [line, lineStyle] : texts) {
-        drawLine(painter, area, line, lineStyle, alignment);
+        drawLine(painter, scale, area, line, lineStyle, alignment);
         area.translate(0, area.height());
     }
 }
 
-void GridTextPainter::drawLine(QPainter& painter, const QRect& area, const QString& text, const CellStyle& style,
-                               Qt::Alignment alignment)
+void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& area, const QString& text,
+                               const CellStyle& style, Qt::Alignment alignment)
 {
-    const QImage& line =
-        pictureOf({{text, area.width(), style.bold, painter.device()->devicePixelRatio()}, style.foreground.rgba()});
-    const QSize size = line.deviceIndependentSize().toSize();
-    const int spare = area.width() - size.width();
+    const Picture& line = pictureOf({{text, area.width(), style.bold, scale}, style.foreground.rgba()});
+    const int spare = area.width() - line.size.width();
     const int indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
-    const QRect place({area.left() + indent, area.top() + (area.height() - size.height()) / 2}, size);
-    painter.drawImage(place.topLeft(), line);
+    const QRect place({area.left() + indent, area.top() + (area.height() - line.size.height()) / 2}, line.size);
+    if (!line.ink.isNull())
+        painter.drawImage(place.topLeft() + line.offset, line.ink);
     if (style.strikeOut)
         painter.fillRect(place.left(), place.center().y() + 1, place.width(), 1, style.foreground);
 }
 
-const QImage& GridTextPainter::pictureOf(const Line& line)
+const GridTextPainter::Picture& GridTextPainter::pictureOf(const Line& line)
 {
-    if (const QImage* picture = m_pictures.find(line))
+    if (const Picture* picture = m_pictures.find(line))
         return *picture;
-    if (const QImage* shape = m_shapes.find(line.shape))
-        return m_pictures.insert(line, tinted(*shape, line.color));
-    QImage picture = drawnPicture(line);
+    if (const Picture* shape = m_shapes.find(line.shape))
+        return m_pictures.insert(line, {tinted(shape->ink, line.color), shape->offset, shape->size});
+
+    Picture picture = drawnPicture(line);
     // A translucent colour leaves less than the coverage in the picture.
     if (qAlpha(line.color) == 255)
         m_shapes.insert(line.shape, picture);
     return m_pictures.insert(line, std::move(picture));
 }
 
-QImage GridTextPainter::drawnPicture(const Line& line)
+GridTextPainter::Picture GridTextPainter::drawnPicture(const Line& line)
 {
+    // Blending leaves a pixel as it is under a clear one, so only the ink need be kept and blended. At another scale
+    // than one, a picture is placed by its size in points, which a part of it would not keep.
     const Shape& shape = line.shape;
+    const bool inkAlone = shape.scale == 1;
     GlyphLine& glyphs = m_glyphLines[variantOf({.bold = shape.bold})];
-    if (const std::optional<QImage> composed = glyphs.compose(shape.text, shape.width, shape.scale))
-        return tinted(*composed, line.color);
+    if (const std::optional<GlyphLine::Line> composed = glyphs.compose(shape.text, shape.width, shape.scale)) {
+        const QImage& coverage = composed->coverage;
+        const QSize size = coverage.deviceIndependentSize().toSize();
+        if (!inkAlone)
+            return {tinted(coverage, line.color), {}, size};
+        return {composed->ink.isEmpty() ? QImage() : tinted(coverage, line.color, composed->ink),
+                composed->ink.topLeft(), size};
+    }
 
     const QFont& lineFont = font({.bold = shape.bold});
     const QFontMetrics metrics(lineFont);
@@ -193,7 +241,12 @@ QImage GridTextPainter::drawnPicture(const Line& line)
         width = metrics.horizontalAdvance(text);
     }
 
-    return textPicture(text, lineFont, QColor::fromRgba(line.color),
-                       QSize(std::max(1, width), metrics.height()) * shape.scale, shape.scale,
-                       QPointF(0, metrics.ascent()));
+    const QImage whole = textPicture(text, lineFont, QColor::fromRgba(line.color),
+                                     QSize(std::max(1, width), metrics.height()) * shape.scale, shape.scale,
+                                     QPointF(0, metrics.ascent()));
+    const QSize size = whole.deviceIndependentSize().toSize();
+    if (!inkAlone)
+        return {whole, {}, size};
+    const QRect ink = inkOf(whole);
+    return {ink.isEmpty() ? QImage() : whole.copy(ink), ink.topLeft(), size};
 }

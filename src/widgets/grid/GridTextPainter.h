@@ -32,6 +32,9 @@ public:
     /// Draws the text in the style's foreground on at most `lines` lines, cutting what does not fit with an ellipsis.
     void draw(QPainter& painter, const QRect& cell, const QString& text, const CellStyle& style,
               Qt::Alignment alignment, int lines = 1);
+    /// The same on a device of this scale: asking a widget for its scale looks up its screen each time.
+    void draw(QPainter& painter, qreal scale, const QRect& cell, const QString& text, const CellStyle& style,
+              Qt::Alignment alignment, int lines = 1);
 
 private:
     /// All that the shape of a line's picture depends on, beside the font.
@@ -53,6 +56,13 @@ private:
         friend size_t qHash(const Line& line, size_t seed) { return qHashMulti(seed, line.shape, line.color); }
     };
 
+    /// A line's picture without the clear margins around its ink, which drawing would leave as they are.
+    struct Picture {
+        QImage ink;
+        QPoint offset; ///< Of the ink in the whole picture.
+        QSize size;    ///< Of the whole picture, which places the line.
+    };
+
     /// A few screens full, in each generation.
     static constexpr qsizetype MaxPictures = 1000;
 
@@ -63,16 +73,16 @@ private:
     std::vector<std::pair<QString, CellStyle>> linesOf(const QString& text, int width, const CellStyle& style,
                                                        int lines) const;
 
-    void drawLine(QPainter& painter, const QRect& area, const QString& text, const CellStyle& style,
+    void drawLine(QPainter& painter, qreal scale, const QRect& area, const QString& text, const CellStyle& style,
                   Qt::Alignment alignment);
-    const QImage& pictureOf(const Line& line);
-    QImage drawnPicture(const Line& line);
+    const Picture& pictureOf(const Line& line);
+    Picture drawnPicture(const Line& line);
 
     std::optional<QFont> m_baseFont;
     std::array<QFont, 2> m_fonts;
     std::array<GlyphLine, 2> m_glyphLines;
-    TwoGenerationCache<Line, QImage> m_pictures{MaxPictures};
+    TwoGenerationCache<Line, Picture> m_pictures{MaxPictures};
     /// Each shape in the colour that it was first drawn in. A line of another colour is that picture tinted, for the
     /// glyphs' coverage does not depend on their colour; a row that changes colour costs no shaping.
-    TwoGenerationCache<Shape, QImage> m_shapes{MaxPictures};
+    TwoGenerationCache<Shape, Picture> m_shapes{MaxPictures};
 };

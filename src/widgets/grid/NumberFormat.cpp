@@ -36,7 +36,9 @@ QString NumberFormat::text(const CellValue& value) const
     if (!m_positive || number.isEmpty())
         return value.toText();
 
-    const bool negative = rounded(number.toDouble(), m_positive->maxDecimals) < 0;
+    // A whole number is what it rounds to, which spares working out the power of ten for most cells.
+    const bool negative =
+        number.isInteger() ? number.toDouble() < 0 : rounded(number.toDouble(), m_positive->maxDecimals) < 0;
     const Section& section = negative && m_negative ? *m_negative : *m_positive;
     const QString unsignedText = section.prefix + section.digits(number) + section.suffix;
     return negative && !m_negative ? '-' + unsignedText : unsignedText;

@@ -1,3 +1,4 @@
+#include "support/EventCount.h"
 #include "widgets/Theme.h"
 #include "widgets/grid/Grid.h"
 #include "widgets/grid/GridFooter.h"
@@ -150,6 +151,19 @@ TEST_F(GridPaint, AnUpdatePaintsOnlyTheChangedRowsOnScreenAndTheFooterOnlyForANe
     EXPECT_THAT(paints.rows, IsEmpty());
     EXPECT_EQ(paints.footers, 1);
     EXPECT_EQ(grid.footerText("FEE"), "202,000");
+    EXPECT_EQ(onScreen(), drawnAfresh());
+}
+
+TEST_F(GridPaint, AChangeReachesTheScreenInOneTurnOfTheEventLoopAndPaintsNothingAroundItsRows)
+{
+    paints.clear();
+    {
+        const EventCount around(QEvent::Paint, &grid);
+        changeMemo(200, "바뀐 메모");
+        QApplication::processEvents();
+        EXPECT_THAT(paints.rows, ElementsAre(0));
+        EXPECT_EQ(around.count(), 0);
+    }
     EXPECT_EQ(onScreen(), drawnAfresh());
 }
 
