@@ -303,3 +303,29 @@ TEST_F(BoundedDispatchReplies, ASingleKeyedPacketOfRealRowsUpToThePacketBoundIsR
     EXPECT_EQ(reply.rows.back().value(3), "서울 강남구 역삼동 123-45");
     EXPECT_THAT(installation.log(), Not(Contains(HasText("Reply Too Large"))));
 }
+
+TEST_F(BoundedDispatchReplies, RowsOfCharactersThatHoldMoreThanTheirBytesAreRefusedBeforeTheCodeIsShown)
+{
+    // Bytes that are no character each become one, and one of four bytes becomes two units: 600 KB of either would
+    // hold more than the 1 MiB bound, and so is refused before the load may let go of what it had.
+    const Request load{
+        .id = "CS01_01_V05", .callType = "ADM5", .bounds = {.packet = 8 << 20, .whole = 8 << 20, .held = 1 << 20}};
+    const QByteArray texts[] = {QByteArray(600'000, '\x80'), QByteArray("\xF0\x9F\x98\x80").repeated(150'000)};
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.left(4).toHex().toStdString());
+        QByteArray packet = morePacketOf(R"({"OUT_CODE":"1","OUT_ROW1":[")" + text + R"("]})");
+        packet[4] = '1';
+        const FloodPeer peer(FloodPeer::isWholeFrame, {{.filler = packet, .length = packet.size()}});
+        connectTo(peer);
+        int shown = 0;
+
+        const bool answered = SendRequestEach(
+            load, [](const Reply&) {}, [&](const Reply&) { ++shown; });
+
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(shown, 0);
+        EXPECT_THAT(installation.log(),
+                    Contains(AllOf(HasText(load.id + " Reply Too Large "), HasText(" bytes held"))));
+        expectNextRequestWorks();
+    }
+}

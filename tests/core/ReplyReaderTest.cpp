@@ -517,3 +517,35 @@ TEST(ReplyReader, ShowsTheCodeBeforeAnyRowAndHandsTheFirstRowsOverAsTheyAreBuilt
                  std::runtime_error);
     EXPECT_TRUE(events.empty());
 }
+
+TEST(ReplyReader, CountsAheadAtLeastWhatRowsOfAnyCharactersHold)
+{
+    // Each case: one text row, or one keyed row, of these bytes; what its rows hold once built, in bytes.
+    struct Case {
+        const char* name;
+        QByteArray body;
+        qsizetype held;
+    };
+    const auto textRowOf = [](const QByteArray& text) { return R"({"OUT_ROW1":[")" + text + R"("]})"; };
+    const auto keyedRowOf = [](const QByteArray& text) { return R"({"OUT_ROW1":[{"C_0":")" + text + R"("}]})"; };
+    const Case cases[] = {
+        {"lone continuation bytes, 1 MiB", textRowOf(QByteArray(1 << 20, '\x80')), 2097212},
+        {"lone continuation bytes, 16 MiB", textRowOf(QByteArray(16 << 20, '\x80')), 33554492},
+        {"characters of four bytes, 1 MiB", textRowOf(QByteArray("\xF0\x9F\x98\x80").repeated(1 << 18)), 1048636},
+        {"lone continuation bytes in a keyed row", keyedRowOf(QByteArray(1 << 20, '\x80')), 2097214},
+        {"characters of four bytes in a keyed row", keyedRowOf(QByteArray("\xF0\x9F\x98\x80").repeated(1 << 18)),
+         1048638},
+        // A lead without the rest of its character, and one that may not start any: a replacement each.
+        {"cut and impossible leads", textRowOf(QByteArray("\xE2\x94\xC0\x80\xF5\xED\xA0\x80").repeated(1024)), 16444},
+        // Separators written as escapes end fields as those written as they are do.
+        {"escaped separators", textRowOf(QByteArray("a\\u2502").repeated(1024)), 8248},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Reply reply = Reply::parse(each.body);
+        EXPECT_EQ(reply.rowBytes(), each.held);
+        EXPECT_GE(reply.rowsAhead, each.held);
+        // Close to it: no more than the ends of a field or two.
+        EXPECT_LE(reply.rowsAhead, each.held + 8);
+    }
+}

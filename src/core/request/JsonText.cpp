@@ -364,8 +364,8 @@ private:
         }
     }
 
-    /// Steps over a string, checking its escapes; with `Count`, counts the characters that it will have and the
-    /// bytes that may start a separator.
+    /// Steps over a string, checking its escapes; with `Count`, counts the UTF-16 units that it will have (at
+    /// least) and the separators among them.
     template <bool Count>
     qsizetype string(qsizetype* separators = nullptr)
     {
@@ -373,42 +373,46 @@ private:
         qsizetype units = 0;
         const auto* at = reinterpret_cast<const Byte*>(m_at);
         const auto* const end = reinterpret_cast<const Byte*>(m_end);
+        // A run of bytes past ASCII, read as the text is written: a character of two or three bytes is one unit, one
+        // of four is two, and each byte of a damaged one is a replacement character of its own.
+        const auto countRun = [&] {
+            while (at < end && *at >= 0x80) {
+                const int length = sequenceLength(at, end);
+                if (separators)
+                    *separators += length == 3 && std::memcmp(at, "\xE2\x94\x82", 3) == 0;
+                units += length == 4 ? 2 : 1;
+                at += length == 0 ? 1 : length;
+            }
+        };
         for (;;) {
 #if defined(__SSE2__)
             const __m128i quote = _mm_set1_epi8('"');
             const __m128i backslash = _mm_set1_epi8('\\');
-            const __m128i zero = _mm_setzero_si128();
-            const __m128i one = _mm_set1_epi8(1);
-            // Counted by lanes: continuation bytes, and bytes that may start a separator.
-            __m128i continuations = zero;
-            __m128i leads = zero;
             while (end - at >= 16) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
                 if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash))))
                     break;
                 if constexpr (Count) {
-                    const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(-64)));
-                    continuations = _mm_add_epi64(continuations, _mm_sad_epu8(_mm_and_si128(continuation, one), zero));
-                    const __m128i lead = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2)));
-                    leads = _mm_add_epi64(leads, _mm_sad_epu8(_mm_and_si128(lead, one), zero));
+                    const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+                    if (high) {
+                        const int plain = std::countr_zero(high);
+                        units += plain;
+                        at += plain;
+                        countRun();
+                        continue;
+                    }
                     units += 16;
                 }
                 at += 16;
             }
-            if constexpr (Count) {
-                const auto sum = [](__m128i lanes) {
-                    return _mm_cvtsi128_si64(lanes) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(lanes, lanes));
-                };
-                units -= sum(continuations);
-                if (separators)
-                    *separators += sum(leads);
-            }
 #endif
             while (at < end && *at != '"' && *at != '\\') {
                 if constexpr (Count) {
-                    units += !isContinuation(*at);
-                    if (separators)
-                        *separators += *at == 0xE2;
+                    if (*at >= 0x80) {
+                        countRun();
+                        continue;
+                    }
+                    ++units;
                 }
                 ++at;
             }
@@ -422,6 +426,11 @@ private:
             if (at[1] == 'u') {
                 if (end - at < 6 || std::any_of(at + 2, at + 6, [](Byte b) { return hexValue(char(b)) < 0; }))
                     refuse("an escape of a character without four hex digits");
+                if constexpr (Count) {
+                    if (separators)
+                        *separators += std::equal(at + 2, at + 6, "2502",
+                                                  [](Byte b, char c) { return hexValue(char(b)) == hexValue(c); });
+                }
                 at += 6;
             } else {
                 m_escapedHighByte |= at[1] >= 0x80;
