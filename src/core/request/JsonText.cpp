@@ -21,6 +21,19 @@ namespace {
 
 using Byte = unsigned char;
 
+/// As appendString, with room at first for `firstRoom` characters: a string's bytes, where they are known, are
+/// as many characters as it may have.
+const char* appendStringWithRoom(const char* at, const char* bodyEnd, TextBuffer& buffer, bool serverEscapes,
+                                 std::vector<quint32>* separators, qsizetype firstRoom);
+
+/// The text of the key from `at` to `keyEnd`, which holds escapes, in `buffer`: as it is compared, nothing dropped.
+QStringView decodedKey(const char* at, const char* keyEnd, const char* bodyEnd, TextBuffer& buffer)
+{
+    buffer.clear();
+    appendStringWithRoom(at, bodyEnd, buffer, false, nullptr, keyEnd - at);
+    return {buffer.data(), buffer.size()};
+}
+
 /// The deepest nesting of arrays and objects that Qt's parser reads; one more and it refuses the body.
 constexpr int DeepestNesting = 1024;
 
@@ -120,7 +133,7 @@ public:
         if (peek() != '}') {
             for (;;) {
                 const char* key = name();
-                const int found = nameOf(names, key, skipValue(key, m_end));
+                const int found = nameOf(names, key, skipValue(key, m_end), m_end);
                 ListCount count;
                 const char* value = m_at;
                 if (found >= 0 && peek() == '[')
@@ -186,13 +199,20 @@ private:
         space();
     }
 
-    static int nameOf(std::span<const char* const> names, const char* key, const char* keyEnd)
+    static int nameOf(std::span<const char* const> names, const char* key, const char* keyEnd, const char* bodyEnd)
     {
         const auto raw = QByteArrayView(key + 1, keyEnd - key - 2);
-        const bool plain = !raw.contains('\\');
+        if (!raw.contains('\\')) {
+            for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+                if (raw == QByteArrayView(names[index]))
+                    return index;
+            }
+            return -1;
+        }
+        TextBuffer buffer;
+        const QStringView text = decodedKey(key, keyEnd, bodyEnd, buffer);
         for (int index = 0; index < static_cast<int>(names.size()); ++index) {
-            const auto wanted = QByteArrayView(names[index]);
-            if (plain ? raw == wanted : keyText(key, keyEnd) == QLatin1StringView(wanted))
+            if (text == QLatin1StringView(names[index]))
                 return index;
         }
         return -1;
@@ -395,6 +415,11 @@ private:
                 if constexpr (Count) {
                     const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
                     if (high) {
+                        // Characters that are whole and sound are counted by lanes; any other bytes one by one.
+                        if (const int taken = countSoundCharacters(bytes, high, units, separators)) {
+                            at += taken;
+                            continue;
+                        }
                         const int plain = std::countr_zero(high);
                         units += plain;
                         at += plain;
@@ -441,6 +466,56 @@ private:
         m_at = reinterpret_cast<const char*>(at + 1);
         return units;
     }
+
+#if defined(__SSE2__)
+    /// Counts the 16 `bytes`, which start where no character goes on, where they are UTF-8 without fault: returns how
+    /// many it took, all but a character that goes on past them. 0 when some byte is not a sound character's or is
+    /// of a character that is rare here, which leaves them to be counted one by one.
+    static int countSoundCharacters(__m128i bytes, unsigned high, qsizetype& units, qsizetype* separators)
+    {
+        const auto lanes = [](__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); };
+        // Compared as signed bytes: 0x80 is -128, 0xC0 is -64.
+        const auto below = [&](int byte) {
+            return lanes(_mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
+        };
+        const auto beyond = [&](int byte) {
+            return lanes(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
+        };
+        const auto equal = [&](int byte) {
+            return lanes(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
+        };
+        const __m128i continuationLanes = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC0)));
+        const unsigned continuation = lanes(continuationLanes);
+        const unsigned lead = high & ~continuation;
+        const unsigned threeByteLead = high & beyond(0xDF);
+        // Characters of four bytes, leads that are never sound, and the lead whose second byte has a narrower range.
+        if ((high & beyond(0xEF)) | (lead & below(0xC2)) | equal(0xE0))
+            return 0;
+        const unsigned expected = ((lead << 1) | (threeByteLead << 2)) & 0xFFFF;
+        // After 0xED, a second byte past 0x9F would make a surrogate.
+        const unsigned surrogate = (equal(0xED) << 1) & beyond(0x9F) & 0xFFFF;
+        if ((continuation ^ expected) | surrogate)
+            return 0;
+        // A character that goes on past these bytes is left to what follows: one of three bytes that starts at the
+        // fifteenth, or any that starts at the last.
+        const int taken = 16 - 2 * static_cast<int>(threeByteLead >> 14 & 1) - static_cast<int>(lead >> 15 & 1);
+        // Counted by lanes: the bytes taken that start a character, and those that may start a separator.
+        alignas(16) static constexpr char FirstLanes[32] = {-1, -1, -1, -1, -1, -1, -1, -1,
+                                                            -1, -1, -1, -1, -1, -1, -1, -1};
+        const __m128i within = _mm_loadu_si128(reinterpret_cast<const __m128i*>(FirstLanes + 16 - taken));
+        const __m128i one = _mm_set1_epi8(1);
+        const auto sum = [](__m128i ones) {
+            const __m128i halves = _mm_sad_epu8(ones, _mm_setzero_si128());
+            return _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
+        };
+        units += sum(_mm_and_si128(_mm_andnot_si128(continuationLanes, one), within));
+        if (separators) {
+            const __m128i lead = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2)));
+            *separators += sum(_mm_and_si128(_mm_and_si128(lead, one), within));
+        }
+        return taken;
+    }
+#endif
 
     const char* m_at;
     const char* m_end;
@@ -576,15 +651,22 @@ qsizetype bytesLeftInString(const Byte* at)
 const char* appendString(const char* at, const char* bodyEnd, TextBuffer& buffer, bool serverEscapes,
                          std::vector<quint32>* separators)
 {
+    return appendStringWithRoom(at, bodyEnd, buffer, serverEscapes, separators, 2048);
+}
+
+namespace {
+
+const char* appendStringWithRoom(const char* at, const char* bodyEnd, TextBuffer& buffer, bool serverEscapes,
+                                 std::vector<quint32>* separators, qsizetype firstRoom)
+{
     const auto* in = reinterpret_cast<const Byte*>(at + 1);
     const auto* const end = reinterpret_cast<const Byte*>(bodyEnd);
     const qsizetype start = buffer.size();
     // Most strings are short. A long one is measured once its first characters have filled the room that they had,
     // and given room for the rest, which has no more characters than bytes.
-    constexpr qsizetype Step = 2048;
-    char16_t* first = buffer.room(Step);
+    char16_t* first = buffer.room(firstRoom);
     char16_t* out = first;
-    char16_t* limit = first + Step;
+    char16_t* limit = first + firstRoom;
     const auto makeRoom = [&] {
         const qsizetype written = out - first;
         const qsizetype left = bytesLeftInString(in);
@@ -705,6 +787,8 @@ const char* appendString(const char* at, const char* bodyEnd, TextBuffer& buffer
     return reinterpret_cast<const char*>(in + 1);
 }
 
+} // namespace
+
 void appendTextOf(Span value, const char* bodyEnd, TextBuffer& buffer)
 {
     if (value.isString())
@@ -722,7 +806,7 @@ QString textOf(Span value, const char* bodyEnd)
     if (!value.isString())
         return {};
     TextBuffer buffer;
-    appendString(value.begin, bodyEnd, buffer, true);
+    appendStringWithRoom(value.begin, bodyEnd, buffer, true, nullptr, value.end - value.begin);
     return buffer.take();
 }
 
@@ -766,7 +850,7 @@ QString keyText(const char* at, const char* bodyEnd, bool* dropsMark)
     // Keys are compared with their byte-order mark; only the name that a member shows loses it.
     const auto* in = reinterpret_cast<const Byte*>(at + 1);
     const bool startsWithMark = bodyEnd - at > 3 && std::memcmp(in, ByteOrderMark, 3) == 0;
-    const char* after = appendString(at, bodyEnd, buffer, false);
+    const char* after = appendStringWithRoom(at, bodyEnd, buffer, false, nullptr, skipValue(at, bodyEnd) - at);
     const bool hasEscapes = QByteArrayView(at, after - at).contains('\\');
     if (dropsMark)
         *dropsMark = startsWithMark && !hasEscapes;
@@ -790,16 +874,39 @@ void forEachValue(Span list, const char* bodyEnd, const std::function<void(Span)
     }
 }
 
+namespace {
+
+/// Whether the key at `at`, which holds escapes, may be `name`: false where its first character already differs. A
+/// key that starts with an escape or with ASCII starts with that one character.
+bool mayBe(const char* at, QLatin1StringView name)
+{
+    const auto* in = reinterpret_cast<const Byte*>(at + 1);
+    char16_t first = in[0];
+    if (in[0] == '\\') {
+        first = in[1] == 'u' ? static_cast<char16_t>(hexValue(char(in[2])) << 12 | hexValue(char(in[3])) << 8
+                                                     | hexValue(char(in[4])) << 4 | hexValue(char(in[5])))
+                             : escaped(in[1]);
+    } else if (in[0] >= 0x80) {
+        return true;
+    }
+    return !name.isEmpty() && name.front().unicode() == first;
+}
+
+} // namespace
+
 Span memberOf(Span object, QLatin1StringView name, const char* bodyEnd)
 {
     Span found;
     if (!object.isObject())
         return found;
     const char* at = skipSpace(object.begin + 1, bodyEnd);
+    // One buffer for the keys that hold escapes, each decoded once.
+    TextBuffer key;
     while (*at != '}') {
         const char* keyEnd = skipValue(at, bodyEnd);
         const auto raw = QByteArrayView(at + 1, keyEnd - at - 2);
-        const bool matches = raw.contains('\\') ? keyText(at, bodyEnd) == name : raw == QByteArrayView(name);
+        const bool matches = raw.contains('\\') ? mayBe(at, name) && decodedKey(at, keyEnd, bodyEnd, key) == name
+                                                : raw == QByteArrayView(name);
         const char* value = skipSpace(skipSpace(keyEnd, bodyEnd) + 1, bodyEnd);
         const char* valueEnd = skipValue(value, bodyEnd);
         if (matches)
@@ -815,7 +922,7 @@ QString variantText(Span value, const char* bodyEnd)
 {
     if (value.isString()) {
         TextBuffer buffer;
-        appendString(value.begin, bodyEnd, buffer, false);
+        appendStringWithRoom(value.begin, bodyEnd, buffer, false, nullptr, value.end - value.begin);
         return buffer.take();
     }
     if (value.isNumber()) {

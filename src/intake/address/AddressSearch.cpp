@@ -9,6 +9,8 @@
 
 #include "core/request/JsonText.h"
 
+#include <stdexcept>
+
 namespace intake {
 namespace {
 
@@ -33,7 +35,7 @@ public:
     /// Throws std::runtime_error for an answer that is no JSON object.
     explicit Answer(const QString& json)
         : m_bytes(json.toUtf8())
-        , m_body(m_bytes, Names)
+        , m_body(checked(m_bytes))
     {
     }
 
@@ -48,6 +50,15 @@ public:
     }
 
 private:
+    static json::CheckedBody checked(const QByteArray& bytes)
+    {
+        try {
+            return json::CheckedBody(bytes, Names);
+        } catch (const std::runtime_error&) {
+            throw std::runtime_error("The address service sent no JSON object");
+        }
+    }
+
     static constexpr const char* Names[] = {"RETURN_CODE", "RETURN_MESSAGE", "RETURN_VALUE", "OUT_ROW1"};
     QByteArray m_bytes;
     json::CheckedBody m_body;

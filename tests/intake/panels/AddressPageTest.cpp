@@ -195,9 +195,10 @@ TEST_F(AddressPageTest, AFailedSearchAppliesNothingAndCanBeRepeated)
     search("가람");
     EXPECT_TRUE(sides.isEmpty());
     EXPECT_TRUE(boxes.take().isEmpty());
-    EXPECT_THAT(installation.log(), testing::IsSupersetOf({HasText("proc_Load_Addr_Daum 검색에러"),
-                                                           HasText("proc_Load_Addr_Daum : RETURN_MESSAGE : 없음:v"),
-                                                           HasText("Exception Err ")}));
+    EXPECT_THAT(installation.log(),
+                testing::IsSupersetOf({HasText("proc_Load_Addr_Daum 검색에러"),
+                                       HasText("proc_Load_Addr_Daum : RETURN_MESSAGE : 없음:v"),
+                                       HasText("Exception Err The address service sent no JSON object")}));
 }
 
 TEST_F(AddressPageTest, AKeywordHitIsResolvedOnceByItsLandNumberOrElseItsRoad)
