@@ -142,12 +142,17 @@ public:
         m_process.waitForFinished();
     }
 
-    /// Its next poll, once it has reached FirstComparedCpuPoll.
+    /// Waits until it has gone through its morning up to FirstComparedCpuPoll, so that it runs beside none of the
+    /// day's own polls before that.
+    void waitUntilReady()
+    {
+        if (readLine() != "ready")
+            throw std::runtime_error("The morning's process is not ready");
+    }
+
+    /// Its next poll.
     bench::PollSteps poll()
     {
-        if (!m_ready && readLine() != "ready")
-            throw std::runtime_error("The morning's process is not ready");
-        m_ready = true;
         m_process.write("poll\n");
         std::istringstream answer(readLine());
         bench::PollSteps steps;
@@ -170,7 +175,6 @@ private:
     }
 
     QProcess m_process;
-    bool m_ready = false;
 };
 
 /// The process of --morning: the day's polls before FirstComparedCpuPoll at once, and then one poll for each line on
@@ -209,6 +213,7 @@ int main(int argc, char** argv)
         return 0;
     }
     Morning morning;
+    morning.waitUntilReady();
     bench::BoardOnStandIn board(Size);
     TFRM_ORD& window = board.window;
     bench::pollBoard(window);
