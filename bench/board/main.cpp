@@ -379,6 +379,10 @@ void measureDay(const standin::AgencySize& size)
     const double parse = bench::medianMilliseconds(Runs, [&] { bench::parseAndSplit(bodies); });
     report("json_parse_ms", json);
     report("parse_ms", parse);
+    // The client's own reading of the same packets into rows, by itself.
+    const double read = bench::medianMilliseconds(Runs, [&] { bench::parseReplies(bodies); });
+    report("read_ms", read);
+    report("read_vs_json", read / json);
     const auto compare = [&](const std::string& name, double milliseconds) {
         report(name + "_ms", milliseconds);
         report(name + "_vs_json", milliseconds / json);

@@ -148,23 +148,33 @@ private:
                 m_traced.clear();
             m_traced.append(body);
         }
-        // The parse builds a tree of the whole packet before any row exists, which for tiny values holds many times
-        // the packet; one that would pass the bound is refused before it is built. A packet that is not parsed, past
-        // the first of a single request, costs nothing.
-        const auto refuseWhatWouldPassTheBound = [&] {
-            if (const qsizetype estimate = m_held + Reply::heldEstimate(body); estimate > m_request.bounds.heldBound())
-                throw wire::TooLarge(estimate, wire::TooLarge::Measure::Held);
+        // While a packet is read it holds its bytes and its rows as they are built. Rows that would take the reply
+        // past its bound, as the reader counted them before building any, are refused before they are built. A
+        // packet that is not parsed, past the first of a single request, costs nothing.
+        const qsizetype bytes = body.size();
+        const auto refuseRowsPastTheBound = [&](const Reply& reply) {
+            if (const qsizetype ahead = m_held + reply.rowsAhead; ahead > m_request.bounds.heldBound())
+                throw wire::TooLarge(ahead, wire::TooLarge::Measure::Held);
         };
         // What the rows hold is counted as they are built, so that a packet stops as it passes the bound.
-        const auto holdRow = [this](qsizetype bytes) { hold(bytes); };
+        const auto holdRow = [this](qsizetype rowBytes) { hold(rowBytes); };
         if (m_take) {
-            refuseWhatWouldPassTheBound();
+            hold(bytes);
             // A reader keeps no more than the rows.
-            const Reply reply = Reply::parse(std::move(body), *m_beforeRows, holdRow, *m_firstRows);
+            const Reply reply = Reply::parse(
+                std::move(body),
+                [&](const Reply& ahead) {
+                    refuseRowsPastTheBound(ahead);
+                    if (*m_beforeRows)
+                        (*m_beforeRows)(ahead);
+                },
+                holdRow, *m_firstRows);
+            m_held -= bytes;
             (*m_take)(reply);
         } else if (isPaged() || m_replies.empty()) {
-            refuseWhatWouldPassTheBound();
-            Reply reply = Reply::parse(std::move(body), {}, holdRow);
+            hold(bytes);
+            Reply reply = Reply::parse(std::move(body), refuseRowsPastTheBound, holdRow);
+            m_held -= bytes;
             hold(reply.heldBytes() - reply.rowBytes());
             m_replies.push_back(std::move(reply));
         }

@@ -280,3 +280,26 @@ TEST_F(BoundedDispatchReplies, ASingleRequestKeepsItsFirstPacketWhateverThePacke
     EXPECT_TRUE(reply.received);
     EXPECT_EQ(reply.value, "first");
 }
+
+TEST_F(BoundedDispatchReplies, ASingleKeyedPacketOfRealRowsUpToThePacketBoundIsReadUnderTheDefaultBounds)
+{
+    // Stores as the server lists them: named members, short texts, Hangul names and addresses.
+    const QByteArray row = R"({"C_0":"1001","C_1":"역삼점 홍길동 치킨","C_2":"02-555-1234","C_3":"서울 강남구 역삼동 )"
+                           R"(123-45","C_4":"Y","C_5":"","C_6":"127.0312","C_7":"37.4998","C_8":"3000","C_9":"1"},)";
+    const QByteArray start = R"({"OUT_CODE":"1","OUT_MSG":"","OUT_VAL":"","OUT_ROW1":[)";
+    const qint64 count = (4 * MiB - 64 - start.size()) / row.size();
+    QByteArray body = start + row.repeated(count);
+    body.chop(1);
+    body += "]}";
+    QByteArray packet = morePacketOf(body);
+    packet[4] = '1';
+    const FloodPeer peer(FloodPeer::isWholeFrame, {{.filler = packet, .length = packet.size()}});
+    connectTo(peer);
+
+    const Reply reply = SendRequest({.id = "CS00_04_V01"});
+
+    EXPECT_TRUE(reply.received);
+    ASSERT_EQ(reply.rows.size(), std::size_t(count));
+    EXPECT_EQ(reply.rows.back().value(3), "서울 강남구 역삼동 123-45");
+    EXPECT_THAT(installation.log(), Not(Contains(HasText("Reply Too Large"))));
+}

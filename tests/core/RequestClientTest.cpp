@@ -639,25 +639,6 @@ TEST(Reply, ToleratesNumbersRawLineFeedsAndABrokenCharacter)
     EXPECT_THAT(reply.rows.at(0).fields(), ElementsAre("", "12000"));
 }
 
-TEST(Reply, EstimatesWhatItsParseHoldsFromTheValuesOfTheBody)
-{
-    // The bytes of the body and 80 for each value: a string, an object, an array, a number, true, false or null.
-    const std::pair<QByteArray, qsizetype> cases[] = {
-        {R"({"OUT_CODE":"1"})", 16 + 3 * 80},
-        {R"({"OUT_CODE":1,"OUT_ROW1":[true,null,-1.5e3]})", 44 + 8 * 80},
-        // Escaped quotes and backslashes stay in their strings, and so does what looks like JSON there.
-        {R"(["a\"b,c","\\",""])", 18 + 4 * 80},
-        {R"(["{[,:]} 1 2"])", 14 + 2 * 80},
-        {"[ 1 ,\r\n\t2 ]", 11 + 3 * 80},
-        // A body cut off in a string or an escape is counted up to its end.
-        {R"(["abc)", 5 + 2 * 80},
-        {R"(["a\)", 4 + 2 * 80},
-        {"", 0},
-    };
-    for (const auto& [body, held] : cases)
-        EXPECT_EQ(Reply::heldEstimate(body), held) << body.toStdString();
-}
-
 TEST(Reply, HandsTheRowsOfTheFirstListToItsTakerAsEachIsBuiltAndCountedAndKeepsTheOthers)
 {
     QStringList seen;

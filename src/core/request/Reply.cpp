@@ -1,135 +1,190 @@
 #include "core/request/Reply.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLocale>
+#include "core/request/JsonText.h"
 
-#include <array>
-#include <stdexcept>
+#include <algorithm>
 
 namespace {
 
-/// No row of the server comes near this; it bounds what a damaged key can make us allocate.
-constexpr int MaxKeyedFields = 1000;
+using json::Span;
 
-QString textOf(const QJsonValue& value)
-{
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    return JsonUnescape(value.toString());
-}
+/// The members of a reply, in the order that CheckedBody is given them.
+enum Member { Code, Message, Value, Rows1, Rows2, Rows3 };
+constexpr const char* MemberNames[] = {"OUT_CODE", "OUT_MSG", "OUT_VAL", "OUT_ROW1", "OUT_ROW2", "OUT_ROW3"};
 
-Row keyedRow(const QJsonObject& object)
-{
-    QStringList fields;
-    for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
-        const QString key = member.key();
-        const int position = key.startsWith(u"C_") ? toInt(QStringView(key).sliced(2), -1) : -1;
-        if (position < 0 || position >= MaxKeyedFields)
-            continue;
-        if (position >= fields.size())
-            fields.resize(position + 1);
-        fields[position] = textOf(member.value());
+/// Builds the rows of a checked body straight from its bytes, one text and the ends of its fields each.
+class RowReader {
+public:
+    explicit RowReader(const json::CheckedBody& body)
+        : m_bodyEnd(body.end())
+    {
     }
-    return Row::fromMembers(fields);
-}
 
-Rows rowsOf(const QJsonValue& value, const std::function<void(qsizetype)>& hold, const Reply::RowSink& sink = {})
-{
-    const QJsonArray array = value.toArray();
-    Rows rows;
-    // Only the slots that rows are built in are ever touched, however many the array names.
-    if (!sink)
-        rows.reserve(array.size());
-    for (const QJsonValue value : array) {
-        Row row = value.isObject() ? keyedRow(value.toObject()) : Row::fromText(textOf(value));
-        if (hold)
-            hold(row.heldBytes());
-        if (sink)
-            sink(std::move(row));
-        else
-            rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-/// What a JSON value costs in memory, over its bytes, once parsed into a document and taken into a row: an empty
-/// text row comes to some 84 bytes, each key, value and object of a keyed row to some 87.
-constexpr qsizetype HeldPerValue = 80;
-
-/// How the value count sees a byte outside strings.
-enum class Kind : unsigned char { Word, Between, Open, Quote };
-
-constexpr std::array<Kind, 256> kinds()
-{
-    std::array<Kind, 256> table{};
-    for (const unsigned char c : {'}', ']', ',', ':', ' ', '\t', '\n', '\r'})
-        table[c] = Kind::Between;
-    table['{'] = table['['] = Kind::Open;
-    table['"'] = Kind::Quote;
-    return table;
-}
-
-constexpr std::array<Kind, 256> Kinds = kinds();
-
-} // namespace
-
-qsizetype Reply::heldEstimate(const QByteArray& body)
-{
-    // A string, an object, an array, and each run of other bytes (a number, true, false or null) is one value.
-    qsizetype values = 0;
-    bool inWord = false;
-    const auto* at = reinterpret_cast<const unsigned char*>(body.constData());
-    const auto* const end = at + body.size();
-    while (at < end) {
-        switch (Kinds[*at++]) {
-        case Kind::Quote:
-            // The string's text, its escapes stepped over whole.
-            while (at < end && *at != '"')
-                at += *at == '\\' && end - at > 1 ? 2 : 1;
-            at += at < end;
-            [[fallthrough]];
-        case Kind::Open:
-            ++values;
-            inWord = false;
-            break;
-        case Kind::Between:
-            inWord = false;
-            break;
-        case Kind::Word:
-            values += !inWord;
-            inWord = true;
-            break;
+    /// Each row of the array at `list` in turn, to `take`.
+    template <class Take>
+    void read(Span list, const Take& take)
+    {
+        if (!list.isArray())
+            return;
+        const char* at = json::skipSpace(list.begin + 1, m_bodyEnd);
+        while (*at != ']') {
+            take(rowAt(at));
+            at = json::skipSpace(at, m_bodyEnd);
+            if (*at == ',')
+                at = json::skipSpace(at + 1, m_bodyEnd);
         }
     }
-    return body.size() + values * HeldPerValue;
-}
+
+private:
+    /// The row of the value at `at`, which it moves past.
+    Row rowAt(const char*& at)
+    {
+        if (*at == '"')
+            return textRow(at);
+        if (*at == '{')
+            return keyedRow(at);
+        const char* end = json::skipValue(at, m_bodyEnd);
+        // Any other value is a row of one field, empty unless it is a number.
+        m_text.clear();
+        json::appendTextOf({at, end}, m_bodyEnd, m_text);
+        at = end;
+        return Row::fromText(m_text.copy());
+    }
+
+    Row textRow(const char*& at)
+    {
+        m_text.clear();
+        m_ends.clear();
+        at = json::appendString(at, m_bodyEnd, m_text, true, &m_ends);
+        const auto length = static_cast<quint32>(m_text.size());
+        if (m_ends.empty() || m_ends.back() + 1 != length)
+            m_ends.push_back(length);
+        return made(false);
+    }
+
+    /// A keyed row whose members come in the order of their fields, each named once, is written as it is read;
+    /// any other is read as QJsonObject orders its members, the last of equal names taken.
+    Row keyedRow(const char*& at)
+    {
+        const char* const start = at;
+        m_text.clear();
+        m_ends.clear();
+        at = json::skipSpace(at + 1, m_bodyEnd);
+        int next = 0;
+        while (*at != '}') {
+            bool plain = false;
+            const int position = json::fieldPosition(at, m_bodyEnd, &plain);
+            const char* value = json::skipSpace(json::skipValue(at, m_bodyEnd), m_bodyEnd) + 1;
+            value = json::skipSpace(value, m_bodyEnd);
+            const char* valueEnd = json::skipValue(value, m_bodyEnd);
+            if (position >= 0) {
+                if (!plain || position < next) {
+                    at = start;
+                    return orderedKeyedRow(at);
+                }
+                for (; next < position; ++next)
+                    endField();
+                json::appendTextOf({value, valueEnd}, m_bodyEnd, m_text);
+                endField();
+                ++next;
+            }
+            at = json::skipSpace(valueEnd, m_bodyEnd);
+            if (*at == ',')
+                at = json::skipSpace(at + 1, m_bodyEnd);
+        }
+        ++at;
+        return made(true);
+    }
+
+    Row orderedKeyedRow(const char*& at)
+    {
+        struct Member {
+            QString key;
+            bool dropsMark = false;
+            Span value;
+            qsizetype order = 0;
+        };
+        std::vector<Member> members;
+        at = json::skipSpace(at + 1, m_bodyEnd);
+        while (*at != '}') {
+            Member member{.order = std::ssize(members)};
+            member.key = json::keyText(at, m_bodyEnd, &member.dropsMark);
+            const char* value =
+                json::skipSpace(json::skipSpace(json::skipValue(at, m_bodyEnd), m_bodyEnd) + 1, m_bodyEnd);
+            member.value = {value, json::skipValue(value, m_bodyEnd)};
+            members.push_back(std::move(member));
+            at = json::skipSpace(members.back().value.end, m_bodyEnd);
+            if (*at == ',')
+                at = json::skipSpace(at + 1, m_bodyEnd);
+        }
+        ++at;
+        // QJsonObject keeps its members sorted by name and, of equal names, the last.
+        std::stable_sort(members.begin(), members.end(),
+                         [](const Member& a, const Member& b) { return a.key < b.key; });
+        QStringList fields;
+        for (auto member = members.begin(); member != members.end(); ++member) {
+            if (member + 1 != members.end() && member[1].key == member->key)
+                continue;
+            const QStringView key = QStringView(member->key).sliced(member->dropsMark ? 1 : 0);
+            const int position = key.startsWith(u"C_") ? toInt(key.sliced(2), -1) : -1;
+            if (position < 0 || position >= json::MaxKeyedFields)
+                continue;
+            if (position >= fields.size())
+                fields.resize(position + 1);
+            fields[position] = json::textOf(member->value, m_bodyEnd);
+        }
+        return Row::fromMembers(fields);
+    }
+
+    void endField()
+    {
+        m_ends.push_back(static_cast<quint32>(m_text.size()));
+        m_text.append(GS_SEP.unicode());
+    }
+
+    Row made(bool keyed) const
+    {
+        return Row::fromTextAndEnds(m_text.copy(), QList<quint32>(m_ends.begin(), m_ends.end()), keyed);
+    }
+
+    const char* m_bodyEnd;
+    json::TextBuffer m_text;
+    std::vector<quint32> m_ends;
+};
+
+} // namespace
 
 Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows,
                    const std::function<void(qsizetype)>& hold, const RowSink& firstRows)
 {
-    QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    // One damaged character in a memo must not cost the whole packet.
-    if (error.error == QJsonParseError::IllegalUTF8String)
-        document = QJsonDocument::fromJson(QString::fromUtf8(body).toUtf8(), &error);
-    body = {};
-    if (!document.isObject())
-        throw std::runtime_error("The reply is no JSON object: " + error.errorString().toStdString());
-
-    const QJsonObject object = document.object();
-    Reply reply{
-        .received = true,
-        .code = textOf(object[u"OUT_CODE"]),
-        .message = textOf(object[u"OUT_MSG"]),
-        .value = textOf(object[u"OUT_VAL"]),
-    };
+    const json::CheckedBody checked(body, MemberNames);
+    const auto text = [&](int name) { return json::textOf(checked.member(name), checked.end()); };
+    Reply reply{.received = true, .code = text(Code), .message = text(Message), .value = text(Value)};
+    for (const int name : {Rows1, Rows2, Rows3}) {
+        const json::ListCount count = checked.count(name);
+        reply.rowsAhead += count.values * qsizetype(sizeof(Row)) + count.units * qsizetype(sizeof(QChar))
+                           + count.ends * qsizetype(sizeof(quint32));
+    }
     if (beforeRows)
         beforeRows(reply);
-    reply.rows = rowsOf(object[u"OUT_ROW1"], hold, firstRows);
-    reply.rows2 = rowsOf(object[u"OUT_ROW2"], hold);
-    reply.rows3 = rowsOf(object[u"OUT_ROW3"], hold);
+
+    RowReader reader(checked);
+    const auto readInto = [&](int name, Rows& rows, const RowSink& sink) {
+        // Only the slots that rows are built in are ever touched, however many the array names.
+        if (!sink)
+            rows.reserve(checked.count(name).values);
+        reader.read(checked.member(name), [&](Row&& row) {
+            if (hold)
+                hold(row.heldBytes());
+            if (sink)
+                sink(std::move(row));
+            else
+                rows.push_back(std::move(row));
+        });
+    };
+    readInto(Rows1, reply.rows, firstRows);
+    readInto(Rows2, reply.rows2, {});
+    readInto(Rows3, reply.rows3, {});
     return reply;
 }
 

@@ -16,6 +16,9 @@ struct Reply {
     Rows rows;       // OUT_ROW1
     Rows rows2;      // OUT_ROW2
     Rows rows3;      // OUT_ROW3
+    /// What the rows of the three lists will hold once built (see rowBytes), as the reader counted them before it
+    /// built any; about as much, or a little more.
+    qsizetype rowsAhead = 0;
 
     bool ok() const { return code == u"1"; }
 
@@ -24,17 +27,14 @@ struct Reply {
     /// The same, with the texts beside them.
     qsizetype heldBytes() const;
 
-    /// Throws std::runtime_error when the body is no JSON object. Lets go of the body, when it holds the only
-    /// reference, before the texts are taken out. `beforeRows`, when given, is shown the code, message and value
-    /// before the rows are built, so that a reader can let go of what the rows are to replace before they are held.
-    /// `hold`, when given, is told what each row holds as soon as it is built, and may throw to stop the rows there.
-    /// What parsing the body would take in memory, its tree and the rows built of it, told by one pass over its bytes
-    /// that counts the JSON values. Much cheaper than the parse, so a packet whose tree alone would pass a bound is
-    /// refused before it is built.
-    static qsizetype heldEstimate(const QByteArray& body);
-
     /// Takes each row of OUT_ROW1 as soon as it is built; such rows are not kept in Reply::rows.
     using RowSink = std::function<void(Row&& row)>;
+
+    /// Reads the body in one pass over its bytes, without a tree of it; it means what QJsonDocument would read in it.
+    /// Throws std::runtime_error when the body is no JSON object, before anything is shown or built. `beforeRows`,
+    /// when given, is shown the code, message and value before any row is built or handed over, so that a reader can
+    /// let go of what the rows are to replace before they are held, or refuse rows that would hold too much. `hold`,
+    /// when given, is told what each row holds as soon as it is built, and may throw to stop the rows there.
     static Reply parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows = {},
                        const std::function<void(qsizetype)>& hold = {}, const RowSink& firstRows = {});
 };

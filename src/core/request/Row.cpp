@@ -44,6 +44,15 @@ Row Row::fromMembers(const QStringList& fields)
     return row;
 }
 
+Row Row::fromTextAndEnds(QString text, QList<quint32> ends, bool keyed)
+{
+    Row row;
+    row.m_text = std::move(text);
+    row.m_ends = std::move(ends);
+    row.m_keyed = keyed;
+    return row;
+}
+
 QString Row::operator[](FieldIndex field) const
 {
     requireFields(field.position + 1);

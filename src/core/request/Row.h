@@ -29,6 +29,9 @@ public:
     static Row fromFields(const QStringList& fields);
     /// From the named members of a keyed row: each field is whole, whatever it holds.
     static Row fromMembers(const QStringList& fields);
+    /// From a text and the ends of its fields, as the reader of a reply finds them: the position of each field's
+    /// separator, and the text's length after a last field without one.
+    static Row fromTextAndEnds(QString text, QList<quint32> ends, bool keyed);
 
     /// Whether the row came keyed, so that no field of it can have split.
     bool isKeyed() const { return m_keyed; }

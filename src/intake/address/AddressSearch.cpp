@@ -7,11 +7,7 @@
 #include "core/text/Strings.h"
 #include "intake/address/FrequentPlaces.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <stdexcept>
+#include "core/request/JsonText.h"
 
 namespace intake {
 namespace {
@@ -29,13 +25,37 @@ struct ServiceReply {
     std::vector<TMSG_ADDR> hits;
 };
 
-QString textOf(const QJsonObject& object, const char* key)
-{
-    return object[QLatin1String(key)].toVariant().toString();
-}
+/// Reads the service's answer as the dispatch server's replies are read, without a tree of it.
+class Answer {
+public:
+    enum Member { Code, Message, Value, Hits };
 
-TMSG_ADDR readHit(const QJsonObject& hit)
+    /// Throws std::runtime_error for an answer that is no JSON object.
+    explicit Answer(const QString& json)
+        : m_bytes(json.toUtf8())
+        , m_body(m_bytes, Names)
+    {
+    }
+
+    QString text(Member member) const { return json::variantText(m_body.member(member), m_body.end()); }
+    QString text(json::Span object, const char* key) const
+    {
+        return json::variantText(json::memberOf(object, QLatin1StringView(key), m_body.end()), m_body.end());
+    }
+    void forEachHit(const std::function<void(json::Span)>& take) const
+    {
+        json::forEachValue(m_body.member(Hits), m_body.end(), take);
+    }
+
+private:
+    static constexpr const char* Names[] = {"RETURN_CODE", "RETURN_MESSAGE", "RETURN_VALUE", "OUT_ROW1"};
+    QByteArray m_bytes;
+    json::CheckedBody m_body;
+};
+
+TMSG_ADDR readHit(const Answer& answer, json::Span hit)
 {
+    const auto textOf = [&](json::Span object, const char* key) { return answer.text(object, key); };
     const auto number = [&](const char* mainKey, const char* subKey) {
         const QString sub = textOf(hit, subKey);
         return textOf(hit, mainKey) + (sub.isEmpty() ? QString() : "-" + sub);
@@ -63,18 +83,12 @@ ServiceReply askService(const QString& type, const QString& text, const platform
         WriteLog("proc_Load_Addr_Daum 검색에러");
         return {};
     }
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
-    if (!document.isObject())
-        throw std::runtime_error("The address service sent no JSON object");
-
-    const QJsonObject object = document.object();
+    const Answer answer(json);
     ServiceReply reply{.received = true,
-                       .accepted = textOf(object, "RETURN_CODE") == u"1",
-                       .message = textOf(object, "RETURN_MESSAGE") + ":" + textOf(object, "RETURN_VALUE")};
-    if (reply.accepted) {
-        for (const QJsonValue hit : object["OUT_ROW1"].toArray())
-            reply.hits.push_back(readHit(hit.toObject()));
-    }
+                       .accepted = answer.text(Answer::Code) == u"1",
+                       .message = answer.text(Answer::Message) + ":" + answer.text(Answer::Value)};
+    if (reply.accepted)
+        answer.forEachHit([&](json::Span hit) { reply.hits.push_back(readHit(answer, hit)); });
     return reply;
 }
 

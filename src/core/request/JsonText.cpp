@@ -1,0 +1,872 @@
+#include "core/request/JsonText.h"
+
+#include "core/text/Strings.h"
+
+#include <QByteArrayView>
+#include <QLocale>
+#include <QVariant>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace json {
+namespace {
+
+using Byte = unsigned char;
+
+/// The deepest nesting of arrays and objects that Qt's parser reads; one more and it refuses the body.
+constexpr int DeepestNesting = 1024;
+
+const char* const ByteOrderMark = "\xEF\xBB\xBF";
+
+[[noreturn]] void refuse(const char* what)
+{
+    throw std::runtime_error(std::string("The reply is no JSON object: ") + what);
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isContinuation(Byte b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+/// The length of the UTF-8 sequence at `at`, or 0 when none starts there: each byte of a damaged one is a
+/// replacement character of its own, as QString::fromUtf8 reads it.
+int sequenceLength(const Byte* at, const Byte* end)
+{
+    const Byte lead = *at;
+    const auto left = end - at;
+    if (lead < 0xC2)
+        return 0;
+    if (lead < 0xE0)
+        return left >= 2 && isContinuation(at[1]) ? 2 : 0;
+    if (lead < 0xF0) {
+        if (left < 3 || !isContinuation(at[2]))
+            return 0;
+        const Byte second = at[1];
+        const Byte low = lead == 0xE0 ? 0xA0 : 0x80;
+        const Byte high = lead == 0xED ? 0x9F : 0xBF;
+        return second >= low && second <= high ? 3 : 0;
+    }
+    if (lead < 0xF5) {
+        if (left < 4 || !isContinuation(at[2]) || !isContinuation(at[3]))
+            return 0;
+        const Byte second = at[1];
+        const Byte low = lead == 0xF0 ? 0x90 : 0x80;
+        const Byte high = lead == 0xF4 ? 0x8F : 0xBF;
+        return second >= low && second <= high ? 4 : 0;
+    }
+    return 0;
+}
+
+/// What printing a number shortest may take, from its bytes: its digits and as many zeros as its exponent moves by.
+qsizetype printedLengthBound(const char* begin, const char* end)
+{
+    const char* exponent = std::find_if(begin, end, [](char c) { return c == 'e' || c == 'E'; });
+    qsizetype shift = 0;
+    for (const char* at = exponent; at < end && shift < 400; ++at) {
+        if (isDigit(*at))
+            shift = shift * 10 + (*at - '0');
+    }
+    return (end - begin) + std::min<qsizetype>(shift, 400) + 2;
+}
+
+/// The one pass that checks a body: its grammar as Qt's parser takes it, and where its members are.
+class Checker {
+public:
+    Checker(const char* begin, const char* end)
+        : m_at(begin)
+        , m_end(end)
+    {
+    }
+
+    /// Checks the whole body; fills in the members found.
+    void run(std::span<const char* const> names, std::vector<Span>& members, std::vector<ListCount>& counts)
+    {
+        if (m_end - m_at >= 3 && std::memcmp(m_at, ByteOrderMark, 3) == 0)
+            m_at += 3;
+        space();
+        if (m_at == m_end || *m_at != '{')
+            refuse("it does not begin with an object");
+        ++m_at;
+        space();
+        if (peek() != '}') {
+            for (;;) {
+                const char* key = name();
+                const int found = nameOf(names, key, skipValue(key, m_end));
+                ListCount count;
+                const char* value = m_at;
+                if (found >= 0 && peek() == '[')
+                    rowList(count);
+                else
+                    this->value(1);
+                if (found >= 0) {
+                    members[found] = {value, m_at};
+                    counts[found] = count;
+                }
+                if (!another('}'))
+                    break;
+            }
+        }
+        ++m_at;
+        space();
+        if (m_at != m_end)
+            refuse("bytes follow the object");
+    }
+
+    bool escapedHighByte() const { return m_escapedHighByte; }
+
+private:
+    char peek() const { return m_at < m_end ? *m_at : '\0'; }
+
+    void space()
+    {
+        while (m_at < m_end && isSpace(*m_at))
+            ++m_at;
+    }
+
+    /// After a value in a container: true where a comma leads to another, false at the container's end.
+    bool another(char closer)
+    {
+        space();
+        if (peek() == ',') {
+            ++m_at;
+            space();
+            return true;
+        }
+        if (peek() != closer)
+            refuse("a value is not followed by a comma");
+        return false;
+    }
+
+    /// Steps over the name of a member and its colon; returns where the name starts.
+    const char* name()
+    {
+        const char* start = m_at;
+        if (peek() != '"')
+            refuse("a member without a name");
+        string<false>();
+        colon();
+        return start;
+    }
+
+    void colon()
+    {
+        space();
+        if (peek() != ':')
+            refuse("a name without a colon");
+        ++m_at;
+        space();
+    }
+
+    static int nameOf(std::span<const char* const> names, const char* key, const char* keyEnd)
+    {
+        const auto raw = QByteArrayView(key + 1, keyEnd - key - 2);
+        const bool plain = !raw.contains('\\');
+        for (int index = 0; index < static_cast<int>(names.size()); ++index) {
+            const auto wanted = QByteArrayView(names[index]);
+            if (plain ? raw == wanted : keyText(key, keyEnd) == QLatin1StringView(wanted))
+                return index;
+        }
+        return -1;
+    }
+
+    /// An array of rows: each value is counted as the row it will be.
+    void rowList(ListCount& count)
+    {
+        ++m_at;
+        space();
+        if (peek() == ']') {
+            ++m_at;
+            return;
+        }
+        for (;;) {
+            ++count.values;
+            const char* start = m_at;
+            switch (peek()) {
+            case '"': {
+                qsizetype separators = 0;
+                count.units += string<true>(&separators);
+                // A text that ends in a separator has no field after it.
+                const char* close = m_at - 1;
+                const bool endsInSeparator = close - start >= 4 && std::memcmp(close - 3, "\xE2\x94\x82", 3) == 0;
+                count.ends += separators + (endsInSeparator ? 0 : 1);
+                break;
+            }
+            case '{':
+                keyedRow(count);
+                break;
+            default:
+                value(2);
+                count.ends += 1;
+                if (Span{start, m_at}.isNumber())
+                    count.units += printedLengthBound(start, m_at);
+            }
+            if (!another(']')) {
+                ++m_at;
+                return;
+            }
+        }
+    }
+
+    /// A row of named members: its fields reach up to its highest position.
+    void keyedRow(ListCount& count)
+    {
+        ++m_at;
+        space();
+        int fields = 0;
+        if (peek() != '}') {
+            for (;;) {
+                const char* key = name();
+                const int position = fieldPosition(key, m_end);
+                const char* value = m_at;
+                if (peek() == '"') {
+                    count.units += string<true>();
+                } else {
+                    this->value(3);
+                    if (position >= 0 && Span{value, m_at}.isNumber())
+                        count.units += printedLengthBound(value, m_at);
+                }
+                fields = std::max(fields, position + 1);
+                if (!another('}'))
+                    break;
+            }
+        }
+        ++m_at;
+        count.units += fields;
+        count.ends += fields;
+    }
+
+    /// Any value, at the nesting `depth` of the container that holds it.
+    void value(int depth)
+    {
+        switch (peek()) {
+        case '"':
+            string<false>();
+            return;
+        case '{':
+        case '[':
+            container(depth);
+            return;
+        case 't':
+            literal("true");
+            return;
+        case 'f':
+            literal("false");
+            return;
+        case 'n':
+            literal("null");
+            return;
+        default:
+            number();
+        }
+    }
+
+    void literal(const char* word)
+    {
+        const auto length = static_cast<qsizetype>(std::strlen(word));
+        if (m_end - m_at < length || std::memcmp(m_at, word, length) != 0)
+            refuse("an unknown word");
+        m_at += length;
+    }
+
+    void number()
+    {
+        const char* start = m_at;
+        if (peek() == '-')
+            ++m_at;
+        if (peek() == '0') {
+            ++m_at;
+        } else {
+            while (isDigit(peek()))
+                ++m_at;
+        }
+        if (peek() == '.') {
+            ++m_at;
+            while (isDigit(peek()))
+                ++m_at;
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++m_at;
+            if (peek() == '+' || peek() == '-')
+                ++m_at;
+            while (isDigit(peek()))
+                ++m_at;
+        }
+        bool ok = false;
+        (void)QByteArrayView(start, m_at - start).toDouble(&ok);
+        if (!ok)
+            refuse("a value that is no number");
+    }
+
+    /// Arrays and objects inside one another, each level kept on a stack of its own rather than the call stack.
+    /// `depth` is the nesting of the container that holds this one.
+    void container(int depth)
+    {
+        std::vector<char> closers;
+        const auto open = [&] {
+            if (depth + static_cast<int>(closers.size()) >= DeepestNesting)
+                refuse("it nests too deep");
+            closers.push_back(*m_at == '{' ? '}' : ']');
+            ++m_at;
+            space();
+        };
+        open();
+        bool justOpened = true;
+        while (!closers.empty()) {
+            if (justOpened && peek() == closers.back()) {
+                ++m_at;
+                closers.pop_back();
+                justOpened = false;
+                continue;
+            }
+            if (!justOpened && !another(closers.back())) {
+                ++m_at;
+                closers.pop_back();
+                continue;
+            }
+            if (closers.back() == '}')
+                name();
+            if (peek() == '{' || peek() == '[') {
+                open();
+                justOpened = true;
+                continue;
+            }
+            value(depth);
+            justOpened = false;
+        }
+    }
+
+    /// Steps over a string, checking its escapes; with `Count`, counts the characters that it will have and the
+    /// bytes that may start a separator.
+    template <bool Count>
+    qsizetype string(qsizetype* separators = nullptr)
+    {
+        ++m_at;
+        qsizetype units = 0;
+        const auto* at = reinterpret_cast<const Byte*>(m_at);
+        const auto* const end = reinterpret_cast<const Byte*>(m_end);
+        for (;;) {
+#if defined(__SSE2__)
+            const __m128i quote = _mm_set1_epi8('"');
+            const __m128i backslash = _mm_set1_epi8('\\');
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i one = _mm_set1_epi8(1);
+            // Counted by lanes: continuation bytes, and bytes that may start a separator.
+            __m128i continuations = zero;
+            __m128i leads = zero;
+            while (end - at >= 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash))))
+                    break;
+                if constexpr (Count) {
+                    const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(-64)));
+                    continuations = _mm_add_epi64(continuations, _mm_sad_epu8(_mm_and_si128(continuation, one), zero));
+                    const __m128i lead = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2)));
+                    leads = _mm_add_epi64(leads, _mm_sad_epu8(_mm_and_si128(lead, one), zero));
+                    units += 16;
+                }
+                at += 16;
+            }
+            if constexpr (Count) {
+                const auto sum = [](__m128i lanes) {
+                    return _mm_cvtsi128_si64(lanes) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(lanes, lanes));
+                };
+                units -= sum(continuations);
+                if (separators)
+                    *separators += sum(leads);
+            }
+#endif
+            while (at < end && *at != '"' && *at != '\\') {
+                if constexpr (Count) {
+                    units += !isContinuation(*at);
+                    if (separators)
+                        *separators += *at == 0xE2;
+                }
+                ++at;
+            }
+            if (at == end)
+                refuse("a string is cut off");
+            if (*at == '"')
+                break;
+            // An escape: \u and four hex digits, or any one byte, which stands for itself.
+            if (end - at < 2)
+                refuse("an escape is cut off");
+            if (at[1] == 'u') {
+                if (end - at < 6 || std::any_of(at + 2, at + 6, [](Byte b) { return hexValue(char(b)) < 0; }))
+                    refuse("an escape of a character without four hex digits");
+                at += 6;
+            } else {
+                m_escapedHighByte |= at[1] >= 0x80;
+                at += 2;
+            }
+            ++units;
+        }
+        m_at = reinterpret_cast<const char*>(at + 1);
+        return units;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    bool m_escapedHighByte = false;
+};
+
+/// Whether some string of a checked body holds bytes that are no UTF-8. An escape takes the byte after the backslash
+/// as it is, so that byte is not read as UTF-8.
+bool holdsDamagedText(const Byte* at, const Byte* end)
+{
+    while (at < end) {
+        at = static_cast<const Byte*>(std::memchr(at, '"', end - at));
+        if (!at)
+            return false;
+        ++at;
+        while (*at != '"') {
+            if (*at == '\\') {
+                at += at[1] == 'u' ? 6 : 2;
+            } else if (*at < 0x80) {
+                ++at;
+            } else {
+                const int length = sequenceLength(at, end);
+                if (length == 0)
+                    return true;
+                at += length;
+            }
+        }
+        ++at;
+    }
+    return false;
+}
+
+/// The server's escapes, each undone as its last character is written: "&quot;" and "&#92;".
+void undoServerEscape(char16_t* start, char16_t*& out)
+{
+    const auto ends = [&](std::u16string_view escape) {
+        return out - start >= static_cast<qsizetype>(escape.size())
+               && std::equal(escape.begin(), escape.end(), out - escape.size());
+    };
+    if (ends(u"&quot;")) {
+        out -= 6;
+        *out++ = u'"';
+    } else if (ends(u"&#92;")) {
+        out -= 5;
+        *out++ = u'\\';
+    }
+}
+
+char16_t escaped(Byte b)
+{
+    switch (b) {
+    case 'b':
+        return u'\b';
+    case 'f':
+        return u'\f';
+    case 'n':
+        return u'\n';
+    case 'r':
+        return u'\r';
+    case 't':
+        return u'\t';
+    default:
+        return b;
+    }
+}
+
+} // namespace
+
+bool Span::isNumber() const
+{
+    return begin && (*begin == '-' || *begin == '.' || isDigit(*begin));
+}
+
+CheckedBody::CheckedBody(const QByteArray& body, std::span<const char* const> names)
+    : m_end(body.constData() + body.size())
+    , m_members(names.size())
+    , m_counts(names.size())
+{
+    Checker checker(body.constData(), m_end);
+    checker.run(names, m_members, m_counts);
+    // Read as it came, an escaped byte that is no character stands for itself. A body with damaged characters is
+    // read with them replaced, and there an escape takes the lead of a character and fails at the rest of it.
+    const auto* begin = reinterpret_cast<const Byte*>(body.constData());
+    if (checker.escapedHighByte() && holdsDamagedText(begin, begin + body.size()))
+        refuse("an escape of a byte beside text that is no UTF-8");
+}
+
+char16_t* TextBuffer::room(qsizetype more)
+{
+    const qsizetype needed = m_size + more + Slack;
+    if (m_store.size() < needed) {
+        // Grows to what is asked for, and by half at least, so that a reused buffer settles at its longest text.
+        const qsizetype grown = std::max(needed, m_store.size() + m_store.size() / 2);
+        QString store;
+        store.reserve(grown);
+        store.resize(grown);
+        std::memcpy(store.data(), m_store.constData(), m_size * sizeof(char16_t));
+        m_store = std::move(store);
+    }
+    return data() + m_size;
+}
+
+void TextBuffer::append(QStringView text)
+{
+    std::memcpy(room(text.size()), text.utf16(), text.size() * sizeof(char16_t));
+    m_size += text.size();
+}
+
+QString TextBuffer::take()
+{
+    QString text = std::move(m_store);
+    text.resize(m_size);
+    // A text of many more bytes than characters keeps no room that it does not use.
+    if (text.capacity() > m_size + m_size / 4 + Slack)
+        text.squeeze();
+    m_size = 0;
+    return text;
+}
+
+namespace {
+
+/// The bytes from `at` to the closing quote of the string that it is in.
+qsizetype bytesLeftInString(const Byte* at)
+{
+    const Byte* start = at;
+    while (*at != '"')
+        at += *at == '\\' ? 2 : 1;
+    return at - start;
+}
+
+} // namespace
+
+const char* appendString(const char* at, const char* bodyEnd, TextBuffer& buffer, bool serverEscapes,
+                         std::vector<quint32>* separators)
+{
+    const auto* in = reinterpret_cast<const Byte*>(at + 1);
+    const auto* const end = reinterpret_cast<const Byte*>(bodyEnd);
+    const qsizetype start = buffer.size();
+    // Most strings are short. A long one is measured once its first characters have filled the room that they had,
+    // and given room for the rest, which has no more characters than bytes.
+    constexpr qsizetype Step = 2048;
+    char16_t* first = buffer.room(Step);
+    char16_t* out = first;
+    char16_t* limit = first + Step;
+    const auto makeRoom = [&] {
+        const qsizetype written = out - first;
+        const qsizetype left = bytesLeftInString(in);
+        buffer.resize(start + written);
+        buffer.room(written + left);
+        first = buffer.data() + start;
+        out = first + written;
+        limit = out + left + TextBuffer::Slack;
+    };
+    const bool startsWithMark = end - in >= 3 && std::memcmp(in, ByteOrderMark, 3) == 0;
+    bool hasEscapes = false;
+    const auto wrote = [&](char16_t unit) {
+        if (unit == u';' && serverEscapes)
+            undoServerEscape(first, out);
+        else if (unit == GS_SEP.unicode() && separators)
+            separators->push_back(static_cast<quint32>(out - 1 - buffer.data()));
+    };
+    for (;;) {
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        while (end - in >= 16) {
+            if (limit - out < 16)
+                makeRoom();
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+            auto stops = static_cast<unsigned>(_mm_movemask_epi8(bytes)
+                                               | _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')))
+                                               | _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+            if (serverEscapes)
+                stops |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'))));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+            const int plain = stops ? std::countr_zero(stops) : 16;
+            in += plain;
+            out += plain;
+            if (stops)
+                break;
+        }
+#endif
+        if (limit - out < 4)
+            makeRoom();
+        const Byte b = *in;
+        if (b == '"')
+            break;
+        if (b < 0x80) {
+            if (b == '\\') {
+                hasEscapes = true;
+                const Byte kind = in[1];
+                if (kind == 'u') {
+                    *out++ = static_cast<char16_t>(hexValue(char(in[2])) << 12 | hexValue(char(in[3])) << 8
+                                                   | hexValue(char(in[4])) << 4 | hexValue(char(in[5])));
+                    in += 6;
+                } else {
+                    *out++ = escaped(kind);
+                    in += 2;
+                }
+                wrote(out[-1]);
+            } else {
+                *out++ = b;
+                ++in;
+                if (b == ';' && serverEscapes)
+                    undoServerEscape(first, out);
+            }
+            continue;
+        }
+        // Characters of more than one byte come in runs: Hangul, separators.
+        do {
+            if (limit - out < 4)
+                makeRoom();
+            const Byte lead = *in;
+            // Rows are mostly separators, side by side where fields are empty.
+            if (lead == 0xE2 && in[1] == 0x94 && in[2] == 0x82) {
+                *out++ = GS_SEP.unicode();
+                in += 3;
+                if (separators)
+                    separators->push_back(static_cast<quint32>(out - 1 - buffer.data()));
+                continue;
+            }
+            if ((lead & 0xF0) == 0xE0 && end - in >= 3 && isContinuation(in[1]) && isContinuation(in[2])) {
+                const auto unit = static_cast<char16_t>((lead & 0x0F) << 12 | (in[1] & 0x3F) << 6 | (in[2] & 0x3F));
+                if (unit >= 0x800 && (unit < 0xD800 || unit > 0xDFFF)) {
+                    *out++ = unit;
+                    in += 3;
+                    if (unit == GS_SEP.unicode() && separators)
+                        separators->push_back(static_cast<quint32>(out - 1 - buffer.data()));
+                    continue;
+                }
+            }
+            switch (sequenceLength(in, end)) {
+            case 2:
+                *out++ = static_cast<char16_t>((lead & 0x1F) << 6 | (in[1] & 0x3F));
+                in += 2;
+                break;
+            case 4: {
+                const char32_t code = (lead & 0x07) << 18 | (in[1] & 0x3F) << 12 | (in[2] & 0x3F) << 6 | (in[3] & 0x3F);
+                *out++ = static_cast<char16_t>(0xD7C0 + (code >> 10));
+                *out++ = static_cast<char16_t>(0xDC00 | (code & 0x3FF));
+                in += 4;
+                break;
+            }
+            default:
+                *out++ = u'\uFFFD';
+                ++in;
+            }
+        } while (*in >= 0x80);
+    }
+    // A string read whole as UTF-8 loses a byte-order mark at its start.
+    if (startsWithMark && !hasEscapes) {
+        std::memmove(first, first + 1, (out - first - 1) * sizeof(char16_t));
+        --out;
+        if (separators) {
+            for (quint32& position : *separators) {
+                if (position >= static_cast<quint32>(start))
+                    --position;
+            }
+        }
+    }
+    buffer.resize(out - buffer.data());
+    return reinterpret_cast<const char*>(in + 1);
+}
+
+void appendTextOf(Span value, const char* bodyEnd, TextBuffer& buffer)
+{
+    if (value.isString())
+        appendString(value.begin, bodyEnd, buffer, true);
+    else if (value.isNumber())
+        buffer.append(QString::number(QByteArrayView(value.begin, value.end - value.begin).toDouble(), 'f',
+                                      QLocale::FloatingPointShortest));
+}
+
+QString textOf(Span value, const char* bodyEnd)
+{
+    if (value.isNumber())
+        return QString::number(QByteArrayView(value.begin, value.end - value.begin).toDouble(), 'f',
+                               QLocale::FloatingPointShortest);
+    if (!value.isString())
+        return {};
+    TextBuffer buffer;
+    appendString(value.begin, bodyEnd, buffer, true);
+    return buffer.take();
+}
+
+int fieldPosition(const char* at, const char* bodyEnd, bool* plain)
+{
+    const char* in = at + 1;
+    const char* close = in;
+    while (close < bodyEnd && *close != '"' && *close != '\\' && static_cast<Byte>(*close) < 0x80)
+        ++close;
+    if (*close == '"') {
+        const auto raw = QByteArrayView(in, close - in);
+        if (!raw.startsWith("C_")) {
+            if (plain)
+                *plain = true;
+            return -1;
+        }
+        const auto digits = raw.sliced(2);
+        const bool canonical = !digits.isEmpty() && digits.size() <= 4
+                               && std::all_of(digits.begin(), digits.end(), isDigit)
+                               && (digits.size() == 1 || digits.front() != '0');
+        if (canonical) {
+            if (plain)
+                *plain = true;
+            const int position = digits.toInt();
+            return position < MaxKeyedFields ? position : -1;
+        }
+    }
+    if (plain)
+        *plain = false;
+    bool dropsMark = false;
+    QString key = keyText(at, bodyEnd, &dropsMark);
+    if (dropsMark)
+        key.remove(0, 1);
+    const int position = key.startsWith(u"C_") ? toInt(QStringView(key).sliced(2), -1) : -1;
+    return position >= 0 && position < MaxKeyedFields ? position : -1;
+}
+
+QString keyText(const char* at, const char* bodyEnd, bool* dropsMark)
+{
+    TextBuffer buffer;
+    // Keys are compared with their byte-order mark; only the name that a member shows loses it.
+    const auto* in = reinterpret_cast<const Byte*>(at + 1);
+    const bool startsWithMark = bodyEnd - at > 3 && std::memcmp(in, ByteOrderMark, 3) == 0;
+    const char* after = appendString(at, bodyEnd, buffer, false);
+    const bool hasEscapes = QByteArrayView(at, after - at).contains('\\');
+    if (dropsMark)
+        *dropsMark = startsWithMark && !hasEscapes;
+    QString text = buffer.take();
+    if (startsWithMark && !hasEscapes)
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
+void forEachValue(Span list, const char* bodyEnd, const std::function<void(Span)>& take)
+{
+    if (!list.isArray())
+        return;
+    const char* at = skipSpace(list.begin + 1, bodyEnd);
+    while (*at != ']') {
+        const char* end = skipValue(at, bodyEnd);
+        take({at, end});
+        at = skipSpace(end, bodyEnd);
+        if (*at == ',')
+            at = skipSpace(at + 1, bodyEnd);
+    }
+}
+
+Span memberOf(Span object, QLatin1StringView name, const char* bodyEnd)
+{
+    Span found;
+    if (!object.isObject())
+        return found;
+    const char* at = skipSpace(object.begin + 1, bodyEnd);
+    while (*at != '}') {
+        const char* keyEnd = skipValue(at, bodyEnd);
+        const auto raw = QByteArrayView(at + 1, keyEnd - at - 2);
+        const bool matches = raw.contains('\\') ? keyText(at, bodyEnd) == name : raw == QByteArrayView(name);
+        const char* value = skipSpace(skipSpace(keyEnd, bodyEnd) + 1, bodyEnd);
+        const char* valueEnd = skipValue(value, bodyEnd);
+        if (matches)
+            found = {value, valueEnd};
+        at = skipSpace(valueEnd, bodyEnd);
+        if (*at == ',')
+            at = skipSpace(at + 1, bodyEnd);
+    }
+    return found;
+}
+
+QString variantText(Span value, const char* bodyEnd)
+{
+    if (value.isString()) {
+        TextBuffer buffer;
+        appendString(value.begin, bodyEnd, buffer, false);
+        return buffer.take();
+    }
+    if (value.isNumber()) {
+        // The parser keeps a number written whole within 64 bits as it is, and one that comes to a whole number
+        // within them as that.
+        const QByteArrayView written(value.begin, value.end - value.begin);
+        bool whole = false;
+        if (const qint64 integer = written.toLongLong(&whole); whole && !written.contains('.'))
+            return QString::number(integer);
+        const double number = written.toDouble();
+        constexpr double Beyond = 9223372036854775808.0;
+        if (std::trunc(number) == number && number >= -Beyond && number < Beyond)
+            return QString::number(static_cast<qint64>(number));
+        return QVariant(number).toString();
+    }
+    if (value.begin && *value.begin == 't')
+        return QStringLiteral("true");
+    if (value.begin && *value.begin == 'f')
+        return QStringLiteral("false");
+    return {};
+}
+
+const char* skipSpace(const char* at, const char* end)
+{
+    while (at < end && isSpace(*at))
+        ++at;
+    return at;
+}
+
+const char* skipValue(const char* at, const char* bodyEnd)
+{
+    int depth = 0;
+    do {
+        switch (*at) {
+        case '"':
+            ++at;
+            while (*at != '"')
+                at += *at == '\\' ? 2 : 1;
+            ++at;
+            break;
+        case '{':
+        case '[':
+            ++depth;
+            ++at;
+            break;
+        case '}':
+        case ']':
+            --depth;
+            ++at;
+            break;
+        default:
+            if (depth == 0) {
+                while (at < bodyEnd && !isSpace(*at) && *at != ',' && *at != ']' && *at != '}')
+                    ++at;
+                return at;
+            }
+            ++at;
+        }
+    } while (depth > 0);
+    return at;
+}
+
+} // namespace json

@@ -1,0 +1,519 @@
+#include "core/request/JsonText.h"
+#include "core/request/Reply.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QVariant>
+
+#include <optional>
+#include <random>
+#include <stdexcept>
+
+namespace {
+
+// The reader that the client had, on QJsonDocument's tree: what the reply reader must read in every body.
+namespace reference {
+
+constexpr int MaxKeyedFields = 1000;
+
+QString textOf(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return JsonUnescape(value.toString());
+}
+
+Row keyedRow(const QJsonObject& object)
+{
+    QStringList fields;
+    for (auto member = object.constBegin(); member != object.constEnd(); ++member) {
+        const QString key = member.key();
+        const int position = key.startsWith(u"C_") ? toInt(QStringView(key).sliced(2), -1) : -1;
+        if (position < 0 || position >= MaxKeyedFields)
+            continue;
+        if (position >= fields.size())
+            fields.resize(position + 1);
+        fields[position] = textOf(member.value());
+    }
+    return Row::fromMembers(fields);
+}
+
+Rows rowsOf(const QJsonValue& value)
+{
+    Rows rows;
+    for (const QJsonValue row : value.toArray())
+        rows.push_back(row.isObject() ? keyedRow(row.toObject()) : Row::fromText(textOf(row)));
+    return rows;
+}
+
+Reply parse(const QByteArray& body)
+{
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error == QJsonParseError::IllegalUTF8String)
+        document = QJsonDocument::fromJson(QString::fromUtf8(body).toUtf8(), &error);
+    if (!document.isObject())
+        throw std::runtime_error("no JSON object");
+    const QJsonObject object = document.object();
+    Reply reply{.received = true,
+                .code = textOf(object[u"OUT_CODE"]),
+                .message = textOf(object[u"OUT_MSG"]),
+                .value = textOf(object[u"OUT_VAL"])};
+    reply.rows = rowsOf(object[u"OUT_ROW1"]);
+    reply.rows2 = rowsOf(object[u"OUT_ROW2"]);
+    reply.rows3 = rowsOf(object[u"OUT_ROW3"]);
+    return reply;
+}
+
+} // namespace reference
+
+std::optional<Reply> read(const QByteArray& body, Reply (*parse)(const QByteArray&))
+{
+    try {
+        return parse(body);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+std::string shown(const QByteArray& body)
+{
+    std::string text;
+    for (const char c : body.left(300)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x20 && b < 0x7F)
+            text += c;
+        else
+            text += QString::asprintf("\\x%02X", b).toStdString();
+    }
+    return text;
+}
+
+std::string rowsShown(const Rows& rows)
+{
+    std::string text;
+    for (const Row& row : rows) {
+        text += (row.isKeyed() ? "keyed[" : "text[") + row.text().toStdString() + "] ends";
+        for (qsizetype i = 0; i < row.size(); ++i)
+            text += " " + std::to_string(row.view(i).size());
+        text += "; ";
+    }
+    return text;
+}
+
+bool sameRows(const Rows& a, const Rows& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Row& x, const Row& y) {
+        return x == y && x.isKeyed() == y.isKeyed() && x.heldBytes() == y.heldBytes();
+    });
+}
+
+/// Both readers refuse the body, or both read the same reply from it.
+::testing::AssertionResult readsAsBefore(const QByteArray& body)
+{
+    const std::optional<Reply> expected = read(body, reference::parse);
+    const std::optional<Reply> actual = read(body, [](const QByteArray& b) { return Reply::parse(b); });
+    if (expected.has_value() != actual.has_value())
+        return ::testing::AssertionFailure() << (expected ? "refused" : "read") << " what was "
+                                             << (expected ? "read" : "refused") << ": " << shown(body);
+    if (!expected)
+        return ::testing::AssertionSuccess();
+    const auto differs = [&](const char* what, const std::string& was, const std::string& is) {
+        return ::testing::AssertionFailure() << what << " was [" << was << "], is [" << is << "]: " << shown(body);
+    };
+    if (expected->code != actual->code)
+        return differs("code", expected->code.toStdString(), actual->code.toStdString());
+    if (expected->message != actual->message)
+        return differs("message", expected->message.toStdString(), actual->message.toStdString());
+    if (expected->value != actual->value)
+        return differs("value", expected->value.toStdString(), actual->value.toStdString());
+    const std::pair<const Rows*, const Rows*> lists[] = {
+        {&expected->rows, &actual->rows}, {&expected->rows2, &actual->rows2}, {&expected->rows3, &actual->rows3}};
+    for (const auto& [was, is] : lists) {
+        if (!sameRows(*was, *is))
+            return differs("rows", rowsShown(*was), rowsShown(*is));
+    }
+    return ::testing::AssertionSuccess();
+}
+
+QByteArray deeply(int depth)
+{
+    return R"({"OUT_CODE":"1","OUT_ROW1":[)" + QByteArray(depth, '[') + QByteArray(depth, ']') + "]}";
+}
+
+} // namespace
+
+TEST(ReplyReader, ReadsWhatTheTreeReadInBodiesOfEveryKind)
+{
+    const QByteArray cases[] = {
+        // Members in any order, the last of equal names taken, escaped names, a name that only looks alike.
+        R"({"OUT_ROW1":["a│b│"],"OUT_VAL":"k","OUT_CODE":"1","OUT_MSG":"m"})",
+        R"({"OUT_CODE":"1","OUT_CODE":"2","OUT_ROW1":["a"],"OUT_ROW1":["b","c"]})",
+        R"({"OUT\u005fCODE":"7","OUT_CODE ":"8"})",
+        "{\"\xEF\xBB\xBFOUT_CODE\":\"1\"}",
+        R"({"OUT_CODE":1,"OUT_MSG":-0.0,"OUT_VAL":1e21,"OUT_ROW1":[1.5e3,-0,12345678901234567890,.5,1.,-.5]})",
+        R"({"OUT_CODE":true,"OUT_MSG":null,"OUT_VAL":{"a":1},"OUT_ROW1":[null,true,false,[],{},[1,"x"],{"C_0":[1]}]})",
+        R"({"OUT_ROW1":"not rows","OUT_ROW2":{"C_0":"x"},"OUT_ROW3":[]})",
+        // Keyed rows: gaps, order, duplicates, names that read as the same field, names that are no field.
+        R"({"OUT_ROW1":[{"C_2":"c","C_0":"a"},{"C_1":"x","C_1":"y"},{"C_1":"a","C_01":"b","C_+1":"c","C_ 1":"d"}]})",
+        R"({"OUT_ROW1":[{"C_999":""},{"C_1000":"x","C_-1":"y","X_1":"z","C_":"w","c_1":"v"},{"C_0":1e2,"C_1":null}]})",
+        "{\"OUT_ROW1\":[{\"\xEF\xBB\xBF"
+        "C_0\":\"bom\",\"C_0\":\"plain\"},{\"C\\u005f3\":\"escaped\"}]}",
+        R"({"OUT_ROW1":[{"C_0":"a&quot;b&#92;c","C_1":"x│y"}]})",
+        // The server's escapes, JSON's escapes, and the two together.
+        R"({"OUT_MSG":"&quot;&#92;&&quot;quot;&#92;#92;&amp;","OUT_ROW1":["\u0026quot;\u2502&#92\u003b│"]})",
+        R"({"OUT_MSG":"\"\\\/\b\f\n\r\t\x\'\u00e9\u00E9\u0000"})",
+        R"({"OUT_MSG":"\uD83D\uDE00 \uD83D \uDE00 \uDE00\uD83D","OUT_ROW1":["\uD800│\uDFFF"]})",
+        "{\"OUT_MSG\":\"\\\xFF\",\"OUT_VAL\":\"\\\xC3\xA9\"}",
+        "{\"OUT_MSG\":\"\\\xFF\",\"OUT_VAL\":\"\xFF\"}",
+        // Damaged UTF-8 in values and names, byte-order marks, raw control characters.
+        "{\"OUT_CODE\":\"1\",\"OUT_MSG\":\"a\xFF"
+        "b\xC3\",\"OUT_ROW1\":[\"\xE2\x94\",\"\xED\xA0\x80\xC0\x80\xF4\x90\x80\x80\"]}",
+        "{\"OUT_MSG\":\"\xF0\x9F\x98\x80\xEF\xBF\xBE\",\"OUT_ROW1\":[\"\xE2\x94x\",\"\x80\x80\"]}",
+        "\xEF\xBB\xBF {\"OUT_MSG\":\"\xEF\xBB\xBFx\xEF\xBB\xBF\",\"OUT_VAL\":\"\xEF\xBB\xBF\\u0041\"}",
+        "{\"OUT_ROW1\":[\"\xEF\xBB\xBF│a│\"]}",
+        QByteArray("{\"OUT_MSG\":\"a\0b\x01\x1F\n\",\"OUT_ROW1\":[\"\t\"]}", 30),
+        " \t\r\n{ \"OUT_CODE\" : \"1\" , \"OUT_ROW1\" : [ \"a\" , { \"C_0\" : \"b\" } ] } \n",
+        // Bodies that are no JSON object.
+        "",
+        " ",
+        "[]",
+        "\"x\"",
+        "1",
+        "{",
+        "{}}",
+        "{}{}",
+        "{}x",
+        QByteArray("{}\0", 3),
+        " \xEF\xBB\xBF{}",
+        "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+        "{\"a\":1\x0B}",
+        "{\"a\":1\xC2\xA0}",
+        "{\"a\":1,}",
+        "{,\"a\":1}",
+        "{\"a\":[1,]}",
+        "{\"a\":[,1]}",
+        "{\"a\" 1}",
+        "{a:1}",
+        "{\"a\":tru}",
+        "{\"a\":True}",
+        "{\"a\":truex}",
+        "{\"a\":1x}",
+        "{\"a\":\"x",
+        "{\"a\":",
+        "{\"a\":\"\\",
+        "{\"a\":\"\\u00\"}",
+        "{\"a\":\"\\u12g4\"}",
+        "{\"a\":1\xFF}",
+        "{\"a\xFF\":1,}",
+        "{\"a\":01}",
+        "{\"a\":-}",
+        "{\"a\":+1}",
+        "{\"a\":1e}",
+        "{\"a\":1e400}",
+        "{\"a\":1e-400}",
+        "{\"a\":2e-324}",
+        "{\"a\":1.5.5}",
+        "{\"a\":-.}",
+        "{\"a\":.e5}",
+        "{\"a\":0x10}",
+        "{\"a\":[1:2]}",
+        "{\"OUT_CODE\":\"1\",\"OUT_ROW1\":[\"a\"]} ]",
+        // Nesting up to the parser's limit and past it.
+        deeply(1022),
+        deeply(1023),
+        deeply(100'000),
+    };
+    for (const QByteArray& body : cases)
+        EXPECT_TRUE(readsAsBefore(body));
+}
+
+namespace {
+
+/// Bodies of the server's kind and worse: members in any order, rows of both forms, texts of every character that
+/// the reader treats apart; a share of them damaged afterwards, by bytes changed, inserted, dropped or cut off.
+class BodyMaker {
+public:
+    explicit BodyMaker(std::uint32_t seed)
+        : m_random(seed)
+    {
+    }
+
+    QByteArray body()
+    {
+        QByteArray body = pick(8) == 0 ? "\xEF\xBB\xBF" : "";
+        body += space() + "{";
+        const char* names[] = {"OUT_CODE", "OUT_MSG", "OUT_VAL", "OUT_ROW1", "OUT_ROW2", "OUT_ROW3", "OTHER"};
+        const int members = 1 + pick(7);
+        for (int i = 0; i < members; ++i) {
+            const QByteArray name = names[pick(7)];
+            body += (i ? "," : "") + space() + '"' + (pick(12) == 0 ? escapedName(name) : name) + '"' + space() + ':'
+                    + space();
+            body += name.startsWith("OUT_ROW") && pick(6) != 0 ? rows() : value(2);
+            body += space();
+        }
+        body += "}" + space();
+        if (pick(4) == 0)
+            damage(body);
+        return body;
+    }
+
+private:
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+
+    QByteArray space()
+    {
+        static const char* const spaces[] = {"", "", "", " ", "\n", "\t ", "\r\n"};
+        return spaces[pick(7)];
+    }
+
+    static QByteArray escapedName(const QByteArray& name)
+    {
+        QByteArray escaped = name;
+        return escaped.replace("_", "\\u005f");
+    }
+
+    QByteArray text()
+    {
+        static const char* const pieces[] = {
+            "a",
+            "Z9",
+            " ",
+            "│",
+            "\xE2\x94\x82",
+            "홍길동",
+            "é",
+            "\xF0\x9F\x98\x80",
+            "&quot;",
+            "&#92;",
+            "&",
+            ";",
+            "&quot",
+            "\\\"",
+            "\\\\",
+            "\\/",
+            "\\n",
+            "\\t",
+            "\\u2502",
+            "\\u0026",
+            "\\u003b",
+            "\\uD83D",
+            "\\uDE00",
+            "\\x",
+            "\x01",
+            "\xEF\xBB\xBF",
+            "\xEF\xBF\xBE",
+            "0123456789abcdef",
+            "\\u00e9",
+            "\xC3",
+            "\x80",
+            "\xE2\x94",
+            "\xED\xA0\x80",
+            "\xFF",
+            "\\\xFF",
+        };
+        QByteArray text;
+        const int count = pick(3) == 0 ? pick(40) : pick(6);
+        for (int i = 0; i < count; ++i)
+            text += pieces[pick(pick(4) == 0 ? std::size(pieces) : 30)];
+        return '"' + text + '"';
+    }
+
+    QByteArray number()
+    {
+        static const char* const numbers[] = {"0",     "-0",     "1",  "-12",  "3.25", "1e3", "1E-2",
+                                              "-0.0",  "1e21",   ".5", "1.",   "-.5",  "0.1", "12345678901234567890",
+                                              "1e400", "2e-324", "00", "1.5e", "+1",   "-"};
+        // Some that the parser refuses, now and then.
+        return numbers[pick(pick(10) == 0 ? std::size(numbers) : 13)];
+    }
+
+    QByteArray key()
+    {
+        static const char* const keys[] = {"C_0",
+                                           "C_1",
+                                           "C_2",
+                                           "C_3",
+                                           "C_10",
+                                           "C_01",
+                                           "C_ 1",
+                                           "C_+1",
+                                           "C_999",
+                                           "C_1000",
+                                           "C_",
+                                           "X",
+                                           "C_-1",
+                                           "C\\u005f2",
+                                           "\xEF\xBB\xBF"
+                                           "C_1"};
+        return '"' + QByteArray(keys[pick(std::size(keys))]) + '"';
+    }
+
+    QByteArray value(int depth)
+    {
+        switch (pick(depth > 4 ? 4 : 7)) {
+        case 0:
+        case 1:
+            return text();
+        case 2:
+            return number();
+        case 3: {
+            static const char* const words[] = {"true", "false", "null"};
+            return words[pick(3)];
+        }
+        case 4:
+            return "[" + values(depth + 1) + "]";
+        case 5:
+            return keyed(depth + 1);
+        default:
+            return text();
+        }
+    }
+
+    QByteArray values(int depth)
+    {
+        QByteArray list;
+        const int count = pick(4);
+        for (int i = 0; i < count; ++i)
+            list += (i ? "," : "") + space() + value(depth) + space();
+        return list;
+    }
+
+    QByteArray keyed(int depth)
+    {
+        QByteArray object = "{";
+        const int count = pick(6);
+        // Most keyed rows come in the order of their fields.
+        const bool inOrder = pick(2) == 0;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray name = inOrder ? "\"C_" + QByteArray::number(i) + '"' : key();
+            object += (i ? "," : "") + space() + name + space() + ":" + space() + (pick(4) == 0 ? value(depth) : text())
+                      + space();
+        }
+        return object + "}";
+    }
+
+    QByteArray rows()
+    {
+        QByteArray list = "[";
+        const int count = pick(6);
+        for (int i = 0; i < count; ++i)
+            list += (i ? "," : "") + space() + (pick(3) == 0 ? keyed(3) : pick(5) == 0 ? value(3) : text()) + space();
+        return list + "]";
+    }
+
+    void damage(QByteArray& body)
+    {
+        const int changes = 1 + pick(3);
+        for (int i = 0; i < changes && !body.isEmpty(); ++i) {
+            const auto at =
+                static_cast<qsizetype>(std::uniform_int_distribution<qsizetype>(0, body.size() - 1)(m_random));
+            static const char bytes[] = {'"', '\\', '{', '}', '[',    ']',    ',',
+                                         ':', 'u',  '0', ' ', '\xFF', '\x80', '\xE2'};
+            switch (pick(4)) {
+            case 0:
+                body[at] = bytes[pick(std::size(bytes))];
+                break;
+            case 1:
+                body.insert(at, bytes[pick(std::size(bytes))]);
+                break;
+            case 2:
+                body.remove(at, 1);
+                break;
+            default:
+                body.truncate(at);
+            }
+        }
+    }
+
+    std::mt19937 m_random;
+};
+
+} // namespace
+
+TEST(ReplyReader, ReadsWhatTheTreeReadInThousandsOfRandomBodies)
+{
+    constexpr std::uint32_t Seed = 36;
+    constexpr int Bodies = 6000;
+    BodyMaker maker(Seed);
+    int failures = 0;
+    for (int i = 0; i < Bodies && failures < 10; ++i) {
+        const QByteArray body = maker.body();
+        const ::testing::AssertionResult result = readsAsBefore(body);
+        failures += !result;
+        EXPECT_TRUE(result) << "body " << i << " of seed " << Seed;
+    }
+}
+
+TEST(ReplyReader, ReadsAMemberAsTheTreeShowsItsValue)
+{
+    // The address service's answers are read for their named members as QJsonValue::toVariant prints them.
+    const char* const values[] = {
+        R"("x\u00e9\n")",
+        R"("&quot;")",
+        "12",
+        "-0",
+        "37.0",
+        "1e3",
+        "127.5",
+        "1e21",
+        "1.5e-7",
+        "0.1",
+        "12345678901234567890",
+        "-9223372036854775808",
+        "9223372036854775807",
+        "true",
+        "false",
+        "null",
+        "[1]",
+        R"({"a":1})",
+        "\"\xEF\xBB\xBFx\"",
+    };
+    const char* const names[] = {"a"};
+    for (const char* value : values) {
+        const QByteArray body = QByteArray(R"({"b":{"a":1,"a":)") + value + R"(},"a":)" + value + "}";
+        const json::CheckedBody checked(body, names);
+        const QJsonObject tree = QJsonDocument::fromJson(body).object();
+        EXPECT_EQ(json::variantText(checked.member(0), checked.end()), tree[u"a"].toVariant().toString()) << value;
+        const char* const outer[] = {"b"};
+        const json::CheckedBody nested(body, outer);
+        EXPECT_EQ(
+            json::variantText(json::memberOf(nested.member(0), QLatin1StringView("a"), nested.end()), nested.end()),
+            tree[u"b"].toObject()[u"a"].toVariant().toString())
+            << value;
+    }
+}
+
+TEST(ReplyReader, ShowsTheCodeBeforeAnyRowAndHandsTheFirstRowsOverAsTheyAreBuilt)
+{
+    // The rows come first in the body; the code is still shown first.
+    const QByteArray body = R"({"OUT_ROW1":["a│","b│c"],"OUT_ROW2":["x"],"OUT_CODE":"1","OUT_VAL":"k"})";
+    std::vector<std::string> events;
+    const Reply reply = Reply::parse(
+        body,
+        [&](const Reply& ahead) { events.push_back("code " + ahead.code.toStdString() + ahead.value.toStdString()); },
+        [&](qsizetype bytes) { events.push_back("hold " + std::to_string(bytes)); },
+        [&](Row&& row) { events.push_back("row " + row.text().toStdString()); });
+
+    const auto held = [](qsizetype characters, qsizetype ends) {
+        return "hold " + std::to_string(sizeof(Row) + characters * 2 + ends * 4);
+    };
+    EXPECT_EQ(events, (std::vector<std::string>{"code 1k", held(2, 1), "row a│", held(3, 2), "row b│c", held(1, 1)}));
+    EXPECT_TRUE(reply.rows.empty());
+    ASSERT_EQ(reply.rows2.size(), 1u);
+    EXPECT_EQ(reply.rows2[0].text(), "x");
+    // Counted before any was built, the rows of all three lists.
+    EXPECT_EQ(reply.rowsAhead, 3 * qsizetype(sizeof(Row)) + (2 + 3 + 1) * 2 + (1 + 2 + 1) * 4);
+
+    // A body that is refused shows nothing, builds nothing and hands nothing over.
+    events.clear();
+    EXPECT_THROW(Reply::parse(
+                     body + "x", [&](const Reply&) { events.push_back("code"); },
+                     [&](qsizetype) { events.push_back("hold"); }, [&](Row&&) { events.push_back("row"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(events.empty());
+}
