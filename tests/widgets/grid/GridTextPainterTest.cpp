@@ -109,6 +109,71 @@ TEST(GridTextPainter, PutsPlainLinesTogetherFromTheirCharactersAsQtDrawsThem)
     }
 }
 
+TEST(GridTextPainter, DrawsLinesAsQtDrawsThemAtEveryScale)
+{
+    // Wide enough for all but the last line, which is cut.
+    const QRect cell(0, 0, 260, 22);
+    const QColor dark(40, 44, 52);
+    const struct {
+        const char* name;
+        QColor ground;
+        CellStyle style;
+        QString text;
+    } cases[] = {
+        {"black", Qt::white, {.foreground = Qt::black}, "010-9000-2215 으뜸식당 방배점"},
+        {"white on dark", dark, {.foreground = Qt::white}, "대치동 713-8 605호 Test 1a2b [x]"},
+        {"translucent", Qt::white, {.foreground = QColor(200, 30, 30, 128)}, "12-29 01:30 현금(3,500)"},
+        {"bold", Qt::white, {.foreground = QColor(20, 80, 200), .bold = true}, "19,844 배달료"},
+        {"struck out", Qt::white, {.foreground = Qt::black, .strikeOut = true}, "취소 0011 (x)"},
+        {"elided", dark, {.foreground = QColor(250, 220, 120)}, QString("서울특별시 강남구 테헤란로 ").repeated(4)},
+        {"not composed", Qt::white, {.foreground = Qt::black}, "배달료 ①"},
+    };
+    Theme::apply();
+    for (const QFont& base : {QFont("DejaVu Sans", 9), QApplication::font()}) {
+        for (const qreal scale : {1.0, 2.0, 1.5}) {
+            for (const auto& each : cases) {
+                GridTextPainter text = painterWithFont(base);
+                QImage painted(cell.size() * scale, QImage::Format_ARGB32_Premultiplied);
+                painted.setDevicePixelRatio(scale);
+                painted.fill(each.ground);
+                QPainter painting(&painted);
+                text.draw(painting, cell, each.text, each.style, Qt::AlignLeft);
+                painting.end();
+
+                // Qt's own drawing of the line, cut where it does not fit, on a clear picture of the same scale, which
+                // the painter keeps.
+                const QFont font = text.font(each.style);
+                const QFontMetrics metrics(font);
+                const int room = cell.width() - 2 * GridTextPainter::Padding;
+                const QString line = metrics.elidedText(each.text, Qt::ElideRight, room);
+                const QSize size(metrics.horizontalAdvance(line), metrics.height());
+                QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
+                picture.setDevicePixelRatio(scale);
+                picture.fill(Qt::transparent);
+                QPainter drawing(&picture);
+                drawing.setFont(font);
+                drawing.setPen(each.style.foreground);
+                drawing.drawText(0, metrics.ascent(), line);
+                drawing.end();
+                QImage drawn(cell.size() * scale, QImage::Format_ARGB32_Premultiplied);
+                drawn.setDevicePixelRatio(scale);
+                drawn.fill(each.ground);
+                QPainter placing(&drawn);
+                const int top = (cell.height() - size.height()) / 2;
+                placing.drawImage(GridTextPainter::Padding, top, picture);
+                // The grid's own stroke: one point through the middle of the line, as long as its advance.
+                if (each.style.strikeOut)
+                    placing.fillRect(GridTextPainter::Padding, top + (size.height() - 1) / 2 + 1, size.width(), 1,
+                                     each.style.foreground);
+                placing.end();
+
+                EXPECT_LE(largestDifference(painted, drawn), 1)
+                    << base.family().toStdString() << " at " << scale << ": " << each.name;
+            }
+        }
+    }
+}
+
 TEST(GridTextPainter, CutsWhatDoesNotFitWithAnEllipsis)
 {
     GridTextPainter text = painterWithFont();
