@@ -218,7 +218,8 @@ void samplePollsWithChanges(TFRM_ORD& window, StandIn& server, PollTimes& times,
     samplePolls(window, times, changeNewestOrders, runs);
 }
 
-/// Rows painted by a poll of 50 changes, 5 of them on the screen, none of which moves a row or a total.
+/// Rows painted by a poll of 50 changes, 5 of them on the screen, none of which moves a row. A dispatch brings the
+/// group's fee, which the footer sums, so the footer is painted for a new total.
 std::pair<double, double> measurePaintedRows(TFRM_ORD& window, StandIn& server)
 {
     constexpr int OnScreen = 5;

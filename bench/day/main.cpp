@@ -43,6 +43,8 @@ constexpr int WarmUpPolls = 1200;
 constexpr int ComparedPolls = 500;
 /// The board's own processor time is compared from here on, past the polls in which its caches first fill.
 constexpr int FirstComparedCpuPoll = 200;
+/// The morning's polls that take turns with the day's last: those whose whole time and processor time are compared.
+constexpr int MorningPolls = FirstComparedCpuPoll + ComparedPolls;
 
 /// The head office has 2,000 stores and 500 riders; the day starts with no orders.
 constexpr standin::AgencySize Size{.stores = 2126, .riders = 600, .orders = 0, .liveOrders = 0};
@@ -142,19 +144,28 @@ public:
         m_process.waitForFinished();
     }
 
-    /// Its next poll, once it has reached FirstComparedCpuPoll.
-    bench::PollSteps poll()
+    /// Waits until its board has loaded the day, so that it runs beside none of the day's own polls.
+    void waitUntilReady()
     {
-        if (!m_ready && readLine() != "ready")
+        if (readLine() != "ready")
             throw std::runtime_error("The morning's process is not ready");
-        m_ready = true;
+    }
+
+    struct Poll {
+        double milliseconds = 0; ///< its whole time, with its stand-in's
+        bench::PollSteps steps;
+    };
+
+    /// Its next poll.
+    Poll poll()
+    {
         m_process.write("poll\n");
         std::istringstream answer(readLine());
-        bench::PollSteps steps;
-        answer >> steps.riders >> steps.orders >> steps.cash >> steps.paint;
+        Poll poll;
+        answer >> poll.milliseconds >> poll.steps.riders >> poll.steps.orders >> poll.steps.cash >> poll.steps.paint;
         if (!answer)
             throw std::runtime_error("The morning's process answers no poll");
-        return steps;
+        return poll;
     }
 
 private:
@@ -170,28 +181,25 @@ private:
     }
 
     QProcess m_process;
-    bool m_ready = false;
 };
 
-/// The process of --morning: the day's polls before FirstComparedCpuPoll at once, and then one poll for each line on
-/// the standard input, answered by its steps' processor times on the standard output.
+/// The process of --morning: the day's first MorningPolls polls, one for each line on the standard input, each
+/// answered on the standard output by its whole time and its steps' processor times.
 void goThroughTheMorning()
 {
     bench::BoardOnStandIn board(Size);
     TFRM_ORD& window = board.window;
     bench::pollBoard(window);
     Day day(board.server);
-    int poll = 0;
-    for (; poll < FirstComparedCpuPoll; ++poll) {
-        day.before(poll);
-        bench::pollBoard(window);
-    }
     std::printf("ready\n");
     std::fflush(stdout);
-    for (std::string line; poll < FirstComparedCpuPoll + ComparedPolls && std::getline(std::cin, line); ++poll) {
+    int poll = 0;
+    for (std::string line; poll < MorningPolls && std::getline(std::cin, line); ++poll) {
         day.before(poll);
+        const bench::Stopwatch stopwatch;
         const bench::PollSteps steps = bench::pollBoard(window);
-        std::printf("%.6f %.6f %.6f %.6f\n", steps.riders, steps.orders, steps.cash, steps.paint);
+        std::printf("%.6f %.6f %.6f %.6f %.6f\n", stopwatch.milliseconds(), steps.riders, steps.orders, steps.cash,
+                    steps.paint);
         std::fflush(stdout);
     }
     FreeTcpClient(TCP_CLIENT);
@@ -209,6 +217,7 @@ int main(int argc, char** argv)
         return 0;
     }
     Morning morning;
+    morning.waitUntilReady();
     bench::BoardOnStandIn board(Size);
     TFRM_ORD& window = board.window;
     bench::pollBoard(window);
@@ -218,14 +227,14 @@ int main(int argc, char** argv)
     times.reserve(Polls);
     std::vector<bench::PollSteps> cpu; // the board's own processor time of each poll's steps
     cpu.reserve(Polls);
-    std::vector<bench::PollSteps> morningCpu; // the same of the morning's polls, by turns with the day's last
+    std::vector<Morning::Poll> morningPolls; // the morning's, by turns with the day's last
     // The memory when the caches of the painting have filled up, in the middle of the day and at its end.
     std::vector<std::pair<double, int>> heap;
     for (int poll = 0; poll < Polls + PollsToComplete; ++poll) {
         if (poll == WarmUpPolls || poll == (WarmUpPolls + Polls) / 2 || poll == Polls)
             heap.emplace_back(bench::heapBytes(), day.orders());
-        if (poll >= Polls - ComparedPolls && poll < Polls)
-            morningCpu.push_back(morning.poll());
+        if (poll >= Polls - MorningPolls && poll < Polls)
+            morningPolls.push_back(morning.poll());
         day.before(poll);
         const bench::Stopwatch stopwatch;
         const bench::PollSteps steps = bench::pollBoard(window);
@@ -243,7 +252,15 @@ int main(int argc, char** argv)
     const auto ordersAfterTheDay = shownOrders();
     window.feed().forgetSyncKeys();
     bench::pollBoard(window);
-    const double first = bench::median({times.begin(), times.begin() + ComparedPolls});
+    // The morning's polls that took turns with the day's last saw the same load of the machine, and the same other
+    // process between two polls.
+    std::vector<double> morningTimes;
+    std::vector<bench::PollSteps> morningCpu;
+    for (const Morning::Poll& poll : morningPolls) {
+        morningTimes.push_back(poll.milliseconds);
+        morningCpu.push_back(poll.steps);
+    }
+    const double first = bench::median({morningTimes.begin(), morningTimes.begin() + ComparedPolls});
     const double last = bench::median({times.end() - ComparedPolls, times.end()});
     const auto bytesPerOrder = [&](int from, int to) {
         return (heap.at(to).first - heap.at(from).first) / (heap.at(to).second - heap.at(from).second);
@@ -256,9 +273,11 @@ int main(int argc, char** argv)
     bench::report("day_first_polls_ms", first);
     bench::report("day_last_polls_ms", last);
     bench::report("day_last_vs_first", last / first);
-    reportCpuSteps(morningCpu, {cpu.end() - ComparedPolls, cpu.end()});
+    reportCpuSteps({morningCpu.begin() + FirstComparedCpuPoll, morningCpu.end()},
+                   {cpu.end() - ComparedPolls, cpu.end()});
     // The same morning polls in the day's own process, back to back, where the machine's load may differ from the
     // evening's.
+    bench::report("day_first_polls_alone_ms", bench::median({times.begin(), times.begin() + ComparedPolls}));
     std::vector<double> alone;
     std::transform(cpu.begin() + FirstComparedCpuPoll, cpu.begin() + FirstComparedCpuPoll + ComparedPolls,
                    std::back_inserter(alone), [](const bench::PollSteps& steps) { return steps.total(); });

@@ -13,12 +13,67 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <new>
 #include <random>
 
 #include <malloc.h>
 
 using namespace testing;
+
+namespace {
+
+/// The objects that this thread has allocated while counting; Qt's texts and lists do not go through operator new,
+/// but every order's state does.
+constinit thread_local bool countingAllocations = false;
+constinit thread_local int allocations = 0;
+
+int allocationsDuring(const std::function<void()>& work)
+{
+    allocations = 0;
+    countingAllocations = true;
+    work();
+    countingAllocations = false;
+    return allocations;
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (countingAllocations)
+        ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
@@ -691,6 +746,43 @@ TEST_F(OrderSync, ARowNoNewerThanTheBoardsChangesNothingWhateverItsLength)
     // The same stamp with another status is a change, as is a later stamp.
     receive({orderRow(1, {{5, "1002"}, {26, "보류"}, {87, later(1)}}), orderRow(2, {{26, "새│메모"}, {87, later(2)}})});
     EXPECT_EQ(memos(), "새│메모|보류");
+}
+
+TEST_F(OrderSync, AKeyedRowOrATextRowOfTheOrdersLengthNoNewerThanTheBooksIsLeftBeforeItsOrderIsBuilt)
+{
+    open();
+    const auto keyed = [](QStringList fields) { return Row::fromMembers(fields); };
+    const auto text = [](const QStringList& fields) { return Row::fromFields(fields); };
+    const auto withTail = [](QStringList fields) { return fields << "tail"; };
+    const struct {
+        const char* name;
+        std::function<Row(QStringList)> form;
+    } cases[]{{"a text row of the order's length", text},
+              {"a keyed row longer than the order's", [&](QStringList fields) { return keyed(withTail(fields)); }},
+              {"a keyed row of the order's length", keyed}};
+    for (const auto& [name, form] : cases) {
+        SCOPED_TRACE(name);
+        board::ChangeLists lists;
+        board::OrderBook book(lists);
+        book.take(form(orderRow(1, {{13, "논현동 12"}, {26, "첫 메모"}, {87, later(1)}})));
+        ASSERT_EQ(book.find("1")->text(board::OrderField::Memo), "첫 메모");
+
+        // Another address and memo under the same stamp and status, and under an earlier one.
+        for (const QString& stamp : {later(1), later(0)}) {
+            const Row stale = form(orderRow(1, {{13, "역삼동 7"}, {26, "옛 메모"}, {87, stamp}}));
+            EXPECT_EQ(allocationsDuring([&] { book.take(stale); }), 0) << stamp.toStdString();
+        }
+        EXPECT_EQ(book.find("1")->text(board::OrderField::Memo), "첫 메모");
+        EXPECT_THAT(book.find("1")->address().toStdString(), HasSubstr("논현동 12"));
+
+        const Row newer = form(orderRow(1, {{13, "역삼동 7"}, {26, "새 메모"}, {87, later(2)}}));
+        EXPECT_GT(allocationsDuring([&] { book.take(newer); }), 0);
+        EXPECT_EQ(book.find("1")->text(board::OrderField::Memo), "새 메모");
+
+        // A row too short for the order is refused, however old.
+        const Row shorter = keyed(orderRow(1, {{87, later(0)}}).mid(0, 95));
+        EXPECT_THROW(book.take(shorter), std::invalid_argument);
+    }
 }
 
 TEST_F(OrderSync, TheInitialsOfAnAddressAreWorkedOutOnlyWhenTheAddressChanged)

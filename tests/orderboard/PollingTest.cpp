@@ -202,3 +202,49 @@ TEST_F(Polling, NoticesBlinkAndTakeTurnsUntilOneIsOpened)
     board->ticker().viewerClosed();
     EXPECT_EQ(watch(6), "둘 - 둘 둘 - 하나");
 }
+
+TEST_F(Polling, RiderCountsFollowEveryChangeOfBranchAttendanceAndTickedBranches)
+{
+    MY_WORKER.clear();
+    const auto addRider = [](const QString& code, const QString& branch, const QString& attendance, int dispatched) {
+        TMyWorker& rider = MY_WORKER.findOrAdd(code);
+        rider.WkCode = code;
+        rider.BrCode = branch;
+        rider.WkAttendCD = attendance;
+        rider.Wk3001Cnt = dispatched;
+    };
+    addRider("W1", "B1", "0001", 1);
+    addRider("W2", "B1", "0001", 0);
+    addRider("W3", "B2", "0003", 0);
+    addRider("W4", "B2", "0002", 2);
+    GSL_SEL_BR_CODE = {"B1"};
+    board::RiderCounter counter;
+    // out, rest, working, waiting, dispatched
+    const auto counts = [&] {
+        const board::RiderCounts c = counter.proc_Chk_WkCnt();
+        return QList<int>{c.out, c.rest, c.working, c.waiting, c.dispatched};
+    };
+    EXPECT_EQ(counts(), QList<int>({0, 0, 1, 1, 1}));
+
+    GSL_SEL_BR_CODE.append("B2");
+    EXPECT_EQ(counts(), QList<int>({1, 1, 1, 1, 3}));
+    GSL_SEL_BR_CODE[0] = "B3"; // changed where it stands
+    EXPECT_EQ(counts(), QList<int>({1, 1, 0, 0, 2}));
+    GSL_SEL_BR_CODE = {"B1", "B2"};
+
+    MY_WORKER[1].WkAttendCD[3] = u'3'; // changed where it stands: resting
+    MY_WORKER[2].WkAttendCD = QString("0001");
+    MY_WORKER[3].Wk3001Cnt = 0;
+    EXPECT_EQ(counts(), QList<int>({1, 1, 1, 1, 1}));
+    MY_WORKER[0].BrCode[1] = u'9';
+    MY_WORKER[3].BrCode = "B9";
+    EXPECT_EQ(counts(), QList<int>({0, 1, 0, 1, 0}));
+
+    // The riders read again, others in the same places.
+    MY_WORKER.clear();
+    addRider("W5", "B2", "0002", 0);
+    addRider("W6", "B1", "0003", 0);
+    EXPECT_EQ(counts(), QList<int>({1, 1, 0, 0, 0}));
+    addRider("W7", "B1", "0001", 4);
+    EXPECT_EQ(counts(), QList<int>({1, 1, 1, 0, 4}));
+}

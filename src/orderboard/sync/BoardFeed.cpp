@@ -204,7 +204,7 @@ void BoardFeed::proc_Dvry_List()
         GS_DVRY_SYNC_DATE = loaded.value;
     if (MY_WORKER.size() != knownRiders)
         m_book.refillRiderOrders();
-    WK_STATE_CNT = proc_Chk_WkCnt();
+    WK_STATE_CNT = m_riderCounter.proc_Chk_WkCnt();
     emit ridersLoaded();
 }
 
@@ -245,7 +245,7 @@ void BoardFeed::selectBranches(const QStringList& codes)
 {
     tickBranches(codes);
     m_book.followBranches();
-    WK_STATE_CNT = proc_Chk_WkCnt();
+    WK_STATE_CNT = m_riderCounter.proc_Chk_WkCnt();
     emit ordersChanged(m_book.takeChanges());
     emit branchesChanged();
 }

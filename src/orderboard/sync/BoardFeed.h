@@ -96,6 +96,7 @@ private:
     ChangeLists m_changeLists;
     OrderBook m_book{m_changeLists};
     RiderCounts WK_STATE_CNT;
+    RiderCounter m_riderCounter;
     QString gsSyncDate;
     /// The last load kept its key, to ask once more for the rows that it could not read.
     bool m_askingAgain = false;

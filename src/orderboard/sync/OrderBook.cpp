@@ -180,9 +180,11 @@ void OrderBook::take(const Row& row)
     const std::optional<Order> dayBefore = takeFromDayBefore(number);
     const auto found = dayBefore ? m_entries.end() : m_entries.find(NumberKey(number));
     const Order* before = found == m_entries.end() ? nullptr : &found->order;
-    // A row as long as the order's holds no text with the separator in it: its fields stand where the order's do, and
-    // one that brings nothing new is told before its order is built.
-    if (before && row.size() == static_cast<qsizetype>(FieldCount)) {
+    // The fields of a keyed row, and of a text row as long as the order's, which holds no text with the separator in
+    // it, stand where the order's do: one that brings nothing new is told before its order is built. A longer text row
+    // may hold the separator in a text, and only the order's layout places its fields; a shorter row is refused.
+    const auto fieldCount = static_cast<qsizetype>(FieldCount);
+    if (before && (row.isKeyed() ? row.size() >= fieldCount : row.size() == fieldCount)) {
         const QStringView stamp = Order::stampOf(row);
         const QStringView status = row.view(Status).trimmed();
         const std::optional<bool> later = found->freshness.supersededBy(stamp, status);

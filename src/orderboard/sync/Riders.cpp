@@ -86,17 +86,40 @@ bool updateMarker(TMyWorker& rider, const RiderState& before)
 
 } // namespace
 
-RiderCounts proc_Chk_WkCnt()
+RiderCounts RiderCounter::proc_Chk_WkCnt()
 {
+    // Texts whose data lies elsewhere may change under the same pointer: those are read every time.
+    const auto same = [](const QString& held, const QString& now) {
+        return held.data_ptr().isMutable() && held.constData() == now.constData() && held.size() == now.size();
+    };
+    if (m_tickedBranches.constData() != GSL_SEL_BR_CODE.constData()
+        || m_tickedBranches.size() != GSL_SEL_BR_CODE.size()) {
+        m_seen.clear();
+        m_tickedBranches = GSL_SEL_BR_CODE;
+    }
+    m_seen.resize(MY_WORKER.size());
     RiderCounts counts;
-    for (const TMyWorker& rider : MY_WORKER) {
-        if (!GSL_SEL_BR_CODE.contains(rider.BrCode))
+    for (int index = 0; index < MY_WORKER.size(); ++index) {
+        const TMyWorker& rider = MY_WORKER[index];
+        Seen& seen = m_seen[index];
+        if (!same(seen.branch, rider.BrCode)) {
+            seen.branch = rider.BrCode;
+            seen.ticked = GSL_SEL_BR_CODE.contains(rider.BrCode);
+        }
+        if (!seen.ticked)
             continue;
-        if (rider.WkAttendCD == Attendance::OffDuty)
+        if (!same(seen.attendance, rider.WkAttendCD)) {
+            seen.attendance = rider.WkAttendCD;
+            seen.kind = rider.WkAttendCD == Attendance::OffDuty   ? Kind::Out
+                        : rider.WkAttendCD == Attendance::Resting ? Kind::Rest
+                        : rider.WkAttendCD == Attendance::OnDuty  ? Kind::OnDuty
+                                                                  : Kind::Other;
+        }
+        if (seen.kind == Kind::Out)
             ++counts.out;
-        else if (rider.WkAttendCD == Attendance::Resting)
+        else if (seen.kind == Kind::Rest)
             ++counts.rest;
-        else if (rider.WkAttendCD == Attendance::OnDuty)
+        else if (seen.kind == Kind::OnDuty)
             ++(hasOrdersInHand(rider) ? counts.working : counts.waiting);
         counts.dispatched += rider.Wk3001Cnt;
         counts.departed += rider.Wk3003Cnt;

@@ -3,6 +3,10 @@
 #include "core/request/Row.h"
 #include "orderboard/sync/ChangeLists.h"
 
+#include <QStringList>
+
+#include <vector>
+
 namespace board {
 
 /// The riders of the ticked branches by what they are doing, and their orders.
@@ -19,7 +23,26 @@ struct RiderCounts {
     bool operator==(const RiderCounts&) const = default;
 };
 
-RiderCounts proc_Chk_WkCnt();
+/// Counts the riders of MY_WORKER in the ticked branches. What the texts of a rider's branch and attendance say is
+/// remembered by the texts themselves, so that a count of an unchanged rider reads its record alone: the counts are
+/// taken on every poll, and the texts lie all over a day's memory.
+class RiderCounter {
+public:
+    RiderCounts proc_Chk_WkCnt();
+
+private:
+    enum class Kind : quint8 { Other, Out, Rest, OnDuty };
+    struct Seen {
+        // Held, so that their data stays where it is and unchanged for as long as it is remembered here.
+        QString branch;
+        QString attendance;
+        bool ticked = false;
+        Kind kind = Kind::Other;
+    };
+
+    QStringList m_tickedBranches;
+    std::vector<Seen> m_seen; ///< By the rider's place in MY_WORKER.
+};
 
 /// The values of TMyWorker::WkMapMark.
 namespace MapMark {

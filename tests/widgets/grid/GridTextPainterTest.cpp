@@ -1,5 +1,7 @@
 #include "widgets/grid/GridTextPainter.h"
 #include "widgets/Theme.h"
+#include "widgets/grid/Grid.h"
+#include "widgets/grid/GridTable.h"
 #include "widgets/grid/TwoGenerationCache.h"
 
 #include <QApplication>
@@ -44,6 +46,21 @@ GridTextPainter painterWithFont(const QFont& font = QApplication::font())
     return text;
 }
 
+/// Qt's own drawing of the line on a clear picture of the scale, as wide as its advance, which the painter keeps.
+QImage drawnByQt(const QString& line, const QFont& font, const QColor& color, qreal scale)
+{
+    const QFontMetrics metrics(font);
+    QImage picture(QSize(metrics.horizontalAdvance(line), metrics.height()) * scale,
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter drawing(&picture);
+    drawing.setFont(font);
+    drawing.setPen(color);
+    drawing.drawText(0, metrics.ascent(), line);
+    return picture;
+}
+
 } // namespace
 
 TEST(GridTextPainter, DrawsALineInANewColourAsIfItWereDrawnInThatColourFirst)
@@ -86,20 +103,11 @@ TEST(GridTextPainter, PutsPlainLinesTogetherFromTheirCharactersAsQtDrawsThem)
                 text.draw(painting, wide, line, {.foreground = Qt::black, .bold = bold}, Qt::AlignLeft);
                 painting.end();
 
-                // Qt's own drawing on a clear ground, which the painter keeps as a picture.
-                const QFont font = text.font({.bold = bold});
-                const QFontMetrics metrics(font);
-                QImage picture(metrics.horizontalAdvance(line), metrics.height(), QImage::Format_ARGB32_Premultiplied);
-                picture.fill(Qt::transparent);
-                QPainter drawing(&picture);
-                drawing.setFont(font);
-                drawing.setPen(Qt::black);
-                drawing.drawText(0, metrics.ascent(), line);
-                drawing.end();
+                const QImage picture = drawnByQt(line, text.font({.bold = bold}), Qt::black, 1);
                 QImage drawn(wide.size(), QImage::Format_ARGB32_Premultiplied);
                 drawn.fill(Qt::white);
                 QPainter placing(&drawn);
-                placing.drawImage(GridTextPainter::Padding, (Cell.height() - metrics.height()) / 2, picture);
+                placing.drawImage(GridTextPainter::Padding, (Cell.height() - picture.height()) / 2, picture);
                 placing.end();
 
                 EXPECT_LE(largestDifference(painted, drawn), 1)
@@ -107,6 +115,147 @@ TEST(GridTextPainter, PutsPlainLinesTogetherFromTheirCharactersAsQtDrawsThem)
             }
         }
     }
+}
+
+TEST(GridTextPainter, DrawsLinesAsQtDrawsThemAtEveryScale)
+{
+    // Wide enough for all but the last line, which is cut.
+    const QRect cell(0, 0, 260, 22);
+    const QColor dark(40, 44, 52);
+    const struct {
+        const char* name;
+        QColor ground;
+        CellStyle style;
+        QString text;
+    } cases[] = {
+        {"black", Qt::white, {.foreground = Qt::black}, "010-9000-2215 으뜸식당 방배점"},
+        {"white on dark", dark, {.foreground = Qt::white}, "대치동 713-8 605호 Test 1a2b [x]"},
+        {"translucent", Qt::white, {.foreground = QColor(200, 30, 30, 128)}, "12-29 01:30 현금(3,500)"},
+        {"bold", Qt::white, {.foreground = QColor(20, 80, 200), .bold = true}, "19,844 배달료"},
+        {"struck out", Qt::white, {.foreground = Qt::black, .strikeOut = true}, "취소 0011 (x)"},
+        {"elided", dark, {.foreground = QColor(250, 220, 120)}, QString("서울특별시 강남구 테헤란로 ").repeated(4)},
+        {"not composed", Qt::white, {.foreground = Qt::black}, "배달료 ①"},
+    };
+    Theme::apply();
+    for (const QFont& base : {QFont("DejaVu Sans", 9), QApplication::font()}) {
+        for (const qreal scale : {1.0, 2.0, 1.5}) {
+            for (const auto& each : cases) {
+                GridTextPainter text = painterWithFont(base);
+                QImage painted(cell.size() * scale, QImage::Format_ARGB32_Premultiplied);
+                painted.setDevicePixelRatio(scale);
+                painted.fill(each.ground);
+                QPainter painting(&painted);
+                text.draw(painting, cell, each.text, each.style, Qt::AlignLeft);
+                painting.end();
+
+                // Qt's own drawing of the line, cut where it does not fit.
+                const QFont font = text.font(each.style);
+                const QFontMetrics metrics(font);
+                const int room = cell.width() - 2 * GridTextPainter::Padding;
+                const QString line = metrics.elidedText(each.text, Qt::ElideRight, room);
+                const QImage picture = drawnByQt(line, font, each.style.foreground, scale);
+                const QSize size(metrics.horizontalAdvance(line), metrics.height());
+                QImage drawn(cell.size() * scale, QImage::Format_ARGB32_Premultiplied);
+                drawn.setDevicePixelRatio(scale);
+                drawn.fill(each.ground);
+                QPainter placing(&drawn);
+                const int top = (cell.height() - size.height()) / 2;
+                placing.drawImage(GridTextPainter::Padding, top, picture);
+                // The grid's own stroke: one point through the middle of the line, as long as its advance.
+                if (each.style.strikeOut)
+                    placing.fillRect(GridTextPainter::Padding, top + (size.height() - 1) / 2 + 1, size.width(), 1,
+                                     each.style.foreground);
+                placing.end();
+
+                EXPECT_LE(largestDifference(painted, drawn), 1)
+                    << base.family().toStdString() << " at " << scale << ": " << each.name;
+            }
+        }
+    }
+}
+
+TEST(GridTextPainter, AGridDrawsItsTextsAsQtDrawsThemAtTheScreensScale)
+{
+    struct Delivery {
+        int number = 0;
+        QString memo;
+        QString fee;
+        QString state;
+    };
+    using enum ColumnKind;
+    const Grid<Delivery>::Columns columns = {
+        {{.name = "MEMO", .caption = "메모", .width = 200}, &Delivery::memo},
+        {{.name = "FEE", .caption = "요금", .width = 90, .alignment = Qt::AlignRight}, &Delivery::fee},
+        {{.name = "STATE", .caption = "상태", .width = 70, .alignment = Qt::AlignHCenter}, &Delivery::state},
+    };
+    constexpr int RowHeight = 25;
+    constexpr int Rows = 12;
+    std::vector<Delivery> deliveries;
+    for (int number = 0; number < Rows; ++number)
+        deliveries.push_back(
+            {number, QString("메모 %1 (Test)").arg(number), QString::number(1000 + 37 * number), "배달"});
+    const QColor ink(30, 60, 120);
+    const auto styleOf = [&](const Delivery& delivery) {
+        return CellStyle{.foreground = ink, .bold = delivery.number % 3 == 1, .strikeOut = delivery.number % 4 == 2};
+    };
+
+    Theme::apply();
+    Grid<Delivery> grid(columns);
+    grid.setRecords(deliveries);
+    grid.setRowHeight(RowHeight);
+    grid.setRowStyle(styleOf);
+    grid.resize(420, Rows * RowHeight + 100);
+    grid.show();
+    QApplication::processEvents();
+    QWidget& rows = *grid.findChild<GridTable*>()->viewport();
+    const qreal scale = rows.devicePixelRatio();
+    // Run once more on screens of other scales, which say theirs here.
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(scale, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    const QImage painted = rows.grab().toImage();
+    ASSERT_EQ(painted.devicePixelRatio(), scale);
+
+    // The same grid with no ink, and Qt's drawing of each cell's text laid on it.
+    grid.setRowStyle([&](const Delivery& delivery) {
+        CellStyle style = styleOf(delivery);
+        style.foreground = Qt::transparent;
+        return style;
+    });
+    QImage drawn = rows.grab().toImage();
+    ASSERT_NE(largestDifference(painted, drawn), 0);
+    GridTextPainter fonts = painterWithFont(rows.parentWidget()->font());
+    QPainter placing(&drawn);
+    for (int row = 0; row < Rows && row * RowHeight < rows.height(); ++row) {
+        const Delivery& delivery = deliveries[row];
+        const CellStyle style = styleOf(delivery);
+        const QFont font = fonts.font(style);
+        const QFontMetrics metrics(font);
+        const struct {
+            QString text;
+            int left;
+            int width;
+            Qt::Alignment alignment;
+        } cells[] = {{delivery.memo, 0, 200, Qt::AlignLeft},
+                     {delivery.fee, 200, 90, Qt::AlignRight},
+                     {delivery.state, 290, 70, Qt::AlignHCenter}};
+        for (const auto& cell : cells) {
+            // Inside the lines along the cell's right and bottom edges, less the padding on either side.
+            const int padding = cell.alignment == Qt::AlignHCenter ? 2 : GridTextPainter::Padding;
+            const QRect area(cell.left + padding, row * RowHeight, cell.width - 1 - 2 * padding, RowHeight - 1);
+            const QSize size(metrics.horizontalAdvance(cell.text), metrics.height());
+            const int spare = area.width() - size.width();
+            const int indent = cell.alignment == Qt::AlignRight     ? spare
+                               : cell.alignment == Qt::AlignHCenter ? spare / 2
+                                                                    : 0;
+            const QPoint place(area.left() + indent, area.top() + (area.height() - size.height()) / 2);
+            placing.drawImage(place, drawnByQt(cell.text, font, ink, scale));
+            if (style.strikeOut)
+                placing.fillRect(place.x(), place.y() + (size.height() - 1) / 2 + 1, size.width(), 1, ink);
+        }
+    }
+    placing.end();
+    EXPECT_LE(largestDifference(painted, drawn), 1) << "at " << scale;
 }
 
 TEST(GridTextPainter, CutsWhatDoesNotFitWithAnEllipsis)
