@@ -806,7 +806,8 @@ QString textOf(Span value, const char* bodyEnd)
     if (!value.isString())
         return {};
     TextBuffer buffer;
-    appendStringWithRoom(value.begin, bodyEnd, buffer, true, nullptr, value.end - value.begin);
+    appendStringWithRoom(value.begin, bodyEnd, buffer, true, nullptr,
+                         std::min<qsizetype>(value.end - value.begin, 2048));
     return buffer.take();
 }
 
@@ -922,7 +923,8 @@ QString variantText(Span value, const char* bodyEnd)
 {
     if (value.isString()) {
         TextBuffer buffer;
-        appendStringWithRoom(value.begin, bodyEnd, buffer, false, nullptr, value.end - value.begin);
+        appendStringWithRoom(value.begin, bodyEnd, buffer, false, nullptr,
+                             std::min<qsizetype>(value.end - value.begin, 2048));
         return buffer.take();
     }
     if (value.isNumber()) {
