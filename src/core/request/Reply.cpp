@@ -14,7 +14,7 @@ enum Member { Code, Message, Value, Rows1, Rows2, Rows3 };
 constexpr const char* MemberNames[] = {"OUT_CODE", "OUT_MSG", "OUT_VAL", "OUT_ROW1", "OUT_ROW2", "OUT_ROW3"};
 
 /// What a list's bytes that have been read may grow to before their pages are given back: a few calls a packet.
-constexpr qsizetype ReleaseStep = 256 * 1024;
+constexpr qsizetype ReleaseStep = 64 * 1024;
 
 /// Builds the rows of a checked body straight from its bytes, one text and the ends of its fields each.
 class RowReader {
@@ -35,15 +35,16 @@ public:
             return;
         const char* at = json::skipSpace(list.begin + 1, m_bodyEnd);
         // The lists lie apart in the body, so the pages wholly behind a row of this one hold nothing of the others.
-        const char* released = list.begin;
+        // They go from the list's start each time, so that the page in which one step ended goes with the next.
+        const char* releasedTo = list.begin;
         while (*at != ']') {
             take(rowAt(at));
             at = json::skipSpace(at, m_bodyEnd);
             if (*at == ',')
                 at = json::skipSpace(at + 1, m_bodyEnd);
-            if (m_releasesRead && at - released >= ReleaseStep) {
-                platform::releasePagesRead(released, at - released);
-                released = at;
+            if (m_releasesRead && at - releasedTo >= ReleaseStep) {
+                platform::releasePagesRead(list.begin, at - list.begin);
+                releasedTo = at;
             }
         }
     }
