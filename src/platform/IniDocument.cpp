@@ -146,7 +146,8 @@ bool IniDocument::findHeaders() const
     headers.lasts.assign(std::bit_floor(quint64(std::clamp<qsizetype>(size / 128, 16, 1 << 16))), 0);
     const auto chainMask = quint32(headers.lasts.size() - 1);
     qsizetype lineEnd = 0; // of the last header found
-    const auto look = [&](qsizetype bracket) {
+    const auto look = [&](qsizetype bracket) __attribute__((always_inline))
+    {
         if (bracket < lineEnd)
             return;
         const std::optional<qsizetype> start = bracket == 0 || data[bracket - 1] == '\n' ? bracket : headerAt(bracket);
