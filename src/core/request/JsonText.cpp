@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace json {
@@ -98,6 +100,229 @@ int sequenceLength(const Byte* at, const Byte* end)
     }
     return 0;
 }
+
+#if defined(__SSE2__)
+/// The bits set in a mask of lanes.
+int lanesIn(unsigned mask)
+{
+    mask -= (mask >> 1) & 0x55555555u;
+    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+    return static_cast<int>((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+/// Sixteen bytes of a string, up to its first stop, read as whole characters where that can be done by lanes.
+struct Block {
+    /// Whether every character started before the stop is sound UTF-8 of one to three bytes (and not one of the rare
+    /// leads whose second byte has a narrower range); when not, the bytes are left to be read one by one.
+    bool sound = false;
+    /// The bytes of the whole characters: all up to the stop but a character that goes on past it.
+    int taken = 0;
+    /// The lanes among those taken where a character starts, and where a separator does.
+    unsigned starts = 0;
+    unsigned separators = 0;
+};
+
+/// Reads `bytes`, which start where no character goes on, up to lane `stop` (16 for none); `high` are the lanes
+/// before it with bytes past ASCII.
+[[gnu::always_inline]] inline Block soundBlock(__m128i bytes, unsigned high, int stop)
+{
+    const auto lanes = [](__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); };
+    // Compared as signed bytes: 0x80 is -128, 0xC0 is -64.
+    const auto below = [&](int byte) { return lanes(_mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte)))); };
+    const auto beyond = [&](int byte) { return lanes(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte)))); };
+    const auto equal = [&](__m128i in, int byte) {
+        return lanes(_mm_cmpeq_epi8(in, _mm_set1_epi8(static_cast<char>(byte))));
+    };
+    const unsigned window = (1u << stop) - 1;
+    const unsigned continuation = below(0xC0) & window;
+    const unsigned lead = high & ~continuation;
+    const unsigned threeByteLead = lead & beyond(0xDF);
+    Block block;
+    // Characters of four bytes, leads that are never sound, and the lead whose second byte has a narrower range.
+    if (((high & beyond(0xEF)) | (lead & below(0xC2)) | (equal(bytes, 0xE0) & window)) != 0)
+        return block;
+    const unsigned expected = ((lead << 1) | (threeByteLead << 2)) & window;
+    // After 0xED, a second byte past 0x9F would make a surrogate.
+    const unsigned surrogate = (equal(bytes, 0xED) << 1) & beyond(0x9F) & window;
+    if ((continuation ^ expected) | surrogate)
+        return block;
+    // A character that goes on past the stop is left to what follows: one of three bytes that starts two lanes before
+    // it, or any that starts just before it.
+    block.sound = true;
+    block.taken = stop;
+    if (stop >= 2 && (threeByteLead >> (stop - 2) & 1))
+        block.taken = stop - 2;
+    else if (lead >> (stop - 1) & 1)
+        block.taken = stop - 1;
+    block.starts = ~continuation & ((1u << block.taken) - 1);
+    const unsigned separatorLead = equal(bytes, 0xE2) & block.starts;
+    if (separatorLead) {
+        block.separators =
+            separatorLead & (equal(_mm_srli_si128(bytes, 1), 0x94)) & equal(_mm_srli_si128(bytes, 2), 0x82);
+    }
+    return block;
+}
+
+/// The bytes of a block of 16 at `at` up to a character that goes on past it, found from its last two bytes alone,
+/// so that the next block's place does not wait for the whole of this one to be read; soundBlock finds the same for
+/// a block that it takes as sound.
+[[gnu::always_inline]] inline int wholeCharactersIn(const Byte* at)
+{
+    return at[15] >= 0xC0 ? 15 : at[14] >= 0xE0 ? 14 : 16;
+}
+
+/// Sixteen lanes of UTF-16 units, eight to a half.
+struct Units {
+    __m128i low;
+    __m128i high;
+};
+
+/// The units of the characters that start at each lane of `bytes`, sound as soundBlock found them. Lanes that start
+/// no character hold anything.
+[[gnu::always_inline]] inline Units unitsByLane(__m128i bytes)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i second = _mm_srli_si128(bytes, 1);
+    const __m128i third = _mm_srli_si128(bytes, 2);
+    const __m128i low6 = _mm_set1_epi16(0x3F);
+    const auto half = [&](__m128i lead, __m128i next, __m128i last) {
+        const __m128i two =
+            _mm_or_si128(_mm_slli_epi16(_mm_and_si128(lead, _mm_set1_epi16(0x1F)), 6), _mm_and_si128(next, low6));
+        const __m128i three = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(lead, _mm_set1_epi16(0x0F)), 12),
+                                                        _mm_slli_epi16(_mm_and_si128(next, low6), 6)),
+                                           _mm_and_si128(last, low6));
+        const __m128i isMulti = _mm_cmpgt_epi16(lead, _mm_set1_epi16(0xBF));
+        const __m128i isThree = _mm_cmpgt_epi16(lead, _mm_set1_epi16(0xDF));
+        const __m128i unit = _mm_or_si128(_mm_and_si128(isMulti, two), _mm_andnot_si128(isMulti, lead));
+        return _mm_or_si128(_mm_and_si128(isThree, three), _mm_andnot_si128(isThree, unit));
+    };
+    return {half(_mm_unpacklo_epi8(bytes, zero), _mm_unpacklo_epi8(second, zero), _mm_unpacklo_epi8(third, zero)),
+            half(_mm_unpackhi_epi8(bytes, zero), _mm_unpackhi_epi8(second, zero), _mm_unpackhi_epi8(third, zero))};
+}
+
+/// For each set of eight lanes, the shuffle that moves the units of the set ones to the front, in order.
+struct PackingShuffles {
+    alignas(16) unsigned char lanes[256][16] = {};
+
+    constexpr PackingShuffles()
+    {
+        for (int set = 0; set < 256; ++set) {
+            int to = 0;
+            for (int lane = 0; lane < 8; ++lane) {
+                if (set >> lane & 1) {
+                    lanes[set][to++] = static_cast<unsigned char>(2 * lane);
+                    lanes[set][to++] = static_cast<unsigned char>(2 * lane + 1);
+                }
+            }
+            while (to < 16)
+                lanes[set][to++] = 0x80;
+        }
+    }
+};
+constexpr PackingShuffles Packing;
+
+/// Writes the characters that start at the lanes `starts` of `bytes` as UTF-16 at `out`, which has room for 16 more;
+/// returns how many.
+[[gnu::target("ssse3,popcnt")]] inline int packBlock(__m128i bytes, unsigned starts, char16_t* out)
+{
+    const auto [low, high] = unitsByLane(bytes);
+    const unsigned lowStarts = starts & 0xFF;
+    const int lowCount = __builtin_popcount(lowStarts);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_shuffle_epi8(low, _mm_load_si128(reinterpret_cast<const __m128i*>(Packing.lanes[lowStarts]))));
+    const unsigned highStarts = starts >> 8 & 0xFF;
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out + lowCount),
+        _mm_shuffle_epi8(high, _mm_load_si128(reinterpret_cast<const __m128i*>(Packing.lanes[highStarts]))));
+    return lowCount + __builtin_popcount(highStarts);
+}
+
+/// Where a run of blocks was left off.
+struct BlockRun {
+    const Byte* in;
+    char16_t* out;
+    /// Whether it stopped for want of room rather than at a byte that the blocks do not read.
+    bool wantsRoom;
+};
+
+/// Reads the string from `in` in blocks of 16 bytes while there is room for them before `limit`, up to a quote, a
+/// backslash, a semicolon with `serverEscapes`, or a byte that is left to be read one by one. `Shuffled` reads
+/// characters past ASCII by lanes too; without it, the blocks end at the first.
+template <bool Shuffled>
+[[gnu::always_inline]] inline BlockRun readBlocks(const Byte* in, const Byte* end, char16_t* out, const char16_t* limit,
+                                                  bool serverEscapes, const char16_t* bufferStart,
+                                                  std::vector<quint32>* separators)
+{
+    const __m128i zero = _mm_setzero_si128();
+    while (end - in >= 16) {
+        if (limit - out < 16)
+            return {in, out, true};
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')))
+                                           | _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+        if (serverEscapes)
+            stops |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'))));
+        const int stop = stops ? std::countr_zero(stops) : 16;
+        const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & ((1u << stop) - 1);
+        Block block;
+        if constexpr (Shuffled) {
+            if (high)
+                block = soundBlock(bytes, high, stop);
+        }
+        if (high && !block.sound) {
+            // The plain bytes before the first that is not; the rest is read one by one.
+            const int plain = std::countr_zero(high);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+            return {in + plain, out + plain, false};
+        }
+        if constexpr (Shuffled) {
+            if (high) {
+                if (separators) {
+                    const auto at = static_cast<quint32>(out - bufferStart);
+                    for (unsigned each = block.separators; each; each &= each - 1) {
+                        const unsigned before = block.starts & ((1u << std::countr_zero(each)) - 1);
+                        separators->push_back(at + static_cast<quint32>(__builtin_popcount(before)));
+                    }
+                }
+                out += packBlock(bytes, block.starts, out);
+                in += stops ? block.taken : wholeCharactersIn(in);
+                if (stops)
+                    return {in, out, false};
+                continue;
+            }
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+        in += stop;
+        out += stop;
+        if (stops)
+            return {in, out, false};
+    }
+    return {in, out, false};
+}
+
+[[gnu::target("ssse3,popcnt")]] BlockRun readShuffledBlocks(const Byte* in, const Byte* end, char16_t* out,
+                                                            const char16_t* limit, bool serverEscapes,
+                                                            const char16_t* bufferStart,
+                                                            std::vector<quint32>* separators)
+{
+    return readBlocks<true>(in, end, out, limit, serverEscapes, bufferStart, separators);
+}
+
+BlockRun readPlainBlocks(const Byte* in, const Byte* end, char16_t* out, const char16_t* limit, bool serverEscapes,
+                         const char16_t* bufferStart, std::vector<quint32>* separators)
+{
+    return readBlocks<false>(in, end, out, limit, serverEscapes, bufferStart, separators);
+}
+
+using BlockReader = BlockRun (*)(const Byte*, const Byte*, char16_t*, const char16_t*, bool, const char16_t*,
+                                 std::vector<quint32>*);
+
+/// The way this processor reads blocks.
+const BlockReader readBlocksHere =
+    __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt") ? readShuffledBlocks : readPlainBlocks;
+#endif
 
 /// What printing a number shortest may take, from its bytes: its digits and as many zeros as its exponent moves by.
 qsizetype printedLengthBound(const char* begin, const char* end)
@@ -410,25 +635,34 @@ private:
             const __m128i backslash = _mm_set1_epi8('\\');
             while (end - at >= 16) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-                if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash))))
-                    break;
+                const auto stops = static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash))));
+                const int stop = stops ? std::countr_zero(stops) : 16;
                 if constexpr (Count) {
-                    const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-                    if (high) {
-                        // Characters that are whole and sound are counted by lanes; any other bytes one by one.
-                        if (const int taken = countSoundCharacters(bytes, high, units, separators)) {
-                            at += taken;
-                            continue;
-                        }
+                    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & ((1u << stop) - 1);
+                    if (!high) {
+                        units += stop;
+                    } else if (const Block block = soundBlock(bytes, high, stop); block.sound) {
+                        // Characters that are whole and sound are counted by lanes.
+                        units += lanesIn(block.starts);
+                        if (separators)
+                            *separators += lanesIn(block.separators);
+                        at += stops ? block.taken : wholeCharactersIn(at);
+                        if (stops)
+                            break;
+                        continue;
+                    } else {
+                        // Any other bytes one by one.
                         const int plain = std::countr_zero(high);
                         units += plain;
                         at += plain;
                         countRun();
                         continue;
                     }
-                    units += 16;
                 }
-                at += 16;
+                at += stop;
+                if (stops)
+                    break;
             }
 #endif
             while (at < end && *at != '"' && *at != '\\') {
@@ -466,56 +700,6 @@ private:
         m_at = reinterpret_cast<const char*>(at + 1);
         return units;
     }
-
-#if defined(__SSE2__)
-    /// Counts the 16 `bytes`, which start where no character goes on, where they are UTF-8 without fault: returns how
-    /// many it took, all but a character that goes on past them. 0 when some byte is not a sound character's or is
-    /// of a character that is rare here, which leaves them to be counted one by one.
-    static int countSoundCharacters(__m128i bytes, unsigned high, qsizetype& units, qsizetype* separators)
-    {
-        const auto lanes = [](__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); };
-        // Compared as signed bytes: 0x80 is -128, 0xC0 is -64.
-        const auto below = [&](int byte) {
-            return lanes(_mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
-        };
-        const auto beyond = [&](int byte) {
-            return lanes(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
-        };
-        const auto equal = [&](int byte) {
-            return lanes(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
-        };
-        const __m128i continuationLanes = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC0)));
-        const unsigned continuation = lanes(continuationLanes);
-        const unsigned lead = high & ~continuation;
-        const unsigned threeByteLead = high & beyond(0xDF);
-        // Characters of four bytes, leads that are never sound, and the lead whose second byte has a narrower range.
-        if ((high & beyond(0xEF)) | (lead & below(0xC2)) | equal(0xE0))
-            return 0;
-        const unsigned expected = ((lead << 1) | (threeByteLead << 2)) & 0xFFFF;
-        // After 0xED, a second byte past 0x9F would make a surrogate.
-        const unsigned surrogate = (equal(0xED) << 1) & beyond(0x9F) & 0xFFFF;
-        if ((continuation ^ expected) | surrogate)
-            return 0;
-        // A character that goes on past these bytes is left to what follows: one of three bytes that starts at the
-        // fifteenth, or any that starts at the last.
-        const int taken = 16 - 2 * static_cast<int>(threeByteLead >> 14 & 1) - static_cast<int>(lead >> 15 & 1);
-        // Counted by lanes: the bytes taken that start a character, and those that may start a separator.
-        alignas(16) static constexpr char FirstLanes[32] = {-1, -1, -1, -1, -1, -1, -1, -1,
-                                                            -1, -1, -1, -1, -1, -1, -1, -1};
-        const __m128i within = _mm_loadu_si128(reinterpret_cast<const __m128i*>(FirstLanes + 16 - taken));
-        const __m128i one = _mm_set1_epi8(1);
-        const auto sum = [](__m128i ones) {
-            const __m128i halves = _mm_sad_epu8(ones, _mm_setzero_si128());
-            return _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
-        };
-        units += sum(_mm_and_si128(_mm_andnot_si128(continuationLanes, one), within));
-        if (separators) {
-            const __m128i lead = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2)));
-            *separators += sum(_mm_and_si128(_mm_and_si128(lead, one), within));
-        }
-        return taken;
-    }
-#endif
 
     const char* m_at;
     const char* m_end;
@@ -686,23 +870,13 @@ const char* appendStringWithRoom(const char* at, const char* bodyEnd, TextBuffer
     };
     for (;;) {
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        while (end - in >= 16) {
-            if (limit - out < 16)
-                makeRoom();
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-            auto stops = static_cast<unsigned>(_mm_movemask_epi8(bytes)
-                                               | _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')))
-                                               | _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
-            if (serverEscapes)
-                stops |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'))));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
-            const int plain = stops ? std::countr_zero(stops) : 16;
-            in += plain;
-            out += plain;
-            if (stops)
+        for (;;) {
+            const BlockRun run = readBlocksHere(in, end, out, limit, serverEscapes, buffer.data(), separators);
+            in = run.in;
+            out = run.out;
+            if (!run.wantsRoom)
                 break;
+            makeRoom();
         }
 #endif
         if (limit - out < 4)
@@ -954,16 +1128,41 @@ const char* skipSpace(const char* at, const char* end)
     return at;
 }
 
+namespace {
+
+/// The closing quote of the string of a checked body that `at` is in, at a character's start.
+const char* closingQuote(const char* at, const char* bodyEnd)
+{
+    for (;;) {
+#if defined(__SSE2__)
+        while (bodyEnd - at >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const auto stops = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')))));
+            if (stops) {
+                at += std::countr_zero(stops);
+                break;
+            }
+            at += 16;
+        }
+#endif
+        while (*at != '"' && *at != '\\')
+            ++at;
+        if (*at == '"')
+            return at;
+        at += 2;
+    }
+}
+
+} // namespace
+
 const char* skipValue(const char* at, const char* bodyEnd)
 {
     int depth = 0;
     do {
         switch (*at) {
         case '"':
-            ++at;
-            while (*at != '"')
-                at += *at == '\\' ? 2 : 1;
-            ++at;
+            at = closingQuote(at + 1, bodyEnd) + 1;
             break;
         case '{':
         case '[':
