@@ -117,58 +117,48 @@ struct Block {
     bool sound = false;
     /// The bytes of the whole characters: all up to the stop but a character that goes on past it.
     int taken = 0;
-    /// The lanes among those taken where a character starts, and where a separator does.
+    /// The lanes among those taken where a character starts.
     unsigned starts = 0;
-    unsigned separators = 0;
 };
 
-/// Reads `bytes`, which start where no character goes on, up to lane `stop` (16 for none); `high` are the lanes
-/// before it with bytes past ASCII.
-[[gnu::always_inline]] inline Block soundBlock(__m128i bytes, unsigned high, int stop)
+/// The bytes of the 16 at `at` before `stop` up to a character that goes on past it, found from the last two bytes
+/// alone, so that where the next block starts does not wait for the whole of this one to be read.
+[[gnu::always_inline]] inline int wholeCharactersIn(const Byte* at, int stop)
 {
-    const auto lanes = [](__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); };
-    // Compared as signed bytes: 0x80 is -128, 0xC0 is -64.
-    const auto below = [&](int byte) { return lanes(_mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte)))); };
-    const auto beyond = [&](int byte) { return lanes(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte)))); };
-    const auto equal = [&](__m128i in, int byte) {
-        return lanes(_mm_cmpeq_epi8(in, _mm_set1_epi8(static_cast<char>(byte))));
-    };
-    const unsigned window = (1u << stop) - 1;
-    const unsigned continuation = below(0xC0) & window;
-    const unsigned lead = high & ~continuation;
-    const unsigned threeByteLead = lead & beyond(0xDF);
-    Block block;
-    // Characters of four bytes, leads that are never sound, and the lead whose second byte has a narrower range.
-    if (((high & beyond(0xEF)) | (lead & below(0xC2)) | (equal(bytes, 0xE0) & window)) != 0)
-        return block;
-    const unsigned expected = ((lead << 1) | (threeByteLead << 2)) & window;
-    // After 0xED, a second byte past 0x9F would make a surrogate.
-    const unsigned surrogate = (equal(bytes, 0xED) << 1) & beyond(0x9F) & window;
-    if ((continuation ^ expected) | surrogate)
-        return block;
-    // A character that goes on past the stop is left to what follows: one of three bytes that starts two lanes before
-    // it, or any that starts just before it.
-    block.sound = true;
-    block.taken = stop;
-    if (stop >= 2 && (threeByteLead >> (stop - 2) & 1))
-        block.taken = stop - 2;
-    else if (lead >> (stop - 1) & 1)
-        block.taken = stop - 1;
-    block.starts = ~continuation & ((1u << block.taken) - 1);
-    const unsigned separatorLead = equal(bytes, 0xE2) & block.starts;
-    if (separatorLead) {
-        block.separators =
-            separatorLead & (equal(_mm_srli_si128(bytes, 1), 0x94)) & equal(_mm_srli_si128(bytes, 2), 0x82);
-    }
-    return block;
+    if (at[stop - 1] >= 0xC0)
+        return stop - 1;
+    return stop >= 2 && at[stop - 2] >= 0xE0 ? stop - 2 : stop;
 }
 
-/// The bytes of a block of 16 at `at` up to a character that goes on past it, found from its last two bytes alone,
-/// so that the next block's place does not wait for the whole of this one to be read; soundBlock finds the same for
-/// a block that it takes as sound.
-[[gnu::always_inline]] inline int wholeCharactersIn(const Byte* at)
+/// Reads `bytes`, the 16 at `at`, which start where no character goes on, up to lane `stop` (16 for none).
+[[gnu::always_inline]] inline Block soundBlock(__m128i bytes, const Byte* at, int stop)
 {
-    return at[15] >= 0xC0 ? 15 : at[14] >= 0xE0 ? 14 : 16;
+    // Compared as signed bytes: 0x80 is -128, 0xC0 is -64.
+    const auto below = [&](int byte) { return _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))); };
+    const auto beyond = [&](int byte) { return _mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))); };
+    const auto equal = [&](int byte) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))); };
+    const __m128i high = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+    const __m128i continuation = below(0xC0);
+    const __m128i lead = _mm_andnot_si128(continuation, high);
+    const __m128i threeByteLead = _mm_and_si128(beyond(0xDF), high);
+    // Each continuation byte where a lead one or two bytes before expects it, and nowhere else.
+    __m128i faults =
+        _mm_xor_si128(continuation, _mm_or_si128(_mm_slli_si128(lead, 1), _mm_slli_si128(threeByteLead, 2)));
+    // Characters of four bytes, leads that are never sound, and the lead whose second byte has a narrower range.
+    faults = _mm_or_si128(faults, _mm_and_si128(beyond(0xEF), high));
+    faults = _mm_or_si128(faults, _mm_and_si128(below(0xC2), lead));
+    faults = _mm_or_si128(faults, equal(0xE0));
+    // After 0xED, a second byte past 0x9F would make a surrogate.
+    faults = _mm_or_si128(faults, _mm_and_si128(_mm_slli_si128(equal(0xED), 1), beyond(0x9F)));
+    const unsigned window = (1u << stop) - 1;
+    Block block;
+    if (static_cast<unsigned>(_mm_movemask_epi8(faults)) & window)
+        return block;
+    // A character that goes on past the stop is left to what follows.
+    block.sound = true;
+    block.taken = wholeCharactersIn(at, stop);
+    block.starts = ~static_cast<unsigned>(_mm_movemask_epi8(continuation)) & ((1u << block.taken) - 1);
+    return block;
 }
 
 /// Sixteen lanes of UTF-16 units, eight to a half.
@@ -250,8 +240,7 @@ struct BlockRun {
 /// characters past ASCII by lanes too; without it, the blocks end at the first.
 template <bool Shuffled>
 [[gnu::always_inline]] inline BlockRun readBlocks(const Byte* in, const Byte* end, char16_t* out, const char16_t* limit,
-                                                  bool serverEscapes, const char16_t* bufferStart,
-                                                  std::vector<quint32>* separators)
+                                                  bool serverEscapes)
 {
     const __m128i zero = _mm_setzero_si128();
     while (end - in >= 16) {
@@ -267,7 +256,7 @@ template <bool Shuffled>
         Block block;
         if constexpr (Shuffled) {
             if (high)
-                block = soundBlock(bytes, high, stop);
+                block = soundBlock(bytes, in, stop);
         }
         if (high && !block.sound) {
             // The plain bytes before the first that is not; the rest is read one by one.
@@ -278,15 +267,9 @@ template <bool Shuffled>
         }
         if constexpr (Shuffled) {
             if (high) {
-                if (separators) {
-                    const auto at = static_cast<quint32>(out - bufferStart);
-                    for (unsigned each = block.separators; each; each &= each - 1) {
-                        const unsigned before = block.starts & ((1u << std::countr_zero(each)) - 1);
-                        separators->push_back(at + static_cast<quint32>(__builtin_popcount(before)));
-                    }
-                }
                 out += packBlock(bytes, block.starts, out);
-                in += stops ? block.taken : wholeCharactersIn(in);
+                // Where the next block starts waits for its last two bytes only.
+                in += stops ? block.taken : wholeCharactersIn(in, 16);
                 if (stops)
                     return {in, out, false};
                 continue;
@@ -303,21 +286,35 @@ template <bool Shuffled>
 }
 
 [[gnu::target("ssse3,popcnt")]] BlockRun readShuffledBlocks(const Byte* in, const Byte* end, char16_t* out,
-                                                            const char16_t* limit, bool serverEscapes,
-                                                            const char16_t* bufferStart,
-                                                            std::vector<quint32>* separators)
+                                                            const char16_t* limit, bool serverEscapes)
 {
-    return readBlocks<true>(in, end, out, limit, serverEscapes, bufferStart, separators);
+    return readBlocks<true>(in, end, out, limit, serverEscapes);
 }
 
-BlockRun readPlainBlocks(const Byte* in, const Byte* end, char16_t* out, const char16_t* limit, bool serverEscapes,
-                         const char16_t* bufferStart, std::vector<quint32>* separators)
+BlockRun readPlainBlocks(const Byte* in, const Byte* end, char16_t* out, const char16_t* limit, bool serverEscapes)
 {
-    return readBlocks<false>(in, end, out, limit, serverEscapes, bufferStart, separators);
+    return readBlocks<false>(in, end, out, limit, serverEscapes);
 }
 
-using BlockReader = BlockRun (*)(const Byte*, const Byte*, char16_t*, const char16_t*, bool, const char16_t*,
-                                 std::vector<quint32>*);
+using BlockReader = BlockRun (*)(const Byte*, const Byte*, char16_t*, const char16_t*, bool);
+
+/// Adds the place of each separator from `from` to `to` in a buffer that starts at `start`.
+void findSeparators(const char16_t* from, const char16_t* to, const char16_t* start, std::vector<quint32>& separators)
+{
+    const __m128i separator = _mm_set1_epi16(static_cast<short>(GS_SEP.unicode()));
+    for (; to - from >= 8; from += 8) {
+        // Two bits a unit; the lower of each.
+        auto found = static_cast<unsigned>(_mm_movemask_epi8(
+                         _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), separator)))
+                     & 0x5555u;
+        for (; found; found &= found - 1)
+            separators.push_back(static_cast<quint32>(from - start) + std::countr_zero(found) / 2);
+    }
+    for (; from < to; ++from) {
+        if (*from == GS_SEP.unicode())
+            separators.push_back(static_cast<quint32>(from - start));
+    }
+}
 
 /// The way this processor reads blocks.
 const BlockReader readBlocksHere =
@@ -642,12 +639,18 @@ private:
                     const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & ((1u << stop) - 1);
                     if (!high) {
                         units += stop;
-                    } else if (const Block block = soundBlock(bytes, high, stop); block.sound) {
+                    } else if (const Block block = soundBlock(bytes, at, stop); block.sound) {
                         // Characters that are whole and sound are counted by lanes.
                         units += lanesIn(block.starts);
-                        if (separators)
-                            *separators += lanesIn(block.separators);
-                        at += stops ? block.taken : wholeCharactersIn(at);
+                        if (separators) {
+                            const __m128i separator = _mm_and_si128(
+                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2))),
+                                _mm_and_si128(
+                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 1), _mm_set1_epi8(static_cast<char>(0x94))),
+                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 2), _mm_set1_epi8(static_cast<char>(0x82)))));
+                            *separators += lanesIn(static_cast<unsigned>(_mm_movemask_epi8(separator)) & block.starts);
+                        }
+                        at += stops ? block.taken : wholeCharactersIn(at, 16);
                         if (stops)
                             break;
                         continue;
@@ -871,7 +874,9 @@ const char* appendStringWithRoom(const char* at, const char* bodyEnd, TextBuffer
     for (;;) {
 #if defined(__SSE2__)
         for (;;) {
-            const BlockRun run = readBlocksHere(in, end, out, limit, serverEscapes, buffer.data(), separators);
+            const BlockRun run = readBlocksHere(in, end, out, limit, serverEscapes);
+            if (separators)
+                findSeparators(out, run.out, buffer.data(), *separators);
             in = run.in;
             out = run.out;
             if (!run.wantsRoom)
