@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
-#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -317,8 +316,10 @@ void findSeparators(const char16_t* from, const char16_t* to, const char16_t* st
 }
 
 /// The way this processor reads blocks.
-const BlockReader readBlocksHere =
-    __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt") ? readShuffledBlocks : readPlainBlocks;
+const BlockReader readBlocksHere = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt") ? readShuffledBlocks : readPlainBlocks;
+}();
 #endif
 
 /// What printing a number shortest may take, from its bytes: its digits and as many zeros as its exponent moves by.
