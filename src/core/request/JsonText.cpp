@@ -170,23 +170,24 @@ struct Units {
 /// no character hold anything.
 [[gnu::always_inline]] inline Units unitsByLane(__m128i bytes)
 {
-    const __m128i zero = _mm_setzero_si128();
+    // Each unit's two bytes are put together in lanes of bytes, and then set side by side.
     const __m128i second = _mm_srli_si128(bytes, 1);
     const __m128i third = _mm_srli_si128(bytes, 2);
-    const __m128i low6 = _mm_set1_epi16(0x3F);
-    const auto half = [&](__m128i lead, __m128i next, __m128i last) {
-        const __m128i two =
-            _mm_or_si128(_mm_slli_epi16(_mm_and_si128(lead, _mm_set1_epi16(0x1F)), 6), _mm_and_si128(next, low6));
-        const __m128i three = _mm_or_si128(_mm_or_si128(_mm_slli_epi16(_mm_and_si128(lead, _mm_set1_epi16(0x0F)), 12),
-                                                        _mm_slli_epi16(_mm_and_si128(next, low6), 6)),
-                                           _mm_and_si128(last, low6));
-        const __m128i isMulti = _mm_cmpgt_epi16(lead, _mm_set1_epi16(0xBF));
-        const __m128i isThree = _mm_cmpgt_epi16(lead, _mm_set1_epi16(0xDF));
-        const __m128i unit = _mm_or_si128(_mm_and_si128(isMulti, two), _mm_andnot_si128(isMulti, lead));
-        return _mm_or_si128(_mm_and_si128(isThree, three), _mm_andnot_si128(isThree, unit));
-    };
-    return {half(_mm_unpacklo_epi8(bytes, zero), _mm_unpacklo_epi8(second, zero), _mm_unpacklo_epi8(third, zero)),
-            half(_mm_unpackhi_epi8(bytes, zero), _mm_unpackhi_epi8(second, zero), _mm_unpackhi_epi8(third, zero))};
+    const auto bits = [](__m128i in, int mask) { return _mm_and_si128(in, _mm_set1_epi8(static_cast<char>(mask))); };
+    const __m128i multi = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+    const __m128i three = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xDF))), multi);
+    const __m128i two = _mm_andnot_si128(three, multi);
+    // Of three bytes: 1110aaaa 10bbbbcc 10dddddd make aaaabbbb ccdddddd; of two: 110eeeff 10gggggg make 00000eee
+    // ffgggggg; of one, its byte.
+    const __m128i highOfThree =
+        _mm_or_si128(bits(_mm_slli_epi16(bytes, 4), 0xF0), bits(_mm_srli_epi16(second, 2), 0x0F));
+    const __m128i lowOfThree = _mm_or_si128(bits(_mm_slli_epi16(second, 6), 0xC0), bits(third, 0x3F));
+    const __m128i highOfTwo = bits(_mm_srli_epi16(bytes, 2), 0x07);
+    const __m128i lowOfTwo = _mm_or_si128(bits(_mm_slli_epi16(bytes, 6), 0xC0), bits(second, 0x3F));
+    const __m128i high = _mm_or_si128(_mm_and_si128(three, highOfThree), _mm_and_si128(two, highOfTwo));
+    const __m128i low = _mm_or_si128(_mm_or_si128(_mm_and_si128(three, lowOfThree), _mm_and_si128(two, lowOfTwo)),
+                                     _mm_andnot_si128(multi, bytes));
+    return {_mm_unpacklo_epi8(low, high), _mm_unpackhi_epi8(low, high)};
 }
 
 /// For each set of eight lanes, the shuffle that moves the units of the set ones to the front, in order.
@@ -300,19 +301,29 @@ using BlockReader = BlockRun (*)(const Byte*, const Byte*, char16_t*, const char
 /// Adds the place of each separator from `from` to `to` in a buffer that starts at `start`.
 void findSeparators(const char16_t* from, const char16_t* to, const char16_t* start, std::vector<quint32>& separators)
 {
+    // Gathered in a few at a time, so that the list is not written to at each.
+    constexpr int Gathered = 64;
+    quint32 found[Gathered + 8];
+    int count = 0;
     const __m128i separator = _mm_set1_epi16(static_cast<short>(GS_SEP.unicode()));
     for (; to - from >= 8; from += 8) {
         // Two bits a unit; the lower of each.
-        auto found = static_cast<unsigned>(_mm_movemask_epi8(
+        auto lanes = static_cast<unsigned>(_mm_movemask_epi8(
                          _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), separator)))
                      & 0x5555u;
-        for (; found; found &= found - 1)
-            separators.push_back(static_cast<quint32>(from - start) + std::countr_zero(found) / 2);
+        const auto at = static_cast<quint32>(from - start);
+        for (; lanes; lanes &= lanes - 1)
+            found[count++] = at + std::countr_zero(lanes) / 2;
+        if (count > Gathered - 8) {
+            separators.insert(separators.end(), found, found + count);
+            count = 0;
+        }
     }
     for (; from < to; ++from) {
         if (*from == GS_SEP.unicode())
-            separators.push_back(static_cast<quint32>(from - start));
+            found[count++] = static_cast<quint32>(from - start);
     }
+    separators.insert(separators.end(), found, found + count);
 }
 
 /// The way this processor reads blocks.
