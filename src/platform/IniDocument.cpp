@@ -74,12 +74,10 @@ bool hasLongSequence(QByteArrayView bytes)
     return std::ranges::any_of(bytes.sliced(index), isLongLead);
 }
 
-// Sixteen bytes or four marks at a time. A comparison gives all bits set where it holds.
+// Sixteen bytes at a time. A comparison gives all bits set where it holds.
 using Bytes16 = uchar __attribute__((vector_size(16)));
-using Marks4 = quint32 __attribute__((vector_size(16)));
 
-template <typename Vector>
-bool isAnySet(Vector vector)
+bool isAnySet(Bytes16 vector)
 {
     quint64 halves[2];
     std::memcpy(halves, &vector, sizeof halves);
@@ -101,76 +99,55 @@ quint32 bitsOf(Bytes16 comparison)
 #endif
 }
 
-bool hasBareLineFeed(QByteArrayView bytes)
-{
-    if (bytes.isEmpty())
-        return false;
-    if (bytes.front() == '\n')
-        return true;
-    const char* const data = bytes.data();
-    qsizetype index = 1;
-    for (; index + 16 <= bytes.size(); index += 16) {
-        Bytes16 here;
-        Bytes16 before;
-        std::memcpy(&here, data + index, sizeof here);
-        std::memcpy(&before, data + index - 1, sizeof before);
-        if (isAnySet((here == '\n') & (before != '\r')))
-            return true;
-    }
-    for (; index < bytes.size(); ++index) {
-        if (data[index] == '\n' && data[index - 1] != '\r')
-            return true;
-    }
-    return false;
-}
-
-constexpr qsizetype MarksAtOnce = 16;
-
-/// Whether the marks, MarksAtOnce of them, hold the mark or the one of a name that must be read.
-bool anyOf(const quint32* marks, quint32 mark)
-{
-    Marks4 found = {};
-    for (qsizetype offset = 0; offset < MarksAtOnce; offset += 4) {
-        Marks4 four;
-        std::memcpy(&four, marks + offset, sizeof four);
-        found |= (four == mark) | (four == UnknownMark);
-    }
-    return isAnySet(found);
-}
-
 } // namespace
 
 IniDocument::IniDocument(const QByteArray& bytes)
     : m_encoding(bytes.startsWith(ByteOrderMark) ? std::optional(Encoding::Utf8WithMark) : std::nullopt)
-    , m_lineEnd(bytes.contains('\n') && !bytes.contains("\r\n") ? "\n" : "\r\n")
+    , m_lineEnd("\r\n")
     , m_bytes(m_encoding ? bytes.sliced(ByteOrderMark.size()) : bytes)
 {
-    // Lines are written back with one kind of line end, so they are read so too.
-    if (m_lineEnd == "\r\n" && hasBareLineFeed(m_bytes)) {
-        m_bytes.replace("\r\n", "\n").replace("\n", "\r\n");
-        m_isAsRead = false;
-    }
-    if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n')) {
-        m_bytes += m_lineEnd.toLatin1();
-        m_isAsRead = false;
-    }
 }
 
-// The marks of a line are ASCII, and no byte of a longer character is ASCII in either encoding. So a header is found
-// by its bracket, with nothing but blanks before it on its line.
+qsizetype IniDocument::Headers::startOf(qsizetype header) const
+{
+    return qsizetype(starts[header]) + (qsizetype(std::ranges::upper_bound(steps, header) - steps.begin()) << 32);
+}
+
 const IniDocument::Headers& IniDocument::headers() const
 {
     if (m_headers)
         return *m_headers;
+    if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n')) {
+        m_lineEnd = m_bytes.contains('\n') && !m_bytes.contains("\r\n") ? "\n" : "\r\n";
+        m_bytes += m_lineEnd.toLatin1();
+        m_isAsRead = false;
+    }
+    // Lines are written back with one kind of line end, so they are read so too.
+    if (!findHeaders()) {
+        m_bytes.replace("\r\n", "\n").replace("\n", "\r\n");
+        m_isAsRead = false;
+        findHeaders();
+    }
+    return *m_headers;
+}
+
+// The marks of a line are ASCII, and no byte of a longer character is ASCII in either encoding. So a header is found
+// by its bracket, with nothing but blanks before it on its line. The same look tells the kinds of line end; false when
+// there are both.
+bool IniDocument::findHeaders() const
+{
     Headers& headers = m_headers.emplace();
-    // Room for a header in every 32 bytes, which only a file of hardly anything else has; what stays unused is never
-    // touched, so it costs no memory.
-    headers.starts.reserve(m_bytes.size() / 32);
-    headers.marks.reserve(headers.starts.capacity());
     const char* const data = m_bytes.constData();
     const qsizetype size = m_bytes.size();
+    // Room for a header in every 32 bytes, which only a file of hardly anything else has; what stays unused is never
+    // touched, so it costs no memory.
+    headers.starts.reserve(size / 32);
+    headers.chains.reserve(size / 32);
+    headers.lasts.assign(std::bit_floor(quint64(std::clamp<qsizetype>(size / 128, 16, 1 << 16))), 0);
+    const auto chainMask = quint32(headers.lasts.size() - 1);
     qsizetype lineEnd = 0; // of the last header found
-    const auto look = [&](qsizetype bracket) {
+    const auto look = [&](qsizetype bracket) __attribute__((always_inline))
+    {
         if (bracket < lineEnd)
             return;
         const std::optional<qsizetype> start = bracket == 0 || data[bracket - 1] == '\n' ? bracket : headerAt(bracket);
@@ -203,21 +180,50 @@ const IniDocument::Headers& IniDocument::headers() const
         lineEnd = at + 1;
         const bool isPlain = isAsciiLine && (*start == bracket || isAscii(m_bytes.sliced(*start, bracket - *start)));
         const QByteArrayView name(data + bracket + 1, data + (close < 0 ? at : close));
-        headers.starts.push_back(*start);
-        headers.marks.push_back(isPlain ? nameMark(trimmedAscii(name)) : UnknownMark);
+        const qsizetype header = headers.count();
+        while (qsizetype(headers.steps.size()) < *start >> 32)
+            headers.steps.push_back(header);
+        headers.starts.push_back(quint32(*start));
+        if (isPlain) {
+            quint32& last = headers.lasts[nameMark(trimmedAscii(name)) & chainMask];
+            headers.chains.push_back(last);
+            last = quint32(header + 1);
+        } else {
+            headers.chains.push_back(0);
+            headers.unread.push_back(header);
+        }
     };
+    bool hasCrLineFeed = false;
+    bool hasBareLineFeed = false;
     qsizetype index = 0;
+    const auto lookUpTo = [&](qsizetype end) {
+        for (; index < end; ++index) {
+            if (data[index] == '\n')
+                (index > 0 && data[index - 1] == '\r' ? hasCrLineFeed : hasBareLineFeed) = true;
+            if (data[index] == '[')
+                look(index);
+        }
+    };
+    lookUpTo(std::min<qsizetype>(size, 16));
+    Bytes16 crLineFeeds = {};
+    Bytes16 bareLineFeeds = {};
     for (; index + 16 <= size; index += 16) {
         Bytes16 bytes;
+        Bytes16 before;
         std::memcpy(&bytes, data + index, sizeof bytes);
+        std::memcpy(&before, data + index - 1, sizeof before);
+        const Bytes16 feeds = bytes == '\n';
+        const Bytes16 afterReturns = before == '\r';
+        crLineFeeds |= feeds & afterReturns;
+        bareLineFeeds |= feeds & ~afterReturns;
         for (auto brackets = bitsOf(bytes == '['); brackets != 0; brackets &= brackets - 1)
             look(index + std::countr_zero(brackets));
     }
-    for (; index < size; ++index) {
-        if (data[index] == '[')
-            look(index);
-    }
-    return headers;
+    lookUpTo(size);
+    hasCrLineFeed = hasCrLineFeed || isAnySet(crLineFeeds);
+    hasBareLineFeed = hasBareLineFeed || isAnySet(bareLineFeeds);
+    m_lineEnd = hasBareLineFeed && !hasCrLineFeed ? "\n" : "\r\n";
+    return !hasBareLineFeed || !hasCrLineFeed;
 }
 
 std::optional<qsizetype> IniDocument::headerAt(qsizetype bracket) const
@@ -241,9 +247,9 @@ std::optional<qsizetype> IniDocument::headerAt(qsizetype bracket) const
 IniDocument::Block IniDocument::describe(qsizetype index) const
 {
     const Headers& all = headers();
-    const auto count = qsizetype(all.starts.size());
-    Block block{.start = index == 0 ? 0 : all.starts[index - 1],
-                .end = index < count ? all.starts[index] : m_bytes.size(),
+    const qsizetype count = all.count();
+    Block block{.start = index == 0 ? 0 : all.startOf(index - 1),
+                .end = index < count ? all.startOf(index) : m_bytes.size(),
                 .hasHeader = index > 0};
     if (index == 0)
         return block;
@@ -269,6 +275,7 @@ IniDocument::Block& IniDocument::block(qsizetype index) const
 
 QByteArray IniDocument::toBytes() const
 {
+    headers();
     // The bytes between two changed blocks are copied as they are.
     QByteArray bytes;
     bytes.reserve(m_bytes.size());
@@ -308,6 +315,7 @@ QByteArray IniDocument::toBytes() const
 
 bool IniDocument::isAsRead() const
 {
+    headers();
     return m_isAsRead && std::ranges::all_of(m_blocks, [this](const auto& known) {
                const Block& block = known.second;
                return !block.isChanged || encoded(textOf(block)) == bytesOf(block);
@@ -442,7 +450,7 @@ IniDocument::Line IniDocument::parseLine(const QString& text, const QString& cur
 
 void IniDocument::addBlock(Block block)
 {
-    m_blocks.emplace(1 + qsizetype(headers().starts.size()) + m_addedBlocks++, std::move(block));
+    m_blocks.emplace(1 + headers().count() + m_addedBlocks++, std::move(block));
 }
 
 /// Of its size and its first and last eight bytes, the same for two ASCII names that differ only in case.
@@ -509,31 +517,31 @@ const QList<qsizetype>& IniDocument::blocksOf(const QString& section) const
         return *cached;
     const bool isPlain = std::ranges::all_of(section, [](QChar letter) { return letter.unicode() < 0x80; });
     const quint32 mark = isPlain ? nameMark(section.toLatin1()) : UnknownMark;
-    const std::vector<quint32>& marks = headers().marks;
+    const Headers& all = headers();
     QList<qsizetype> blocks;
     if (section.isEmpty())
         blocks.append(0); // the lines before the first header
     // A block that is not the section's is looked at without being kept.
-    const auto look = [&](qsizetype index) {
-        if (marks[index] != mark && marks[index] != UnknownMark && mark != UnknownMark)
-            return;
-        const auto known = m_blocks.find(index + 1);
+    const auto look = [&](qsizetype header) {
+        const auto known = m_blocks.find(header + 1);
         if (known != m_blocks.end() ? isNamed(known->second, section, isPlain)
-                                    : isNamed(describe(index + 1), section, isPlain))
-            blocks.append(index + 1);
+                                    : isNamed(describe(header + 1), section, isPlain))
+            blocks.append(header + 1);
     };
-    qsizetype index = 0;
-    for (; index + MarksAtOnce <= qsizetype(marks.size()); index += MarksAtOnce) {
-        if (mark == UnknownMark || anyOf(marks.data() + index, mark)) {
-            for (qsizetype offset = 0; offset < MarksAtOnce; ++offset)
-                look(index + offset);
-        }
+    if (mark == UnknownMark) {
+        for (qsizetype header = 0; header < all.count(); ++header)
+            look(header);
+    } else {
+        std::vector<qsizetype> candidates = all.unread;
+        for (quint32 next = all.lasts[mark & (all.lasts.size() - 1)]; next != 0; next = all.chains[next - 1])
+            candidates.push_back(next - 1);
+        std::ranges::sort(candidates);
+        for (const qsizetype header : candidates)
+            look(header);
     }
-    for (; index < qsizetype(marks.size()); ++index)
-        look(index);
     for (qsizetype added = 0; added < m_addedBlocks; ++added) {
-        if (isNamed(block(1 + qsizetype(marks.size()) + added), section, isPlain))
-            blocks.append(1 + qsizetype(marks.size()) + added);
+        if (isNamed(block(1 + all.count() + added), section, isPlain))
+            blocks.append(1 + all.count() + added);
     }
     return *m_sections.insert(name, blocks);
 }

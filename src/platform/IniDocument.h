@@ -17,9 +17,9 @@ using IniEntries = QList<std::pair<QString, QString>>;
 
 /// The content of an IniFile. Lines that nobody changes are written back as they were read.
 ///
-/// A large file costs little: its headers are found in one look at its bytes when a section is first asked for, a
-/// section is read into lines only when it is asked for, and one that nobody changed is written back as its bytes.
-/// Its encoding is settled only when text outside ASCII must be read or written.
+/// A large file costs little: its line ends are settled and its headers found in one look at its bytes when it is
+/// first used, a section is read into lines only when it is asked for, and one that nobody changed is written back as
+/// its bytes. Its encoding is settled only when text outside ASCII must be read or written.
 class IniDocument {
 public:
     explicit IniDocument(const QByteArray& bytes = {});
@@ -61,10 +61,17 @@ private:
         mutable std::optional<QList<Line>> lines; ///< Read when first needed.
     };
 
-    /// The file's header lines, in its order.
+    /// The file's header lines, in its order, with their names chained by a mark of each, so that a search for a
+    /// section looks at little more than the headers of its name.
     struct Headers {
-        std::vector<qsizetype> starts;
-        std::vector<quint32> marks; ///< Of each name, so that a search for a section reads little else.
+        std::vector<quint32> starts;   ///< Of each line, less the steps of 4 GiB before it.
+        std::vector<qsizetype> steps;  ///< The first header past each step of 4 GiB, in a file that large.
+        std::vector<quint32> chains;   ///< Of each header, 1 + the one before it in its chain, or 0.
+        std::vector<quint32> lasts;    ///< Of each chain, 1 + its last header, or 0.
+        std::vector<qsizetype> unread; ///< The headers whose name must be read to be known.
+
+        qsizetype count() const { return qsizetype(starts.size()); }
+        qsizetype startOf(qsizetype header) const;
     };
 
     static Encoding encodingOf(const QByteArray& bytes);
@@ -72,7 +79,9 @@ private:
     QString decodeAs(QByteArrayView bytes) const;
     static Line parseLine(const QString& text, const QString& currentSection);
 
+    /// Settles the line ends, which the headers' places depend on, and finds the headers.
     const Headers& headers() const;
+    bool findHeaders() const;
     std::optional<qsizetype> headerAt(qsizetype bracket) const;
     Block describe(qsizetype index) const;
     Block& block(qsizetype index) const;
@@ -91,9 +100,9 @@ private:
     std::optional<QByteArray> encoded(const QString& text) const;
 
     mutable std::optional<Encoding> m_encoding; ///< Settled when first needed.
-    QString m_lineEnd;
-    QByteArray m_bytes;     ///< The file without its byte order mark and with one kind of line end.
-    bool m_isAsRead = true; ///< Whether m_bytes are the file's as they were, but for the mark.
+    mutable QString m_lineEnd;
+    mutable QByteArray m_bytes; ///< The file without its byte order mark and, once settled, with one kind of line end.
+    mutable bool m_isAsRead = true; ///< Whether m_bytes are the file's as they were, but for the mark.
     mutable std::optional<Headers> m_headers;
     /// The blocks looked at so far, by their place: 0 holds the lines before the first header, n the n-th header
     /// with its lines, and those past the file's headers were added.

@@ -108,6 +108,31 @@ TEST_F(IniFileTest, ALargeFileFindsEachSectionWhereverItLies)
     EXPECT_EQ(IniFile(path("a.ini")).readString("ST_0", "MEMO"), "문 앞");
 }
 
+TEST_F(IniFileTest, WritesBackOneKindOfLineEnd)
+{
+    // A file of mixed line ends is written back with carriage returns, wherever the odd ones lie.
+    const struct {
+        QByteArray content;
+        QByteArray written;
+    } cases[] = {
+        {"a=1\n[A]\r\nkey_one=1\r\n", "a=1\r\n[A]\r\nkey_one=0\r\n"},
+        {"[A]\r\nkey_one=1\r\n[B]\r\nkey_two=2\nkey_three=3\r\n",
+         "[A]\r\nkey_one=0\r\n[B]\r\nkey_two=2\r\nkey_three=3\r\n"},
+        {"[A]\nkey_one=1\n[B]\nkey_two=2\nkey_three=3\r\nkey_four=4\n",
+         "[A]\r\nkey_one=0\r\n[B]\r\nkey_two=2\r\nkey_three=3\r\nkey_four=4\r\n"},
+        {"[A]\nkey_one=1\nkey_two=2\nkey_three=3\n", "[A]\nkey_one=0\nkey_two=2\nkey_three=3\n"},
+        {"[A]\r\nkey_one=1", "[A]\r\nkey_one=0\r\n"},
+        {"[A]\nkey_one=1", "[A]\nkey_one=0\n"},
+        {"[A]\r\nkey_one=1\r\n[B]\nX=1", "[A]\r\nkey_one=0\r\n[B]\r\nX=1\r\n"},
+    };
+    for (const auto& [content, written] : cases) {
+        IniFile ini(write("a.ini", content));
+        EXPECT_EQ(ini.readString("a", "KEY_ONE"), "1") << content.toStdString();
+        EXPECT_TRUE(ini.writeString("A", "key_one", "0"));
+        EXPECT_EQ(read("a.ini"), written) << content.toStdString();
+    }
+}
+
 TEST_F(IniFileTest, ValuesComeBackAsWritten)
 {
     for (const QString value : {"치킨", "똠방각하", " padded ", "\"quoted\"", "C:\\dir", "é", "배달😀"}) {
