@@ -157,6 +157,8 @@ void OrderBook::clear()
     // new day tell which of them are still the day's. The requests wait for their moments anew.
     forgetDayBefore();
     ++m_load;
+    m_replacing = true;
+    m_rowsOfLoad = 0;
     m_dayBeforeLeft = m_entries.size();
     m_dayBeforeMatched = false;
     m_notInDayBefore = 0;
@@ -166,10 +168,25 @@ void OrderBook::clear()
     m_placeInputs.clear();
     m_changeLists.GSL_ORD_CHANGED.clear();
     m_changes = {.cleared = true};
-    emptyRiderOrders();
+    // The riders' lists stand as they are; a load that replaces the day gives every rider that had orders a new list.
+    m_riderLists.clear();
+    m_riderLists.reserve(MY_WORKER.size());
+    for (const TMyWorker& rider : MY_WORKER) {
+        const bool hadOrders = !rider.WkOrders.empty();
+        if (hadOrders)
+            m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode);
+        m_riderLists.insert(&rider, {.hadOrders = hadOrders});
+    }
 }
 
 void OrderBook::forgetDayBefore()
+{
+    dropDayBefore();
+    if (std::exchange(m_replacing, false))
+        finishRiderLists();
+}
+
+void OrderBook::dropDayBefore()
 {
     if (m_dayBeforeLeft == 0)
         return;
@@ -214,13 +231,15 @@ void OrderBook::take(const Row& row)
         m_dayBeforeMatched = true;
         --m_dayBeforeLeft;
         found->load = m_load;
+        found->row = m_rowsOfLoad++;
         if (order.holder() == found->order.holder())
             return keep(*found);
         startAfresh(*found);
     }
     Entry& entry = found != m_entries.end()
                        ? *found
-                       : *m_entries.emplace(NumberKey(order.number()), Entry{.order = order, .load = m_load});
+                       : *m_entries.emplace(NumberKey(order.number()),
+                                            Entry{.order = order, .load = m_load, .row = m_rowsOfLoad++});
     proc_Update_Order_Cache(before, order);
     const bool waits = order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
@@ -311,7 +330,7 @@ void OrderBook::notInDayBefore()
     // So many rows of another day cost little beside a whole day held twice.
     constexpr int OtherDayRows = 64;
     if (!m_dayBeforeMatched && ++m_notInDayBefore == OtherDayRows)
-        forgetDayBefore();
+        dropDayBefore();
 }
 
 void OrderBook::keep(Entry& entry)
@@ -319,7 +338,8 @@ void OrderBook::keep(Entry& entry)
     // As an order new to the book would be taken, with nothing of it built again.
     const Order& order = entry.order;
     m_changeLists.GSL_ORD_CHANGED.emplace_hint(m_changeLists.GSL_ORD_CHANGED.end(), order.number());
-    giveToRider(order);
+    if (TMyWorker* rider = riderHolding(order))
+        confirmRiderOrder(*rider, order);
     entry.statusBeforeRequest.clear();
     const Place place = placeFor(order);
     if (place != Place::Hidden)
@@ -416,6 +436,8 @@ void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
 void OrderBook::takeFromRider(const Order& order)
 {
     if (TMyWorker* rider = riderHolding(order)) {
+        if (m_replacing)
+            return rebuildRiderList(*rider, order.number());
         rider->WkOrders.remove(order.number());
         m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider->WkCode, order.number());
     }
@@ -424,9 +446,55 @@ void OrderBook::takeFromRider(const Order& order)
 void OrderBook::giveToRider(const Order& order)
 {
     if (TMyWorker* rider = riderHolding(order)) {
+        if (m_replacing)
+            return rebuildRiderList(*rider, order.number());
         writeRiderOrder(*rider, order);
         m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider->WkCode, order.number());
     }
+}
+
+void OrderBook::confirmRiderOrder(TMyWorker& rider, const Order& order)
+{
+    RiderList& list = m_riderLists[&rider];
+    // The order of the day before that comes next in the rider's list is as the load would write it.
+    if (!list.rebuilt && list.confirmed < rider.WkOrders.size()
+        && rider.WkOrders[static_cast<int>(list.confirmed)].record == order.holder())
+        ++list.confirmed;
+    else
+        rebuildRiderList(rider, order.number());
+}
+
+void OrderBook::rebuildRiderList(TMyWorker& rider, const QString& number)
+{
+    RiderList& list = m_riderLists[&rider];
+    list.rebuilt = true;
+    if (!list.hadOrders)
+        m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode, number);
+}
+
+void OrderBook::finishRiderLists()
+{
+    std::vector<TMyWorker*> rebuilt;
+    for (TMyWorker& rider : MY_WORKER) {
+        const auto found = m_riderLists.constFind(&rider);
+        if (found == m_riderLists.cend() || found->rebuilt || found->confirmed != rider.WkOrders.size())
+            rebuilt.push_back(&rider);
+    }
+    m_riderLists.clear();
+    if (rebuilt.empty())
+        return;
+    std::ranges::sort(rebuilt);
+    for (TMyWorker* rider : rebuilt)
+        rider->WkOrders.clear();
+    // In the order of the rows that brought them, as on an empty book.
+    std::vector<const Entry*> given;
+    for (const Entry& entry : std::as_const(m_entries)) {
+        if (TMyWorker* rider = riderHolding(entry.order); rider && std::ranges::binary_search(rebuilt, rider))
+            given.push_back(&entry);
+    }
+    std::ranges::sort(given, {}, &Entry::row);
+    for (const Entry* entry : given)
+        writeRiderOrder(*riderHolding(entry->order), entry->order);
 }
 
 } // namespace board

@@ -15,6 +15,8 @@
 #include <set>
 #include <vector>
 
+struct TMyWorker;
+
 namespace board {
 
 /// Whether the order counts for the branches that are ticked.
@@ -84,6 +86,16 @@ private:
         std::optional<LocalTime> shareMoment;
         /// The last load that named the order, or the one that was reading when a poll brought it.
         quint32 load = 0;
+        /// Its place among the rows of that load, the first row of it that came.
+        qsizetype row = 0;
+    };
+
+    /// How far a rider's order list is, while a load replaces the day, the one that the load would give him on an empty
+    /// book: the list of the day before is kept while its orders come in its order, and built again otherwise.
+    struct RiderList {
+        qsizetype confirmed = 0;
+        bool hadOrders = false;
+        bool rebuilt = false;
     };
 
     /// Whether the entry is of the day before, which no row of the load that replaces it named yet.
@@ -96,6 +108,13 @@ private:
     /// The entry of the day before is taken as new.
     void startAfresh(Entry& entry);
     void emptyRiderOrders();
+    /// Drops the orders of the day before that no row named.
+    void dropDayBefore();
+    /// The rider takes the order in a load that replaces the day.
+    void confirmRiderOrder(TMyWorker& rider, const Order& order);
+    /// The rider's list is built again when the load ends.
+    void rebuildRiderList(TMyWorker& rider, const QString& number);
+    void finishRiderLists();
     void put(Entry& entry, const Order& order, Place place);
     /// Places the order anew; a hidden request is looked at again when its moment comes.
     void reviewPlace(Entry& entry);
@@ -133,6 +152,9 @@ private:
     /// The entries of the day before that the load that replaces it has not named yet.
     qsizetype m_dayBeforeLeft = 0;
     bool m_dayBeforeMatched = false;
+    bool m_replacing = false;
+    qsizetype m_rowsOfLoad = 0;
+    QHash<const TMyWorker*, RiderList> m_riderLists;
     int m_notInDayBefore = 0;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
