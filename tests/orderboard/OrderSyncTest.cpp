@@ -955,7 +955,8 @@ TEST_F(OrderSync, AFullReloadLeavesWhatAFreshLoadOfItsRowsLeaves)
         if (meanwhile)
             meanwhile();
         listen();
-        board->feed().changeLists() = {};
+        // The maps have not looked at the orders since the day was loaded.
+        board->feed().changeLists().GSL_WK_CNT_CHANGED.clear();
         board->feed().forgetSyncKeys();
         if (breaksOff) {
             server.scriptPackets(OrdersId, {{.value = "lost", .rows1 = rows}, {.body = "{\"OUT_CODE\":\"1\","}});

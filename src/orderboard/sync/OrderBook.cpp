@@ -157,7 +157,6 @@ void OrderBook::clear()
     // new day tell which of them are still the day's. The requests wait for their moments anew.
     forgetDayBefore();
     ++m_load;
-    m_replacing = true;
     m_rowsOfLoad = 0;
     m_dayBeforeLeft = m_entries.size();
     m_dayBeforeMatched = false;
@@ -166,8 +165,14 @@ void OrderBook::clear()
         m_entries.find(NumberKey(moment.second))->shareMoment.reset();
     m_shareMoments.clear();
     m_placeInputs.clear();
-    m_changeLists.GSL_ORD_CHANGED.clear();
     m_changes = {.cleared = true};
+    // On an empty book the load builds all there is, and the riders' lists with it.
+    m_replacing = !m_entries.isEmpty();
+    if (!m_replacing) {
+        m_changeLists.GSL_ORD_CHANGED.clear();
+        emptyRiderOrders();
+        return;
+    }
     // The riders' lists stand as they are; a load that replaces the day gives every rider that had orders a new list.
     m_riderLists.clear();
     m_riderLists.reserve(MY_WORKER.size());
@@ -182,8 +187,28 @@ void OrderBook::clear()
 void OrderBook::forgetDayBefore()
 {
     dropDayBefore();
-    if (std::exchange(m_replacing, false))
+    if (std::exchange(m_replacing, false)) {
         finishRiderLists();
+        listEveryOrderAsChanged();
+    }
+}
+
+void OrderBook::listEveryOrderAsChanged()
+{
+    // Every order of the load is new to the maps, as if the book had been empty. The list mostly holds them already,
+    // when no map has looked since the day before.
+    std::set<QString>& changed = m_changeLists.GSL_ORD_CHANGED;
+    std::erase_if(changed, [this](const QString& number) { return !m_entries.contains(NumberKey(number)); });
+    if (std::ssize(changed) == m_entries.size())
+        return;
+    std::vector<const Entry*> byRow;
+    byRow.reserve(m_entries.size());
+    for (const Entry& entry : std::as_const(m_entries))
+        byRow.push_back(&entry);
+    // A load brings its rows by number, so that each mostly goes at the end.
+    std::ranges::sort(byRow, {}, &Entry::row);
+    for (const Entry* entry : byRow)
+        changed.emplace_hint(changed.end(), entry->order.number());
 }
 
 void OrderBook::dropDayBefore()
@@ -337,7 +362,6 @@ void OrderBook::keep(Entry& entry)
 {
     // As an order new to the book would be taken, with nothing of it built again.
     const Order& order = entry.order;
-    m_changeLists.GSL_ORD_CHANGED.emplace_hint(m_changeLists.GSL_ORD_CHANGED.end(), order.number());
     if (TMyWorker* rider = riderHolding(order))
         confirmRiderOrder(*rider, order);
     entry.statusBeforeRequest.clear();
@@ -426,8 +450,10 @@ void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
             writeRiderOrder(*rider, order);
         return;
     }
-    // A load brings its rows by number, so that each new one mostly goes at the end.
-    m_changeLists.GSL_ORD_CHANGED.emplace_hint(m_changeLists.GSL_ORD_CHANGED.end(), order.number());
+    // A load brings its rows by number, so that each new one mostly goes at the end. One that replaces the day lists
+    // its orders when it ends.
+    if (!m_replacing)
+        m_changeLists.GSL_ORD_CHANGED.emplace_hint(m_changeLists.GSL_ORD_CHANGED.end(), order.number());
     if (known && riderHolding(*known) != riderHolding(order))
         takeFromRider(*known);
     giveToRider(order);

@@ -115,6 +115,7 @@ private:
     /// The rider's list is built again when the load ends.
     void rebuildRiderList(TMyWorker& rider, const QString& number);
     void finishRiderLists();
+    void listEveryOrderAsChanged();
     void put(Entry& entry, const Order& order, Place place);
     /// Places the order anew; a hidden request is looked at again when its moment comes.
     void reviewPlace(Entry& entry);
