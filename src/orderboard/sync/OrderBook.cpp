@@ -180,7 +180,7 @@ void OrderBook::clear()
         const bool hadOrders = !rider.WkOrders.empty();
         if (hadOrders)
             m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode);
-        m_riderLists.insert(&rider, {.hadOrders = hadOrders});
+        m_riderLists.push_back({.hadOrders = hadOrders});
     }
 }
 
@@ -481,7 +481,7 @@ void OrderBook::giveToRider(const Order& order)
 
 void OrderBook::confirmRiderOrder(TMyWorker& rider, const Order& order)
 {
-    RiderList& list = m_riderLists[&rider];
+    RiderList& list = riderListOf(rider);
     // The order of the day before that comes next in the rider's list is as the load would write it.
     if (!list.rebuilt && list.confirmed < rider.WkOrders.size()
         && rider.WkOrders[static_cast<int>(list.confirmed)].record == order.holder())
@@ -492,18 +492,26 @@ void OrderBook::confirmRiderOrder(TMyWorker& rider, const Order& order)
 
 void OrderBook::rebuildRiderList(TMyWorker& rider, const QString& number)
 {
-    RiderList& list = m_riderLists[&rider];
+    RiderList& list = riderListOf(rider);
     list.rebuilt = true;
     if (!list.hadOrders)
         m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode, number);
+}
+
+OrderBook::RiderList& OrderBook::riderListOf(const TMyWorker& rider)
+{
+    // The riders lie side by side, and none comes or goes while the book is loaded.
+    const auto index = static_cast<size_t>(&rider - &*MY_WORKER.begin());
+    if (index >= m_riderLists.size())
+        m_riderLists.resize(index + 1, {.rebuilt = true});
+    return m_riderLists[index];
 }
 
 void OrderBook::finishRiderLists()
 {
     std::vector<TMyWorker*> rebuilt;
     for (TMyWorker& rider : MY_WORKER) {
-        const auto found = m_riderLists.constFind(&rider);
-        if (found == m_riderLists.cend() || found->rebuilt || found->confirmed != rider.WkOrders.size())
+        if (const RiderList& list = riderListOf(rider); list.rebuilt || list.confirmed != rider.WkOrders.size())
             rebuilt.push_back(&rider);
     }
     m_riderLists.clear();

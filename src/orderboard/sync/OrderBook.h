@@ -115,6 +115,7 @@ private:
     /// The rider's list is built again when the load ends.
     void rebuildRiderList(TMyWorker& rider, const QString& number);
     void finishRiderLists();
+    RiderList& riderListOf(const TMyWorker& rider);
     void listEveryOrderAsChanged();
     void put(Entry& entry, const Order& order, Place place);
     /// Places the order anew; a hidden request is looked at again when its moment comes.
@@ -155,7 +156,8 @@ private:
     bool m_dayBeforeMatched = false;
     bool m_replacing = false;
     qsizetype m_rowsOfLoad = 0;
-    QHash<const TMyWorker*, RiderList> m_riderLists;
+    /// Of each rider, in the riders' order.
+    std::vector<RiderList> m_riderLists;
     int m_notInDayBefore = 0;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
