@@ -10,6 +10,22 @@
 
 namespace platform {
 
+#if defined(__linux__)
+namespace {
+
+/// Advises the system of the pages wholly inside the block: those it shares at its ends may hold what others use.
+void adviseWholePages(const void* data, qsizetype size, int advice)
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr begin = (quintptr(data) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(data) + quintptr(size)) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, advice);
+}
+
+} // namespace
+#endif
+
 void returnLargeBlocksWhenFreed()
 {
 #if defined(__GLIBC__)
@@ -28,11 +44,21 @@ void preparePagesToFill([[maybe_unused]] void* data, [[maybe_unused]] qsizetype 
 {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     // A kernel older than the flag refuses it, which changes nothing.
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr begin = (quintptr(data) + page - 1) & ~(page - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(page - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    adviseWholePages(data, size, MADV_POPULATE_WRITE);
+#endif
+}
+
+void releasePagesRead([[maybe_unused]] const void* data, [[maybe_unused]] qsizetype size)
+{
+#if defined(__linux__)
+    adviseWholePages(data, size, MADV_DONTNEED);
+#endif
+}
+
+void returnFreeMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
 #endif
 }
 

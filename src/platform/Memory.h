@@ -15,4 +15,13 @@ void returnLargeBlocksWhenFreed();
 /// system cannot, the pages come as they are written.
 void preparePagesToFill(void* data, qsizetype size);
 
+/// Gives back to the system the whole pages of a block that its owner will not read again, such as the part of a
+/// large packet that has been read, while the rest of the block is still in use. Read again, such pages hold zeros.
+/// Only a request: where the system cannot, the pages stay as they are.
+void releasePagesRead(const void* data, qsizetype size);
+
+/// Gives back to the system the pages that the allocator holds free between blocks in use, which it otherwise keeps
+/// for blocks to come: before a large block is filled, so that it does not come on top of memory let go before it.
+void returnFreeMemory();
+
 } // namespace platform

@@ -14,8 +14,9 @@ namespace {
 constexpr auto ClosedText = "Connection closed.";
 /// What is taken in from the system ahead of what is read, and so also what is taken in to see whether the peer has
 /// closed, before it counts as still there: a peer that never stops sending would otherwise fill the memory while the
-/// client only looks. The rest waits in the system.
-constexpr qint64 LongestLook = 1024 * 1024;
+/// client only looks. The rest waits in the system, which holds it outside the program. A large packet is taken in so
+/// many bytes at a time, straight into its own block.
+constexpr qint64 LongestLook = 64 * 1024;
 /// What one call drops of a peer that keeps sending; the rest waits, so that the call ends.
 constexpr qint64 LongestDrop = 64 * 1024 * 1024;
 
@@ -27,7 +28,8 @@ TcpClient::TcpClient(QObject* parent)
 {
     m_socket->setProxy(QNetworkProxy::NoProxy);
     // Left unbounded, the socket takes in all that the system holds whenever it is read, which for a paged reply can
-    // be many packets ahead of the one being read: some megabytes held beside the day that the reply replaces.
+    // be many packets ahead of the one being read: some megabytes held beside the day that the reply replaces. What
+    // it takes in of the next packet waits beside the rows built of this one for as long as they are read.
     m_socket->setReadBufferSize(LongestLook);
     // Queued, so that a receiver which closes or reconnects never runs inside one of the socket's own calls.
     connect(m_socket, &QTcpSocket::disconnected, this, &TcpClient::reportIfClosed, Qt::QueuedConnection);

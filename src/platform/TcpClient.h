@@ -40,8 +40,8 @@ public:
     QByteArray readUntil(char terminator, qsizetype longest, std::chrono::milliseconds timeout);
 
     /// How many bytes have arrived and wait to be read, without waiting for more: what the system holds is looked at
-    /// once, so a peer that never stops sending cannot hold the call. Of a reply that keeps coming, no more than a
-    /// megabyte is taken in ahead of what was read; the rest waits in the system and is not counted.
+    /// once, so a peer that never stops sending cannot hold the call. Of a reply that keeps coming, no more than
+    /// 64 KiB are taken in ahead of what was read; the rest waits in the system and is not counted.
     qsizetype unreadBytes();
 
     /// Drops what has arrived and was not read, such as the rest of a damaged reply, and tells how many bytes. Of a

@@ -14,7 +14,11 @@
 #include <QTcpSocket>
 #include <QtEndian>
 
+#include <fstream>
+
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using namespace testing;
@@ -532,6 +536,37 @@ TEST_F(RequestClient, AListLoadReadAsItArrivesHandsOverEachPacketBeforeTheNext)
     EXPECT_THAT(installation.log(), Contains(HasText("PING Send Except 2 {")).Times(1));
 }
 
+TEST_F(RequestClient, ALargePacketComesInOnceTheMemoryThatWasLetGoBeforeItIsGivenBack)
+{
+    // Some megabytes let go between blocks still in use, as by the day that a reload replaces.
+    constexpr int Blocks = 4096;
+    std::vector<std::unique_ptr<char[]>> letGo;
+    for (int block = 0; block < Blocks; ++block) {
+        letGo.push_back(std::make_unique<char[]>(4000));
+        std::memset(letGo.back().get(), 1, 4000);
+    }
+    const auto stillInUse = std::make_unique<char[]>(4000);
+    std::memset(stillInUse.get(), 1, 4000);
+    letGo.clear();
+
+    const qint64 page = sysconf(_SC_PAGESIZE);
+    const auto resident = [&] {
+        qint64 total = 0;
+        qint64 pages = 0;
+        std::ifstream("/proc/self/statm") >> total >> pages;
+        return pages * page;
+    };
+    const qint64 before = resident();
+    qint64 whileRead = 0;
+    server.scriptPackets("PING", {{.value = "1", .rows1 = {{QString(512 * 1024, u'x')}}}});
+    EXPECT_TRUE(loadEachPacket(
+                    Ping, [](const Reply&) {}, [&](const Reply&) { whileRead = resident(); })
+                    .complete());
+
+    // What was let go went back before the packet's half megabyte came.
+    EXPECT_LT(whileRead, before - 8 * 1024 * 1024) << before << " bytes before, " << whileRead << " while read";
+}
+
 TEST_F(RequestClient, AListLoadReadAsItArrivesShowsEachReadPacketBeforeItsRows)
 {
     QStringList seen;
@@ -652,6 +687,71 @@ TEST(Reply, HandsTheRowsOfTheFirstListToItsTakerAsEachIsBuiltAndCountedAndKeepsT
     EXPECT_THAT(reply.rows, IsEmpty());
     ASSERT_EQ(reply.rows2.size(), 1);
     EXPECT_EQ(reply.rows2.front().value(0), "c");
+}
+
+namespace {
+
+/// A body whose OUT_ROW2 comes before its OUT_ROW1, each of text rows of some hundred bytes.
+QByteArray bodyOfTwoLists(int rows1, int rows2)
+{
+    const auto list = [](const char* prefix, int rows) {
+        QByteArrayList texts;
+        for (int row = 0; row < rows; ++row)
+            texts << QByteArray("\"") + prefix + QByteArray::number(row) + "│" + QByteArray(300, 'x') + "│\"";
+        return '[' + texts.join(',') + ']';
+    };
+    return R"({"OUT_CODE":"1","OUT_ROW2":)" + list("b", rows2) + R"(,"OUT_ROW1":)" + list("a", rows1) + "}";
+}
+
+/// The whole pages of the bytes that are resident.
+std::pair<qsizetype, qsizetype> residentPages(const char* begin, qsizetype size)
+{
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr first = (quintptr(begin) + page - 1) & ~(page - 1);
+    const quintptr end = (quintptr(begin) + quintptr(size)) & ~(page - 1);
+    std::vector<unsigned char> pages((end - first) / page);
+    if (mincore(reinterpret_cast<void*>(first), end - first, pages.data()) != 0)
+        ADD_FAILURE() << "mincore failed";
+    return {std::ranges::count_if(pages, [](unsigned char flags) { return (flags & 1) != 0; }), std::ssize(pages)};
+}
+
+} // namespace
+
+TEST(Reply, GivesTheMemoryOfTheRowsItHasReadBackOnlyWhenNoOneElseHoldsTheBody)
+{
+    constexpr int Rows1 = 8000;
+    const QByteArray original = bodyOfTwoLists(Rows1, 2000);
+    const qsizetype rows1At = original.indexOf("\"OUT_ROW1\"");
+    constexpr qsizetype Read = 3 << 19; // of the first list's 2.4 MB, what is read well before its last row
+
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone ? "the body alone" : "a copy of the body kept");
+        QByteArray body = original;
+        body.detach();
+        const QByteArray kept = alone ? QByteArray() : body;
+        const char* const rows1 = body.constData() + rows1At;
+        std::pair<qsizetype, qsizetype> pages;
+        QStringList ends;
+        int row = 0;
+        const Reply reply = Reply::parse(std::move(body), {}, {}, [&](Row&& taken) {
+            if (row == 0 || row == Rows1 - 1)
+                ends << taken.value(0) + " " + QString::number(taken.value(1).size());
+            if (++row == Rows1)
+                pages = residentPages(rows1, Read);
+        });
+
+        EXPECT_THAT(ends, ElementsAre("a0 300", "a7999 300"));
+        ASSERT_EQ(reply.rows2.size(), 2000U);
+        EXPECT_EQ(reply.rows2.back().value(0), "b1999");
+        EXPECT_EQ(reply.rows2.back().value(1), QString(300, u'x'));
+        ASSERT_GT(pages.second, 300);
+        if (alone) {
+            EXPECT_LT(pages.first * 10, pages.second) << pages.first << " of " << pages.second << " pages resident";
+        } else {
+            EXPECT_EQ(pages.first, pages.second);
+            EXPECT_TRUE(kept == original);
+        }
+    }
 }
 
 TEST(Reply, DeepNestingIsNoReply)

@@ -108,7 +108,7 @@ TEST_F(TcpClientTest, AFailedConnectEmitsNothing)
     EXPECT_EQ(connects.size() + disconnects.size(), 0);
 }
 
-TEST_F(TcpClientTest, TakesInAMegabyteAheadOfWhatIsRead)
+TEST_F(TcpClientTest, TakesInNoMoreThan64KiBAheadOfWhatIsRead)
 {
     // A paged reply of many packets, sent faster than the client reads it.
     QByteArray reply(32 * 1024 * 1024, Qt::Uninitialized);
@@ -128,5 +128,5 @@ TEST_F(TcpClientTest, TakesInAMegabyteAheadOfWhatIsRead)
     }
     client.write("done");
     EXPECT_TRUE(received == reply);
-    EXPECT_LE(mostAhead, 1024 * 1024);
+    EXPECT_LE(mostAhead, 64 * 1024);
 }

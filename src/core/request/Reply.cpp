@@ -1,6 +1,7 @@
 #include "core/request/Reply.h"
 
 #include "core/request/JsonText.h"
+#include "platform/Memory.h"
 
 #include <algorithm>
 
@@ -12,11 +13,17 @@ using json::Span;
 enum Member { Code, Message, Value, Rows1, Rows2, Rows3 };
 constexpr const char* MemberNames[] = {"OUT_CODE", "OUT_MSG", "OUT_VAL", "OUT_ROW1", "OUT_ROW2", "OUT_ROW3"};
 
+/// What a list's bytes that have been read may grow to before their pages are given back: a few calls a packet.
+constexpr qsizetype ReleaseStep = 64 * 1024;
+
 /// Builds the rows of a checked body straight from its bytes, one text and the ends of its fields each.
 class RowReader {
 public:
-    explicit RowReader(const json::CheckedBody& body)
+    /// When `releasesRead`, the body is read by no one after it, so the pages of a list that it has read are given
+    /// back as it goes: a large packet is not held whole beside the rows built of it.
+    RowReader(const json::CheckedBody& body, bool releasesRead)
         : m_bodyEnd(body.end())
+        , m_releasesRead(releasesRead)
     {
     }
 
@@ -27,11 +34,18 @@ public:
         if (!list.isArray())
             return;
         const char* at = json::skipSpace(list.begin + 1, m_bodyEnd);
+        // The lists lie apart in the body, so the pages wholly behind a row of this one hold nothing of the others.
+        // They go from the list's start each time, so that the page in which one step ended goes with the next.
+        const char* releasedTo = list.begin;
         while (*at != ']') {
             take(rowAt(at));
             at = json::skipSpace(at, m_bodyEnd);
             if (*at == ',')
                 at = json::skipSpace(at + 1, m_bodyEnd);
+            if (m_releasesRead && at - releasedTo >= ReleaseStep) {
+                platform::releasePagesRead(list.begin, at - list.begin);
+                releasedTo = at;
+            }
         }
     }
 
@@ -148,6 +162,7 @@ private:
     }
 
     const char* m_bodyEnd;
+    bool m_releasesRead;
     json::TextBuffer m_text;
     std::vector<quint32> m_ends;
 };
@@ -168,7 +183,8 @@ Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& bef
     if (beforeRows)
         beforeRows(reply);
 
-    RowReader reader(checked);
+    // A body that no one else holds is read by no one after the rows.
+    RowReader reader(checked, body.isDetached());
     const auto readInto = [&](int name, Rows& rows, const RowSink& sink) {
         // Only the slots that rows are built in are ever touched, however many the array names.
         if (!sink)

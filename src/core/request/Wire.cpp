@@ -6,6 +6,7 @@
 #include "core/text/Language.h"
 #include "core/text/Strings.h"
 #include "platform/IoError.h"
+#include "platform/Memory.h"
 #include "platform/TcpClient.h"
 
 #include <QtEndian>
@@ -16,6 +17,8 @@ namespace wire {
 namespace {
 
 constexpr qsizetype LengthSize = sizeof(quint32);
+/// A body of this size or more comes in a block of its own (see platform::returnLargeBlocksWhenFreed).
+constexpr qsizetype LargeBody = 256 * 1024;
 
 } // namespace
 
@@ -68,6 +71,10 @@ Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const Re
     const qint64 packetSize = REPLY_HDR_LEN + bodySize;
     if (packetSize > bounds.packet || received + packetSize > bounds.whole)
         throw TooLarge(received + packetSize);
+    // What the allocator holds free, such as what the packet before let go, goes back to the system before a large
+    // body is taken in, so that the body does not come on top of it.
+    if (bodySize >= LargeBody)
+        platform::returnFreeMemory();
     return {.kind = header[LengthSize], .body = client.read(bodySize, deadline)};
 }
 
