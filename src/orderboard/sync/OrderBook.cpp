@@ -195,10 +195,10 @@ void OrderBook::forgetDayBefore()
 
 void OrderBook::listEveryOrderAsChanged()
 {
-    // Every order of the load is new to the maps, as if the book had been empty. The list mostly holds them already,
-    // when no map has looked since the day before.
+    // Every order of the load is new to the maps, as if the book had been empty. The list holds none but the book's
+    // orders, those of the day before that went are taken out as they go, and it mostly holds the others already, when
+    // no map has looked since the day before.
     std::set<QString>& changed = m_changeLists.GSL_ORD_CHANGED;
-    std::erase_if(changed, [this](const QString& number) { return !m_entries.contains(NumberKey(number)); });
     if (std::ssize(changed) == m_entries.size())
         return;
     std::vector<const Entry*> byRow;
@@ -221,6 +221,7 @@ void OrderBook::dropDayBefore()
             return false;
         count(left, -1);
         gsl_ReadyOrdNo.erase(left.order.number());
+        m_changeLists.GSL_ORD_CHANGED.erase(left.order.number());
         forgetShareMoment(left);
         return true;
     });
