@@ -549,3 +549,66 @@ TEST(ReplyReader, CountsAheadAtLeastWhatRowsOfAnyCharactersHold)
         EXPECT_LE(reply.rowsAhead, each.held + 8);
     }
 }
+
+TEST(ReplyReader, ReadsWhatTheTreeReadWhereverItsBlocksOfBytesCutACharacter)
+{
+    // Long strings are read sixteen bytes at a time: each of these falls at every place of a block, in a text row, in
+    // a keyed row and in the message, with text of both kinds around it, and the body is cut at every byte near it.
+    const char* const pieces[] = {
+        "\xE2\x94\x82",
+        "\xEA\xB0\x80",
+        "\xC3\xA9",
+        "\xE0\x9F\xBF",
+        "\xF0\x9F\x98\x80",
+        "\xE0\xA0\x80",
+        "\xED\x9F\xBF",
+        "\xED\xA0\x80",
+        "\xEF\xBB\xBF",
+        "\x80",
+        "\xC0\x80",
+        "\xE2\x94",
+        "\xE2",
+        "\xF4\x90\x80\x80",
+        "\\\"",
+        "\\\\",
+        "\\u2502",
+        ";",
+        "&quot;",
+        "\\\xE2\x94\x82",
+        "\xE2\x94\x82\"",
+        "\xE2\x94\x82;",
+        "\x01",
+    };
+    const QByteArray around[] = {"0123456789abcdefghijklmnopqrstuv", "\xEC\x84\x9C\xEC\x9A\xB8\xE2\x94\x82"
+                                                                     "12\xE2\x94\x82\xEB\xB0\xA9"};
+    int failures = 0;
+    for (const char* piece : pieces) {
+        for (const QByteArray& text : around) {
+            for (int before = 0; before < 34 && failures < 10; ++before) {
+                const QByteArray string = text.repeated(3).left(before) + piece + text.repeated(2);
+                const QByteArray bodies[] = {
+                    R"({"OUT_CODE":"1","OUT_ROW1":[")" + string + R"("]})",
+                    R"({"OUT_ROW1":[{"C_0":")" + string + R"(","C_2":"x"}]})",
+                    R"({"OUT_MSG":")" + string + R"("})",
+                };
+                for (const QByteArray& body : bodies) {
+                    const ::testing::AssertionResult result = readsAsBefore(body);
+                    failures += !result;
+                    EXPECT_TRUE(result);
+                    // Cut short anywhere from the piece on, the body is refused as the tree refuses it.
+                    for (qsizetype cut = body.indexOf(piece); cut >= 0 && cut < body.size() && failures < 10;
+                         cut += 7) {
+                        const ::testing::AssertionResult cutResult = readsAsBefore(body.left(cut));
+                        failures += !cutResult;
+                        EXPECT_TRUE(cutResult);
+                    }
+                }
+                if (const std::optional<Reply> reply =
+                        read(bodies[0], [](const QByteArray& b) { return Reply::parse(b); })) {
+                    // Never short; the server's escapes, undone, leave it a little over.
+                    EXPECT_GE(reply->rowsAhead, reply->rowBytes()) << shown(bodies[0]);
+                }
+            }
+        }
+    }
+}

@@ -14,6 +14,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace json {
@@ -98,6 +99,239 @@ int sequenceLength(const Byte* at, const Byte* end)
     }
     return 0;
 }
+
+#if defined(__SSE2__)
+/// The bits set in a mask of lanes.
+int lanesIn(unsigned mask)
+{
+    mask -= (mask >> 1) & 0x55555555u;
+    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+    return static_cast<int>((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+/// Sixteen bytes of a string, up to its first stop, read as whole characters where that can be done by lanes.
+struct Block {
+    /// Whether every character started before the stop is sound UTF-8 of one to three bytes (and not one of the rare
+    /// leads whose second byte has a narrower range); when not, the bytes are left to be read one by one.
+    bool sound = false;
+    /// The bytes of the whole characters: all up to the stop but a character that goes on past it.
+    int taken = 0;
+    /// The lanes among those taken where a character starts.
+    unsigned starts = 0;
+};
+
+/// The bytes of the 16 at `at` before `stop` up to a character that goes on past it, found from the last two bytes
+/// alone, so that where the next block starts does not wait for the whole of this one to be read.
+[[gnu::always_inline]] inline int wholeCharactersIn(const Byte* at, int stop)
+{
+    if (at[stop - 1] >= 0xC0)
+        return stop - 1;
+    return stop >= 2 && at[stop - 2] >= 0xE0 ? stop - 2 : stop;
+}
+
+/// Reads `bytes`, the 16 at `at`, which start where no character goes on, up to lane `stop` (16 for none).
+[[gnu::always_inline]] inline Block soundBlock(__m128i bytes, const Byte* at, int stop)
+{
+    // Compared as signed bytes: 0x80 is -128, 0xC0 is -64.
+    const auto below = [&](int byte) { return _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))); };
+    const auto beyond = [&](int byte) { return _mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))); };
+    const auto equal = [&](int byte) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))); };
+    const __m128i high = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+    const __m128i continuation = below(0xC0);
+    const __m128i lead = _mm_andnot_si128(continuation, high);
+    const __m128i threeByteLead = _mm_and_si128(beyond(0xDF), high);
+    // Each continuation byte where a lead one or two bytes before expects it, and nowhere else.
+    __m128i faults =
+        _mm_xor_si128(continuation, _mm_or_si128(_mm_slli_si128(lead, 1), _mm_slli_si128(threeByteLead, 2)));
+    // Characters of four bytes, leads that are never sound, and the lead whose second byte has a narrower range.
+    faults = _mm_or_si128(faults, _mm_and_si128(beyond(0xEF), high));
+    faults = _mm_or_si128(faults, _mm_and_si128(below(0xC2), lead));
+    faults = _mm_or_si128(faults, equal(0xE0));
+    // After 0xED, a second byte past 0x9F would make a surrogate.
+    faults = _mm_or_si128(faults, _mm_and_si128(_mm_slli_si128(equal(0xED), 1), beyond(0x9F)));
+    const unsigned window = (1u << stop) - 1;
+    Block block;
+    if (static_cast<unsigned>(_mm_movemask_epi8(faults)) & window)
+        return block;
+    // A character that goes on past the stop is left to what follows.
+    block.sound = true;
+    block.taken = wholeCharactersIn(at, stop);
+    block.starts = ~static_cast<unsigned>(_mm_movemask_epi8(continuation)) & ((1u << block.taken) - 1);
+    return block;
+}
+
+/// Sixteen lanes of UTF-16 units, eight to a half.
+struct Units {
+    __m128i low;
+    __m128i high;
+};
+
+/// The units of the characters that start at each lane of `bytes`, sound as soundBlock found them. Lanes that start
+/// no character hold anything.
+[[gnu::always_inline]] inline Units unitsByLane(__m128i bytes)
+{
+    // Each unit's two bytes are put together in lanes of bytes, and then set side by side.
+    const __m128i second = _mm_srli_si128(bytes, 1);
+    const __m128i third = _mm_srli_si128(bytes, 2);
+    const auto bits = [](__m128i in, int mask) { return _mm_and_si128(in, _mm_set1_epi8(static_cast<char>(mask))); };
+    const __m128i multi = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+    const __m128i three = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xDF))), multi);
+    const __m128i two = _mm_andnot_si128(three, multi);
+    // Of three bytes: 1110aaaa 10bbbbcc 10dddddd make aaaabbbb ccdddddd; of two: 110eeeff 10gggggg make 00000eee
+    // ffgggggg; of one, its byte.
+    const __m128i highOfThree =
+        _mm_or_si128(bits(_mm_slli_epi16(bytes, 4), 0xF0), bits(_mm_srli_epi16(second, 2), 0x0F));
+    const __m128i lowOfThree = _mm_or_si128(bits(_mm_slli_epi16(second, 6), 0xC0), bits(third, 0x3F));
+    const __m128i highOfTwo = bits(_mm_srli_epi16(bytes, 2), 0x07);
+    const __m128i lowOfTwo = _mm_or_si128(bits(_mm_slli_epi16(bytes, 6), 0xC0), bits(second, 0x3F));
+    const __m128i high = _mm_or_si128(_mm_and_si128(three, highOfThree), _mm_and_si128(two, highOfTwo));
+    const __m128i low = _mm_or_si128(_mm_or_si128(_mm_and_si128(three, lowOfThree), _mm_and_si128(two, lowOfTwo)),
+                                     _mm_andnot_si128(multi, bytes));
+    return {_mm_unpacklo_epi8(low, high), _mm_unpackhi_epi8(low, high)};
+}
+
+/// For each set of eight lanes, the shuffle that moves the units of the set ones to the front, in order.
+struct PackingShuffles {
+    alignas(16) unsigned char lanes[256][16] = {};
+
+    constexpr PackingShuffles()
+    {
+        for (int set = 0; set < 256; ++set) {
+            int to = 0;
+            for (int lane = 0; lane < 8; ++lane) {
+                if (set >> lane & 1) {
+                    lanes[set][to++] = static_cast<unsigned char>(2 * lane);
+                    lanes[set][to++] = static_cast<unsigned char>(2 * lane + 1);
+                }
+            }
+            while (to < 16)
+                lanes[set][to++] = 0x80;
+        }
+    }
+};
+constexpr PackingShuffles Packing;
+
+/// Writes the characters that start at the lanes `starts` of `bytes` as UTF-16 at `out`, which has room for 16 more;
+/// returns how many.
+[[gnu::target("ssse3,popcnt")]] inline int packBlock(__m128i bytes, unsigned starts, char16_t* out)
+{
+    const auto [low, high] = unitsByLane(bytes);
+    const unsigned lowStarts = starts & 0xFF;
+    const int lowCount = __builtin_popcount(lowStarts);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                     _mm_shuffle_epi8(low, _mm_load_si128(reinterpret_cast<const __m128i*>(Packing.lanes[lowStarts]))));
+    const unsigned highStarts = starts >> 8 & 0xFF;
+    _mm_storeu_si128(
+        reinterpret_cast<__m128i*>(out + lowCount),
+        _mm_shuffle_epi8(high, _mm_load_si128(reinterpret_cast<const __m128i*>(Packing.lanes[highStarts]))));
+    return lowCount + __builtin_popcount(highStarts);
+}
+
+/// Where a run of blocks was left off.
+struct BlockRun {
+    const Byte* in;
+    char16_t* out;
+    /// Whether it stopped for want of room rather than at a byte that the blocks do not read.
+    bool wantsRoom;
+};
+
+/// Reads the string from `in` in blocks of 16 bytes while there is room for them before `limit`, up to a quote, a
+/// backslash, a semicolon with `serverEscapes`, or a byte that is left to be read one by one. `Shuffled` reads
+/// characters past ASCII by lanes too; without it, the blocks end at the first.
+template <bool Shuffled>
+[[gnu::always_inline]] inline BlockRun readBlocks(const Byte* in, const Byte* end, char16_t* out, const char16_t* limit,
+                                                  bool serverEscapes)
+{
+    const __m128i zero = _mm_setzero_si128();
+    while (end - in >= 16) {
+        if (limit - out < 16)
+            return {in, out, true};
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')))
+                                           | _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
+        if (serverEscapes)
+            stops |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'))));
+        const int stop = stops ? std::countr_zero(stops) : 16;
+        const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & ((1u << stop) - 1);
+        Block block;
+        if constexpr (Shuffled) {
+            if (high)
+                block = soundBlock(bytes, in, stop);
+        }
+        if (high && !block.sound) {
+            // The plain bytes before the first that is not; the rest is read one by one.
+            const int plain = std::countr_zero(high);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+            return {in + plain, out + plain, false};
+        }
+        if constexpr (Shuffled) {
+            if (high) {
+                out += packBlock(bytes, block.starts, out);
+                // Where the next block starts waits for its last two bytes only.
+                in += stops ? block.taken : wholeCharactersIn(in, 16);
+                if (stops)
+                    return {in, out, false};
+                continue;
+            }
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+        in += stop;
+        out += stop;
+        if (stops)
+            return {in, out, false};
+    }
+    return {in, out, false};
+}
+
+[[gnu::target("ssse3,popcnt")]] BlockRun readShuffledBlocks(const Byte* in, const Byte* end, char16_t* out,
+                                                            const char16_t* limit, bool serverEscapes)
+{
+    return readBlocks<true>(in, end, out, limit, serverEscapes);
+}
+
+BlockRun readPlainBlocks(const Byte* in, const Byte* end, char16_t* out, const char16_t* limit, bool serverEscapes)
+{
+    return readBlocks<false>(in, end, out, limit, serverEscapes);
+}
+
+using BlockReader = BlockRun (*)(const Byte*, const Byte*, char16_t*, const char16_t*, bool);
+
+/// Adds the place of each separator from `from` to `to` in a buffer that starts at `start`.
+void findSeparators(const char16_t* from, const char16_t* to, const char16_t* start, std::vector<quint32>& separators)
+{
+    // Gathered in a few at a time, so that the list is not written to at each.
+    constexpr int Gathered = 64;
+    quint32 found[Gathered + 8];
+    int count = 0;
+    const __m128i separator = _mm_set1_epi16(static_cast<short>(GS_SEP.unicode()));
+    for (; to - from >= 8; from += 8) {
+        // Two bits a unit; the lower of each.
+        auto lanes = static_cast<unsigned>(_mm_movemask_epi8(
+                         _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), separator)))
+                     & 0x5555u;
+        const auto at = static_cast<quint32>(from - start);
+        for (; lanes; lanes &= lanes - 1)
+            found[count++] = at + std::countr_zero(lanes) / 2;
+        if (count > Gathered - 8) {
+            separators.insert(separators.end(), found, found + count);
+            count = 0;
+        }
+    }
+    for (; from < to; ++from) {
+        if (*from == GS_SEP.unicode())
+            found[count++] = static_cast<quint32>(from - start);
+    }
+    separators.insert(separators.end(), found, found + count);
+}
+
+/// The way this processor reads blocks.
+const BlockReader readBlocksHere = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt") ? readShuffledBlocks : readPlainBlocks;
+}();
+#endif
 
 /// What printing a number shortest may take, from its bytes: its digits and as many zeros as its exponent moves by.
 qsizetype printedLengthBound(const char* begin, const char* end)
@@ -410,25 +644,40 @@ private:
             const __m128i backslash = _mm_set1_epi8('\\');
             while (end - at >= 16) {
                 const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-                if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash))))
-                    break;
+                const auto stops = static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash))));
+                const int stop = stops ? std::countr_zero(stops) : 16;
                 if constexpr (Count) {
-                    const auto high = static_cast<unsigned>(_mm_movemask_epi8(bytes));
-                    if (high) {
-                        // Characters that are whole and sound are counted by lanes; any other bytes one by one.
-                        if (const int taken = countSoundCharacters(bytes, high, units, separators)) {
-                            at += taken;
-                            continue;
+                    const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & ((1u << stop) - 1);
+                    if (!high) {
+                        units += stop;
+                    } else if (const Block block = soundBlock(bytes, at, stop); block.sound) {
+                        // Characters that are whole and sound are counted by lanes.
+                        units += lanesIn(block.starts);
+                        if (separators) {
+                            const __m128i separator = _mm_and_si128(
+                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2))),
+                                _mm_and_si128(
+                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 1), _mm_set1_epi8(static_cast<char>(0x94))),
+                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 2), _mm_set1_epi8(static_cast<char>(0x82)))));
+                            *separators += lanesIn(static_cast<unsigned>(_mm_movemask_epi8(separator)) & block.starts);
                         }
+                        at += stops ? block.taken : wholeCharactersIn(at, 16);
+                        if (stops)
+                            break;
+                        continue;
+                    } else {
+                        // Any other bytes one by one.
                         const int plain = std::countr_zero(high);
                         units += plain;
                         at += plain;
                         countRun();
                         continue;
                     }
-                    units += 16;
                 }
-                at += 16;
+                at += stop;
+                if (stops)
+                    break;
             }
 #endif
             while (at < end && *at != '"' && *at != '\\') {
@@ -466,56 +715,6 @@ private:
         m_at = reinterpret_cast<const char*>(at + 1);
         return units;
     }
-
-#if defined(__SSE2__)
-    /// Counts the 16 `bytes`, which start where no character goes on, where they are UTF-8 without fault: returns how
-    /// many it took, all but a character that goes on past them. 0 when some byte is not a sound character's or is
-    /// of a character that is rare here, which leaves them to be counted one by one.
-    static int countSoundCharacters(__m128i bytes, unsigned high, qsizetype& units, qsizetype* separators)
-    {
-        const auto lanes = [](__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)); };
-        // Compared as signed bytes: 0x80 is -128, 0xC0 is -64.
-        const auto below = [&](int byte) {
-            return lanes(_mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
-        };
-        const auto beyond = [&](int byte) {
-            return lanes(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
-        };
-        const auto equal = [&](int byte) {
-            return lanes(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(byte))));
-        };
-        const __m128i continuationLanes = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC0)));
-        const unsigned continuation = lanes(continuationLanes);
-        const unsigned lead = high & ~continuation;
-        const unsigned threeByteLead = high & beyond(0xDF);
-        // Characters of four bytes, leads that are never sound, and the lead whose second byte has a narrower range.
-        if ((high & beyond(0xEF)) | (lead & below(0xC2)) | equal(0xE0))
-            return 0;
-        const unsigned expected = ((lead << 1) | (threeByteLead << 2)) & 0xFFFF;
-        // After 0xED, a second byte past 0x9F would make a surrogate.
-        const unsigned surrogate = (equal(0xED) << 1) & beyond(0x9F) & 0xFFFF;
-        if ((continuation ^ expected) | surrogate)
-            return 0;
-        // A character that goes on past these bytes is left to what follows: one of three bytes that starts at the
-        // fifteenth, or any that starts at the last.
-        const int taken = 16 - 2 * static_cast<int>(threeByteLead >> 14 & 1) - static_cast<int>(lead >> 15 & 1);
-        // Counted by lanes: the bytes taken that start a character, and those that may start a separator.
-        alignas(16) static constexpr char FirstLanes[32] = {-1, -1, -1, -1, -1, -1, -1, -1,
-                                                            -1, -1, -1, -1, -1, -1, -1, -1};
-        const __m128i within = _mm_loadu_si128(reinterpret_cast<const __m128i*>(FirstLanes + 16 - taken));
-        const __m128i one = _mm_set1_epi8(1);
-        const auto sum = [](__m128i ones) {
-            const __m128i halves = _mm_sad_epu8(ones, _mm_setzero_si128());
-            return _mm_cvtsi128_si32(halves) + _mm_extract_epi16(halves, 4);
-        };
-        units += sum(_mm_and_si128(_mm_andnot_si128(continuationLanes, one), within));
-        if (separators) {
-            const __m128i lead = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2)));
-            *separators += sum(_mm_and_si128(_mm_and_si128(lead, one), within));
-        }
-        return taken;
-    }
-#endif
 
     const char* m_at;
     const char* m_end;
@@ -686,23 +885,15 @@ const char* appendStringWithRoom(const char* at, const char* bodyEnd, TextBuffer
     };
     for (;;) {
 #if defined(__SSE2__)
-        const __m128i zero = _mm_setzero_si128();
-        while (end - in >= 16) {
-            if (limit - out < 16)
-                makeRoom();
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-            auto stops = static_cast<unsigned>(_mm_movemask_epi8(bytes)
-                                               | _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')))
-                                               | _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))));
-            if (serverEscapes)
-                stops |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'))));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
-            const int plain = stops ? std::countr_zero(stops) : 16;
-            in += plain;
-            out += plain;
-            if (stops)
+        for (;;) {
+            const BlockRun run = readBlocksHere(in, end, out, limit, serverEscapes);
+            if (separators)
+                findSeparators(out, run.out, buffer.data(), *separators);
+            in = run.in;
+            out = run.out;
+            if (!run.wantsRoom)
                 break;
+            makeRoom();
         }
 #endif
         if (limit - out < 4)
@@ -954,16 +1145,41 @@ const char* skipSpace(const char* at, const char* end)
     return at;
 }
 
+namespace {
+
+/// The closing quote of the string of a checked body that `at` is in, at a character's start.
+const char* closingQuote(const char* at, const char* bodyEnd)
+{
+    for (;;) {
+#if defined(__SSE2__)
+        while (bodyEnd - at >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const auto stops = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')))));
+            if (stops) {
+                at += std::countr_zero(stops);
+                break;
+            }
+            at += 16;
+        }
+#endif
+        while (*at != '"' && *at != '\\')
+            ++at;
+        if (*at == '"')
+            return at;
+        at += 2;
+    }
+}
+
+} // namespace
+
 const char* skipValue(const char* at, const char* bodyEnd)
 {
     int depth = 0;
     do {
         switch (*at) {
         case '"':
-            ++at;
-            while (*at != '"')
-                at += *at == '\\' ? 2 : 1;
-            ++at;
+            at = closingQuote(at + 1, bodyEnd) + 1;
             break;
         case '{':
         case '[':
