@@ -837,6 +837,193 @@ TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPay
     EXPECT_EQ(order("2")->text(board::OrderField::Memo), "");
 }
 
+TEST_F(OrderSync, AFullReloadLeavesWhatAFreshLoadOfItsRowsLeaves)
+{
+    // A request of the other branch's group, which the branch sees only from its share moment on.
+    const auto request = [](int number, int stampSeconds) {
+        return orderRow(number, {{5, "2001"},
+                                 {43, "B0002"},
+                                 {33, "S000006"},
+                                 {35, "8002"},
+                                 {54, "8002"},
+                                 {51, platform::now().toString("yyyy-MM-dd HH:mm:ss")},
+                                 {53, "600"},
+                                 {87, later(stampSeconds) + ".000"}});
+    };
+    const auto rider = [](int number, const char* status, const char* code, int stampSeconds = -1) {
+        Fields fields{{5, status}, {71, code}};
+        if (stampSeconds >= 0)
+            fields[87] = later(stampSeconds);
+        return orderRow(number, fields);
+    };
+    const auto anotherDay = [] {
+        QList<QStringList> rows;
+        for (int number = 1001; number <= 1070; ++number)
+            rows << orderRow(number);
+        return rows;
+    };
+    const struct {
+        const char* name;
+        QList<QStringList> reloaded;
+        /// What the control maps are told of the riders: "code:first order", each rider once.
+        const char* riderChanges;
+        std::function<void()> meanwhile = {};
+        bool breaksOff = false;
+    } cases[]{
+        {"the same day", {}, "W00001: W00002:"},
+        {"a changed order", {orderRow(2, {{5, "2001"}, {26, "메모"}, {87, later(1)}})}, "W00001: W00002:"},
+        {"one order gone", {}, "W00001: W00002:"},
+        {"a new order", {orderRow(6), rider(7, "3001", "W00004")}, "W00001: W00002: W00004:7"},
+        {"an order completed", {rider(3, "4001", "W00001", 1)}, "W00001: W00002:"},
+        {"an order moved to another rider", {rider(3, "3001", "W00004", 1)}, "W00001: W00002: W00004:3"},
+        {"an order given to a rider by a poll",
+         {rider(1, "3001", "W00002", 1)},
+         "W00001: W00002:",
+         [&] { receive({rider(1, "3001", "W00002", 1)}); }},
+        {"a new hidden request", {request(9, 1)}, "W00001: W00002:"},
+        {"a pay method renamed", {}, "W00001: W00002:", [] { session::CCB_O7.add("1001", "현찰"); }},
+        {"a reload that breaks off", {}, "W00001: W00002:", {}, true},
+        {"another day", anotherDay(), "W00001: W00002:"},
+    };
+    for (const auto& [name, reloaded, riderChanges, meanwhile, breaksOff] : cases) {
+        SCOPED_TRACE(name);
+        session::CCB_O7.add("1001", "현금");
+        const QList<QStringList> day{orderRow(1),
+                                     orderRow(2, {{5, "2001"}}),
+                                     rider(3, "3001", "W00001"),
+                                     rider(4, "4001", "W00001"),
+                                     rider(5, "3001", "W00002"),
+                                     rider(8, "3003", "W00002", 0),
+                                     request(10, 0)};
+        // Each case replaces the rows of the day by its own of the same number, and adds the others; the day of
+        // another case holds none of the day's orders.
+        QList<QStringList> rows;
+        if (std::string_view(name) != "another day") {
+            for (const QStringList& row : day) {
+                const auto same = [&](const QStringList& other) { return other[0] == row[0]; };
+                const auto found = std::ranges::find_if(reloaded, same);
+                if (std::string_view(name) != "one order gone" || row[0] != "4")
+                    rows << (found == reloaded.end() ? row : *found);
+            }
+        }
+        for (const QStringList& row : reloaded) {
+            if (std::ranges::none_of(day, [&](const QStringList& known) { return known[0] == row[0]; }))
+                rows << row;
+        }
+        if (breaksOff)
+            rows = rows.mid(0, 3);
+
+        // What each load told the grids and the maps.
+        QStringList told;
+        const auto listen = [&] {
+            QObject::connect(&board->feed(), &board::BoardFeed::ordersChanged, board.get(),
+                             [&](const board::OrderChanges& changes) {
+                                 told << QString("cleared %1").arg(changes.cleared);
+                                 for (const board::OrderChange& change : changes.list) {
+                                     told << QString("%1 %2 %3 %4 %5")
+                                                 .arg(change.order.number())
+                                                 .arg(static_cast<int>(change.place))
+                                                 .arg(change.before ? change.before->number() : "-")
+                                                 .arg(static_cast<int>(change.placeBefore))
+                                                 .arg(change.statusBeforeRequest);
+                                 }
+                             });
+        };
+        const auto riderLists = [] {
+            QStringList lists;
+            for (const TMyWorker& rider : MY_WORKER) {
+                QStringList orders;
+                for (const WorkerOrder& order : rider.WkOrders)
+                    orders << order.WkOrderNo + '/' + order.WkOrderStatusCD.toString() + '/' + order.WkOrderEAddr;
+                lists << rider.WkCode + ' ' + orders.join(u',');
+            }
+            return lists;
+        };
+        const auto mapLists = [&] {
+            const board::ChangeLists& lists = board->feed().changeLists();
+            QStringList riders;
+            for (const auto& [code, order] : lists.GSL_WK_CNT_CHANGED)
+                riders << code + ':' + order;
+            return std::pair(QStringList(lists.GSL_ORD_CHANGED.begin(), lists.GSL_ORD_CHANGED.end()),
+                             riders.join(u' '));
+        };
+
+        open("branch");
+        click(*board, "CBT_ORD_IN");
+        receive(day);
+        ASSERT_EQ(liveNumbers(), (QStringList{"8", "5", "3", "2", "1"}));
+        if (meanwhile)
+            meanwhile();
+        listen();
+        // The maps have not looked at the orders since the day was loaded.
+        board->feed().changeLists().GSL_WK_CNT_CHANGED.clear();
+        board->feed().forgetSyncKeys();
+        if (breaksOff) {
+            server.scriptPackets(OrdersId, {{.value = "lost", .rows1 = rows}, {.body = "{\"OUT_CODE\":\"1\","}});
+            board->proc_Load_Order();
+        } else {
+            receive(rows);
+        }
+        const QStringList reload = snapshot();
+        const QStringList reloadTold = std::exchange(told, {});
+        const QStringList reloadRiders = riderLists();
+        const auto [reloadOrders, reloadRiderChanges] = mapLists();
+        EXPECT_EQ(reloadRiderChanges, QString(riderChanges));
+
+        reopen();
+        click(*board, "CBT_ORD_IN");
+        listen();
+        board->feed().changeLists() = {};
+        receive(rows);
+        EXPECT_EQ(reload, snapshot());
+        EXPECT_EQ(reloadTold, told);
+        EXPECT_EQ(reloadRiders, riderLists());
+        EXPECT_EQ(reloadOrders, mapLists().first);
+        board.reset();
+    }
+}
+
+TEST_F(OrderSync, AFullReloadKeepsTheEntriesOfUnchangedRowsAsTheyAre)
+{
+    open();
+    board::ChangeLists lists;
+    board::OrderBook book(lists);
+    const QList<QStringList> day{orderRow(1), orderRow(2, {{5, "3001"}, {71, "W00001"}}), orderRow(3)};
+    const auto load = [&](const QList<QStringList>& rows) {
+        book.clear();
+        for (const QStringList& row : rows)
+            book.take(Row::fromFields(row));
+        book.forgetDayBefore();
+        return book.takeChanges();
+    };
+    load(day);
+    const board::Order* first = book.find("1");
+    const board::Order* second = book.find("2");
+    const WorkerOrder* given = &MY_WORKER.find("W00001")->WkOrders[0];
+    const QString givenNumber = given->WkOrderNo;
+
+    // Not built again, nor given to its rider again: the entries and the rider's list stay where they were.
+    const board::OrderChanges changes = load(day);
+    EXPECT_TRUE(changes.cleared);
+    EXPECT_EQ(changes.list.size(), 3U);
+    EXPECT_EQ(book.find("1"), first);
+    EXPECT_EQ(book.find("2"), second);
+    ASSERT_EQ(MY_WORKER.find("W00001")->WkOrders.keys(), QStringList{"2"});
+    EXPECT_EQ(&MY_WORKER.find("W00001")->WkOrders[0], given);
+    EXPECT_TRUE(given->WkOrderNo.isSharedWith(givenNumber));
+    EXPECT_EQ(book.tally().FI_CALL_SUM[0], 3);
+
+    // While the load reads, the orders of the day before are not the book's yet.
+    book.clear();
+    book.take(Row::fromFields(day[2]));
+    EXPECT_EQ(book.find("1"), nullptr);
+    EXPECT_THAT(book.ordersIn(board::Place::Live), SizeIs(1));
+    book.forgetDayBefore();
+    EXPECT_EQ(book.find("2"), nullptr);
+    EXPECT_TRUE(MY_WORKER.find("W00001")->WkOrders.empty());
+    EXPECT_EQ(book.tally().FI_CALL_SUM[0], 1);
+}
+
 TEST_F(OrderSync, PacketsReceivedBeforeAreLoadedAsAFullLoadReadsThemArriving)
 {
     open();

@@ -127,14 +127,14 @@ OrderBook::OrderBook(ChangeLists& changeLists)
 const Order* OrderBook::find(const QString& number) const
 {
     const auto found = m_entries.find(NumberKey(number));
-    return found == m_entries.end() ? nullptr : &found->order;
+    return found == m_entries.end() || isDayBefore(*found) ? nullptr : &found->order;
 }
 
 std::vector<Order> OrderBook::ordersIn(Place place) const
 {
     std::vector<Order> orders;
     for (const auto* entry : byNumber(m_entries)) {
-        if (entry->place == place)
+        if (entry->place == place && !isDayBefore(*entry))
             orders.push_back(entry->order);
     }
     return orders;
@@ -144,7 +144,8 @@ std::vector<Order> OrderBook::shownRequests() const
 {
     std::vector<Order> orders;
     for (const QString& number : gsl_ReadyOrdNo) {
-        if (const Entry& entry = *m_entries.constFind(NumberKey(number)); entry.place == Place::Live)
+        if (const Entry& entry = *m_entries.constFind(NumberKey(number));
+            entry.place == Place::Live && !isDayBefore(entry))
             orders.push_back(entry.order);
     }
     return orders;
@@ -152,34 +153,92 @@ std::vector<Order> OrderBook::shownRequests() const
 
 void OrderBook::clear()
 {
-    // The new day is mostly the one let go, and about as large.
-    std::swap(m_entries, m_dayBefore);
-    m_entries.clear();
-    m_entries.reserve(m_dayBefore.size());
+    // The new day is mostly the one before: its entries stay where they are, counted as they are, and the rows of the
+    // new day tell which of them are still the day's. The requests wait for their moments anew.
+    forgetDayBefore();
+    ++m_load;
+    m_rowsOfLoad = 0;
+    m_dayBeforeLeft = m_entries.size();
     m_dayBeforeMatched = false;
     m_notInDayBefore = 0;
-    gsl_ReadyOrdNo.clear();
+    for (const auto& moment : m_shareMoments)
+        m_entries.find(NumberKey(moment.second))->shareMoment.reset();
     m_shareMoments.clear();
     m_placeInputs.clear();
-    m_changeLists.GSL_ORD_CHANGED.clear();
     m_changes = {.cleared = true};
-    proc_ReCalc_CallSum();
-    refillRiderOrders();
+    // On an empty book the load builds all there is, and the riders' lists with it.
+    m_replacing = !m_entries.isEmpty();
+    if (!m_replacing) {
+        m_changeLists.GSL_ORD_CHANGED.clear();
+        emptyRiderOrders();
+        return;
+    }
+    // The riders' lists stand as they are; a load that replaces the day gives every rider that had orders a new list.
+    m_riderLists.clear();
+    m_riderLists.reserve(MY_WORKER.size());
+    for (const TMyWorker& rider : MY_WORKER) {
+        const bool hadOrders = !rider.WkOrders.empty();
+        if (hadOrders)
+            m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode);
+        m_riderLists.push_back({.hadOrders = hadOrders});
+    }
 }
 
 void OrderBook::forgetDayBefore()
 {
-    m_dayBefore.clear();
+    dropDayBefore();
+    if (std::exchange(m_replacing, false)) {
+        finishRiderLists();
+        listEveryOrderAsChanged();
+    }
+}
+
+void OrderBook::listEveryOrderAsChanged()
+{
+    // Every order of the load is new to the maps, as if the book had been empty. The list holds none but the book's
+    // orders, those of the day before that went are taken out as they go, and it mostly holds the others already, when
+    // no map has looked since the day before.
+    std::set<QString>& changed = m_changeLists.GSL_ORD_CHANGED;
+    if (std::ssize(changed) == m_entries.size())
+        return;
+    std::vector<const Entry*> byRow;
+    byRow.reserve(m_entries.size());
+    for (const Entry& entry : std::as_const(m_entries))
+        byRow.push_back(&entry);
+    // A load brings its rows by number, so that each mostly goes at the end.
+    std::ranges::sort(byRow, {}, &Entry::row);
+    for (const Entry* entry : byRow)
+        changed.emplace_hint(changed.end(), entry->order.number());
+}
+
+void OrderBook::dropDayBefore()
+{
+    if (m_dayBeforeLeft == 0)
+        return;
+    m_entries.removeIf([this](auto entry) {
+        Entry& left = entry.value();
+        if (left.load == m_load)
+            return false;
+        count(left, -1);
+        gsl_ReadyOrdNo.erase(left.order.number());
+        m_changeLists.GSL_ORD_CHANGED.erase(left.order.number());
+        forgetShareMoment(left);
+        return true;
+    });
+    m_dayBeforeLeft = 0;
 }
 
 void OrderBook::take(const Row& row)
 {
     const QStringView number = row.view(Number).trimmed();
-    // While a load replaces the day, the first row of an order takes it out of the day before: an order still there
-    // has no entry yet.
-    const std::optional<Order> dayBefore = takeFromDayBefore(number);
-    const auto found = dayBefore ? m_entries.end() : m_entries.find(NumberKey(number));
-    const Order* before = found == m_entries.end() ? nullptr : &found->order;
+    auto found = m_entries.find(NumberKey(number));
+    // While a load replaces the day, the first row of an order finds it in the day before, as if the book were empty.
+    const bool dayBefore = found != m_entries.end() && isDayBefore(*found);
+    if (!dayBefore && m_dayBeforeLeft > 0) {
+        notInDayBefore();
+        found = m_entries.find(NumberKey(number));
+    }
+    const Order* before = found == m_entries.end() || dayBefore ? nullptr : &found->order;
     // The fields of a keyed row, and of a text row as long as the order's, which holds no text with the separator in
     // it, stand where the order's do: one that brings nothing new is told before its order is built. A longer text row
     // may hold the separator in a text, and only the order's layout places its fields; a shorter row is refused.
@@ -191,10 +250,22 @@ void OrderBook::take(const Row& row)
         if (!(later ? *later : supersedes(stamp, status, *before)))
             return;
     }
-    const Order order(row, dayBefore ? &*dayBefore : before);
+    const Order order(row, dayBefore ? &found->order : before);
     if (before && !supersedes(order.stamp(), order.status(), *before))
         return;
-    Entry& entry = before ? *found : *m_entries.emplace(NumberKey(order.number()), Entry{order});
+    if (dayBefore) {
+        m_dayBeforeMatched = true;
+        --m_dayBeforeLeft;
+        found->load = m_load;
+        found->row = m_rowsOfLoad++;
+        if (order.holder() == found->order.holder())
+            return keep(*found);
+        startAfresh(*found);
+    }
+    Entry& entry = found != m_entries.end()
+                       ? *found
+                       : *m_entries.emplace(NumberKey(order.number()),
+                                            Entry{.order = order, .load = m_load, .row = m_rowsOfLoad++});
     proc_Update_Order_Cache(before, order);
     const bool waits = order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
@@ -243,13 +314,18 @@ void OrderBook::followBranches()
 
 void OrderBook::refillRiderOrders()
 {
+    emptyRiderOrders();
+    for (const Entry* entry : byNumber(m_entries))
+        giveToRider(entry->order);
+}
+
+void OrderBook::emptyRiderOrders()
+{
     for (TMyWorker& rider : MY_WORKER) {
         if (!rider.WkOrders.empty())
             m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode);
         rider.WkOrders.clear();
     }
-    for (const Entry* entry : byNumber(m_entries))
-        giveToRider(entry->order);
 }
 
 OrderBook::Freshness::Freshness(QStringView stamp, QStringView status)
@@ -275,21 +351,37 @@ OrderChanges OrderBook::takeChanges()
     return std::exchange(m_changes, {});
 }
 
-std::optional<Order> OrderBook::takeFromDayBefore(QStringView number)
+void OrderBook::notInDayBefore()
 {
     // So many rows of another day cost little beside a whole day held twice.
     constexpr int OtherDayRows = 64;
-    if (m_dayBefore.isEmpty())
-        return std::nullopt;
-    if (const auto found = m_dayBefore.find(NumberKey(number)); found != m_dayBefore.end()) {
-        m_dayBeforeMatched = true;
-        std::optional<Order> order(std::move(found->order));
-        m_dayBefore.erase(found);
-        return order;
-    }
     if (!m_dayBeforeMatched && ++m_notInDayBefore == OtherDayRows)
-        forgetDayBefore();
-    return std::nullopt;
+        dropDayBefore();
+}
+
+void OrderBook::keep(Entry& entry)
+{
+    // As an order new to the book would be taken, with nothing of it built again.
+    const Order& order = entry.order;
+    if (TMyWorker* rider = riderHolding(order))
+        confirmRiderOrder(*rider, order);
+    entry.statusBeforeRequest.clear();
+    const Place place = placeFor(order);
+    if (place != Place::Hidden)
+        m_changes.list.push_back({.order = order, .place = place});
+    if (place != entry.place) {
+        count(entry, -1);
+        entry.place = place;
+        count(entry, 1);
+    }
+    if (place == Place::Hidden && order.isRequested())
+        awaitShareMoment(entry);
+}
+
+void OrderBook::startAfresh(Entry& entry)
+{
+    count(entry, -1);
+    entry.place = Place::Hidden;
 }
 
 void OrderBook::put(Entry& entry, const Order& order, Place place)
@@ -359,8 +451,10 @@ void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
             writeRiderOrder(*rider, order);
         return;
     }
-    // A load brings its rows by number, so that each new one mostly goes at the end.
-    m_changeLists.GSL_ORD_CHANGED.emplace_hint(m_changeLists.GSL_ORD_CHANGED.end(), order.number());
+    // A load brings its rows by number, so that each new one mostly goes at the end. One that replaces the day lists
+    // its orders when it ends.
+    if (!m_replacing)
+        m_changeLists.GSL_ORD_CHANGED.emplace_hint(m_changeLists.GSL_ORD_CHANGED.end(), order.number());
     if (known && riderHolding(*known) != riderHolding(order))
         takeFromRider(*known);
     giveToRider(order);
@@ -369,6 +463,8 @@ void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
 void OrderBook::takeFromRider(const Order& order)
 {
     if (TMyWorker* rider = riderHolding(order)) {
+        if (m_replacing)
+            return rebuildRiderList(*rider, order.number());
         rider->WkOrders.remove(order.number());
         m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider->WkCode, order.number());
     }
@@ -377,9 +473,63 @@ void OrderBook::takeFromRider(const Order& order)
 void OrderBook::giveToRider(const Order& order)
 {
     if (TMyWorker* rider = riderHolding(order)) {
+        if (m_replacing)
+            return rebuildRiderList(*rider, order.number());
         writeRiderOrder(*rider, order);
         m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider->WkCode, order.number());
     }
+}
+
+void OrderBook::confirmRiderOrder(TMyWorker& rider, const Order& order)
+{
+    RiderList& list = riderListOf(rider);
+    // The order of the day before that comes next in the rider's list is as the load would write it.
+    if (!list.rebuilt && list.confirmed < rider.WkOrders.size()
+        && rider.WkOrders[static_cast<int>(list.confirmed)].record == order.holder())
+        ++list.confirmed;
+    else
+        rebuildRiderList(rider, order.number());
+}
+
+void OrderBook::rebuildRiderList(TMyWorker& rider, const QString& number)
+{
+    RiderList& list = riderListOf(rider);
+    list.rebuilt = true;
+    if (!list.hadOrders)
+        m_changeLists.GSL_WK_CNT_CHANGED.try_emplace(rider.WkCode, number);
+}
+
+OrderBook::RiderList& OrderBook::riderListOf(const TMyWorker& rider)
+{
+    // The riders lie side by side, and none comes or goes while the book is loaded.
+    const auto index = static_cast<size_t>(&rider - &*MY_WORKER.begin());
+    if (index >= m_riderLists.size())
+        m_riderLists.resize(index + 1, {.rebuilt = true});
+    return m_riderLists[index];
+}
+
+void OrderBook::finishRiderLists()
+{
+    std::vector<TMyWorker*> rebuilt;
+    for (TMyWorker& rider : MY_WORKER) {
+        if (const RiderList& list = riderListOf(rider); list.rebuilt || list.confirmed != rider.WkOrders.size())
+            rebuilt.push_back(&rider);
+    }
+    m_riderLists.clear();
+    if (rebuilt.empty())
+        return;
+    std::ranges::sort(rebuilt);
+    for (TMyWorker* rider : rebuilt)
+        rider->WkOrders.clear();
+    // In the order of the rows that brought them, as on an empty book.
+    std::vector<const Entry*> given;
+    for (const Entry& entry : std::as_const(m_entries)) {
+        if (TMyWorker* rider = riderHolding(entry.order); rider && std::ranges::binary_search(rebuilt, rider))
+            given.push_back(&entry);
+    }
+    std::ranges::sort(given, {}, &Entry::row);
+    for (const Entry* entry : given)
+        writeRiderOrder(*riderHolding(entry->order), entry->order);
 }
 
 } // namespace board

@@ -15,6 +15,8 @@
 #include <set>
 #include <vector>
 
+struct TMyWorker;
+
 namespace board {
 
 /// Whether the order counts for the branches that are ticked.
@@ -34,10 +36,11 @@ public:
     std::vector<Order> shownRequests() const;
     const OrderTally& tally() const { return m_tally; }
 
-    /// Lets the day go for a load that replaces it. Until forgetDayBefore(), the rows of the new day that did not
-    /// change take over their records from the day before, instead of building them again. A load whose first rows find
-    /// none of their orders there is of another day: the day before goes at once, and the two are not held side by
-    /// side.
+    /// Starts a load that replaces the day. Until forgetDayBefore(), what the book holds is the day before: an entry
+    /// whose row brings nothing new is kept as it is, and one that changed is built again; forgetDayBefore() drops the
+    /// orders that no row named. A load whose first rows find none of their orders there is of another day: the day
+    /// before goes at once, and the two are not held side by side. What the load leaves is what it would leave on an
+    /// empty book.
     void clear();
     void forgetDayBefore();
 
@@ -81,10 +84,39 @@ private:
         QString statusBeforeRequest;
         /// Its moment in m_shareMoments, where a request has one at most.
         std::optional<LocalTime> shareMoment;
+        /// The last load that named the order, or the one that was reading when a poll brought it.
+        quint32 load = 0;
+        /// Its place among the rows of that load, the first row of it that came.
+        qsizetype row = 0;
     };
 
-    /// Takes the order out of the day before; none when it is not there.
-    std::optional<Order> takeFromDayBefore(QStringView number);
+    /// How far a rider's order list is, while a load replaces the day, the one that the load would give him on an empty
+    /// book: the list of the day before is kept while its orders come in its order, and built again otherwise.
+    struct RiderList {
+        qsizetype confirmed = 0;
+        bool hadOrders = false;
+        bool rebuilt = false;
+    };
+
+    /// Whether the entry is of the day before, which no row of the load that replaces it named yet.
+    bool isDayBefore(const Entry& entry) const { return m_dayBeforeLeft > 0 && entry.load != m_load; }
+    /// A row of the load that replaces the day found no order of the day before; so many of them first tell another
+    /// day.
+    void notInDayBefore();
+    /// A row of the load that replaces the day brought nothing new for the entry of the day before.
+    void keep(Entry& entry);
+    /// The entry of the day before is taken as new.
+    void startAfresh(Entry& entry);
+    void emptyRiderOrders();
+    /// Drops the orders of the day before that no row named.
+    void dropDayBefore();
+    /// The rider takes the order in a load that replaces the day.
+    void confirmRiderOrder(TMyWorker& rider, const Order& order);
+    /// The rider's list is built again when the load ends.
+    void rebuildRiderList(TMyWorker& rider, const QString& number);
+    void finishRiderLists();
+    RiderList& riderListOf(const TMyWorker& rider);
+    void listEveryOrderAsChanged();
     void put(Entry& entry, const Order& order, Place place);
     /// Places the order anew; a hidden request is looked at again when its moment comes.
     void reviewPlace(Entry& entry);
@@ -117,9 +149,15 @@ private:
     /// By order number. A look-up of a row's number costs little more than the row's own memory: the table holds the
     /// numbers and their entries side by side.
     QHash<NumberKey, Entry> m_entries;
-    /// What was let go for the load that replaces the day, while that load is read.
-    QHash<NumberKey, Entry> m_dayBefore;
+    /// Counts the loads that replace the day.
+    quint32 m_load = 0;
+    /// The entries of the day before that the load that replaces it has not named yet.
+    qsizetype m_dayBeforeLeft = 0;
     bool m_dayBeforeMatched = false;
+    bool m_replacing = false;
+    qsizetype m_rowsOfLoad = 0;
+    /// Of each rider, in the riders' order.
+    std::vector<RiderList> m_riderLists;
     int m_notInDayBefore = 0;
     std::set<QString> gsl_ReadyOrdNo;
     /// The hidden requests, each by the moment from which the clock alone may show it.
