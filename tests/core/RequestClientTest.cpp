@@ -266,6 +266,9 @@ TEST_F(RequestClient, WhatFollowsAFatalPacketGoesWithTheConnection)
 
 TEST_F(RequestClient, AnAllocationThatFailsLeavesNoRequestButNoReply)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer maps its shadow memory past any bound on the address space";
+#endif
     // A request of 96 MB that the client cannot build within what it may still take.
     const Request huge{.id = "PING", .params = {QString(48 << 20, u'a')}};
     QFile status("/proc/self/status");
@@ -538,6 +541,9 @@ TEST_F(RequestClient, AListLoadReadAsItArrivesHandsOverEachPacketBeforeTheNext)
 
 TEST_F(RequestClient, ALargePacketComesInOnceTheMemoryThatWasLetGoBeforeItIsGivenBack)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's allocator holds freed blocks back and gives nothing back on a trim";
+#endif
     // Some megabytes let go between blocks still in use, as by the day that a reload replaces.
     constexpr int Blocks = 4096;
     std::vector<std::unique_ptr<char[]>> letGo;
