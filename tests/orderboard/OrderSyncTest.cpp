@@ -1079,6 +1079,64 @@ TEST_F(OrderSync, ALoadOfAnotherDayLetsTheDayBeforeGoOnceItsFirstSixtyFourRowsAr
     EXPECT_TRUE(otherDay.expired());
 }
 
+TEST_F(OrderSync, ALoadOfAnotherDayLetsTheRidersOrdersOfTheDayBeforeGoWithItAndReadsOnAsOntoAnEmptyBook)
+{
+    open();
+    board::ChangeLists lists;
+    board::OrderBook book(lists);
+    const Fields withW1{{5, "3001"}, {71, "W00001"}};
+    const Fields withW2{{5, "3001"}, {71, "W00002"}};
+    book.take(Row::fromFields(orderRow(1, withW1)));
+    book.take(Row::fromFields(orderRow(2, withW1)));
+    book.forgetDayBefore();
+    book.takeChanges();
+    ASSERT_EQ(MY_WORKER.find("W00001")->WkOrders.keys(), (QStringList{"1", "2"}));
+    const std::weak_ptr<const void> dayBefore = book.find("1")->holder();
+
+    book.clear();
+    for (int number = 1001; number <= 1064; ++number)
+        book.take(Row::fromFields(orderRow(number, number == 1003 ? withW2 : Fields{})));
+    // Nothing of the day before is held once the load has told it is of another day, its riders' orders neither.
+    EXPECT_TRUE(dayBefore.expired());
+    EXPECT_THAT(MY_WORKER.find("W00001")->WkOrders.keys(), IsEmpty());
+    EXPECT_EQ(MY_WORKER.find("W00002")->WkOrders.keys(), QStringList{"1003"});
+    book.take(Row::fromFields(orderRow(1065, withW2)));
+    book.forgetDayBefore();
+    EXPECT_EQ(MY_WORKER.find("W00002")->WkOrders.keys(), (QStringList{"1003", "1065"}));
+    EXPECT_EQ(lists.GSL_ORD_CHANGED.size(), 65U);
+    EXPECT_FALSE(lists.GSL_ORD_CHANGED.contains("1"));
+    EXPECT_TRUE(lists.GSL_ORD_CHANGED.contains("1001"));
+    EXPECT_TRUE(lists.GSL_ORD_CHANGED.contains("1065"));
+    EXPECT_EQ(book.tally().total(), 65);
+}
+
+TEST_F(OrderSync, AFullReloadCountsTheStoresAfreshAsALoadOntoAnEmptyBookDoes)
+{
+    open();
+    board::ChangeLists lists;
+    board::OrderBook book(lists);
+    const QList<QStringList> day{orderRow(1), orderRow(2, {{5, "2001"}}), orderRow(3, {{5, "3001"}, {71, "W00001"}}),
+                                 orderRow(4, {{5, "3001"}, {71, "W00001"}})};
+    const auto load = [&] {
+        book.clear();
+        for (const QStringList& row : day)
+            book.take(Row::fromFields(row));
+        book.forgetDayBefore();
+        book.takeChanges();
+    };
+    const auto counters = [] {
+        const TST_LIST& store = *ST_LIST.find("S000004");
+        return QString::asprintf("%d %d %d %d %d", store.IST1, store.IST2, store.IST3, store.IST4, store.IST5);
+    };
+    load();
+    ASSERT_EQ(counters(), "1 1 2 0 0");
+    // The stores loaded anew start from nothing, as when their reply broke off before the board counted them again.
+    for (TST_LIST& store : ST_LIST)
+        store.IST1 = store.IST2 = store.IST3 = store.IST4 = store.IST5 = 0;
+    load();
+    EXPECT_EQ(counters(), "1 1 2 0 0");
+}
+
 TEST_F(OrderSync, AnUnreadableRowCostsOneRepeatedLoadAfterAFullLoadAsAfterAnyOther)
 {
     open();

@@ -169,6 +169,7 @@ void OrderBook::clear()
     // On an empty book the load builds all there is, and the riders' lists with it.
     m_replacing = !m_entries.isEmpty();
     if (!m_replacing) {
+        proc_ReCalc_CallSum();
         m_changeLists.GSL_ORD_CHANGED.clear();
         emptyRiderOrders();
         return;
@@ -190,6 +191,9 @@ void OrderBook::forgetDayBefore()
     if (std::exchange(m_replacing, false)) {
         finishRiderLists();
         listEveryOrderAsChanged();
+        // Counted afresh as a load onto an empty book counts, so that what the stores' counters lost meanwhile, when
+        // the stores were loaded anew, does not stay with the day.
+        proc_ReCalc_CallSum();
     }
 }
 
@@ -355,8 +359,9 @@ void OrderBook::notInDayBefore()
 {
     // So many rows of another day cost little beside a whole day held twice.
     constexpr int OtherDayRows = 64;
+    // The riders' lists and the maps' changes go with it: the rest of the load is read as onto an empty book.
     if (!m_dayBeforeMatched && ++m_notInDayBefore == OtherDayRows)
-        dropDayBefore();
+        forgetDayBefore();
 }
 
 void OrderBook::keep(Entry& entry)
