@@ -153,8 +153,8 @@ std::vector<Order> OrderBook::shownRequests() const
 
 void OrderBook::clear()
 {
-    // The new day is mostly the one before: its entries stay where they are, counted as they are, and the rows of the
-    // new day tell which of them are still the day's. The requests wait for their moments anew.
+    // The new day is mostly the one before: its entries stay where they are, and the rows of the new day tell which of
+    // them are still the day's. The requests wait for their moments anew.
     forgetDayBefore();
     ++m_load;
     m_rowsOfLoad = 0;
@@ -166,10 +166,11 @@ void OrderBook::clear()
     m_shareMoments.clear();
     m_placeInputs.clear();
     m_changes = {.cleared = true};
+    // The counters start from nothing, as on an empty book, and count each order as its row comes.
+    proc_ReCalc_CallSum();
     // On an empty book the load builds all there is, and the riders' lists with it.
     m_replacing = !m_entries.isEmpty();
     if (!m_replacing) {
-        proc_ReCalc_CallSum();
         m_changeLists.GSL_ORD_CHANGED.clear();
         emptyRiderOrders();
         return;
@@ -191,9 +192,6 @@ void OrderBook::forgetDayBefore()
     if (std::exchange(m_replacing, false)) {
         finishRiderLists();
         listEveryOrderAsChanged();
-        // Counted afresh as a load onto an empty book counts, so that what the stores' counters lost meanwhile, when
-        // the stores were loaded anew, does not stay with the day.
-        proc_ReCalc_CallSum();
     }
 }
 
@@ -223,7 +221,6 @@ void OrderBook::dropDayBefore()
         Entry& left = entry.value();
         if (left.load == m_load)
             return false;
-        count(left, -1);
         gsl_ReadyOrdNo.erase(left.order.number());
         m_changeLists.GSL_ORD_CHANGED.erase(left.order.number());
         forgetShareMoment(left);
@@ -374,18 +371,14 @@ void OrderBook::keep(Entry& entry)
     const Place place = placeFor(order);
     if (place != Place::Hidden)
         m_changes.list.push_back({.order = order, .place = place});
-    if (place != entry.place) {
-        count(entry, -1);
-        entry.place = place;
-        count(entry, 1);
-    }
+    entry.place = place;
+    count(entry, 1);
     if (place == Place::Hidden && order.isRequested())
         awaitShareMoment(entry);
 }
 
 void OrderBook::startAfresh(Entry& entry)
 {
-    count(entry, -1);
     entry.place = Place::Hidden;
 }
 
@@ -442,7 +435,8 @@ void OrderBook::forgetShareMoment(Entry& entry)
 
 void OrderBook::count(const Entry& entry, int step)
 {
-    if (entry.place == Place::Hidden)
+    // The day before counts for nothing while a load replaces it: the counters start from nothing.
+    if (entry.place == Place::Hidden || isDayBefore(entry))
         return;
     if (func_CheckOrderViewYN(entry.order))
         m_tally.count(entry.order, step);
