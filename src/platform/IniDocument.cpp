@@ -117,17 +117,23 @@ const IniDocument::Headers& IniDocument::headers() const
 {
     if (m_headers)
         return *m_headers;
+    // A file of bare line feeds whose last line is ended here keeps them, even when its last byte is a carriage return,
+    // which that line feed follows.
+    bool endedWithBareLineFeed = false;
     if (!m_bytes.isEmpty() && !m_bytes.endsWith('\n')) {
         m_lineEnd = m_bytes.contains('\n') && !m_bytes.contains("\r\n") ? "\n" : "\r\n";
         m_bytes += m_lineEnd.toLatin1();
         m_isAsRead = false;
+        endedWithBareLineFeed = m_lineEnd == "\n";
     }
     // Lines are written back with one kind of line end, so they are read so too.
-    if (!findHeaders()) {
+    if (!findHeaders() && !endedWithBareLineFeed) {
         m_bytes.replace("\r\n", "\n").replace("\n", "\r\n");
         m_isAsRead = false;
         findHeaders();
     }
+    if (endedWithBareLineFeed)
+        m_lineEnd = "\n";
     return *m_headers;
 }
 
@@ -484,7 +490,11 @@ QString IniDocument::nameOf(const Block& block) const
         return {};
     if (block.hasPlainName)
         return QString::fromLatin1(m_bytes.sliced(block.nameStart, block.nameSize));
-    return linesOf(block).first().section;
+    if (const QList<Line>& lines = linesOf(block); !lines.isEmpty())
+        return lines.first().section;
+    // An erased block without its header line is still named by the header in the file, as a plain name is.
+    const QByteArrayView bytes = bytesOf(block);
+    return parseLine(decodeAs(bytes.first(bytes.indexOf('\n') + 1)), {}).section;
 }
 
 bool IniDocument::isNamed(const Block& block, const QString& section, bool isPlain) const

@@ -124,12 +124,36 @@ TEST_F(IniFileTest, WritesBackOneKindOfLineEnd)
         {"[A]\r\nkey_one=1", "[A]\r\nkey_one=0\r\n"},
         {"[A]\nkey_one=1", "[A]\nkey_one=0\n"},
         {"[A]\r\nkey_one=1\r\n[B]\nX=1", "[A]\r\nkey_one=0\r\n[B]\r\nX=1\r\n"},
+        // A file of bare line feeds whose last byte is a carriage return keeps its line feeds.
+        {"[A]\nkey_one=1\n[B]\nX=1\r", "[A]\nkey_one=0\n[B]\nX=1\r\n"},
     };
     for (const auto& [content, written] : cases) {
         IniFile ini(write("a.ini", content));
         EXPECT_EQ(ini.readString("a", "KEY_ONE"), "1") << content.toStdString();
         EXPECT_TRUE(ini.writeString("A", "key_one", "0"));
         EXPECT_EQ(read("a.ini"), written) << content.toStdString();
+    }
+}
+
+TEST_F(IniFileTest, ASectionOfTwoHeadersOutsideAsciiIsErasedWhole)
+{
+    // Two headers of one name, that of the second erased with its lines, and the name read by each later look.
+    for (const QByteArray& header : {QByteArray("[상점]"), QByteArray("\xE3\x80\x80[USER]")}) {
+        IniFile ini(write("a.ini", header + "\r\nk=1\r\n" + header + "\r\nk=2\r\n[B]\r\nk=3\r\n"));
+        const QString name = header.endsWith("[USER]") ? "user" : "상점";
+        {
+            // One document through all of it, as the file is stored once at the batch's end.
+            const IniFile::Batch batch(ini);
+            EXPECT_EQ(ini.readString(name, "k"), "1");
+            EXPECT_TRUE(ini.eraseSection(name));
+            EXPECT_TRUE(ini.writeString("X", "k", "v"));
+            EXPECT_EQ(ini.readString(name, "k"), "");
+            EXPECT_TRUE(ini.eraseSection(name));
+            EXPECT_TRUE(ini.writeString(name, "k", "4"));
+            EXPECT_EQ(ini.readString(name, "k"), "4");
+            EXPECT_EQ(ini.readString("B", "k"), "3");
+        }
+        EXPECT_EQ(read("a.ini"), header + "\r\nk=4\r\n[B]\r\nk=3\r\n[X]\r\nk=v\r\n");
     }
 }
 
