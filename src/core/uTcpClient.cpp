@@ -18,6 +18,7 @@ using wire::Paging;
 namespace {
 
 const QString LoginRequestId = "LN02_01_V01";
+const std::function<QString(QStringView)> NoHeldRows;
 
 /// One request and its reply on one connection.
 class Exchange {
@@ -114,9 +115,11 @@ private:
         // A server that takes the request slowly holds the window no longer than one that answers slowly.
         m_client.write(wire::frame(m_json), deadline);
         qint64 received = 0;
+        // The trace keeps the bytes of each packet as they came.
+        const auto& heldRowText = GB_REQ_LOG ? NoHeldRows : m_request.heldRowText;
         for (bool last = false; !last;) {
-            wire::Packet packet = wire::readPacket(m_client, deadline, m_request.bounds, received);
-            received += wire::REPLY_HDR_LEN + packet.body.size();
+            wire::Packet packet = wire::readPacket(m_client, deadline, m_request.bounds, received, heldRowText);
+            received += wire::REPLY_HDR_LEN + packet.size;
             // In reply to the login a fatal packet is one of several, and the login dialog shows it.
             if (packet.kind == wire::REPLY_FATAL && m_request.id != LoginRequestId) {
                 m_fatalBody = packet.body;
@@ -131,7 +134,7 @@ private:
             // one that came too late. Which one was is beyond telling, so the last packet is read by no one.
             if (last && answerInDoubt())
                 return;
-            take(std::move(packet.body));
+            take(std::move(packet));
         }
         m_received = true;
         GI_IDLE_CNT = 0;
@@ -140,8 +143,9 @@ private:
 
     /// Each packet is read as it arrives and its bytes let go, so that a reply is never held twice. An unreadable
     /// packet may mean that the reply was not framed as it seemed, so it fails the exchange.
-    void take(QByteArray body)
+    void take(wire::Packet packet)
     {
+        QByteArray& body = packet.body;
         if (GB_REQ_LOG) {
             // The trace of a single request holds its last packet.
             if (!isPaged())
@@ -150,8 +154,9 @@ private:
         }
         // While a packet is read it holds its bytes and its rows as they are built. Rows that would take the reply
         // past its bound, as the reader counted them before building any, are refused before they are built. A
-        // packet that is not parsed, past the first of a single request, costs nothing.
-        const qsizetype bytes = body.size();
+        // packet that is not parsed, past the first of a single request, costs nothing. What a packet holds is
+        // counted by the bytes that came, whatever of them was kept.
+        const qsizetype bytes = packet.size;
         const auto refuseRowsPastTheBound = [&](const Reply& reply) {
             if (const qsizetype ahead = m_held + reply.rowsAhead; ahead > m_request.bounds.heldBound())
                 throw wire::TooLarge(ahead, wire::TooLarge::Measure::Held);
@@ -168,12 +173,12 @@ private:
                     if (*m_beforeRows)
                         (*m_beforeRows)(ahead);
                 },
-                holdRow, *m_firstRows);
+                holdRow, *m_firstRows, packet.held);
             m_held -= bytes;
             (*m_take)(reply);
         } else if (isPaged() || m_replies.empty()) {
             hold(bytes);
-            Reply reply = Reply::parse(std::move(body), refuseRowsPastTheBound, holdRow);
+            Reply reply = Reply::parse(std::move(body), refuseRowsPastTheBound, holdRow, {}, packet.held);
             m_held -= bytes;
             hold(reply.heldBytes() - reply.rowBytes());
             m_replies.push_back(std::move(reply));
