@@ -18,7 +18,6 @@ using wire::Paging;
 namespace {
 
 const QString LoginRequestId = "LN02_01_V01";
-const std::function<QString(QStringView)> NoHeldRows;
 
 /// One request and its reply on one connection.
 class Exchange {
@@ -115,10 +114,11 @@ private:
         // A server that takes the request slowly holds the window no longer than one that answers slowly.
         m_client.write(wire::frame(m_json), deadline);
         qint64 received = 0;
-        // The trace keeps the bytes of each packet as they came.
-        const auto& heldRowText = GB_REQ_LOG ? NoHeldRows : m_request.heldRowText;
         for (bool last = false; !last;) {
-            wire::Packet packet = wire::readPacket(m_client, deadline, m_request.bounds, received, heldRowText);
+            // The trace keeps the bytes of each packet as they came.
+            QByteArray asItCame;
+            wire::Packet packet = wire::readPacket(m_client, deadline, m_request.bounds, received,
+                                                   m_request.heldRowText, GB_REQ_LOG ? &asItCame : nullptr);
             received += wire::REPLY_HDR_LEN + packet.size;
             // In reply to the login a fatal packet is one of several, and the login dialog shows it.
             if (packet.kind == wire::REPLY_FATAL && m_request.id != LoginRequestId) {
@@ -134,7 +134,7 @@ private:
             // one that came too late. Which one was is beyond telling, so the last packet is read by no one.
             if (last && answerInDoubt())
                 return;
-            take(std::move(packet));
+            take(std::move(packet), std::move(asItCame));
         }
         m_received = true;
         GI_IDLE_CNT = 0;
@@ -143,14 +143,14 @@ private:
 
     /// Each packet is read as it arrives and its bytes let go, so that a reply is never held twice. An unreadable
     /// packet may mean that the reply was not framed as it seemed, so it fails the exchange.
-    void take(wire::Packet packet)
+    void take(wire::Packet packet, QByteArray asItCame)
     {
         QByteArray& body = packet.body;
         if (GB_REQ_LOG) {
             // The trace of a single request holds its last packet.
             if (!isPaged())
                 m_traced.clear();
-            m_traced.append(body);
+            m_traced.append(std::move(asItCame));
         }
         // While a packet is read it holds its bytes and its rows as they are built. Rows that would take the reply
         // past its bound, as the reader counted them before building any, are refused before they are built. A

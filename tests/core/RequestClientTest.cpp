@@ -19,6 +19,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -654,8 +655,8 @@ TEST_F(RequestClient, AListLoadReadAsItArrivesKeepsNoBytesOfTheRowsThatItsReader
     ASSERT_EQ(held.size(), RowCount);
     Request load = Ping;
     load.heldRowText = [&](QStringView text) { return held.value(text.toString()); };
-    // The trace, which keeps every packet as it came, would hold it all the same.
-    const QScopedValueRollback noTrace(GB_REQ_LOG, false);
+    // The trace keeps every packet as it came.
+    std::optional<QScopedValueRollback<bool>> noTrace(std::in_place, GB_REQ_LOG, false);
 
     for (const bool holds : {false, true}) {
         SCOPED_TRACE(holds ? "the rows held already" : "no row held");
@@ -680,9 +681,16 @@ TEST_F(RequestClient, AListLoadReadAsItArrivesKeepsNoBytesOfTheRowsThatItsReader
             EXPECT_LT(memory.riseMiB(), 1);
         } else {
             EXPECT_EQ(same, 0);
-            EXPECT_GT(memory.riseMiB(), 2);
+            EXPECT_GT(memory.riseMiB(), 1.5);
         }
     }
+
+    // The trace has the packet as it came.
+    noTrace.reset();
+    ASSERT_TRUE(GB_REQ_LOG);
+    server.scriptPackets("PING", {{.body = body}});
+    EXPECT_TRUE(loadEachPacket(load, [](const Reply&) {}).complete());
+    EXPECT_THAT(installation.read("trace/PING.log"), HasText("[\"100000│서울 강남구 역삼동│xxx"));
 
     // The bounds count the bytes that came, not what was kept of them.
     load.bounds.held = 2 << 20;

@@ -63,7 +63,7 @@ TooLarge::TooLarge(qint64 size, Measure measure)
 }
 
 Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const ReplyBounds& bounds, qint64 received,
-                  const std::function<QString(QStringView)>& heldRowText)
+                  const std::function<QString(QStringView)>& heldRowText, QByteArray* asItCame)
 {
     const QByteArray header = client.read(REPLY_HDR_LEN, deadline);
     const qint64 bodySize = qint64{qFromLittleEndian<quint32>(header.data())} - (REPLY_HDR_LEN - LengthSize);
@@ -78,10 +78,20 @@ Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const Re
     if (bodySize >= LargeBody)
         platform::returnFreeMemory();
     const char kind = header[LengthSize];
-    if (!heldRowText || kind == REPLY_FATAL)
-        return {.kind = kind, .body = client.read(bodySize, deadline), .size = bodySize};
+    if (!heldRowText || kind == REPLY_FATAL) {
+        Packet packet{.kind = kind, .body = client.read(bodySize, deadline), .size = bodySize};
+        if (asItCame)
+            *asItCame = packet.body;
+        return packet;
+    }
     json::CompactedBody body(bodySize, Reply::RowListName, heldRowText);
-    client.readEach(bodySize, deadline, [&](QByteArrayView bytes) { body.append(bytes); });
+    if (asItCame)
+        asItCame->clear();
+    client.readEach(bodySize, deadline, [&](QByteArrayView bytes) {
+        if (asItCame)
+            asItCame->append(bytes);
+        body.append(bytes);
+    });
     return {.kind = kind, .body = body.takeBody(), .size = bodySize, .held = body.takeHeld()};
 }
 

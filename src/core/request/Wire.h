@@ -49,8 +49,8 @@ public:
 /// Reads one packet of a reply of which `received` bytes have come before it. Throws TooLarge before its body when it
 /// would take the packet or the reply past its bounds, and platform::IoError when the connection fails, the header is
 /// damaged or the deadline passes. With `heldRowText`, a packet that is not fatal keeps no row string whose text it
-/// gives.
+/// gives; `asItCame`, when given, gets the body's bytes all the same.
 Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const ReplyBounds& bounds, qint64 received = 0,
-                  const std::function<QString(QStringView)>& heldRowText = {});
+                  const std::function<QString(QStringView)>& heldRowText = {}, QByteArray* asItCame = nullptr);
 
 } // namespace wire
