@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 
 namespace platform {
@@ -25,7 +26,7 @@ private:
 
     QString m_path;
     QByteArray m_nativePath;
-    int m_descriptor = -1;
+    QFile m_file;
     quint64 m_device = 0;
     quint64 m_inode = 0;
 };
