@@ -319,6 +319,11 @@ QByteArray IniDocument::toBytes() const
     return ByteOrderMark.toByteArray() + text.toUtf8();
 }
 
+void IniDocument::index() const
+{
+    headers();
+}
+
 bool IniDocument::isAsRead() const
 {
     headers();

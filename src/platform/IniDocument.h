@@ -25,6 +25,9 @@ public:
     explicit IniDocument(const QByteArray& bytes = {});
     QByteArray toBytes() const;
 
+    /// Does now the look at the bytes that the first read of a value would do.
+    void index() const;
+
     /// Whether toBytes would give back the bytes that it was made of.
     bool isAsRead() const;
 

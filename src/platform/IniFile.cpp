@@ -50,6 +50,19 @@ IniFile::IniFile(QString path)
 {
 }
 
+IniFile::~IniFile() = default;
+
+void IniFile::readAhead()
+{
+    m_readAhead = std::async(std::launch::async, [path = m_path] {
+        Reading reading{.stamp = fileStamp(path), .content = {}, .document = IniDocument()};
+        reading.content = reading.stamp ? readFile(path) : QByteArray();
+        reading.document = IniDocument(reading.content.value_or(QByteArray()));
+        reading.document.index();
+        return reading;
+    });
+}
+
 bool IniFile::exists() const
 {
     return QFileInfo::exists(m_path);
@@ -102,6 +115,17 @@ const IniDocument& IniFile::document() const
 {
     // The stamp holds the file's identity too, which every replacement changes however quick it is.
     const std::optional<FileStamp> stamp = fileStamp(m_path);
+    if (m_readAhead.valid()) {
+        // A file that could not be read is tried again below, as at any other read.
+        Reading reading = m_readAhead.get();
+        if (reading.content && reading.stamp == stamp) {
+            m_isUnreadable = false;
+            m_parsedStamp = stamp;
+            m_document = std::move(reading.document);
+            for (const Edit& edit : m_unstoredEdits)
+                edit(m_document);
+        }
+    }
     if (m_parsedStamp != decltype(m_parsedStamp)(stamp)) {
         const std::optional<QByteArray> content = stamp ? readFile(m_path) : QByteArray();
         m_isUnreadable = !content;

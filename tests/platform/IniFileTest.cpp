@@ -240,6 +240,54 @@ TEST_F(IniFileTest, IsParsedOnceAndAgainOnlyWhenItChanged)
     EXPECT_EQ(other.readString("User", "New"), "d");
 }
 
+TEST_F(IniFileTest, AFileReadAheadIsSeenAsItIsAtTheFirstRead)
+{
+    // What this process has read from files and sockets so far.
+    const auto bytesRead = [] {
+        return QRegularExpression(R"(rchar:\s*(\d+))")
+            .match(platform::readFile("/proc/self/io").value_or(""))
+            .captured(1)
+            .toLongLong();
+    };
+    // Large enough that looking at the count of bytes read cannot make up that much before the reading is done.
+    QByteArray content = "[User]\nID=a\n";
+    for (int line = 0; content.size() < 1024 * 1024; ++line)
+        content += "[ST_" + QByteArray::number(line) + "]\nMEMO=x\n";
+    const QByteArray withSavedId = QByteArray(content).replace("ID=a\n", "ID=a\nSAVEID=Y\n");
+    const struct {
+        const char* meanwhile;
+        std::function<void()> change;
+        const char* id;
+        const char* fileAfterWrite;
+    } cases[] = {
+        {"nothing", [] {}, "a", nullptr},
+        {"another writer", [this] { write("a.ini", "[User]\nID=b\n"); }, "b", "[User]\nID=b\nSAVEID=Y\n"},
+        {"removal", [this] { QFile::remove(path("a.ini")); }, "none", "[User]\r\nSAVEID=Y\r\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.meanwhile);
+        write("a.ini", content);
+        IniFile ini(path("a.ini"));
+        const qint64 before = bytesRead();
+        ini.readAhead();
+        for (int wait = 0; wait < 5'000 && bytesRead() - before < content.size(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        test.change();
+
+        EXPECT_EQ(ini.readString("user", "ID", "none"), test.id);
+        EXPECT_TRUE(ini.writeString("User", "SAVEID", "Y"));
+        // The whole file is not printed when it differs.
+        EXPECT_TRUE(read("a.ini") == (test.fileAfterWrite ? QByteArray(test.fileAfterWrite) : withSavedId));
+    }
+
+    // A write before any read keeps the rest of the file.
+    write("a.ini", content);
+    IniFile ini(path("a.ini"));
+    ini.readAhead();
+    EXPECT_TRUE(ini.writeString("User", "SAVEID", "Y"));
+    EXPECT_TRUE(read("a.ini") == withSavedId);
+}
+
 TEST_F(IniFileTest, SurvivesDamageAndReportsAFailedWrite)
 {
     IniFile damaged(write("a.ini", QByteArray::fromHex("ff00fe0a5b0a3d0ab00a") + "[S]\nK=1"));
