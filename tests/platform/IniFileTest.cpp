@@ -205,15 +205,21 @@ TEST_F(IniFileTest, ABatchIsStoredOnceAndOnTopOfOtherWriters)
     EXPECT_EQ(mine.readInt("S", "Mine", 0), 3);
 }
 
+namespace {
+
+/// What this process has read from files and sockets so far.
+qint64 bytesRead()
+{
+    return QRegularExpression(R"(rchar:\s*(\d+))")
+        .match(platform::readFile("/proc/self/io").value_or(""))
+        .captured(1)
+        .toLongLong();
+}
+
+} // namespace
+
 TEST_F(IniFileTest, IsParsedOnceAndAgainOnlyWhenItChanged)
 {
-    // What this process has read from files and sockets so far.
-    const auto bytesRead = [] {
-        return QRegularExpression(R"(rchar:\s*(\d+))")
-            .match(platform::readFile("/proc/self/io").value_or(""))
-            .captured(1)
-            .toLongLong();
-    };
     QByteArray content = "[User]\nID=a\nid=second\n";
     for (int line = 0; line < 50'000; ++line)
         content += "Key" + QByteArray::number(line) + "=value\n";
@@ -242,13 +248,6 @@ TEST_F(IniFileTest, IsParsedOnceAndAgainOnlyWhenItChanged)
 
 TEST_F(IniFileTest, AFileReadAheadIsSeenAsItIsAtTheFirstRead)
 {
-    // What this process has read from files and sockets so far.
-    const auto bytesRead = [] {
-        return QRegularExpression(R"(rchar:\s*(\d+))")
-            .match(platform::readFile("/proc/self/io").value_or(""))
-            .captured(1)
-            .toLongLong();
-    };
     // Large enough that looking at the count of bytes read cannot make up that much before the reading is done.
     QByteArray content = "[User]\nID=a\n";
     for (int line = 0; content.size() < 1024 * 1024; ++line)
