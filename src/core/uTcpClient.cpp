@@ -115,8 +115,11 @@ private:
         m_client.write(wire::frame(m_json), deadline);
         qint64 received = 0;
         for (bool last = false; !last;) {
-            wire::Packet packet = wire::readPacket(m_client, deadline, m_request.bounds, received);
-            received += wire::REPLY_HDR_LEN + packet.body.size();
+            // The trace keeps the bytes of each packet as they came.
+            QByteArray asItCame;
+            wire::Packet packet = wire::readPacket(m_client, deadline, m_request.bounds, received,
+                                                   m_request.heldRowText, GB_REQ_LOG ? &asItCame : nullptr);
+            received += wire::REPLY_HDR_LEN + packet.size;
             // In reply to the login a fatal packet is one of several, and the login dialog shows it.
             if (packet.kind == wire::REPLY_FATAL && m_request.id != LoginRequestId) {
                 m_fatalBody = packet.body;
@@ -131,7 +134,7 @@ private:
             // one that came too late. Which one was is beyond telling, so the last packet is read by no one.
             if (last && answerInDoubt())
                 return;
-            take(std::move(packet.body));
+            take(std::move(packet), std::move(asItCame));
         }
         m_received = true;
         GI_IDLE_CNT = 0;
@@ -140,18 +143,20 @@ private:
 
     /// Each packet is read as it arrives and its bytes let go, so that a reply is never held twice. An unreadable
     /// packet may mean that the reply was not framed as it seemed, so it fails the exchange.
-    void take(QByteArray body)
+    void take(wire::Packet packet, QByteArray asItCame)
     {
+        QByteArray& body = packet.body;
         if (GB_REQ_LOG) {
             // The trace of a single request holds its last packet.
             if (!isPaged())
                 m_traced.clear();
-            m_traced.append(body);
+            m_traced.append(std::move(asItCame));
         }
         // While a packet is read it holds its bytes and its rows as they are built. Rows that would take the reply
         // past its bound, as the reader counted them before building any, are refused before they are built. A
-        // packet that is not parsed, past the first of a single request, costs nothing.
-        const qsizetype bytes = body.size();
+        // packet that is not parsed, past the first of a single request, costs nothing. What a packet holds is
+        // counted by the bytes that came, whatever of them was kept.
+        const qsizetype bytes = packet.size;
         const auto refuseRowsPastTheBound = [&](const Reply& reply) {
             if (const qsizetype ahead = m_held + reply.rowsAhead; ahead > m_request.bounds.heldBound())
                 throw wire::TooLarge(ahead, wire::TooLarge::Measure::Held);
@@ -168,12 +173,12 @@ private:
                     if (*m_beforeRows)
                         (*m_beforeRows)(ahead);
                 },
-                holdRow, *m_firstRows);
+                holdRow, *m_firstRows, packet.held);
             m_held -= bytes;
             (*m_take)(reply);
         } else if (isPaged() || m_replies.empty()) {
             hold(bytes);
-            Reply reply = Reply::parse(std::move(body), refuseRowsPastTheBound, holdRow);
+            Reply reply = Reply::parse(std::move(body), refuseRowsPastTheBound, holdRow, {}, packet.held);
             m_held -= bytes;
             hold(reply.heldBytes() - reply.rowBytes());
             m_replies.push_back(std::move(reply));

@@ -102,6 +102,27 @@ QByteArray TcpClient::read(qsizetype count, QDeadlineTimer deadline)
     return bytes;
 }
 
+void TcpClient::readEach(qsizetype count, QDeadlineTimer deadline, const std::function<void(QByteArrayView)>& take)
+{
+    if (count < 0)
+        throw IoError(QString("Invalid length %1").arg(count));
+    if (!m_received.isEmpty()) {
+        const QByteArray first = read(std::min(count, m_received.size()), deadline);
+        count -= first.size();
+        take(first);
+    }
+    // A piece is what the socket holds at a time.
+    QByteArray piece(std::min(count, LongestLook), Qt::Uninitialized);
+    while (count > 0) {
+        awaitBytes(deadline);
+        const qint64 got = m_socket->read(piece.data(), std::min<qint64>(count, piece.size()));
+        if (got <= 0)
+            continue;
+        count -= got;
+        take(QByteArrayView(piece.constData(), got));
+    }
+}
+
 QByteArray TcpClient::readUntil(char terminator, qsizetype longest, std::chrono::milliseconds timeout)
 {
     const QDeadlineTimer deadline(timeout);
@@ -137,12 +158,17 @@ qsizetype TcpClient::discardReceived()
     return count;
 }
 
-void TcpClient::receiveMore(QDeadlineTimer deadline, qsizetype wanted)
+void TcpClient::awaitBytes(QDeadlineTimer deadline)
 {
     // Without events the socket takes in nothing but here, so a trickle cannot outlast the deadline.
     if (m_socket->bytesAvailable() == 0
         && (deadline.hasExpired() || !m_socket->waitForReadyRead(int(deadline.remainingTime()))))
         fail(m_socket->state() == QTcpSocket::ConnectedState ? "Read timed out." : ClosedText);
+}
+
+void TcpClient::receiveMore(QDeadlineTimer deadline, qsizetype wanted)
+{
+    awaitBytes(deadline);
     // What comes after the wanted bytes stays in the socket, so that it is never copied behind them.
     const qsizetype size = m_received.size();
     const qsizetype taken = std::min<qint64>(wanted, m_socket->bytesAvailable());

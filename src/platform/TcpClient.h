@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 
 class QTcpSocket;
@@ -34,6 +35,8 @@ public:
 
     /// Exactly `count` bytes. The deadline, or a time-out from now, bounds the whole call, however slowly they come.
     QByteArray read(qsizetype count, QDeadlineTimer deadline);
+    /// The same, handed to `take` a piece at a time as they come, so that they need not be held whole.
+    void readEach(qsizetype count, QDeadlineTimer deadline, const std::function<void(QByteArrayView)>& take);
 
     /// The bytes before the next terminator, which is consumed but not returned. Throws ReplyTooLong, keeping no more
     /// than about `longest` bytes, when that many come without it.
@@ -58,6 +61,8 @@ signals:
 private:
     /// Takes in up to `wanted` more bytes, waiting for the first of them until the deadline.
     void receiveMore(QDeadlineTimer deadline, qsizetype wanted = std::numeric_limits<qsizetype>::max());
+    /// Until some bytes wait in the socket, or fails.
+    void awaitBytes(QDeadlineTimer deadline);
     void reportIfClosed();
     [[noreturn]] void fail(const QString& reason);
 

@@ -147,9 +147,12 @@ QByteArray deeply(int depth)
 
 } // namespace
 
-TEST(ReplyReader, ReadsWhatTheTreeReadInBodiesOfEveryKind)
+namespace {
+
+/// Bodies of every kind that the reader must read as the tree does, and bodies that are no JSON object.
+std::vector<QByteArray> bodiesOfEveryKind()
 {
-    const QByteArray cases[] = {
+    return {
         // Members in any order, the last of equal names taken, escaped names, a name that only looks alike.
         R"({"OUT_ROW1":["a│b│"],"OUT_VAL":"k","OUT_CODE":"1","OUT_MSG":"m"})",
         R"({"OUT_CODE":"1","OUT_CODE":"2","OUT_ROW1":["a"],"OUT_ROW1":["b","c"]})",
@@ -228,7 +231,13 @@ TEST(ReplyReader, ReadsWhatTheTreeReadInBodiesOfEveryKind)
         deeply(1023),
         deeply(100'000),
     };
-    for (const QByteArray& body : cases)
+}
+
+} // namespace
+
+TEST(ReplyReader, ReadsWhatTheTreeReadInBodiesOfEveryKind)
+{
+    for (const QByteArray& body : bodiesOfEveryKind())
         EXPECT_TRUE(readsAsBefore(body));
 }
 
@@ -611,4 +620,213 @@ TEST(ReplyReader, ReadsWhatTheTreeReadWhereverItsBlocksOfBytesCutACharacter)
             }
         }
     }
+}
+
+namespace {
+
+/// Which row strings the reader holds already.
+enum class Holding { None, All, Some, Others };
+
+bool holds(Holding holding, QStringView text)
+{
+    switch (holding) {
+    case Holding::None:
+        return false;
+    case Holding::All:
+        return true;
+    default:
+        return (qHash(text) % 2 == 0) == (holding == Holding::Some);
+    }
+}
+
+/// A body taken in compacted, and the strings that it holds marks for.
+struct Compacted {
+    QByteArray body;
+    json::HeldStrings held;
+};
+
+/// The body as it comes in pieces that end at `cuts`, taken in without the row strings that are held already.
+Compacted compacted(const QByteArray& body, Holding holding, std::initializer_list<qsizetype> cuts)
+{
+    json::CompactedBody taken(body.size(), "OUT_ROW1",
+                              [&](QStringView text) { return holds(holding, text) ? text.toString() : QString(); });
+    qsizetype from = 0;
+    for (const qsizetype cut : cuts) {
+        taken.append(QByteArrayView(body).sliced(from, cut - from));
+        from = cut;
+    }
+    taken.append(QByteArrayView(body).sliced(from));
+    return {taken.takeBody(), taken.takeHeld()};
+}
+
+/// What a reading shows: the reply, what each row was told to hold, or why the body was refused.
+struct Reading {
+    std::optional<Reply> reply;
+    std::vector<qsizetype> holds;
+    std::string refusal;
+};
+
+Reading readWith(const QByteArray& body, const json::HeldStrings& held)
+{
+    Reading reading;
+    try {
+        reading.reply = Reply::parse(
+            body, {}, [&](qsizetype bytes) { reading.holds.push_back(bytes); }, {}, held);
+    } catch (const std::runtime_error& error) {
+        reading.refusal = error.what();
+    }
+    return reading;
+}
+
+/// Read with marks, the body means what it means read whole: the same refusal, or the same reply, rows, counts ahead
+/// and rows held.
+::testing::AssertionResult readsAsWhole(const QByteArray& body, const Compacted& taken)
+{
+    const Reading whole = readWith(body, {});
+    const Reading marked = readWith(taken.body, taken.held);
+    const auto differs = [&](const std::string& what) {
+        return ::testing::AssertionFailure() << what << " with " << taken.held.size() << " marks: " << shown(body)
+                                             << " kept as " << shown(taken.body);
+    };
+    if (whole.refusal != marked.refusal)
+        return differs("refused [" + whole.refusal + "], is [" + marked.refusal + "]");
+    if (!whole.reply)
+        return ::testing::AssertionSuccess();
+    const Reply& was = *whole.reply;
+    const Reply& is = *marked.reply;
+    if (was.code != is.code || was.message != is.message || was.value != is.value || was.rowsAhead != is.rowsAhead)
+        return differs("head or count ahead");
+    if (!sameRows(was.rows, is.rows) || !sameRows(was.rows2, is.rows2) || !sameRows(was.rows3, is.rows3))
+        return differs("rows were [" + rowsShown(was.rows) + "], are [" + rowsShown(is.rows) + "]");
+    if (whole.holds != marked.holds)
+        return differs("rows held");
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST(CompactedBody, LeavesOutTheRowStringsThatAreHeldAndKeepsEverythingElse)
+{
+    const QByteArray body = R"({"OUT_CODE":"1","OUT_MSG":"a","OUT_ROW1":["a│b│", "c",{"C_0":"a"},["a"],"a\"b"],)"
+                            R"("OUT_ROW2":["a"]})";
+    const Compacted all = compacted(body, Holding::All, {});
+    EXPECT_EQ(all.body, "{\"OUT_CODE\":\"1\",\"OUT_MSG\":\"a\",\"OUT_ROW1\":[\x01, \x01,{\"C_0\":\"a\"},[\"a\"],\x01],"
+                        "\"OUT_ROW2\":[\"a\"]}");
+    ASSERT_EQ(all.held.size(), 3U);
+    EXPECT_EQ(all.held[0].text, "a│b│");
+    EXPECT_EQ(all.held[2].text, "a\"b");
+    EXPECT_EQ(all.held[2].at, all.body.lastIndexOf('\x01'));
+    EXPECT_TRUE(readsAsWhole(body, all));
+    EXPECT_EQ(compacted(body, Holding::None, {}).body, body);
+}
+
+TEST(CompactedBody, ReadsAsTheWholeBodyWhereverItsPiecesEndAndWhicheverRowsAreHeld)
+{
+    const QByteArray cases[] = {
+        R"({"OUT_CODE":"1","OUT_VAL":"k","OUT_ROW1":["1│a│","2│b│","3│c│"]})",
+        // A raw control byte where a mark would stand, before, between and after strings that are left out, and in
+        // other lists; inside a string it stays text.
+        "{\"OUT_ROW1\":[\x01]}",
+        "{\"OUT_ROW1\":[\"a\",\x01,\"b\"]}",
+        "{\"OUT_ROW1\":[\"a\",\x01]}",
+        "{\"OUT_ROW1\":[\x01,\"a\"]}",
+        "{\"OUT_ROW1\":[\"a\"\x01]}",
+        "{\"OUT_ROW1\":[\"a\"],\"OUT_ROW2\":[\x01]}",
+        "{\"OUT_MSG\":\x01,\"OUT_ROW1\":[\"a\"]}",
+        "{\"OUT_ROW1\":[\"a\x01\",\"\x01\"]}",
+        "{\"OUT_ROW1\":[\"a\"]}\x01",
+        "{\"OUT_ROW1\":[\"a\"]\x01}",
+        // A second list of the same name, which is the one read; lists of other names and other depths.
+        R"({"OUT_ROW1":["a","b"],"OUT_CODE":"1","OUT_ROW1":["c","a"]})",
+        R"({"OUT_ROW1":["a","b"],"OUT_ROW1":"x"})",
+        R"({"X":{"OUT_ROW1":["a"]},"Y":["OUT_ROW1",["a"]],"OUT_ROW1":[["a"],"a",{"OUT_ROW1":["a"]}]})",
+        R"({"OUT\u005fROW1":["a"],"OUT_ROW1 ":["a"],"out_row1":["a"]})",
+        R"({"OUT_ROW1":"a","OUT_ROW2":["a"]})",
+        // Rows that are no strings.
+        R"({"OUT_ROW1":[1,"a",null,true,{"C_0":"a","C_1":["b"]},[],"a",-0.5,"b"]})",
+        // Escapes of both kinds, a separator written as an escape, byte-order marks, damaged characters.
+        R"({"OUT_ROW1":["a\"b","\\","\u2502x\u2502","&quot;│&#92;","\/\b\f\n\r\t","\uD83D\uDE00"]})",
+        "{\"OUT_ROW1\":[\"\xEF\xBB\xBF│a│\",\"\xEF\xBB\xBF\\u0041\"]}",
+        "{\"OUT_ROW1\":[\"a\\\xC3\xA9\",\"b\"],\"OUT_MSG\":\"\xFF\"}",
+        "{\"OUT_ROW1\":[\"a\xFF\",\"\\\xFF\"]}",
+        "{\"OUT_ROW1\":[\"\xE2\x94\",\"\xED\xA0\x80\",\"홍길동│é│\xF0\x9F\x98\x80\"]}",
+        "\xEF\xBB\xBF{\"OUT_ROW1\":[\"a\"]}",
+        // Refused: escapes, cut strings, commas, brackets.
+        R"({"OUT_ROW1":["a\u12g4","b"]})",
+        R"({"OUT_ROW1":["a","b\u00"]})",
+        R"({"OUT_ROW1":["a" "b"]})",
+        R"({"OUT_ROW1":["a",,"b"]})",
+        R"({"OUT_ROW1":["a","b",]})",
+        R"({"OUT_ROW1"::["a"]})",
+        R"({"OUT_ROW1" ["a"]})",
+        R"({"OUT_ROW1":["a"})",
+        R"({"OUT_ROW1":["a"]]})",
+        R"(["OUT_ROW1",{"OUT_ROW1":["a"]}])",
+        R"({"A":{"B":1],"OUT_ROW1":["a"]})",
+        R"({"OUT_ROW1":["a","b)",
+        R"({"OUT_ROW1":["a\)",
+        R"({"OUT_ROW1":["a"]}{"OUT_ROW1":["a"]})",
+    };
+    int marks = 0;
+    int failures = 0;
+    for (const QByteArray& body : cases) {
+        for (const Holding holding : {Holding::All, Holding::Some, Holding::Others}) {
+            marks += static_cast<int>(compacted(body, holding, {}).held.size());
+            // In two pieces cut at every byte, and in pieces of one byte each.
+            for (qsizetype cut = 0; cut <= body.size() && failures < 10; ++cut) {
+                const ::testing::AssertionResult result = readsAsWhole(body, compacted(body, holding, {cut}));
+                failures += !result;
+                EXPECT_TRUE(result) << "cut at " << cut;
+            }
+            json::CompactedBody bytes(body.size(), "OUT_ROW1", [&](QStringView text) {
+                return holds(holding, text) ? text.toString() : QString();
+            });
+            for (const char byte : body)
+                bytes.append(QByteArrayView(&byte, 1));
+            const Compacted each{bytes.takeBody(), bytes.takeHeld()};
+            EXPECT_TRUE(readsAsWhole(body, each)) << "a byte at a time";
+        }
+    }
+    // Most row strings were left out somewhere.
+    EXPECT_GT(marks, 50);
+}
+
+TEST(CompactedBody, ReadsAsTheWholeBodyInEveryBodyOfTheReaderTests)
+{
+    // The bodies of every kind, in two pieces cut anywhere in the first few hundred bytes.
+    int marks = 0;
+    int failures = 0;
+    for (const QByteArray& body : bodiesOfEveryKind()) {
+        for (const Holding holding : {Holding::All, Holding::Some}) {
+            marks += static_cast<int>(compacted(body, holding, {}).held.size());
+            for (qsizetype cut = 0; cut <= std::min<qsizetype>(body.size(), 400) && failures < 10; ++cut) {
+                const ::testing::AssertionResult result = readsAsWhole(body, compacted(body, holding, {cut}));
+                failures += !result;
+                EXPECT_TRUE(result) << "cut at " << cut;
+            }
+        }
+    }
+    EXPECT_GT(marks, 10);
+
+    // Then thousands of random ones, each cut in three somewhere.
+    constexpr std::uint32_t Seed = 36;
+    BodyMaker maker(Seed);
+    std::mt19937 random(Seed);
+    marks = 0;
+    for (int i = 0; i < 6000 && failures < 10; ++i) {
+        const QByteArray body = maker.body();
+        std::uniform_int_distribution<qsizetype> place(0, body.size());
+        qsizetype first = place(random);
+        qsizetype second = place(random);
+        if (first > second)
+            std::swap(first, second);
+        for (const Holding holding : {Holding::None, Holding::All, Holding::Some}) {
+            const Compacted taken = compacted(body, holding, {first, second});
+            marks += static_cast<int>(taken.held.size());
+            const ::testing::AssertionResult result = readsAsWhole(body, taken);
+            failures += !result;
+            EXPECT_TRUE(result) << "body " << i << " of seed " << Seed << " cut at " << first << " and " << second;
+        }
+    }
+    EXPECT_GT(marks, 1000);
 }

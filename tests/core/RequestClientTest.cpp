@@ -1,20 +1,25 @@
 #include "core/request/Actions.h"
 #include "core/request/AddressSearch.h"
 #include "core/request/ListLoad.h"
+#include "core/request/RequestLog.h"
 #include "core/uTcpClient.h"
 #include "core/ugnl.h"
 
 #include "support/ClientTest.h"
+#include "support/FloodPeer.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtEndian>
 
 #include <fstream>
+#include <iostream>
+#include <optional>
 
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -630,6 +635,68 @@ TEST_F(RequestClient, AListLoadReadAsItArrivesHandsEachRowOverAsItIsBuilt)
     };
     EXPECT_EQ(loadEachPacket(Ping, read, {}, refuse).kind, ListOutcome::Kind::Faulty);
     EXPECT_THAT(seen, ElementsAre("row f"));
+    expectNextRequestWorks();
+}
+
+TEST_F(RequestClient, AListLoadReadAsItArrivesKeepsNoBytesOfTheRowsThatItsReaderHoldsAlready)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's allocator holds freed blocks back, so the high-water mark tells nothing";
+#endif
+    // A reload of a day whose orders the book holds: one packet of 3000 text rows, some 3 MB.
+    constexpr int RowCount = 3000;
+    QByteArrayList texts;
+    for (int row = 0; row < RowCount; ++row)
+        texts << "\"" + QByteArray::number(100000 + row) + "│서울 강남구 역삼동│" + QByteArray(900, 'x') + "│\"";
+    const QByteArray body = R"({"OUT_CODE":"1","OUT_VAL":"k","OUT_ROW1":[)" + texts.join(',') + "]}";
+    QHash<QString, QString> held;
+    for (const Row& row : Reply::parse(body).rows)
+        held.insert(row.text(), row.text());
+    ASSERT_EQ(held.size(), RowCount);
+    Request load = Ping;
+    load.heldRowText = [&](QStringView text) { return held.value(text.toString()); };
+    // The trace keeps every packet as it came.
+    std::optional<QScopedValueRollback<bool>> noTrace(std::in_place, GB_REQ_LOG, false);
+
+    for (const bool holds : {false, true}) {
+        SCOPED_TRACE(holds ? "the rows held already" : "no row held");
+        server.scriptPackets("PING", {{.body = body}});
+        int rows = 0;
+        int same = 0;
+        const PeakMemory memory;
+        const ListOutcome outcome = loadEachPacket(
+            holds ? load : Ping, [](const Reply&) {}, {},
+            [&](Row&& row) {
+                ++rows;
+                same += held.value(row.text()).constData() == row.text().constData();
+            });
+        std::cout << "peak rise, a packet of 3 MB " << (holds ? "held already: " : "held by no one: ")
+                  << memory.riseMiB() << " MiB" << std::endl;
+
+        EXPECT_TRUE(outcome.complete());
+        EXPECT_EQ(rows, RowCount);
+        if (holds) {
+            // Each row is the text held, shared.
+            EXPECT_EQ(same, RowCount);
+            EXPECT_LT(memory.riseMiB(), 1);
+        } else {
+            EXPECT_EQ(same, 0);
+            EXPECT_GT(memory.riseMiB(), 1.5);
+        }
+    }
+
+    // The trace has the packet as it came.
+    noTrace.reset();
+    ASSERT_TRUE(GB_REQ_LOG);
+    server.scriptPackets("PING", {{.body = body}});
+    EXPECT_TRUE(loadEachPacket(load, [](const Reply&) {}).complete());
+    EXPECT_THAT(installation.read("trace/PING.log"), HasText("[\"100000│서울 강남구 역삼동│xxx"));
+
+    // The bounds count the bytes that came, not what was kept of them.
+    load.bounds.held = 2 << 20;
+    server.scriptPackets("PING", {{.body = body}});
+    EXPECT_FALSE(loadEachPacket(load, [](const Reply&) {}).answered());
+    EXPECT_THAT(installation.log(), Contains(HasText(QString("PING Reply Too Large %1 bytes held").arg(body.size()))));
     expectNextRequestWorks();
 }
 

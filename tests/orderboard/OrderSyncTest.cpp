@@ -1024,6 +1024,32 @@ TEST_F(OrderSync, AFullReloadKeepsTheEntriesOfUnchangedRowsAsTheyAre)
     EXPECT_EQ(book.tally().FI_CALL_SUM[0], 1);
 }
 
+TEST_F(OrderSync, TheBookGivesTheTextThatItHoldsOfARowThatBringsTheSameText)
+{
+    open();
+    board::ChangeLists lists;
+    board::OrderBook book(lists);
+    const QList<QStringList> day{orderRow(1), orderRow(2)};
+    book.clear();
+    for (const QStringList& row : day)
+        book.take(Row::fromFields(row));
+    book.forgetDayBefore();
+    const QString held = book.find("2")->row().text();
+
+    // The very text, shared; a text that differs anywhere, or one of an order that the book has not, finds none.
+    EXPECT_TRUE(book.heldRowText(Row::fromFields(day[1]).text()).isSharedWith(held));
+    EXPECT_TRUE(book.heldRowText(held.chopped(1)).isNull());
+    EXPECT_TRUE(book.heldRowText(Row::fromFields(orderRow(3)).text()).isNull());
+
+    // The day before counts while a load replaces it, and goes with it.
+    book.clear();
+    book.take(Row::fromFields(day[0]));
+    EXPECT_EQ(book.find("2"), nullptr);
+    EXPECT_TRUE(book.heldRowText(held).isSharedWith(held));
+    book.forgetDayBefore();
+    EXPECT_TRUE(book.heldRowText(held).isNull());
+}
+
 TEST_F(OrderSync, PacketsReceivedBeforeAreLoadedAsAFullLoadReadsThemArriving)
 {
     open();

@@ -50,6 +50,29 @@ TEST_F(TcpClientTest, ExchangesBytesWithoutHandlingEvents)
     EXPECT_EQ(client.read(5, 5s), "tail!");
 }
 
+TEST_F(TcpClientTest, HandsBytesOverInPiecesAsTheyComeAndLeavesWhatFollows)
+{
+    QTcpSocket& peer = connectClient();
+    QByteArray taken;
+    int pieces = 0;
+    const auto take = [&](QByteArrayView piece) {
+        taken += piece;
+        ++pieces;
+    };
+
+    // What was taken in before comes first, then what the socket holds, a piece at a time.
+    send(peer, "headbo");
+    EXPECT_EQ(client.read(4, 5s), "head");
+    send(peer, QByteArray(200'000, 'x') + "tail");
+    client.readEach(200'002, 5s, take);
+    EXPECT_EQ(taken, "bo" + QByteArray(200'000, 'x'));
+    EXPECT_GE(pieces, 4);
+    EXPECT_EQ(client.read(4, 5s), "tail");
+
+    // Bytes that do not come within the deadline fail the call.
+    EXPECT_THAT([&] { client.readEach(1, 20ms, take); }, failsWith("timed out"));
+}
+
 TEST_F(TcpClientTest, AnEndPastItsBoundIsNoReply)
 {
     QTcpSocket& peer = connectClient();

@@ -348,9 +348,12 @@ qsizetype printedLengthBound(const char* begin, const char* end)
 /// The one pass that checks a body: its grammar as Qt's parser takes it, and where its members are.
 class Checker {
 public:
-    Checker(const char* begin, const char* end)
-        : m_at(begin)
+    /// Of a compacted body, with the strings that it holds marks for.
+    Checker(const char* begin, const char* end, const HeldStrings* held = nullptr)
+        : m_begin(begin)
+        , m_at(begin)
         , m_end(end)
+        , m_held(held)
     {
     }
 
@@ -386,6 +389,20 @@ public:
         space();
         if (m_at != m_end)
             refuse("bytes follow the object");
+        if (m_held && m_nextHeld != m_held->size())
+            refuse("a mark out of place");
+    }
+
+    /// A row that is a string, counted as the row it will be.
+    void stringRow(ListCount& count)
+    {
+        const char* start = m_at;
+        qsizetype separators = 0;
+        count.units += string<true>(&separators);
+        // A text that ends in a separator has no field after it.
+        const char* close = m_at - 1;
+        const bool endsInSeparator = close - start >= 4 && std::memcmp(close - 3, "\xE2\x94\x82", 3) == 0;
+        count.ends += separators + (endsInSeparator ? 0 : 1);
     }
 
     bool escapedHighByte() const { return m_escapedHighByte; }
@@ -465,18 +482,21 @@ private:
             ++count.values;
             const char* start = m_at;
             switch (peek()) {
-            case '"': {
-                qsizetype separators = 0;
-                count.units += string<true>(&separators);
-                // A text that ends in a separator has no field after it.
-                const char* close = m_at - 1;
-                const bool endsInSeparator = close - start >= 4 && std::memcmp(close - 3, "\xE2\x94\x82", 3) == 0;
-                count.ends += separators + (endsInSeparator ? 0 : 1);
+            case '"':
+                stringRow(count);
                 break;
-            }
             case '{':
                 keyedRow(count);
                 break;
+            case HeldMark:
+                // A string that the body does not hold, counted as it was.
+                if (const HeldString* held = heldAt(m_at)) {
+                    count.units += held->units;
+                    count.ends += held->ends;
+                    ++m_at;
+                    break;
+                }
+                [[fallthrough]];
             default:
                 value(2);
                 count.ends += 1;
@@ -716,8 +736,19 @@ private:
         return units;
     }
 
+    /// The string whose mark stands at `at`, the next one; none where no mark was put.
+    const HeldString* heldAt(const char* at)
+    {
+        if (!m_held || m_nextHeld == m_held->size() || (*m_held)[m_nextHeld].at != at - m_begin)
+            return nullptr;
+        return &(*m_held)[m_nextHeld++];
+    }
+
+    const char* m_begin;
     const char* m_at;
     const char* m_end;
+    const HeldStrings* m_held;
+    size_t m_nextHeld = 0;
     bool m_escapedHighByte = false;
 };
 
@@ -788,12 +819,17 @@ bool Span::isNumber() const
     return begin && (*begin == '-' || *begin == '.' || isDigit(*begin));
 }
 
-CheckedBody::CheckedBody(const QByteArray& body, std::span<const char* const> names)
-    : m_end(body.constData() + body.size())
+CheckedBody::CheckedBody(const QByteArray& body, std::span<const char* const> names, const HeldStrings& held)
+    : m_begin(body.constData())
+    , m_end(body.constData() + body.size())
+    , m_held(&held)
     , m_members(names.size())
     , m_counts(names.size())
 {
-    Checker checker(body.constData(), m_end);
+    static const HeldStrings none;
+    if (held.empty())
+        m_held = &none;
+    Checker checker(body.constData(), m_end, held.empty() ? nullptr : &held);
     checker.run(names, m_members, m_counts);
     // Read as it came, an escaped byte that is no character stands for itself. A body with damaged characters is
     // read with them replaced, and there an escape takes the lead of a character and fails at the rest of it.
@@ -1201,6 +1237,179 @@ const char* skipValue(const char* at, const char* bodyEnd)
         }
     } while (depth > 0);
     return at;
+}
+
+namespace {
+
+/// The first quote or backslash from `at` on; `end` when there is none.
+const char* quoteOrBackslash(const char* at, const char* end)
+{
+#if defined(__SSE2__)
+    while (end - at >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto stops = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')))));
+        if (stops)
+            return at + std::countr_zero(stops);
+        at += 16;
+    }
+#endif
+    while (at < end && *at != '"' && *at != '\\')
+        ++at;
+    return at;
+}
+
+} // namespace
+
+CompactedBody::CompactedBody(qsizetype size, QByteArrayView list, HeldText held)
+    : m_list(list.toByteArray())
+    , m_heldText(std::move(held))
+{
+    // Taken whole at once, so that it never moves; only the pages that what is kept is written to are used.
+    m_body.reserve(size);
+}
+
+void CompactedBody::append(QByteArrayView bytes)
+{
+    if (m_over)
+        m_body.append(bytes);
+    else
+        scan(bytes);
+}
+
+void CompactedBody::scan(QByteArrayView bytes)
+{
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    // The bytes from here on are not in the body yet.
+    const char* kept = at;
+    if (m_escapeLeft && at < end) {
+        m_escapeLeft = false;
+        ++at;
+    }
+    // Where a string ends, what came of it is put in the body, so that it lies there whole.
+    const auto keep = [&] {
+        m_body.append(QByteArrayView(kept, at - kept));
+        kept = at;
+    };
+    while (at < end && !m_over) {
+        if (m_inString) {
+            at = quoteOrBackslash(at, end);
+            if (at == end)
+                break;
+            if (*at == '\\') {
+                m_stringHasEscapes = true;
+                if (end - at < 2) {
+                    m_escapeLeft = true;
+                    at = end;
+                    break;
+                }
+                at += 2;
+                continue;
+            }
+            ++at;
+            m_inString = false;
+            if (m_stringIsRow) {
+                keep();
+                leaveOut(m_stringStart);
+            } else if (m_stringIsKey) {
+                keep();
+                const qsizetype length = m_body.size() - m_stringStart - 2;
+                m_keyIsList = !m_stringHasEscapes && QByteArrayView(m_body).sliced(m_stringStart + 1, length) == m_list;
+                m_expect = Expect::Colon;
+            } else if (m_depth == 1) {
+                m_expect = Expect::Comma;
+            }
+            continue;
+        }
+        switch (*at) {
+        case '"':
+            m_inString = true;
+            m_stringHasEscapes = false;
+            m_stringStart = m_body.size() + (at - kept);
+            m_stringIsKey = m_depth == 1 && m_expect == Expect::Key;
+            m_stringIsRow = m_inList && m_depth == 2 && m_rowNext;
+            m_rowNext = false;
+            break;
+        case '{':
+        case '[':
+            if (m_depth == 0) {
+                m_expect = Expect::Key;
+            } else if (m_depth == 1) {
+                m_inList = *at == '[' && m_expect == Expect::Value && m_keyIsList;
+                m_rowNext = m_inList;
+                m_expect = Expect::Comma;
+            } else if (m_depth == 2) {
+                m_rowNext = false;
+            }
+            ++m_depth;
+            break;
+        case '}':
+        case ']':
+            // Past the object nothing is left out: the check refuses any bytes there.
+            m_over = --m_depth <= 0;
+            if (m_depth == 1)
+                m_inList = false;
+            break;
+        case ':':
+            if (m_depth == 1 && m_expect == Expect::Colon)
+                m_expect = Expect::Value;
+            break;
+        case ',':
+            if (m_depth == 1) {
+                m_expect = Expect::Key;
+                m_keyIsList = false;
+            } else if (m_depth == 2) {
+                m_rowNext = m_inList;
+            }
+            break;
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+            break;
+        default:
+            if (m_depth == 1 && m_expect == Expect::Value)
+                m_expect = Expect::Comma;
+            else if (m_depth == 2)
+                m_rowNext = false;
+        }
+        ++at;
+    }
+    at = end;
+    keep();
+}
+
+bool CompactedBody::leaveOut(qsizetype start)
+{
+    const char* const string = m_body.constData() + start;
+    const char* const end = m_body.constData() + m_body.size();
+    // Escapes are undone only where the check takes them all, and a string whose escapes stand for bytes past ASCII
+    // is kept, as is one of damaged characters: the check looks at those two across the whole body.
+    if (m_stringHasEscapes) {
+        Checker check(string, end);
+        ListCount count;
+        try {
+            check.stringRow(count);
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+        if (check.escapedHighByte())
+            return false;
+    }
+    m_text.clear();
+    appendString(string, end, m_text, true);
+    const QStringView text(m_text.data(), m_text.size());
+    QString held = m_heldText(text);
+    if (held.isNull() || held != text
+        || holdsDamagedText(reinterpret_cast<const Byte*>(string), reinterpret_cast<const Byte*>(end)))
+        return false;
+    ListCount count;
+    Checker(string, end).stringRow(count);
+    m_held.push_back({.at = start, .text = std::move(held), .units = count.units, .ends = count.ends});
+    m_body.truncate(start);
+    m_body.append(HeldMark);
+    return true;
 }
 
 } // namespace json

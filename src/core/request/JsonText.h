@@ -37,11 +37,29 @@ struct ListCount {
 /// No row of the server comes near this; it bounds what a damaged key can make us allocate.
 constexpr int MaxKeyedFields = 1000;
 
+/// The byte that stands in a compacted body for a row string that it does not hold (see CompactedBody). Anywhere
+/// else, such a byte is refused as it always is.
+constexpr char HeldMark = '\x01';
+
+/// A string of a row list that a compacted body does not hold, because the reader holds its text already.
+struct HeldString {
+    /// Where its mark stands in the compacted body.
+    qsizetype at = 0;
+    /// The string as a text row reads it, shared with whoever held it.
+    QString text;
+    /// What the check counts of the string as a row.
+    qsizetype units = 0;
+    qsizetype ends = 0;
+};
+/// In the order of their marks.
+using HeldStrings = std::vector<HeldString>;
+
 /// A body checked whole. Throws std::runtime_error for one that is no JSON object.
 class CheckedBody {
 public:
-    /// Finds the top-level members of these names; the last of equal names counts.
-    CheckedBody(const QByteArray& body, std::span<const char* const> names);
+    /// Finds the top-level members of these names; the last of equal names counts. A compacted body is read with the
+    /// strings that it holds marks for.
+    CheckedBody(const QByteArray& body, std::span<const char* const> names, const HeldStrings& held = {});
 
     /// The value of the member of the `name`th name.
     Span member(int name) const { return m_members[name]; }
@@ -49,9 +67,13 @@ public:
     ListCount count(int name) const { return m_counts[name]; }
 
     const char* end() const { return m_end; }
+    const char* begin() const { return m_begin; }
+    const HeldStrings& held() const { return *m_held; }
 
 private:
+    const char* m_begin = nullptr;
     const char* m_end = nullptr;
+    const HeldStrings* m_held = nullptr;
     std::vector<Span> m_members;
     std::vector<ListCount> m_counts;
 };
@@ -111,5 +133,51 @@ int fieldPosition(const char* at, const char* bodyEnd, bool* plain = nullptr);
 const char* skipValue(const char* at, const char* bodyEnd);
 /// The first byte at or after `at` that is no white space.
 const char* skipSpace(const char* at, const char* end);
+
+/// A body taken in as its bytes come, leaving out each string of one top-level list of rows whose text the reader
+/// holds already: a mark stands in its place, and the text goes beside the body. Putting each string back where its
+/// mark stands gives the body as it came, and the check and the rows read it as they read that body. A string with
+/// escapes that the check refuses or that escape bytes past ASCII, or one of damaged characters, is kept as it is.
+class CompactedBody {
+public:
+    /// The text that the reader holds equal to a row's, or a null text when it holds none.
+    using HeldText = std::function<QString(QStringView text)>;
+
+    /// For a body of `size` bytes, whose list of rows is the member named `list`.
+    CompactedBody(qsizetype size, QByteArrayView list, HeldText held);
+
+    /// The next bytes of the body.
+    void append(QByteArrayView bytes);
+
+    /// What is kept of the body, and the strings that it holds marks for.
+    QByteArray takeBody() { return std::move(m_body); }
+    HeldStrings takeHeld() { return std::move(m_held); }
+
+private:
+    void scan(QByteArrayView bytes);
+    /// Leaves out the row string from `start` to the end of the body when the reader holds its text.
+    bool leaveOut(qsizetype start);
+
+    QByteArray m_body;
+    QByteArray m_list;
+    HeldText m_heldText;
+    HeldStrings m_held;
+    TextBuffer m_text;
+
+    enum class Expect { Key, Colon, Value, Comma };
+    int m_depth = 0;
+    Expect m_expect = Expect::Key;
+    bool m_keyIsList = false;
+    bool m_inList = false;
+    bool m_rowNext = false;
+    bool m_inString = false;
+    bool m_escapeLeft = false;
+    bool m_stringIsKey = false;
+    bool m_stringIsRow = false;
+    bool m_stringHasEscapes = false;
+    /// The object has ended: nothing after it is left out.
+    bool m_over = false;
+    qsizetype m_stringStart = 0;
+};
 
 } // namespace json

@@ -4,6 +4,7 @@
 #include "platform/Memory.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -11,7 +12,7 @@ using json::Span;
 
 /// The members of a reply, in the order that CheckedBody is given them.
 enum Member { Code, Message, Value, Rows1, Rows2, Rows3 };
-constexpr const char* MemberNames[] = {"OUT_CODE", "OUT_MSG", "OUT_VAL", "OUT_ROW1", "OUT_ROW2", "OUT_ROW3"};
+constexpr const char* MemberNames[] = {"OUT_CODE", "OUT_MSG", "OUT_VAL", Reply::RowListName, "OUT_ROW2", "OUT_ROW3"};
 
 /// What a list's bytes that have been read may grow to before their pages are given back: a few calls a packet.
 constexpr qsizetype ReleaseStep = 64 * 1024;
@@ -22,7 +23,9 @@ public:
     /// When `releasesRead`, the body is read by no one after it, so the pages of a list that it has read are given
     /// back as it goes: a large packet is not held whole beside the rows built of it.
     RowReader(const json::CheckedBody& body, bool releasesRead)
-        : m_bodyEnd(body.end())
+        : m_bodyBegin(body.begin())
+        , m_bodyEnd(body.end())
+        , m_held(body.held())
         , m_releasesRead(releasesRead)
     {
     }
@@ -37,6 +40,7 @@ public:
         // The lists lie apart in the body, so the pages wholly behind a row of this one hold nothing of the others.
         // They go from the list's start each time, so that the page in which one step ended goes with the next.
         const char* releasedTo = list.begin;
+        m_nextHeld = std::ranges::lower_bound(m_held, list.begin - m_bodyBegin, {}, &json::HeldString::at);
         while (*at != ']') {
             take(rowAt(at));
             at = json::skipSpace(at, m_bodyEnd);
@@ -57,6 +61,8 @@ private:
             return textRow(at);
         if (*at == '{')
             return keyedRow(at);
+        if (*at == json::HeldMark)
+            return heldRow(at);
         const char* end = json::skipValue(at, m_bodyEnd);
         // Any other value is a row of one field, empty unless it is a number.
         m_text.clear();
@@ -74,6 +80,26 @@ private:
         if (m_ends.empty() || m_ends.back() + 1 != length)
             m_ends.push_back(length);
         return made(false);
+    }
+
+    /// The text row of a string that the body holds a mark for, as it would be read from the string.
+    Row heldRow(const char*& at)
+    {
+        // The check found each mark where it was put, in order.
+        if (m_nextHeld == m_held.end() || m_nextHeld->at != at - m_bodyBegin)
+            throw std::runtime_error("A mark without its string");
+        const QString& text = (m_nextHeld++)->text;
+        ++at;
+        QList<quint32> ends;
+        const auto length = static_cast<quint32>(text.size());
+        const char16_t* characters = QStringView(text).utf16();
+        for (quint32 i = 0; i < length; ++i) {
+            if (characters[i] == GS_SEP.unicode())
+                ends.append(i);
+        }
+        if (ends.empty() || ends.back() + 1 != length)
+            ends.append(length);
+        return Row::fromTextAndEnds(text, std::move(ends), false);
     }
 
     /// A keyed row whose members come in the order of their fields, each named once, is written as it is read;
@@ -161,7 +187,10 @@ private:
         return Row::fromTextAndEnds(m_text.copy(), QList<quint32>(m_ends.begin(), m_ends.end()), keyed);
     }
 
+    const char* m_bodyBegin;
     const char* m_bodyEnd;
+    const json::HeldStrings& m_held;
+    json::HeldStrings::const_iterator m_nextHeld;
     bool m_releasesRead;
     json::TextBuffer m_text;
     std::vector<quint32> m_ends;
@@ -170,9 +199,9 @@ private:
 } // namespace
 
 Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows,
-                   const std::function<void(qsizetype)>& hold, const RowSink& firstRows)
+                   const std::function<void(qsizetype)>& hold, const RowSink& firstRows, const json::HeldStrings& held)
 {
-    const json::CheckedBody checked(body, MemberNames);
+    const json::CheckedBody checked(body, MemberNames, held);
     const auto text = [&](int name) { return json::textOf(checked.member(name), checked.end()); };
     Reply reply{.received = true, .code = text(Code), .message = text(Message), .value = text(Value)};
     for (const int name : {Rows1, Rows2, Rows3}) {

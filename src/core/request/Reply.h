@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/request/JsonText.h"
 #include "core/request/Row.h"
 
 #include <functional>
@@ -34,9 +35,14 @@ struct Reply {
     /// Throws std::runtime_error when the body is no JSON object, before anything is shown or built. `beforeRows`,
     /// when given, is shown the code, message and value before any row is built or handed over, so that a reader can
     /// let go of what the rows are to replace before they are held, or refuse rows that would hold too much. `hold`,
-    /// when given, is told what each row holds as soon as it is built, and may throw to stop the rows there.
+    /// when given, is told what each row holds as soon as it is built, and may throw to stop the rows there. A body
+    /// taken in compacted (json::CompactedBody) is read with the strings that it holds marks for, as it came.
     static Reply parse(QByteArray body, const std::function<void(const Reply&)>& beforeRows = {},
-                       const std::function<void(qsizetype)>& hold = {}, const RowSink& firstRows = {});
+                       const std::function<void(qsizetype)>& hold = {}, const RowSink& firstRows = {},
+                       const json::HeldStrings& held = {});
+
+    /// The list of rows that a packet may be taken in without the strings that a reader holds already.
+    static constexpr const char* RowListName = "OUT_ROW1";
 };
 
 /// The packets of a paged reply; empty when none came.

@@ -3,6 +3,7 @@
 #include "core/request/Params.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct Request {
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     std::optional<BatchSize> batch;
     ReplyBounds bounds;
+    /// For a long load of rows that the caller mostly holds already: the text that it holds equal to a row's text, or
+    /// a null text. The bytes of such a row are not kept while its packet comes; the reply means what it means all
+    /// the same, and its bounds count the bytes that came.
+    std::function<QString(QStringView rowText)> heldRowText;
 };
 
 /// A batch write of records that all have the same fields.

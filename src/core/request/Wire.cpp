@@ -3,6 +3,7 @@
 #include "core/Edition.h"
 #include "core/Installation.h"
 #include "core/records/User.h"
+#include "core/request/Reply.h"
 #include "core/text/Language.h"
 #include "core/text/Strings.h"
 #include "platform/IoError.h"
@@ -61,7 +62,8 @@ TooLarge::TooLarge(qint64 size, Measure measure)
 {
 }
 
-Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const ReplyBounds& bounds, qint64 received)
+Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const ReplyBounds& bounds, qint64 received,
+                  const std::function<QString(QStringView)>& heldRowText, QByteArray* asItCame)
 {
     const QByteArray header = client.read(REPLY_HDR_LEN, deadline);
     const qint64 bodySize = qint64{qFromLittleEndian<quint32>(header.data())} - (REPLY_HDR_LEN - LengthSize);
@@ -75,7 +77,22 @@ Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const Re
     // body is taken in, so that the body does not come on top of it.
     if (bodySize >= LargeBody)
         platform::returnFreeMemory();
-    return {.kind = header[LengthSize], .body = client.read(bodySize, deadline)};
+    const char kind = header[LengthSize];
+    if (!heldRowText || kind == REPLY_FATAL) {
+        Packet packet{.kind = kind, .body = client.read(bodySize, deadline), .size = bodySize};
+        if (asItCame)
+            *asItCame = packet.body;
+        return packet;
+    }
+    json::CompactedBody body(bodySize, Reply::RowListName, heldRowText);
+    if (asItCame)
+        asItCame->clear();
+    client.readEach(bodySize, deadline, [&](QByteArrayView bytes) {
+        if (asItCame)
+            asItCame->append(bytes);
+        body.append(bytes);
+    });
+    return {.kind = kind, .body = body.takeBody(), .size = bodySize, .held = body.takeHeld()};
 }
 
 } // namespace wire

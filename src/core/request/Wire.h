@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/request/JsonText.h"
 #include "core/request/Request.h"
 #include "platform/IoError.h"
 
@@ -26,7 +27,11 @@ constexpr char REPLY_FATAL = '3';
 
 struct Packet {
     char kind = REPLY_LAST;
+    /// Compacted when it was read without the rows that the reader holds (see json::CompactedBody).
     QByteArray body;
+    /// The bytes of the body that came.
+    qsizetype size = 0;
+    json::HeldStrings held;
 };
 
 /// A packet that would take a reply past its bound. Nothing of it has been kept.
@@ -43,7 +48,9 @@ public:
 
 /// Reads one packet of a reply of which `received` bytes have come before it. Throws TooLarge before its body when it
 /// would take the packet or the reply past its bounds, and platform::IoError when the connection fails, the header is
-/// damaged or the deadline passes.
-Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const ReplyBounds& bounds, qint64 received = 0);
+/// damaged or the deadline passes. With `heldRowText`, a packet that is not fatal keeps no row string whose text it
+/// gives; `asItCame`, when given, gets the body's bytes all the same.
+Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const ReplyBounds& bounds, qint64 received = 0,
+                  const std::function<QString(QStringView)>& heldRowText = {}, QByteArray* asItCame = nullptr);
 
 } // namespace wire

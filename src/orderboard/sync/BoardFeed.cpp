@@ -85,12 +85,15 @@ BoardFeed::BoardFeed()
 void BoardFeed::proc_Load_Order()
 {
     ++FTEST_CNT;
-    const Request request = ordersRequest(gsSyncDate);
+    Request request = ordersRequest(gsSyncDate);
     if (!gsSyncDate.isEmpty() || m_repeatsFullLoad)
         return applyOrders(SendRequestList(request));
 
     // A full load replaces the day. Each row is read as it is built, once the old day is let go, so that the old and
-    // the new day are never held at once, nor a packet's rows beside both.
+    // the new day are never held at once, nor a packet's rows beside both. The rows that the book holds as they come
+    // are not kept while their packet does.
+    if (!m_book.isEmpty())
+        request.heldRowText = [this](QStringView text) { return m_book.heldRowText(text); };
     readOrders(Reading::ReplacesAll,
                [&](const PacketReader& read, const PacketReader& beforeRows, const RowReader& eachRow) {
                    return loadEachPacket(request, read, beforeRows, eachRow);

@@ -130,6 +130,17 @@ const Order* OrderBook::find(const QString& number) const
     return found == m_entries.end() || isDayBefore(*found) ? nullptr : &found->order;
 }
 
+QString OrderBook::heldRowText(QStringView rowText) const
+{
+    static_assert(static_cast<int>(Number) == 0, "the number is the first field of a row");
+    const qsizetype numberEnd = rowText.indexOf(GS_SEP);
+    const auto found =
+        m_entries.constFind(NumberKey(rowText.first(numberEnd < 0 ? rowText.size() : numberEnd).trimmed()));
+    if (found == m_entries.cend() || found->order.row().text() != rowText)
+        return {};
+    return found->order.row().text();
+}
+
 std::vector<Order> OrderBook::ordersIn(Place place) const
 {
     std::vector<Order> orders;

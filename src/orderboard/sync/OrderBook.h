@@ -32,6 +32,10 @@ public:
     const Order* find(const QString& number) const;
     /// By order number.
     std::vector<Order> ordersIn(Place place) const;
+    /// The text of the row that the book holds for the order of a row of this text, where it is that very text; a null
+    /// text otherwise. The orders of the day before count while a load replaces it.
+    QString heldRowText(QStringView rowText) const;
+    bool isEmpty() const { return m_entries.isEmpty(); }
     /// The delivery requests in the live grid.
     std::vector<Order> shownRequests() const;
     const OrderTally& tally() const { return m_tally; }
