@@ -30,20 +30,6 @@ QString storedForm(QString value)
     return isQuoted(value) || value != value.trimmed() ? '"' + value + '"' : value;
 }
 
-bool isAsciiBlank(char byte)
-{
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
-
-QByteArrayView trimmedAscii(QByteArrayView bytes)
-{
-    while (!bytes.isEmpty() && isAsciiBlank(bytes.front()))
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && isAsciiBlank(bytes.back()))
-        bytes.chop(1);
-    return bytes;
-}
-
 bool isLongLead(char byte)
 {
     return uchar(byte) >= 0xE0;

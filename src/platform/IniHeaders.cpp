@@ -11,27 +11,10 @@
 namespace platform {
 namespace {
 
-inline bool isAsciiBlank(char byte)
-{
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
-
 /// Whether the header of a bracket that this byte comes before may begin before it.
 bool mayBeBlank(char byte)
 {
     return isAsciiBlank(byte) || uchar(byte) >= 0x80;
-}
-
-inline QByteArrayView trimmedAscii(QByteArrayView bytes)
-{
-    // A blank is no byte above a space.
-    if (bytes.isEmpty() || (uchar(bytes.front()) > ' ' && uchar(bytes.back()) > ' ')) [[likely]]
-        return bytes;
-    while (!bytes.isEmpty() && isAsciiBlank(bytes.front()))
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && isAsciiBlank(bytes.back()))
-        bytes.chop(1);
-    return bytes;
 }
 
 bool isAscii(QByteArrayView bytes)

@@ -9,6 +9,24 @@
 
 namespace platform {
 
+inline bool isAsciiBlank(char byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+/// The bytes without the ASCII blanks at their ends.
+inline QByteArrayView trimmedAscii(QByteArrayView bytes)
+{
+    // A blank is no byte above a space.
+    if (bytes.isEmpty() || (uchar(bytes.front()) > ' ' && uchar(bytes.back()) > ' ')) [[likely]]
+        return bytes;
+    while (!bytes.isEmpty() && isAsciiBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    while (!bytes.isEmpty() && isAsciiBlank(bytes.back()))
+        bytes.chop(1);
+    return bytes;
+}
+
 /// The header lines of a settings document, in its order, with their names chained by a mark of each, so that a search
 /// for a section looks at little more than the headers of its name; and the kinds of line end that the document has.
 struct IniHeaders {
