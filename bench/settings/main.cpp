@@ -25,7 +25,9 @@
 
 namespace {
 
-constexpr int Turns = 5;
+// Starts of one kind lie 30 ms and more apart on a busy machine, more than the large file adds: the medians of five
+// turns each put the ratio anywhere from 0.93 to 1.37, so it takes fifteen.
+constexpr int Turns = 15;
 constexpr qsizetype LargeSize = 10'000'000;
 
 /// What an installation keeps after some months: options, printers, colours and a grid's layout.

@@ -13,9 +13,16 @@ constexpr auto CodePageName = "windows-949";
 
 std::optional<QByteArray> encodeExactly(QStringView text)
 {
-    QStringEncoder encoder(CodePageName);
-    const QByteArray bytes = encoder(text);
-    return encoder.hasError() ? std::nullopt : std::optional(bytes);
+    // Making an encoder loads the code page's table, which costs more than encoding a line. One is kept for the next
+    // text while it holds nothing of the last: no error, which it would go on telling, and no half of a pair.
+    thread_local std::optional<QStringEncoder> kept;
+    if (!kept)
+        kept.emplace(CodePageName);
+    const QByteArray bytes = (*kept)(text);
+    const bool failed = kept->hasError();
+    if (failed || (!text.isEmpty() && text.back().isSurrogate()))
+        kept.reset();
+    return failed ? std::nullopt : std::optional(bytes);
 }
 
 /// One UTF-16 unit, or both units of a surrogate pair.

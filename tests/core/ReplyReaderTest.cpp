@@ -645,11 +645,13 @@ struct Compacted {
     json::HeldStrings held;
 };
 
-/// The body as it comes in pieces that end at `cuts`, taken in without the row strings that are held already.
+/// The body as it comes in pieces that end at `cuts`, taken in without the row strings that are held already, however
+/// short.
 Compacted compacted(const QByteArray& body, Holding holding, std::initializer_list<qsizetype> cuts)
 {
-    json::CompactedBody taken(body.size(), "OUT_ROW1",
-                              [&](QStringView text) { return holds(holding, text) ? text.toString() : QString(); });
+    json::CompactedBody taken(
+        body.size(), "OUT_ROW1", [&](QStringView text) { return holds(holding, text) ? text.toString() : QString(); },
+        0);
     qsizetype from = 0;
     for (const qsizetype cut : cuts) {
         taken.append(QByteArrayView(body).sliced(from, cut - from));
@@ -720,6 +722,24 @@ TEST(CompactedBody, LeavesOutTheRowStringsThatAreHeldAndKeepsEverythingElse)
     EXPECT_EQ(compacted(body, Holding::None, {}).body, body);
 }
 
+TEST(CompactedBody, KeepsTheStringsThatWouldCostMoreLeftOutThanKept)
+{
+    // A server may send a day of rows shorter than what a string left out costs, all held.
+    QByteArrayList rows(20'000, "\"1\"");
+    const QByteArray longRow = "\"" + QByteArray(96, 'x') + "\"";
+    rows << longRow;
+    const QByteArray body = R"({"OUT_CODE":"1","OUT_ROW1":[)" + rows.join(',') + "]}";
+    json::CompactedBody taken(body.size(), "OUT_ROW1", [](QStringView text) { return text.toString(); });
+    taken.append(body);
+    const QByteArray kept = taken.takeBody();
+    const json::HeldStrings held = taken.takeHeld();
+
+    ASSERT_EQ(held.size(), 1U);
+    EXPECT_EQ(held[0].text, QString(96, u'x'));
+    EXPECT_EQ(kept.size(), body.size() - longRow.size() + 1);
+    EXPECT_TRUE(readsAsWhole(body, {kept, held}));
+}
+
 TEST(CompactedBody, ReadsAsTheWholeBodyWhereverItsPiecesEndAndWhicheverRowsAreHeld)
 {
     const QByteArray cases[] = {
@@ -778,9 +798,9 @@ TEST(CompactedBody, ReadsAsTheWholeBodyWhereverItsPiecesEndAndWhicheverRowsAreHe
                 failures += !result;
                 EXPECT_TRUE(result) << "cut at " << cut;
             }
-            json::CompactedBody bytes(body.size(), "OUT_ROW1", [&](QStringView text) {
-                return holds(holding, text) ? text.toString() : QString();
-            });
+            json::CompactedBody bytes(
+                body.size(), "OUT_ROW1",
+                [&](QStringView text) { return holds(holding, text) ? text.toString() : QString(); }, 0);
             for (const char byte : body)
                 bytes.append(QByteArrayView(&byte, 1));
             const Compacted each{bytes.takeBody(), bytes.takeHeld()};

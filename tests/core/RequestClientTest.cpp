@@ -685,12 +685,16 @@ TEST_F(RequestClient, AListLoadReadAsItArrivesKeepsNoBytesOfTheRowsThatItsReader
         }
     }
 
-    // The trace has the packet as it came.
+    // The trace has the packet as it came, whatever its reader holds.
     noTrace.reset();
     ASSERT_TRUE(GB_REQ_LOG);
-    server.scriptPackets("PING", {{.body = body}});
-    EXPECT_TRUE(loadEachPacket(load, [](const Reply&) {}).complete());
-    EXPECT_THAT(installation.read("trace/PING.log"), HasText("[\"100000│서울 강남구 역삼동│xxx"));
+    Request holdsNone = load;
+    holdsNone.heldRowText = [](QStringView) { return QString(); };
+    for (const Request& traced : {load, holdsNone}) {
+        server.scriptPackets("PING", {{.body = body}});
+        EXPECT_TRUE(loadEachPacket(traced, [](const Reply&) {}).complete());
+        EXPECT_THAT(installation.read("trace/PING.log"), HasText("[\"100000│서울 강남구 역삼동│xxx"));
+    }
 
     // The bounds count the bytes that came, not what was kept of them.
     load.bounds.held = 2 << 20;

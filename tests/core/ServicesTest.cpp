@@ -22,7 +22,11 @@ TEST_F(Services, LogsAreDailyFilesInTheKoreanCodePage)
     WriteCidLog(
         {.sType = "917", .sLine = "1  ", .sMainLn = "025551234 ", .sTelNum = "01012345678", .sSndTime = "12:29:58"});
 
-    EXPECT_EQ(installation.read("LOG/20260302.log"), "02 12:30:00:000-시작\r\n");
+    advance(9'007ms);
+    WriteLog("끝");
+    WriteLogFile("요청", installation.path("LOG/requests.log"));
+    EXPECT_EQ(installation.read("LOG/20260302.log"), "02 12:30:00:000-시작\r\n02 12:30:09:007-끝\r\n");
+    EXPECT_EQ(installation.read("LOG/requests.log"), "02 12:30:09.007-요청\r\n");
     EXPECT_EQ(installation.read("CID/20260302.log"), "(2026-03-02 12:30:00:000) 12:29:58,025551234,01012345678,1\n");
 
     QDir(GS_LOG_PATH).removeRecursively();

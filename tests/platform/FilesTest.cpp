@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/AppendFile.h"
 
 #include "platform/IoError.h"
 
@@ -58,4 +59,25 @@ TEST_F(FilesTest, ModificationTimesCountWholeSeconds)
 
     EXPECT_EQ(modificationTime(file), QDateTime(QDate(2026, 3, 2), QTime(12, 0, 7)));
     EXPECT_EQ(modificationTime(path("missing")), std::nullopt);
+}
+
+TEST_F(FilesTest, AnAppendedLineIsInTheFileThatTheNameLeadsToAtOnce)
+{
+    AppendFile log;
+    ASSERT_TRUE(log.append(path("day.log"), "one\n"));
+    EXPECT_EQ(read("day.log"), "one\n");
+
+    // Removed, and then replaced under its name, the file is opened anew; the old one keeps what it had.
+    ASSERT_TRUE(QFile::remove(path("day.log")));
+    ASSERT_TRUE(log.append(path("day.log"), "two\n"));
+    ASSERT_TRUE(QFile::rename(path("day.log"), path("kept.log")));
+    write("day.log", "other\n");
+    ASSERT_TRUE(log.append(path("day.log"), "three\n"));
+    ASSERT_TRUE(log.append(path("next.log"), "four\n"));
+
+    EXPECT_EQ(read("kept.log"), "two\n");
+    EXPECT_EQ(read("day.log"), "other\nthree\n");
+    EXPECT_EQ(read("next.log"), "four\n");
+    EXPECT_FALSE(log.append(path("missing/day.log"), "lost\n"));
+    EXPECT_FALSE(QFileInfo::exists(path("missing")));
 }

@@ -29,6 +29,8 @@ TEST(Cp949, AMissingCharacterIsOneQuestionMark)
     EXPECT_EQ(toCp949(u"a😀é가"), "a??\xB0\xA1");
     EXPECT_EQ(cp949Length(u"a😀é가"), 5);
     EXPECT_EQ(toCp949(QString("a😀").first(2)), "a?");
+    // What went before leaves nothing behind for the next text.
+    EXPECT_EQ(toCp949(u"가"), "\xB0\xA1");
 }
 
 TEST(Cp949, CutsBetweenCharacters)

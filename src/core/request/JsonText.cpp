@@ -1261,9 +1261,10 @@ const char* quoteOrBackslash(const char* at, const char* end)
 
 } // namespace
 
-CompactedBody::CompactedBody(qsizetype size, QByteArrayView list, HeldText held)
+CompactedBody::CompactedBody(qsizetype size, QByteArrayView list, HeldText held, qsizetype leastLeftOut)
     : m_list(list.toByteArray())
     , m_heldText(std::move(held))
+    , m_leastLeftOut(leastLeftOut)
 {
     // Taken whole at once, so that it never moves; only the pages that what is kept is written to are used.
     m_body.reserve(size);
@@ -1382,6 +1383,8 @@ void CompactedBody::scan(QByteArrayView bytes)
 
 bool CompactedBody::leaveOut(qsizetype start)
 {
+    if (m_body.size() - start < m_leastLeftOut)
+        return false;
     const char* const string = m_body.constData() + start;
     const char* const end = m_body.constData() + m_body.size();
     // Escapes are undone only where the check takes them all, and a string whose escapes stand for bytes past ASCII

@@ -143,8 +143,13 @@ public:
     /// The text that the reader holds equal to a row's, or a null text when it holds none.
     using HeldText = std::function<QString(QStringView text)>;
 
-    /// For a body of `size` bytes, whose list of rows is the member named `list`.
-    CompactedBody(qsizetype size, QByteArrayView list, HeldText held);
+    /// What a string left out costs in the list of held strings, and more: a shorter one is kept, so that what is
+    /// kept of a body and the list beside it never hold more than the bytes that came, however the list grows.
+    static constexpr qsizetype LeastLeftOut = 2 * qsizetype(sizeof(HeldString)) + 1;
+
+    /// For a body of `size` bytes, whose list of rows is the member named `list`. Strings of fewer than `leastLeftOut`
+    /// bytes, quotes included, are kept.
+    CompactedBody(qsizetype size, QByteArrayView list, HeldText held, qsizetype leastLeftOut = LeastLeftOut);
 
     /// The next bytes of the body.
     void append(QByteArrayView bytes);
@@ -161,6 +166,7 @@ private:
     QByteArray m_body;
     QByteArray m_list;
     HeldText m_heldText;
+    qsizetype m_leastLeftOut;
     HeldStrings m_held;
     TextBuffer m_text;
 

@@ -78,20 +78,15 @@ Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const Re
     if (bodySize >= LargeBody)
         platform::returnFreeMemory();
     const char kind = header[LengthSize];
-    if (!heldRowText || kind == REPLY_FATAL) {
+    // A trace keeps the packet as it came, so that nothing would be saved by leaving rows out of it.
+    if (!heldRowText || kind == REPLY_FATAL || asItCame) {
         Packet packet{.kind = kind, .body = client.read(bodySize, deadline), .size = bodySize};
         if (asItCame)
             *asItCame = packet.body;
         return packet;
     }
     json::CompactedBody body(bodySize, Reply::RowListName, heldRowText);
-    if (asItCame)
-        asItCame->clear();
-    client.readEach(bodySize, deadline, [&](QByteArrayView bytes) {
-        if (asItCame)
-            asItCame->append(bytes);
-        body.append(bytes);
-    });
+    client.readEach(bodySize, deadline, [&](QByteArrayView bytes) { body.append(bytes); });
     return {.kind = kind, .body = body.takeBody(), .size = bodySize, .held = body.takeHeld()};
 }
 

@@ -49,7 +49,7 @@ public:
 /// Reads one packet of a reply of which `received` bytes have come before it. Throws TooLarge before its body when it
 /// would take the packet or the reply past its bounds, and platform::IoError when the connection fails, the header is
 /// damaged or the deadline passes. With `heldRowText`, a packet that is not fatal keeps no row string whose text it
-/// gives; `asItCame`, when given, gets the body's bytes all the same.
+/// gives, unless `asItCame` is given: it gets the body's bytes, which the packet then shares.
 Packet readPacket(platform::TcpClient& client, QDeadlineTimer deadline, const ReplyBounds& bounds, qint64 received = 0,
                   const std::function<QString(QStringView)>& heldRowText = {}, QByteArray* asItCame = nullptr);
 

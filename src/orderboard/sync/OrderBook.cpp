@@ -278,7 +278,7 @@ void OrderBook::take(const Row& row)
                        ? *found
                        : *m_entries.emplace(NumberKey(order.number()),
                                             Entry{.order = order, .load = m_load, .row = m_rowsOfLoad++});
-    proc_Update_Order_Cache(before, order);
+    proc_Update_Order_Cache(entry, before, order);
     const bool waits = order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
     if (waits)
@@ -454,7 +454,7 @@ void OrderBook::count(const Entry& entry, int step)
     proc_GetStCallIndex(entry.order, step);
 }
 
-void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
+void OrderBook::proc_Update_Order_Cache(Entry& entry, const Order* known, const Order& order)
 {
     if (known && !differsOnMap(order, *known)) {
         if (TMyWorker* rider = riderHolding(order))
@@ -464,10 +464,25 @@ void OrderBook::proc_Update_Order_Cache(const Order* known, const Order& order)
     // A load brings its rows by number, so that each new one mostly goes at the end. One that replaces the day lists
     // its orders when it ends.
     if (!m_replacing)
-        m_changeLists.GSL_ORD_CHANGED.emplace_hint(m_changeLists.GSL_ORD_CHANGED.end(), order.number());
+        listAsChanged(entry, order.number());
     if (known && riderHolding(*known) != riderHolding(order))
         takeFromRider(*known);
     giveToRider(order);
+}
+
+void OrderBook::listAsChanged(Entry& entry, const QString& number)
+{
+    // While no map looks, the list holds the day, and finding an order among so many costs more than the rest of its
+    // change. The book knows what it listed as long as the list has the size that it left: a map that empties it, or
+    // anything else that changes it, starts a new round, in which no entry is listed yet.
+    std::set<QString>& changed = m_changeLists.GSL_ORD_CHANGED;
+    if (changed.size() != m_listedSize)
+        ++m_listedRound;
+    if (entry.listedInRound != m_listedRound) {
+        changed.emplace_hint(changed.end(), number);
+        entry.listedInRound = m_listedRound;
+    }
+    m_listedSize = changed.size();
 }
 
 void OrderBook::takeFromRider(const Order& order)

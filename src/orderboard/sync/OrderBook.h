@@ -92,6 +92,8 @@ private:
         quint32 load = 0;
         /// Its place among the rows of that load, the first row of it that came.
         qsizetype row = 0;
+        /// While it equals m_listedRound, the order stands in the maps' list of changed orders.
+        quint64 listedInRound = 0;
     };
 
     /// How far a rider's order list is, while a load replaces the day, the one that the load would give him on an empty
@@ -127,11 +129,16 @@ private:
     void awaitShareMoment(Entry& entry);
     void forgetShareMoment(Entry& entry);
     void count(const Entry& entry, int step);
-    void proc_Update_Order_Cache(const Order* known, const Order& order);
+    void proc_Update_Order_Cache(Entry& entry, const Order* known, const Order& order);
+    /// Puts the order into the maps' list of changed orders, unless the book knows that it stands there.
+    void listAsChanged(Entry& entry, const QString& number);
     void takeFromRider(const Order& order);
     void giveToRider(const Order& order);
 
     ChangeLists& m_changeLists;
+    /// The round of the list of changed orders, and its size when the book last listed an order in it.
+    quint64 m_listedRound = 1;
+    std::size_t m_listedSize = 0;
     /// An order number kept in the table itself, so that a look-up reads no other memory to tell the numbers apart;
     /// the server's numbers fit, a longer one is kept on the heap.
     class NumberKey {

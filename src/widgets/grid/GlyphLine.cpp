@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 namespace {
@@ -66,35 +65,25 @@ void GlyphLine::setFont(const QFont& font)
     m_glyphs.clear();
 }
 
-bool GlyphLine::canCompose(QStringView text) const
-{
-    const auto isOwn = [this](QChar character) {
-        return (isPrintableAscii(character) || isSyllable(character)) && m_face.supportsCharacter(character);
-    };
-    return m_face.isValid() && std::ranges::all_of(text, isOwn);
-}
-
 std::optional<GlyphLine::Line> GlyphLine::compose(QStringView text, int maxWidth, qreal scale)
 {
-    if (!canCompose(text))
+    if (!m_face.isValid())
         return std::nullopt;
 
-    // A glyph is used before the next is looked up, which may move the cache's entries.
-    std::vector<qreal> advances;
-    advances.reserve(text.size());
-    for (const QChar character : text)
-        advances.push_back(glyphOf({character.unicode(), 0, scale}).advance);
-    const int width = qRound(std::accumulate(advances.begin(), advances.end(), 0.0));
-    if (width > maxWidth)
-        return std::nullopt;
-
-    const QFontMetrics metrics(m_font);
-    QImage line(QSize(std::max(1, width), metrics.height()) * scale, QImage::Format_Alpha8);
-    line.fill(0);
+    // Each character's glyph is found once, at the quarter of a pixel where it starts; a glyph is used before the
+    // next is looked up, which may move the cache's entries.
+    struct Placed {
+        Glyph glyph;
+        int left;
+    };
+    std::vector<Placed> glyphs;
+    glyphs.reserve(text.size());
     const int margin = deviceMargin(scale);
-    QRect ink;
+    qreal advance = 0;
     qreal x = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (const QChar character : text) {
+        if (!isPrintableAscii(character) && !isSyllable(character))
+            return std::nullopt;
         // Qt counts a start 1/64 pixel short of a quarter as that quarter, and of a pixel as that pixel.
         qreal whole = std::floor(x);
         int quarter = static_cast<int>((x - whole + 1.0 / 64) * Quarters);
@@ -102,11 +91,24 @@ std::optional<GlyphLine::Line> GlyphLine::compose(QStringView text, int maxWidth
             whole += 1;
             quarter = 0;
         }
-        const Glyph& glyph = glyphOf({text[i].unicode(), quarter, scale});
-        const int left = static_cast<int>(whole) - margin;
+        const Glyph* glyph = glyphOf({character.unicode(), quarter, scale});
+        if (!glyph)
+            return std::nullopt;
+        glyphs.push_back({*glyph, static_cast<int>(whole) - margin});
+        advance += glyph->advance;
+        x += glyph->advance * scale;
+    }
+    const int width = qRound(advance);
+    if (width > maxWidth)
+        return std::nullopt;
+
+    const QFontMetrics metrics(m_font);
+    QImage line(QSize(std::max(1, width), metrics.height()) * scale, QImage::Format_Alpha8);
+    line.fill(0);
+    QRect ink;
+    for (const auto& [glyph, left] : glyphs) {
         blendOver(line, glyph.picture, glyph.ink, left);
         ink |= glyph.ink.translated(left, 0) & line.rect();
-        x += advances[i] * scale;
     }
     line.setDevicePixelRatio(scale);
     return Line{line, ink};
@@ -117,10 +119,13 @@ int GlyphLine::deviceMargin(qreal scale)
     return static_cast<int>(std::ceil(Margin * scale));
 }
 
-const GlyphLine::Glyph& GlyphLine::glyphOf(const Key& key)
+const GlyphLine::Glyph* GlyphLine::glyphOf(const Key& key)
 {
     if (const Glyph* glyph = m_glyphs.find(key))
-        return *glyph;
+        return glyph;
+    // A glyph is kept only of a character that the face has itself, so one that is kept needs no asking.
+    if (!m_face.supportsCharacter(QChar(key.character)))
+        return nullptr;
     const QFontMetrics metrics(m_font);
     const QString character(QChar(key.character));
     const qreal advance = QFontMetricsF(m_font).horizontalAdvance(character);
@@ -130,5 +135,5 @@ const GlyphLine::Glyph& GlyphLine::glyphOf(const Key& key)
     const QPointF origin((margin + qreal(key.quarter) / Quarters) / key.scale, metrics.ascent());
     const QImage coverage =
         textPicture(character, m_font, Qt::black, size, key.scale, origin).convertToFormat(QImage::Format_Alpha8);
-    return m_glyphs.insert(key, {coverage, advance, inkOf(coverage)});
+    return &m_glyphs.insert(key, {coverage, advance, inkOf(coverage)});
 }

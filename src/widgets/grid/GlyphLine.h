@@ -32,8 +32,6 @@ private:
     static constexpr int Margin = 3;
     static constexpr int Quarters = 4;
 
-    bool canCompose(QStringView text) const;
-
     struct Key {
         char16_t character;
         int quarter;
@@ -50,7 +48,8 @@ private:
     };
 
     static int deviceMargin(qreal scale);
-    const Glyph& glyphOf(const Key& key);
+    /// Null for a character that the face lacks. The pointer lasts until the next look-up.
+    const Glyph* glyphOf(const Key& key);
 
     QFont m_font;
     QRawFont m_face; ///< The font's own, without the fonts that stand in for it.

@@ -121,11 +121,20 @@ void GridTextPainter::setFont(const QFont& font)
     }
     m_pictures.clear();
     m_shapes.clear();
+    m_advances.clear();
+}
+
+int GridTextPainter::advanceOf(const QString& text, const CellStyle& style) const
+{
+    const Advance key{text, style.bold};
+    if (const int* advance = m_advances.find(key))
+        return *advance;
+    return m_advances.insert(key, QFontMetrics(font(style)).horizontalAdvance(text));
 }
 
 int GridTextPainter::widthFor(const QString& text, const CellStyle& style) const
 {
-    return QFontMetrics(font(style)).horizontalAdvance(text) + 2 * Padding + 1;
+    return advanceOf(text, style) + 2 * Padding + 1;
 }
 
 QRect GridTextPainter::textArea(const QRect& cell, Qt::Alignment alignment)
@@ -157,7 +166,7 @@ bool GridTextPainter::fits(const QString& text, int cellWidth, const CellStyle& 
     const int width = textArea({0, 0, cellWidth, 1}, alignment).width();
     // A line is cut where it is wider than its room, as drawnPicture() finds.
     return std::ranges::all_of(linesOf(text, width, style, lines), [&](const auto& line) {
-        return QFontMetrics(font(line.second)).horizontalAdvance(onOneLine(line.first)) <= width;
+        return advanceOf(onOneLine(line.first), line.second) <= width;
     });
 }
 

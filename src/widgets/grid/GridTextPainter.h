@@ -48,6 +48,18 @@ private:
         friend size_t qHash(const Shape& shape, size_t seed = 0) { return qHashMulti(seed, shape.text, shape.width); }
     };
 
+    /// What a text's advance depends on, beside the font.
+    struct Advance {
+        QString text;
+        bool bold;
+
+        bool operator==(const Advance&) const = default;
+        friend size_t qHash(const Advance& advance, size_t seed = 0)
+        {
+            return qHashMulti(seed, advance.text, advance.bold);
+        }
+    };
+
     struct Line {
         Shape shape;
         QRgb color;
@@ -67,6 +79,8 @@ private:
     static constexpr qsizetype MaxPictures = 1000;
 
     static int variantOf(const CellStyle& style) { return style.bold ? 1 : 0; }
+    /// The text's width on one line, as QFontMetrics tells it; a footer asks for the same texts at each paint.
+    int advanceOf(const QString& text, const CellStyle& style) const;
     /// The room that a cell leaves its text.
     static QRect textArea(const QRect& cell, Qt::Alignment alignment);
     /// The lines that a text takes in a cell, each in its style.
@@ -85,4 +99,5 @@ private:
     /// Each shape in the colour that it was first drawn in. A line of another colour is that picture tinted, for the
     /// glyphs' coverage does not depend on their colour; a row that changes colour costs no shaping.
     TwoGenerationCache<Shape, Picture> m_shapes{MaxPictures};
+    mutable TwoGenerationCache<Advance, int> m_advances{MaxPictures};
 };

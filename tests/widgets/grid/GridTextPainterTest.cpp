@@ -307,6 +307,28 @@ TEST(GridTextPainter, ShowsALineBreakAsABlankOnOneLineAndAsTheNextLineOnTwo)
     }
 }
 
+TEST(GridTextPainter, MeasuresATextInTheWeightAndTheFontOfTheTime)
+{
+    GridTextPainter text = painterWithFont();
+    const QString line = "선결제(20,880):0 현금(13,841):451,031,500";
+    const auto measured = [&](bool bold) {
+        return QFontMetrics(text.font({.bold = bold})).horizontalAdvance(line) + 2 * GridTextPainter::Padding + 1;
+    };
+    QFont larger = QApplication::font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    ASSERT_NE(measured(false), measured(true));
+
+    for (const QFont& font : {QApplication::font(), larger}) {
+        text.setFont(font);
+        for (const bool bold : {false, true, false}) {
+            const int width = measured(bold);
+            EXPECT_EQ(text.widthFor(line, {.bold = bold}), width);
+            EXPECT_TRUE(text.fits(line, width - 1, {.bold = bold}, Qt::AlignLeft));
+            EXPECT_FALSE(text.fits(line, width - 2, {.bold = bold}, Qt::AlignLeft));
+        }
+    }
+}
+
 TEST(TwoGenerationCache, KeepsWhatIsUsedAcrossTurnoversAndForgetsTheRest)
 {
     TwoGenerationCache<int, QString> cache(2);
