@@ -19,16 +19,14 @@ std::optional<QByteArray> readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // A file of some megabytes, such as a settings file that has grown for years, is read into a block of large pages
-    // where the system has them, laid out a piece at a time, just before the piece is read: taking each page as it is
-    // first written costs more than reading the file, and a piece whose pages were just laid out is still in the cache
-    // when it is filled.
+    // A file of some megabytes, such as a settings file that has grown for years, is read into a block whose pages are
+    // laid out a piece at a time, just before the piece is read: taking each page as it is first written costs more
+    // than reading the file, and a piece whose pages were just laid out is still in the cache when it is filled.
     constexpr qint64 LargeFile = 4 * 1024 * 1024;
     constexpr qint64 Piece = 1024 * 1024;
     QByteArray content;
     if (const qint64 size = file.size(); size >= LargeFile && !file.isSequential()) {
         content.resize(size);
-        preferLargePages(content.data(), size);
         qint64 filled = 0;
         while (filled < size) {
             const qint64 piece = std::min(Piece, size - filled);

@@ -48,13 +48,6 @@ void preparePagesToFill([[maybe_unused]] void* data, [[maybe_unused]] qsizetype 
 #endif
 }
 
-void preferLargePages([[maybe_unused]] void* data, [[maybe_unused]] qsizetype size)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    adviseWholePages(data, size, MADV_HUGEPAGE);
-#endif
-}
-
 void releasePagesRead([[maybe_unused]] const void* data, [[maybe_unused]] qsizetype size)
 {
 #if defined(__linux__)

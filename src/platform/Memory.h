@@ -15,11 +15,6 @@ void returnLargeBlocksWhenFreed();
 /// system cannot, the pages come as they are written.
 void preparePagesToFill(void* data, qsizetype size);
 
-/// Asks the system to give a fresh block of some megabytes its large pages where it can, before the block is first
-/// written: one of them is laid out for the cost of a few small ones. Only a request: where the system cannot, the
-/// block has small pages.
-void preferLargePages(void* data, qsizetype size);
-
 /// Gives back to the system the whole pages of a block that its owner will not read again, such as the part of a
 /// large packet that has been read, while the rest of the block is still in use. Read again, such pages hold zeros.
 /// Only a request: where the system cannot, the pages stay as they are.
