@@ -99,8 +99,9 @@ bool IniDocument::findHeaders() const
 std::optional<qsizetype> IniDocument::headerAt(qsizetype bracket) const
 {
     qsizetype start = bracket;
-    while (start > 0 && m_bytes[start - 1] != '\n') {
-        const char byte = m_bytes[start - 1];
+    const QByteArray& bytes = m_bytes; // read only: a shared buffer is not copied
+    while (start > 0 && bytes[start - 1] != '\n') {
+        const char byte = bytes[start - 1];
         if (uchar(byte) >= 0x80) {
             // A blank outside ASCII, such as an ideographic space, is read to be known.
             start = m_bytes.lastIndexOf('\n', start - 1) + 1;

@@ -7,6 +7,7 @@
 #include <QLockFile>
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -54,13 +55,22 @@ IniFile::~IniFile() = default;
 
 void IniFile::readAhead()
 {
-    m_readAhead = std::async(std::launch::async, [path = m_path] {
-        Reading reading{.stamp = fileStamp(path), .content = {}, .document = IniDocument()};
-        reading.content = reading.stamp ? readFile(path) : QByteArray();
-        reading.document = IniDocument(reading.content.value_or(QByteArray()));
+    const auto read = [path = m_path] {
+        Reading reading{.stamp = fileStamp(path), .isRead = false, .document = IniDocument()};
+        {
+            const std::optional<QByteArray> content = reading.stamp ? readFile(path) : QByteArray();
+            reading.isRead = content.has_value();
+            reading.document = IniDocument(content.value_or(QByteArray()));
+        }
+        // The document alone holds the bytes now, so that settling them copies nothing.
         reading.document.index();
         return reading;
-    });
+    };
+    try {
+        m_readAhead = std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        // Without a thread the file is read at the first look, as it always could be.
+    }
 }
 
 bool IniFile::exists() const
@@ -118,7 +128,7 @@ const IniDocument& IniFile::document() const
     if (m_readAhead.valid()) {
         // A file that could not be read is tried again below, as at any other read.
         Reading reading = m_readAhead.get();
-        if (reading.content && reading.stamp == stamp) {
+        if (reading.isRead && reading.stamp == stamp) {
             m_isUnreadable = false;
             m_parsedStamp = stamp;
             m_document = std::move(reading.document);

@@ -70,7 +70,7 @@ private:
 
     struct Reading {
         std::optional<FileStamp> stamp;
-        std::optional<QByteArray> content; ///< Nothing when the file could not be read.
+        bool isRead = false; ///< False when the file could not be read.
         IniDocument document;
     };
 

@@ -1,8 +1,10 @@
 #include "platform/IniFile.h"
 
 #include "platform/Files.h"
+#include "platform/IniDocument.h"
 
 #include "Fixtures.h"
+#include "support/FloodPeer.h"
 
 #include <QRegularExpression>
 
@@ -83,6 +85,22 @@ TEST_F(IniFileTest, AHeaderIsABracketWithOnlyBlanksBeforeIt)
         const IniFile ini(write("a.ini", file));
         EXPECT_EQ(ini.readString(section, "K"), value) << file.toStdString();
     }
+}
+
+TEST(IniDocumentTest, FindingItsHeadersCopiesNoBytesThatItShares)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's allocator holds freed blocks back, so the high-water mark tells nothing";
+#endif
+    // A file of 32 MiB, still held by its reader, whose headers have blanks before their brackets.
+    QByteArray bytes = "[USER]\r\nID=a\r\n";
+    while (bytes.size() < (32 << 20))
+        bytes += " [ST_" + QByteArray::number(bytes.size()) + "]\r\nMEMO=" + QByteArray(200, 'x') + "\r\n";
+    const platform::IniDocument document(bytes);
+    const PeakMemory memory;
+    document.index();
+    EXPECT_LT(memory.riseMiB(), 16);
+    EXPECT_EQ(document.value("USER", "ID"), "a");
 }
 
 TEST_F(IniFileTest, ALargeFileFindsEachSectionWhereverItLies)
