@@ -29,6 +29,8 @@ void setProgramFolder(const QString& folder)
     GS_INI_FILE = GS_EXE_PATH + GS_INI_NAME;
 
     ENV_INI = std::make_unique<platform::IniFile>(GS_INI_FILE);
+    // The start reads its settings soon, and a settings file that has grown for years takes a while to read.
+    ENV_INI->readAhead();
     platform::IniFile::logRefusalsTo(WriteLog);
 }
 

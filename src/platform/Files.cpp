@@ -20,13 +20,23 @@ std::optional<QByteArray> readFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // A file of some megabytes, such as a settings file that has grown for years, is read into a block whose pages are
-    // laid out at once: taking each page as it is first written costs more than reading the file.
+    // laid out a piece at a time, just before the piece is read: taking each page as it is first written costs more
+    // than reading the file, and a piece whose pages were just laid out is still in the cache when it is filled.
     constexpr qint64 LargeFile = 4 * 1024 * 1024;
+    constexpr qint64 Piece = 1024 * 1024;
     QByteArray content;
     if (const qint64 size = file.size(); size >= LargeFile && !file.isSequential()) {
         content.resize(size);
-        preparePagesToFill(content.data(), size);
-        content.resize(std::max(file.read(content.data(), size), qint64(0)));
+        qint64 filled = 0;
+        while (filled < size) {
+            const qint64 piece = std::min(Piece, size - filled);
+            preparePagesToFill(content.data() + filled, piece);
+            const qint64 read = file.read(content.data() + filled, piece);
+            filled += std::max(read, qint64(0));
+            if (read < piece)
+                break; // cut short meanwhile, or unreadable
+        }
+        content.resize(filled);
     }
     content += file.readAll(); // what a file that grew meanwhile holds more
     return file.error() == QFile::NoError ? std::optional(content) : std::nullopt;

@@ -4,19 +4,13 @@
 
 #include <QRegularExpression>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace platform {
 namespace {
 
 constexpr QByteArrayView ByteOrderMark = "\xEF\xBB\xBF";
-constexpr quint32 UnknownMark = 0xFFFFFFFF; // a name that must be read to be known
 
 bool sameName(const QString& a, const QString& b)
 {
@@ -34,20 +28,6 @@ QString storedForm(QString value)
     static const QRegularExpression lineBreak("\r\n?|\n");
     value.replace(lineBreak, " ");
     return isQuoted(value) || value != value.trimmed() ? '"' + value + '"' : value;
-}
-
-bool isAsciiBlank(char byte)
-{
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
-
-QByteArrayView trimmedAscii(QByteArrayView bytes)
-{
-    while (!bytes.isEmpty() && isAsciiBlank(bytes.front()))
-        bytes = bytes.sliced(1);
-    while (!bytes.isEmpty() && isAsciiBlank(bytes.back()))
-        bytes.chop(1);
-    return bytes;
 }
 
 bool isLongLead(char byte)
@@ -74,31 +54,6 @@ bool hasLongSequence(QByteArrayView bytes)
     return std::ranges::any_of(bytes.sliced(index), isLongLead);
 }
 
-// Sixteen bytes at a time. A comparison gives all bits set where it holds.
-using Bytes16 = uchar __attribute__((vector_size(16)));
-
-bool isAnySet(Bytes16 vector)
-{
-    quint64 halves[2];
-    std::memcpy(halves, &vector, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
-
-/// The top bit of each byte, the first byte's lowest: one where a comparison holds.
-quint32 bitsOf(Bytes16 comparison)
-{
-#ifdef __SSE2__
-    __m128i vector;
-    std::memcpy(&vector, &comparison, sizeof vector);
-    return quint32(_mm_movemask_epi8(vector));
-#else
-    quint32 bits = 0;
-    for (int index = 0; index < 16; ++index)
-        bits |= quint32(comparison[index] >> 7) << index;
-    return bits;
-#endif
-}
-
 } // namespace
 
 IniDocument::IniDocument(const QByteArray& bytes)
@@ -108,12 +63,7 @@ IniDocument::IniDocument(const QByteArray& bytes)
 {
 }
 
-qsizetype IniDocument::Headers::startOf(qsizetype header) const
-{
-    return qsizetype(starts[header]) + (qsizetype(std::ranges::upper_bound(steps, header) - steps.begin()) << 32);
-}
-
-const IniDocument::Headers& IniDocument::headers() const
+const IniHeaders& IniDocument::headers() const
 {
     if (m_headers)
         return *m_headers;
@@ -137,106 +87,21 @@ const IniDocument::Headers& IniDocument::headers() const
     return *m_headers;
 }
 
-// The marks of a line are ASCII, and no byte of a longer character is ASCII in either encoding. So a header is found
-// by its bracket, with nothing but blanks before it on its line. The same look tells the kinds of line end; false when
-// there are both.
+// The same look tells the kinds of line end; false when there are both.
 bool IniDocument::findHeaders() const
 {
-    Headers& headers = m_headers.emplace();
-    const char* const data = m_bytes.constData();
-    const qsizetype size = m_bytes.size();
-    // Room for a header in every 32 bytes, which only a file of hardly anything else has; what stays unused is never
-    // touched, so it costs no memory.
-    headers.starts.reserve(size / 32);
-    headers.chains.reserve(size / 32);
-    headers.lasts.assign(std::bit_floor(quint64(std::clamp<qsizetype>(size / 128, 16, 1 << 16))), 0);
-    const auto chainMask = quint32(headers.lasts.size() - 1);
-    qsizetype lineEnd = 0; // of the last header found
-    const auto look = [&](qsizetype bracket) __attribute__((always_inline))
-    {
-        if (bracket < lineEnd)
-            return;
-        const std::optional<qsizetype> start = bracket == 0 || data[bracket - 1] == '\n' ? bracket : headerAt(bracket);
-        if (!start)
-            return;
-        // The bytes end with a line end, so the line has one.
-        bool isAsciiLine = true;
-        qsizetype close = -1;
-        qsizetype at = bracket + 1;
-        for (; at + 16 <= size; at += 16) {
-            Bytes16 bytes;
-            std::memcpy(&bytes, data + at, sizeof bytes);
-            const quint32 feeds = bitsOf(bytes == '\n');
-            const quint32 before = feeds == 0 ? 0xFFFF : (feeds & -feeds) - 1;
-            isAsciiLine = isAsciiLine && (bitsOf(bytes) & before) == 0;
-            if (const quint32 closes = bitsOf(bytes == ']') & before; closes != 0 && close < 0)
-                close = at + std::countr_zero(closes);
-            if (feeds != 0) {
-                at += std::countr_zero(feeds);
-                break;
-            }
-        }
-        if (at + 16 > size) {
-            for (; data[at] != '\n'; ++at) {
-                isAsciiLine = isAsciiLine && uchar(data[at]) < 0x80;
-                if (data[at] == ']' && close < 0)
-                    close = at;
-            }
-        }
-        lineEnd = at + 1;
-        const bool isPlain = isAsciiLine && (*start == bracket || isAscii(m_bytes.sliced(*start, bracket - *start)));
-        const QByteArrayView name(data + bracket + 1, data + (close < 0 ? at : close));
-        const qsizetype header = headers.count();
-        while (qsizetype(headers.steps.size()) < *start >> 32)
-            headers.steps.push_back(header);
-        headers.starts.push_back(quint32(*start));
-        if (isPlain) {
-            quint32& last = headers.lasts[nameMark(trimmedAscii(name)) & chainMask];
-            headers.chains.push_back(last);
-            last = quint32(header + 1);
-        } else {
-            headers.chains.push_back(0);
-            headers.unread.push_back(header);
-        }
-    };
-    bool hasCrLineFeed = false;
-    bool hasBareLineFeed = false;
-    qsizetype index = 0;
-    const auto lookUpTo = [&](qsizetype end) {
-        for (; index < end; ++index) {
-            if (data[index] == '\n')
-                (index > 0 && data[index - 1] == '\r' ? hasCrLineFeed : hasBareLineFeed) = true;
-            if (data[index] == '[')
-                look(index);
-        }
-    };
-    lookUpTo(std::min<qsizetype>(size, 16));
-    Bytes16 crLineFeeds = {};
-    Bytes16 bareLineFeeds = {};
-    for (; index + 16 <= size; index += 16) {
-        Bytes16 bytes;
-        Bytes16 before;
-        std::memcpy(&bytes, data + index, sizeof bytes);
-        std::memcpy(&before, data + index - 1, sizeof before);
-        const Bytes16 feeds = bytes == '\n';
-        const Bytes16 afterReturns = before == '\r';
-        crLineFeeds |= feeds & afterReturns;
-        bareLineFeeds |= feeds & ~afterReturns;
-        for (auto brackets = bitsOf(bytes == '['); brackets != 0; brackets &= brackets - 1)
-            look(index + std::countr_zero(brackets));
-    }
-    lookUpTo(size);
-    hasCrLineFeed = hasCrLineFeed || isAnySet(crLineFeeds);
-    hasBareLineFeed = hasBareLineFeed || isAnySet(bareLineFeeds);
-    m_lineEnd = hasBareLineFeed && !hasCrLineFeed ? "\n" : "\r\n";
-    return !hasBareLineFeed || !hasCrLineFeed;
+    const IniHeaders& headers =
+        m_headers.emplace(findIniHeaders(m_bytes, [this](qsizetype bracket) { return headerAt(bracket); }));
+    m_lineEnd = headers.hasBareLineFeed && !headers.hasCrLineFeed ? "\n" : "\r\n";
+    return !headers.hasBareLineFeed || !headers.hasCrLineFeed;
 }
 
 std::optional<qsizetype> IniDocument::headerAt(qsizetype bracket) const
 {
     qsizetype start = bracket;
-    while (start > 0 && m_bytes[start - 1] != '\n') {
-        const char byte = m_bytes[start - 1];
+    const QByteArray& bytes = m_bytes; // read only: a shared buffer is not copied
+    while (start > 0 && bytes[start - 1] != '\n') {
+        const char byte = bytes[start - 1];
         if (uchar(byte) >= 0x80) {
             // A blank outside ASCII, such as an ideographic space, is read to be known.
             start = m_bytes.lastIndexOf('\n', start - 1) + 1;
@@ -252,7 +117,7 @@ std::optional<qsizetype> IniDocument::headerAt(qsizetype bracket) const
 
 IniDocument::Block IniDocument::describe(qsizetype index) const
 {
-    const Headers& all = headers();
+    const IniHeaders& all = headers();
     const qsizetype count = all.count();
     Block block{.start = index == 0 ? 0 : all.startOf(index - 1),
                 .end = index < count ? all.startOf(index) : m_bytes.size(),
@@ -317,6 +182,11 @@ QByteArray IniDocument::toBytes() const
     }
     text += decodeAs(QByteArrayView(m_bytes).sliced(copied));
     return ByteOrderMark.toByteArray() + text.toUtf8();
+}
+
+void IniDocument::index() const
+{
+    headers();
 }
 
 bool IniDocument::isAsRead() const
@@ -459,26 +329,6 @@ void IniDocument::addBlock(Block block)
     m_blocks.emplace(1 + headers().count() + m_addedBlocks++, std::move(block));
 }
 
-/// Of its size and its first and last eight bytes, the same for two ASCII names that differ only in case.
-quint32 IniDocument::nameMark(QByteArrayView name)
-{
-    constexpr quint64 LowerCase = 0x2020202020202020; // and some other pairs of bytes made alike
-    quint64 first = 0;
-    quint64 last = 0;
-    if (name.size() >= qsizetype(sizeof first)) {
-        std::memcpy(&first, name.data(), sizeof first);
-        std::memcpy(&last, name.data() + name.size() - sizeof last, sizeof last);
-    } else {
-        for (const char letter : name)
-            first = first << 8 | uchar(letter);
-        last = first;
-    }
-    const quint64 mixed =
-        ((first | LowerCase) * 0x9E3779B97F4A7C15 ^ (last | LowerCase)) * 0xC2B2AE3D27D4EB4F + quint64(name.size());
-    const quint32 mark = quint32(mixed >> 32) ^ quint32(mixed);
-    return mark == UnknownMark ? 0 : mark;
-}
-
 QByteArrayView IniDocument::bytesOf(const Block& block) const
 {
     return QByteArrayView(m_bytes).sliced(block.start, block.end - block.start);
@@ -526,8 +376,8 @@ const QList<qsizetype>& IniDocument::blocksOf(const QString& section) const
     if (const auto cached = m_sections.constFind(name); cached != m_sections.constEnd())
         return *cached;
     const bool isPlain = std::ranges::all_of(section, [](QChar letter) { return letter.unicode() < 0x80; });
-    const quint32 mark = isPlain ? nameMark(section.toLatin1()) : UnknownMark;
-    const Headers& all = headers();
+    const quint32 mark = isPlain ? IniHeaders::nameMark(section.toLatin1()) : IniHeaders::UnknownMark;
+    const IniHeaders& all = headers();
     QList<qsizetype> blocks;
     if (section.isEmpty())
         blocks.append(0); // the lines before the first header
@@ -538,7 +388,7 @@ const QList<qsizetype>& IniDocument::blocksOf(const QString& section) const
                                     : isNamed(describe(header + 1), section, isPlain))
             blocks.append(header + 1);
     };
-    if (mark == UnknownMark) {
+    if (mark == IniHeaders::UnknownMark) {
         for (qsizetype header = 0; header < all.count(); ++header)
             look(header);
     } else {

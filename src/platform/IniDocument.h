@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IniHeaders.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -24,6 +26,9 @@ class IniDocument {
 public:
     explicit IniDocument(const QByteArray& bytes = {});
     QByteArray toBytes() const;
+
+    /// Does now the look at the bytes that the first read of a value would do.
+    void index() const;
 
     /// Whether toBytes would give back the bytes that it was made of.
     bool isAsRead() const;
@@ -61,26 +66,13 @@ private:
         mutable std::optional<QList<Line>> lines; ///< Read when first needed.
     };
 
-    /// The file's header lines, in its order, with their names chained by a mark of each, so that a search for a
-    /// section looks at little more than the headers of its name.
-    struct Headers {
-        std::vector<quint32> starts;   ///< Of each line, less the steps of 4 GiB before it.
-        std::vector<qsizetype> steps;  ///< The first header past each step of 4 GiB, in a file that large.
-        std::vector<quint32> chains;   ///< Of each header, 1 + the one before it in its chain, or 0.
-        std::vector<quint32> lasts;    ///< Of each chain, 1 + its last header, or 0.
-        std::vector<qsizetype> unread; ///< The headers whose name must be read to be known.
-
-        qsizetype count() const { return qsizetype(starts.size()); }
-        qsizetype startOf(qsizetype header) const;
-    };
-
     static Encoding encodingOf(const QByteArray& bytes);
     Encoding encoding() const;
     QString decodeAs(QByteArrayView bytes) const;
     static Line parseLine(const QString& text, const QString& currentSection);
 
     /// Settles the line ends, which the headers' places depend on, and finds the headers.
-    const Headers& headers() const;
+    const IniHeaders& headers() const;
     bool findHeaders() const;
     std::optional<qsizetype> headerAt(qsizetype bracket) const;
     Block describe(qsizetype index) const;
@@ -89,7 +81,6 @@ private:
     QByteArrayView bytesOf(const Block& block) const;
     QString nameOf(const Block& block) const;
     bool isNamed(const Block& block, const QString& section, bool isPlain) const;
-    static quint32 nameMark(QByteArrayView name);
     QList<Line>& linesOf(const Block& block) const;
 
     /// The blocks of the section, in the file's order.
@@ -103,7 +94,7 @@ private:
     mutable QString m_lineEnd;
     mutable QByteArray m_bytes; ///< The file without its byte order mark and, once settled, with one kind of line end.
     mutable bool m_isAsRead = true; ///< Whether m_bytes are the file's as they were, but for the mark.
-    mutable std::optional<Headers> m_headers;
+    mutable std::optional<IniHeaders> m_headers;
     /// The blocks looked at so far, by their place: 0 holds the lines before the first header, n the n-th header
     /// with its lines, and those past the file's headers were added.
     mutable std::map<qsizetype, Block> m_blocks;

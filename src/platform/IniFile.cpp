@@ -7,6 +7,7 @@
 #include <QLockFile>
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 using namespace std::chrono_literals;
@@ -48,6 +49,28 @@ bool IniFile::Batch::commit()
 IniFile::IniFile(QString path)
     : m_path(std::move(path))
 {
+}
+
+IniFile::~IniFile() = default;
+
+void IniFile::readAhead()
+{
+    const auto read = [path = m_path] {
+        Reading reading{.stamp = fileStamp(path), .isRead = false, .document = IniDocument()};
+        {
+            const std::optional<QByteArray> content = reading.stamp ? readFile(path) : QByteArray();
+            reading.isRead = content.has_value();
+            reading.document = IniDocument(content.value_or(QByteArray()));
+        }
+        // The document alone holds the bytes now, so that settling them copies nothing.
+        reading.document.index();
+        return reading;
+    };
+    try {
+        m_readAhead = std::async(std::launch::async, read);
+    } catch (const std::system_error&) {
+        // Without a thread the file is read at the first look, as it always could be.
+    }
 }
 
 bool IniFile::exists() const
@@ -102,6 +125,17 @@ const IniDocument& IniFile::document() const
 {
     // The stamp holds the file's identity too, which every replacement changes however quick it is.
     const std::optional<FileStamp> stamp = fileStamp(m_path);
+    if (m_readAhead.valid()) {
+        // A file that could not be read is tried again below, as at any other read.
+        Reading reading = m_readAhead.get();
+        if (reading.isRead && reading.stamp == stamp) {
+            m_isUnreadable = false;
+            m_parsedStamp = stamp;
+            m_document = std::move(reading.document);
+            for (const Edit& edit : m_unstoredEdits)
+                edit(m_document);
+        }
+    }
     if (m_parsedStamp != decltype(m_parsedStamp)(stamp)) {
         const std::optional<QByteArray> content = stamp ? readFile(m_path) : QByteArray();
         m_isUnreadable = !content;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <variant>
 
@@ -41,6 +42,12 @@ public:
     };
 
     explicit IniFile(QString path);
+    ~IniFile();
+    Q_DISABLE_COPY_MOVE(IniFile)
+
+    /// Reads the file on a thread of its own, so that the first read of a large file finds it done. That read still
+    /// sees the file as it is then: a file that changed meanwhile is read again.
+    void readAhead();
 
     const QString& path() const { return m_path; }
     bool exists() const;
@@ -61,6 +68,12 @@ public:
 private:
     using Edit = std::function<void(IniDocument&)>;
 
+    struct Reading {
+        std::optional<FileStamp> stamp;
+        bool isRead = false; ///< False when the file could not be read.
+        IniDocument document;
+    };
+
     const IniDocument& document() const;
     bool apply(Edit edit);
     bool store();
@@ -75,6 +88,7 @@ private:
     mutable std::variant<NotParsed, std::optional<FileStamp>> m_parsedStamp;
     mutable IniDocument m_document;      ///< The file as last parsed or stored, with m_unstoredEdits applied.
     mutable bool m_isUnreadable = false; ///< The file was there at the last look but could not be read.
+    mutable std::future<Reading> m_readAhead;
 };
 
 } // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/IniFile.h"
 
 #include "platform/Files.h"
+#include "platform/IniDocument.h"
 
 #include "Fixtures.h"
+#include "support/FloodPeer.h"
 
 #include <QRegularExpression>
 
@@ -83,6 +85,22 @@ TEST_F(IniFileTest, AHeaderIsABracketWithOnlyBlanksBeforeIt)
         const IniFile ini(write("a.ini", file));
         EXPECT_EQ(ini.readString(section, "K"), value) << file.toStdString();
     }
+}
+
+TEST(IniDocumentTest, FindingItsHeadersCopiesNoBytesThatItShares)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's allocator holds freed blocks back, so the high-water mark tells nothing";
+#endif
+    // A file of 32 MiB, still held by its reader, whose headers have blanks before their brackets.
+    QByteArray bytes = "[USER]\r\nID=a\r\n";
+    while (bytes.size() < (32 << 20))
+        bytes += " [ST_" + QByteArray::number(bytes.size()) + "]\r\nMEMO=" + QByteArray(200, 'x') + "\r\n";
+    const platform::IniDocument document(bytes);
+    const PeakMemory memory;
+    document.index();
+    EXPECT_LT(memory.riseMiB(), 16);
+    EXPECT_EQ(document.value("USER", "ID"), "a");
 }
 
 TEST_F(IniFileTest, ALargeFileFindsEachSectionWhereverItLies)
@@ -205,15 +223,21 @@ TEST_F(IniFileTest, ABatchIsStoredOnceAndOnTopOfOtherWriters)
     EXPECT_EQ(mine.readInt("S", "Mine", 0), 3);
 }
 
+namespace {
+
+/// What this process has read from files and sockets so far.
+qint64 bytesRead()
+{
+    return QRegularExpression(R"(rchar:\s*(\d+))")
+        .match(platform::readFile("/proc/self/io").value_or(""))
+        .captured(1)
+        .toLongLong();
+}
+
+} // namespace
+
 TEST_F(IniFileTest, IsParsedOnceAndAgainOnlyWhenItChanged)
 {
-    // What this process has read from files and sockets so far.
-    const auto bytesRead = [] {
-        return QRegularExpression(R"(rchar:\s*(\d+))")
-            .match(platform::readFile("/proc/self/io").value_or(""))
-            .captured(1)
-            .toLongLong();
-    };
     QByteArray content = "[User]\nID=a\nid=second\n";
     for (int line = 0; line < 50'000; ++line)
         content += "Key" + QByteArray::number(line) + "=value\n";
@@ -238,6 +262,47 @@ TEST_F(IniFileTest, IsParsedOnceAndAgainOnlyWhenItChanged)
     EXPECT_EQ(mine.readString("User", "ID"), "c");
     EXPECT_LT(bytesRead() - before, content.size() / 10);
     EXPECT_EQ(other.readString("User", "New"), "d");
+}
+
+TEST_F(IniFileTest, AFileReadAheadIsSeenAsItIsAtTheFirstRead)
+{
+    // Large enough that looking at the count of bytes read cannot make up that much before the reading is done.
+    QByteArray content = "[User]\nID=a\n";
+    for (int line = 0; content.size() < 1024 * 1024; ++line)
+        content += "[ST_" + QByteArray::number(line) + "]\nMEMO=x\n";
+    const QByteArray withSavedId = QByteArray(content).replace("ID=a\n", "ID=a\nSAVEID=Y\n");
+    const struct {
+        const char* meanwhile;
+        std::function<void()> change;
+        const char* id;
+        const char* fileAfterWrite;
+    } cases[] = {
+        {"nothing", [] {}, "a", nullptr},
+        {"another writer", [this] { write("a.ini", "[User]\nID=b\n"); }, "b", "[User]\nID=b\nSAVEID=Y\n"},
+        {"removal", [this] { QFile::remove(path("a.ini")); }, "none", "[User]\r\nSAVEID=Y\r\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.meanwhile);
+        write("a.ini", content);
+        IniFile ini(path("a.ini"));
+        const qint64 before = bytesRead();
+        ini.readAhead();
+        for (int wait = 0; wait < 5'000 && bytesRead() - before < content.size(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        test.change();
+
+        EXPECT_EQ(ini.readString("user", "ID", "none"), test.id);
+        EXPECT_TRUE(ini.writeString("User", "SAVEID", "Y"));
+        // The whole file is not printed when it differs.
+        EXPECT_TRUE(read("a.ini") == (test.fileAfterWrite ? QByteArray(test.fileAfterWrite) : withSavedId));
+    }
+
+    // A write before any read keeps the rest of the file.
+    write("a.ini", content);
+    IniFile ini(path("a.ini"));
+    ini.readAhead();
+    EXPECT_TRUE(ini.writeString("User", "SAVEID", "Y"));
+    EXPECT_TRUE(read("a.ini") == withSavedId);
 }
 
 TEST_F(IniFileTest, SurvivesDamageAndReportsAFailedWrite)
