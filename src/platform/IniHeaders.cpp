@@ -213,34 +213,6 @@ using BracketFinder = qsizetype (*)(const char* bytes, qsizetype blocks, quint32
     return count;
 }
 
-[[gnu::target("avx2,popcnt,bmi")]] qsizetype findBracketsBy32(const char* bytes, qsizetype blocks, quint32* brackets,
-                                                              LineEnds& ends)
-{
-    const __m256i lineFeed = _mm256_set1_epi8('\n');
-    const __m256i carriageReturn = _mm256_set1_epi8('\r');
-    const __m256i open = _mm256_set1_epi8('[');
-    __m256i crLineFeeds = _mm256_setzero_si256();
-    __m256i bareLineFeeds = _mm256_setzero_si256();
-    qsizetype count = 0;
-    for (qsizetype block = 0; block < blocks; ++block) {
-        quint64 opens = 0;
-        for (int half = 0; half < 2; ++half) {
-            const char* const at = bytes + block * BlockSize + half * 32;
-            const __m256i chunk = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-            const __m256i afterReturns =
-                _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at - 1)), carriageReturn);
-            const __m256i lineFeeds = _mm256_cmpeq_epi8(chunk, lineFeed);
-            crLineFeeds = _mm256_or_si256(crLineFeeds, _mm256_and_si256(lineFeeds, afterReturns));
-            bareLineFeeds = _mm256_or_si256(bareLineFeeds, _mm256_andnot_si256(afterReturns, lineFeeds));
-            opens |= quint64(uint(_mm256_movemask_epi8(_mm256_cmpeq_epi8(chunk, open)))) << half * 32;
-        }
-        count += placesOf(opens, quint32(block * BlockSize), brackets + count);
-    }
-    ends.hasCrLineFeed = ends.hasCrLineFeed || _mm256_movemask_epi8(crLineFeeds) != 0;
-    ends.hasBareLineFeed = ends.hasBareLineFeed || _mm256_movemask_epi8(bareLineFeeds) != 0;
-    return count;
-}
-
 #endif
 
 /// The rest of a header's line after its bracket.
@@ -355,9 +327,7 @@ IniScan fastestIniScan()
 #if defined(__x86_64__) || defined(__i386__)
     static const IniScan fastest = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2")   ? IniScan::Blocks32
-               : __builtin_cpu_supports("sse2") ? IniScan::Blocks16
-                                                : IniScan::Bytes;
+        return __builtin_cpu_supports("sse2") ? IniScan::Blocks16 : IniScan::Bytes;
     }();
     return fastest;
 #else
@@ -369,9 +339,7 @@ IniHeaders findIniHeaders(QByteArrayView bytes, const IniHeaderStart& headerStar
 {
     IniHeaders headers;
 #if defined(__x86_64__) || defined(__i386__)
-    if (scan == IniScan::Blocks32)
-        findByBlocks(bytes, headerStart, headers, findBracketsBy32);
-    else if (scan == IniScan::Blocks16)
+    if (scan == IniScan::Blocks16)
         findByBlocks(bytes, headerStart, headers, findBracketsBy16);
     else
         findByBytes(bytes, headerStart, headers);

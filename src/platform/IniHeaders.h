@@ -56,8 +56,7 @@ using IniHeaderStart = std::function<std::optional<qsizetype>(qsizetype bracket)
 /// The ways to look at the bytes: all find the same.
 enum class IniScan {
     Bytes,    ///< One at a time.
-    Blocks16, ///< Sixteen at a time, on a processor with SSE2.
-    Blocks32, ///< Thirty-two at a time, on a processor with AVX2.
+    Blocks16, ///< Sixteen at a time, on a processor with SSE2; twice as wide saves under a millisecond on 10 MB.
 };
 
 /// The fastest way that this processor has.

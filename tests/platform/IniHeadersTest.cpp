@@ -47,8 +47,6 @@ std::vector<IniScan> blockScans()
     std::vector<IniScan> scans;
 #if defined(__x86_64__) || defined(__i386__)
     scans.push_back(IniScan::Blocks16);
-    if (platform::fastestIniScan() == IniScan::Blocks32)
-        scans.push_back(IniScan::Blocks32);
 #endif
     return scans;
 }
