@@ -17,17 +17,6 @@ constexpr int DistanceWidth = 96;
 
 const QStringList ListedShopTypes{ShopType::Delivery, ShopType::Convenience, ShopType::Errand, ShopType::SameDay};
 
-/// A card with little padding, which joins the box before it is filled with the content.
-QFrame* addDenseCard(QBoxLayout* box, const QString& name, const LayoutItem& content, int stretch = 0)
-{
-    auto* card = makeNamed<QFrame>(name);
-    setLook(card, Look::Card);
-    box->addWidget(card, stretch);
-    fill(card, content);
-    card->layout()->setContentsMargins(Spacing * 3 / 2, Spacing, Spacing * 3 / 2, Spacing);
-    return card;
-}
-
 QLayout* captioned(const QString& caption, const LayoutItems& fields)
 {
     return makeRow(LayoutItems{withWidth(makeLabel({}, caption, Look::Muted), FieldCaption::Width)} + fields);
@@ -38,7 +27,6 @@ QLayout* captioned(const QString& caption, const LayoutItems& fields)
 TFRM_ACCEPT::TFRM_ACCEPT(EntryMode mode, QWidget* parent)
     : EntryWindow(parent)
     , GI_GUBUN(mode)
-    , m_orderBox(new OrderBox)
     , m_phone(new PhoneField)
     , CLB_DIS(makeButton("CLB_DIS", {}, Look::Quiet, "geo-alt"))
     , m_address(new AddressFields({.captionWidth = FieldCaption::Width}))
@@ -110,7 +98,7 @@ void TFRM_ACCEPT::layOut()
     QBoxLayout* side = makeColumn({});
     fill(this, makeRow({grow(form, 5), grow(side, 6)}));
 
-    formColumn->addWidget(m_orderBox);
+    formColumn->addWidget(m_orderBox = new OrderBox(form));
     pnlCustArea = addDenseCard(formColumn, "pnlCustArea",
                                makeColumn({captioned("고객전화", {grow(m_phone), CLB_DIS}), m_address,
                                            captioned("특이사항", {grow(m_remarks)})}));

@@ -101,7 +101,7 @@ private:
     bool m_addressesToOffer = false;
     bool m_acting = false;
 
-    intake::OrderBox* m_orderBox;
+    intake::OrderBox* m_orderBox = nullptr; // made on the form by layOut()
     /// The caller's phone, the address and the memo; the used addresses are offered over it.
     QFrame* pnlCustArea = nullptr;
     intake::PhoneField* m_phone;

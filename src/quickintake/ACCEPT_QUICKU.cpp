@@ -20,13 +20,6 @@ constexpr int WidestForm = 680;
 
 const QStringList QuickShopTypes{ShopType::Quick, ShopType::CallVan, ShopType::Cargo};
 
-QFrame* makeDenseCard(const QString& name, const LayoutItem& content)
-{
-    QFrame* card = makePanel(name, content, Look::Card);
-    card->layout()->setContentsMargins(Spacing * 3 / 2, Spacing, Spacing * 3 / 2, Spacing);
-    return card;
-}
-
 } // namespace
 
 TFRM_ACCEPT_QUICK::TFRM_ACCEPT_QUICK(EntryMode mode, QWidget* parent)
@@ -108,21 +101,28 @@ void TFRM_ACCEPT_QUICK::layOut()
     QLayout* customer = makeRow({new FieldCaption({}, "고객전화"), grow(m_phone), CLB_DIS});
     QLayout* trip =
         makeColumn({m_start, makeRow({Stretch{}, btnStartEndAddrChg, Stretch{}}), m_destination}, Spacing / 2);
-    QWidget* form = makePanel(
-        "cxGroupBox1",
-        // On a tall screen the rows of the order and the trip spread over the height, so that the form ends where
-        // the actions do; the remark's card keeps its one row.
-        makeColumn({grow(makeDenseCard({}, makeColumn({m_form, customer}))), grow(makeDenseCard("pnlTrip", trip)),
-                    makeDenseCard({}, makeRow({new FieldCaption({}, "특이사항"), grow(m_remarks)}))}));
+    // The boxes stand in the window before they are filled, in the order of the fields, which is that of Tab: under a
+    // style sheet every move of a widget to another parent restyles all below it.
+    QBoxLayout* formColumn = makeColumn({});
+    QWidget* form = makePanel("cxGroupBox1", formColumn);
+    QBoxLayout* side = makeColumn({});
+    // The form scrolls up and down on a low screen, and the pages take the width that it does not need.
+    fill(this, makeRow({grow(makeScrollArea(form, Scrolling::Upright), 5), grow(side, 6)}));
+
+    // On a tall screen the rows of the order and the trip spread over the height, so that the form ends where the
+    // actions do; the remark's card keeps its one row.
+    addDenseCard(formColumn, {}, makeColumn({m_form, customer}), 1);
+    addDenseCard(formColumn, "pnlTrip", trip, 1);
+    addDenseCard(formColumn, {}, makeRow({new FieldCaption({}, "특이사항"), grow(m_remarks)}));
     // Never narrower than its rows need, so that no field of the order time comes to lie on its neighbour.
     form->setMinimumWidth(std::max(NarrowestForm, form->minimumSizeHint().width()));
     form->setMaximumWidth(WidestForm);
     form->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    QBoxLayout* side = makeColumn({m_actions, CGB_DVRY_CHARGE, grow(makeDenseCard({}, cxPageControl1))});
     side->setDirection(QBoxLayout::BottomToTop);
-    // The form scrolls up and down on a low screen, and the pages take the width that it does not need.
-    fill(this, makeRow({grow(makeScrollArea(form, Scrolling::Upright), 5), grow(side, 6)}));
+    side->addWidget(m_actions);
+    side->addWidget(CGB_DVRY_CHARGE);
+    addDenseCard(side, {}, cxPageControl1, 1);
     setFocusProxy(isModifyWindow() ? static_cast<QWidget*>(cxPageControl1) : m_phone);
 }
 

@@ -253,7 +253,12 @@ QBoxLayout* makeButtonRow(const LayoutItems& buttons)
 
 QFrame* makePanel(const QString& name, const LayoutItem& content, Look look)
 {
-    auto* panel = makeNamed<QFrame>(name);
+    return makePanelOn(nullptr, name, content, look);
+}
+
+QFrame* makePanelOn(QWidget* host, const QString& name, const LayoutItem& content, Look look)
+{
+    auto* panel = makeNamed<QFrame>(name, host);
     setLook(panel, look);
     fill(panel, content, look == Look::Normal ? 0 : Padding);
     return panel;

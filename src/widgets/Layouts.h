@@ -80,6 +80,9 @@ QBoxLayout* makeButtonRow(const LayoutItems& buttons);
 
 /// The content as one widget, so that it can be named, hidden or disabled as a whole.
 QFrame* makePanel(const QString& name, const LayoutItem& content, Look look = Look::Normal);
+/// The same, made on the widget that it is to stand in, so that under the style sheet its content is restyled once
+/// rather than again when the panel moves there. It joins the host's focus chain when it is made.
+QFrame* makePanelOn(QWidget* host, const QString& name, const LayoutItem& content, Look look = Look::Normal);
 
 /// A white box around the content.
 QFrame* makeCard(const LayoutItem& content);

@@ -25,26 +25,27 @@ const QString RadiusKey = "LAST_DISTANCE";
 
 } // namespace
 
-AddressFinder::AddressFinder(const AddressPageOptions& options)
-    : m_options(options)
+AddressFinder::AddressFinder(const AddressPageOptions& options, QWidget* parent)
+    : QWidget(parent)
+    , m_options(options)
     , CTE_ADDR_WORD_S2(makeEdit("CTE_ADDR_WORD_S2", {.placeholder = "지역검색", .icon = "search"}))
     , CCB_DISTANCE(makeCombo("CCB_DISTANCE", Radii))
     , btnGrpAllGoodsWordSearch(makeToggle("btnGrpAllGoodsWordSearch", "주소 검색"))
     , m_lists(makeNamed<QStackedWidget>("cxPageControl4"))
-    , m_browser(new FrequentPlaceBrowser(options, CTE_ADDR_WORD_S2))
-    , cxGridADDRGrpAll(makeNamed<PlaceGrid>("cxGridADDRGrpAll",
-                                            options.choice == PlaceChoice::ByRow ? "주소 검색결과" : "주소 검색결과2",
-                                            options.choice))
 {
     QPushButton* frequentButton = makeToggle("cxButton106", "자주쓰는 명칭", Qt::Checked);
     QPushButton* resetButton = makeButton("cxButton105", "초기화");
     QWidget* radius = makePanel({}, makeRow({CCB_DISTANCE, "km"}, Spacing / 2));
     m_listButtons = new ToggleGroup(this, {frequentButton, btnGrpAllGoodsWordSearch});
-    m_lists->addWidget(m_browser);
-    m_lists->addWidget(cxGridADDRGrpAll);
     fill(this,
          makeColumn({makeRow({grow(CTE_ADDR_WORD_S2), radius, btnGrpAllGoodsWordSearch, frequentButton, resetButton}),
                      grow(m_lists)}));
+    // The lists are made on their stack once it stands in the finder, after the search line in the focus chain.
+    m_lists->addWidget(m_browser = new FrequentPlaceBrowser(options, CTE_ADDR_WORD_S2, m_lists));
+    m_lists->addWidget(cxGridADDRGrpAll =
+                           new PlaceGrid(options.choice == PlaceChoice::ByRow ? "주소 검색결과" : "주소 검색결과2",
+                                         options.choice, m_lists));
+    cxGridADDRGrpAll->setObjectName("cxGridADDRGrpAll");
     radius->setVisible(options.area == SearchArea::AroundStore);
     CCB_DISTANCE->setCurrentText(DefaultRadius);
 

@@ -21,7 +21,7 @@ class AddressFinder : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AddressFinder(const AddressPageOptions& options);
+    explicit AddressFinder(const AddressPageOptions& options, QWidget* parent = nullptr);
 
     void reset(LandNumberOrder order = LandNumberOrder::ZeroLast);
     void setStore(const QString& storeCode);
@@ -51,8 +51,9 @@ private:
     QPushButton* btnGrpAllGoodsWordSearch;
     ToggleGroup* m_listButtons = nullptr;
     QStackedWidget* m_lists;
-    FrequentPlaceBrowser* m_browser;
-    PlaceGrid* cxGridADDRGrpAll;
+    // Made on the lists once they stand in the finder.
+    FrequentPlaceBrowser* m_browser = nullptr;
+    PlaceGrid* cxGridADDRGrpAll = nullptr;
 };
 
 } // namespace intake

@@ -14,13 +14,13 @@ namespace intake {
 AddressPage::AddressPage(const AddressPageOptions& options, QWidget* parent)
     : QStackedWidget(parent)
     , CRM_MAP(makeNamed<BrowserView>("CRM_MAP"))
-    , m_keypad(new DetailKeypad)
-    , m_finder(new AddressFinder(options))
 {
     setObjectName("cxPageControl2");
+    // The keypad and the finder are made on the page, in the order of the pages, so that the style sheet restyles
+    // them once.
     addWidget(CRM_MAP);
-    addWidget(m_keypad);
-    addWidget(m_finder);
+    addWidget(m_keypad = new DetailKeypad(this));
+    addWidget(m_finder = new AddressFinder(options, this));
     showFinder();
 
     connect(m_finder, &AddressFinder::placeChosen, this, &AddressPage::placeChosen);

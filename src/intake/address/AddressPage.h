@@ -44,8 +44,8 @@ signals:
 
 private:
     BrowserView* CRM_MAP;
-    DetailKeypad* m_keypad;
-    AddressFinder* m_finder;
+    DetailKeypad* m_keypad = nullptr;
+    AddressFinder* m_finder = nullptr;
 };
 
 } // namespace intake

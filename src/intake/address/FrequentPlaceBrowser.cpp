@@ -17,12 +17,12 @@ constexpr int ChoiceListWidth = 104;
 const QStringList ZeroLastKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", EraseKey};
 const QStringList ZeroFirstKeys{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", EraseKey};
 
-Grid<QString>* makeChoiceList(const QString& name, const QString& caption)
+Grid<QString>* makeChoiceList(QWidget* parent, const QString& name, const QString& caption)
 {
     const Grid<QString>::Columns columns{
         {{.name = "NAME", .caption = caption, .width = 60, .stretch = true}, [](const QString& text) { return text; }}};
     const GridOptions options{.rowHeight = PlaceRowHeight, .sortable = false, .movableColumns = false};
-    return withWidth(makeNamed<Grid<QString>>(name, columns, options), ChoiceListWidth);
+    return withWidth(makeNamed<Grid<QString>>(name, columns, options, parent), ChoiceListWidth);
 }
 
 void focusFirst(GridView* list)
@@ -51,25 +51,29 @@ QPushButton* asStripKey(QPushButton* key)
 
 } // namespace
 
-FrequentPlaceBrowser::FrequentPlaceBrowser(const AddressPageOptions& options, TextEdit* searchEdit)
-    : m_options(options)
+FrequentPlaceBrowser::FrequentPlaceBrowser(const AddressPageOptions& options, TextEdit* searchEdit, QWidget* parent)
+    : QWidget(parent)
+    , m_options(options)
     , m_searchEdit(searchEdit)
     , CRB_DONG(makeRadio("CRB_DONG", "법정동", Qt::Checked))
     , CRB_DONG8(makeRadio("CRB_DONG8", "행정동"))
     , m_initials(new ToggleGroup(this, {}))
-    , CTV_ADDR_DONG(makeChoiceList("CTV_ADDR_DONG", "법정동"))
-    , CTV_ADDR_GRP(makeChoiceList("CTV_ADDR_GRP", "그룹"))
-    , CTV_ADDR_WORD(makeNamed<PlaceGrid>("CTV_ADDR_WORD", "자주쓰는 명칭검색결과", options.choice))
 {
+    // Each part is made on the browser, in the order of Tab, so that the style sheet restyles it once.
+    QWidget* landNumberKeys = makeLandNumberKeys();
+    QWidget* initialKeys = makeInitialKeys();
+    QWidget* dongKinds = makePanelOn(this, "cxGroupBox36", makeColumn({CRB_DONG, CRB_DONG8}, 0));
+    CTV_ADDR_DONG = makeChoiceList(this, "CTV_ADDR_DONG", "법정동");
+    CTV_ADDR_GRP = makeChoiceList(this, "CTV_ADDR_GRP", "그룹");
+    CTV_ADDR_WORD = makeNamed<PlaceGrid>("CTV_ADDR_WORD", "자주쓰는 명칭검색결과", options.choice, this);
     QPushButton* down = withWidth(asStripKey(makeButton("Button4", "▼")), ControlHeight);
     QPushButton* up = withWidth(asStripKey(makeButton("Button5", "▲")), ControlHeight);
-    QWidget* scrollKeys = makePanel({}, makeColumn({up, Stretch{}, down}));
+    QWidget* scrollKeys = makePanelOn(this, {}, makeColumn({up, Stretch{}, down}));
     scrollKeys->setVisible(options.scrollButtons);
     onClick(down, this, [this] { CTV_ADDR_WORD->scrollByRows(1); });
     onClick(up, this, [this] { CTV_ADDR_WORD->scrollByRows(-1); });
-    fill(this, makeColumn({makeForm({{"번지", makeLandNumberKeys()}, {"초성", makeInitialKeys()}}),
-                           grow(makeRow({makeColumn({makePanel("cxGroupBox36", makeColumn({CRB_DONG, CRB_DONG8}, 0)),
-                                                     grow(CTV_ADDR_DONG), grow(CTV_ADDR_GRP)}),
+    fill(this, makeColumn({makeForm({{"번지", landNumberKeys}, {"초성", initialKeys}}),
+                           grow(makeRow({makeColumn({dongKinds, grow(CTV_ADDR_DONG), grow(CTV_ADDR_GRP)}),
                                          grow(CTV_ADDR_WORD), scrollKeys}))}));
     connectLists();
     onClick(CRB_DONG, this, &FrequentPlaceBrowser::changeDongKind);
@@ -85,7 +89,7 @@ QWidget* FrequentPlaceBrowser::makeLandNumberKeys()
         m_landNumberKeys.append(key);
         keys.append(key);
     }
-    return makePanel("CTV_BUNJI2", makeTiles(keys.size(), keys));
+    return makePanelOn(this, "CTV_BUNJI2", makeTiles(keys.size(), keys));
 }
 
 void FrequentPlaceBrowser::layLandNumberKeys(LandNumberOrder order)
@@ -104,7 +108,7 @@ QWidget* FrequentPlaceBrowser::makeInitialKeys()
         onClick(key, this, &FrequentPlaceBrowser::applyFilters);
         keys.append(key);
     }
-    return makePanel("CTV_CHOSUNG", makeTiles(keys.size(), keys));
+    return makePanelOn(this, "CTV_CHOSUNG", makeTiles(keys.size(), keys));
 }
 
 void FrequentPlaceBrowser::connectLists()

@@ -23,7 +23,7 @@ class FrequentPlaceBrowser : public QWidget {
 
 public:
     /// The dong and the land number stand in the search edit, which the address search uses too.
-    FrequentPlaceBrowser(const AddressPageOptions& options, TextEdit* searchEdit);
+    FrequentPlaceBrowser(const AddressPageOptions& options, TextEdit* searchEdit, QWidget* parent = nullptr);
 
     /// Lists the places of the store, or none for an unknown code. Chooses nothing.
     void setStore(const QString& storeCode);
@@ -56,9 +56,9 @@ private:
     QRadioButton* CRB_DONG8;
     ToggleGroup* m_initials;
     QList<QPushButton*> m_landNumberKeys;
-    Grid<QString>* CTV_ADDR_DONG;
-    Grid<QString>* CTV_ADDR_GRP;
-    PlaceGrid* CTV_ADDR_WORD;
+    Grid<QString>* CTV_ADDR_DONG = nullptr;
+    Grid<QString>* CTV_ADDR_GRP = nullptr;
+    PlaceGrid* CTV_ADDR_WORD = nullptr;
 };
 
 } // namespace intake

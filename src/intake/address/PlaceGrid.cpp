@@ -16,8 +16,8 @@ PlaceGrid::Columns placeColumns(const QString& caption, PlaceChoice choice)
 
 } // namespace
 
-PlaceGrid::PlaceGrid(const QString& caption, PlaceChoice choice)
-    : Grid(placeColumns(caption, choice), {.rowHeight = PlaceRowHeight, .movableColumns = false})
+PlaceGrid::PlaceGrid(const QString& caption, PlaceChoice choice, QWidget* parent)
+    : Grid(placeColumns(caption, choice), {.rowHeight = PlaceRowHeight, .movableColumns = false}, parent)
 {
     setCellStyle([](const FoundPlace&, int, CellStyle& style) { style.boldFirstLine = true; });
     connect(this, &GridView::buttonClicked, this, [this](const GridCell& cell) {

@@ -13,7 +13,7 @@ class PlaceGrid : public Grid<FoundPlace> {
     Q_OBJECT
 
 public:
-    PlaceGrid(const QString& caption, PlaceChoice choice);
+    PlaceGrid(const QString& caption, PlaceChoice choice, QWidget* parent = nullptr);
 
 signals:
     void sideClicked(int record, AddressSide side);

@@ -19,8 +19,9 @@ QString nameOrUnknown(const CodeTable& names, const QString& code)
 
 } // namespace
 
-CustomerForm::CustomerForm(const CustomerPageOptions& options)
-    : m_offersApp(options.sellsGoods)
+CustomerForm::CustomerForm(const CustomerPageOptions& options, QWidget* parent)
+    : QWidget(parent)
+    , m_offersApp(options.sellsGoods)
 {
     QLabel* payLabel = makeLabel("cxLabel26", options.payCaption, Look::Muted);
     QLabel* firstOrderLabel = makeLabel("cxLabel25", "첫주문일자", Look::Muted);

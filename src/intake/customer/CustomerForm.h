@@ -10,7 +10,7 @@ namespace intake {
 /// The fields of the customer page. Only the name and the memo can be changed.
 class CustomerForm : public QWidget {
 public:
-    explicit CustomerForm(const CustomerPageOptions& options);
+    explicit CustomerForm(const CustomerPageOptions& options, QWidget* parent = nullptr);
 
     Customer customer() const;
     void setCustomer(const Customer& customer);

@@ -60,23 +60,28 @@ Grid<PastGoods>::Columns goodsColumns()
 CustomerPage::CustomerPage(const CustomerPageOptions& options, QWidget* parent)
     : QWidget(parent)
     , m_callType(options.callType)
-    , m_form(new CustomerForm(options))
-    , m_lists(makeTabs("cxPageControl3"))
-    , CTV_CU_ORD(makeNamed<RowGrid>("CTV_CU_ORD", orderColumns(), ListOptions))
 {
+    // Each part joins the page before it is filled, in the order of Tab, so that the style sheet restyles it once.
+    QLabel* heading = makeLabel({}, "고객정보", Look::Heading);
+    QPushButton* saveButton = makeButton("cxButton19", "저장", Look::Secondary, "check-lg");
+    for (QWidget* part : {static_cast<QWidget*>(heading), static_cast<QWidget*>(saveButton)})
+        part->setParent(this);
+    m_form = new CustomerForm(options, this);
+    m_lists = makeTabs("cxPageControl3");
+    m_lists->setParent(this);
+    addTab(m_lists, {}, "주문내역", [this](QWidget* sheet) {
+        return CTV_CU_ORD = makeNamed<RowGrid>("CTV_CU_ORD", orderColumns(), ListOptions, sheet);
+    });
     CTV_CU_ORD->setColumnVisible("CCO_ORD_TYPE_CD", !options.sellsGoods);
     CTV_CU_ORD->sortBy("RECEIVED_AT", Qt::DescendingOrder);
     CTV_CU_ORD->setRowStyle(
         [](const Row& order) { return isOfToday(order) ? CellStyle{.background = TodaysOrderColor} : CellStyle(); });
-    addTab(m_lists, {}, "주문내역", CTV_CU_ORD);
     if (options.sellsGoods) {
-        CTV_CUST_GOODS = makeNamed<Grid<PastGoods>>("CTV_CUST_GOODS", goodsColumns(), ListOptions);
-        addTab(m_lists, {}, "상품내역", CTV_CUST_GOODS);
+        addTab(m_lists, {}, "상품내역", [this](QWidget* sheet) {
+            return CTV_CUST_GOODS = makeNamed<Grid<PastGoods>>("CTV_CUST_GOODS", goodsColumns(), ListOptions, sheet);
+        });
     }
-
-    QPushButton* saveButton = makeButton("cxButton19", "저장", Look::Secondary, "check-lg");
-    fill(this,
-         makeColumn({makeRow({grow(makeLabel({}, "고객정보", Look::Heading)), saveButton}), m_form, grow(m_lists)}));
+    fill(this, makeColumn({makeRow({grow(heading), saveButton}), m_form, grow(m_lists)}));
     onClick(saveButton, this, &CustomerPage::saveRequested);
     connectLists();
 }

@@ -53,9 +53,10 @@ private:
     void showRecord(const CustomerRecord& record);
 
     QString m_callType;
-    CustomerForm* m_form;
-    QTabWidget* m_lists;
-    Grid<Row>* CTV_CU_ORD;
+    // Made on the page, in the order of Tab, and the lists on their sheets.
+    CustomerForm* m_form = nullptr;
+    QTabWidget* m_lists = nullptr;
+    Grid<Row>* CTV_CU_ORD = nullptr;
     Grid<PastGoods>* CTV_CUST_GOODS = nullptr;
 };
 

@@ -24,13 +24,14 @@ QLayout* makeInitialButtons(ToggleGroup& group, const QStringList& names)
 }
 
 GoodsPicker::GoodsPicker(GoodsLines& lines, std::function<Sale()> sale, GoodsSource source, TileView* tiles,
-                         const LayoutItem& board)
-    : m_lines(lines)
+                         const LayoutItem& board, QWidget* parent)
+    : QStackedWidget(parent)
+    , m_lines(lines)
     , m_sale(std::move(sale))
     , m_source(source)
     , m_tiles(tiles)
 {
-    addWidget(makePanel({}, board));
+    addWidget(makePanelOn(this, {}, board));
     connectGuarded(tiles, &TileView::tileClicked, this, "proc_SPF_Click", &GoodsPicker::proc_SPF_Click);
 }
 

@@ -25,7 +25,7 @@ class GoodsPicker : public QStackedWidget {
 public:
     /// The board is the part of the window that holds the tiles.
     GoodsPicker(GoodsLines& lines, std::function<Sale()> sale, GoodsSource source, TileView* tiles,
-                const LayoutItem& board);
+                const LayoutItem& board, QWidget* parent = nullptr);
 
     void hideOptions();
 

@@ -35,16 +35,20 @@ MenuBoard::MenuBoard(GoodsLines& lines, std::function<Sale()> sale, QWidget* par
     , m_sale(std::move(sale))
     , CTV_GOODS_GRP(makeGroupList())
     , m_initials(new ToggleGroup(this, {}))
-    , m_picker(
-          new GoodsPicker(lines, m_sale, GoodsSource::Window, CGB_GOODS,
-                          makeColumn({makeInitialButtons(*m_initials, InitialButtonNames),
-                                      grow(makeRow({withWidth(CTV_GOODS_GRP, GroupListWidth), grow(CGB_GOODS)}))})))
 {
     for (const PriceBand& band : PriceBands)
         CCB_CHARGE->addItem(band.caption);
     QPushButton* searchButton = makeButton("cxButton2", "검색", Look::Normal, "search");
-    fill(this,
-         makeColumn({makeRow({"상품명", grow(CTE_GOODS_NAME), searchButton, "상품금액", CCB_CHARGE}), grow(m_picker)}));
+    // The picker is made on the board once the search line stands there, so that the style sheet restyles it once and
+    // Tab still leads from the search line to it.
+    QBoxLayout* pickerBox = makeColumn({});
+    fill(this, makeColumn(
+                   {makeRow({"상품명", grow(CTE_GOODS_NAME), searchButton, "상품금액", CCB_CHARGE}), grow(pickerBox)}));
+    m_picker = new GoodsPicker(lines, m_sale, GoodsSource::Window, CGB_GOODS,
+                               makeColumn({makeInitialButtons(*m_initials, InitialButtonNames),
+                                           grow(makeRow({withWidth(CTV_GOODS_GRP, GroupListWidth), grow(CGB_GOODS)}))}),
+                               this);
+    pickerBox->addWidget(m_picker);
 
     connect(m_picker, &GoodsPicker::linesEdited, this, &MenuBoard::linesEdited);
     onClick(searchButton, this, &MenuBoard::search);

@@ -45,7 +45,7 @@ private:
     Grid<MenuGroup>* CTV_GOODS_GRP;
     ToggleGroup* m_initials;
     TileView* CGB_GOODS = makeNamed<TileView>("CGB_GOODS", TileView::Arrangement::Scrolling);
-    GoodsPicker* m_picker;
+    GoodsPicker* m_picker = nullptr;
 };
 
 } // namespace intake

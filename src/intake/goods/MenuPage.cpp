@@ -37,7 +37,7 @@ MenuPage::MenuPage(GoodsLines& lines, Amounts& amounts, std::function<Sale()> sa
     , m_lines(lines)
     , m_amounts(amounts)
     , m_sale(std::move(sale))
-    , m_board(new MenuBoard(lines, m_sale))
+    , m_board(new MenuBoard(lines, m_sale, this))
     , pnlAlarmPopup(makePopupNotice())
 {
     fill(this, makeColumn({grow(m_board), grow(pnlAlarmPopup)}));

@@ -1,5 +1,6 @@
 #include "intake/pool/EntryWindow.h"
 
+#include "widgets/Controls.h"
 #include "widgets/Layouts.h"
 
 namespace intake {
@@ -11,6 +12,16 @@ void EntryWindow::addFirstPages(QTabWidget* pageControl, const std::array<PageMa
     addTab(pageControl, "groupSheet", "발주배송그룹", groups);
     addTab(pageControl, "customerSheet", "고객정보", customer);
     addTab(pageControl, "addressSheet", "주소명칭", addresses);
+}
+
+QFrame* EntryWindow::addDenseCard(QBoxLayout* box, const QString& name, const LayoutItem& content, int stretch)
+{
+    auto* card = makeNamed<QFrame>(name);
+    setLook(card, Look::Card);
+    box->addWidget(card, stretch);
+    fill(card, content);
+    card->layout()->setContentsMargins(Spacing * 3 / 2, Spacing, Spacing * 3 / 2, Spacing);
+    return card;
 }
 
 void EntryWindow::deletePanels(QObject* pageControl)

@@ -8,7 +8,10 @@
 #include <array>
 #include <functional>
 
+class QBoxLayout;
+class QFrame;
 class QTabWidget;
+struct LayoutItem;
 
 namespace intake {
 
@@ -47,6 +50,10 @@ protected:
 
     /// The pages that both kinds of window open with, each made on its sheet.
     void addFirstPages(QTabWidget* pageControl, const std::array<PageMaker, 4>& storesGroupsCustomerAddresses);
+
+    /// A card of the form or the side with little padding. It joins the box before it is filled with the content, so
+    /// that under the style sheet the content is restyled once; the box must stand in the window.
+    static QFrame* addDenseCard(QBoxLayout* box, const QString& name, const LayoutItem& content, int stretch = 0);
 
     /// For the destructor: the panels refer to the window's state and report losing the focus, so they go while the
     /// window is still whole, no fee is worked out, and the page control no longer reports to it.
