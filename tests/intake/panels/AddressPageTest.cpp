@@ -330,25 +330,15 @@ TEST_F(AddressPageTest, TheMapNeedsTheCustomersPosition)
               "http://map.test/m.html?MOVE_LAT_Y=37.1&MOVE_LNG_X=127.1&STOP_LAT_Y=37.2&STOP_LNG_X=127.2");
 }
 
-} // namespace
-
 TEST_F(AddressPageTest, TabLeadsFromTheSearchLineThroughTheFrequentPlaces)
 {
     open();
     giveStorePlaces();
     page->setStore(store);
-    QWidget* focused = child(window, "CTE_ADDR_WORD_S2");
-    focused->setFocus();
-    QStringList stops;
-    for (int step = 0; step < 12 && !stops.contains("CTV_ADDR_WORD"); ++step) {
-        // A list takes the focus on its table, inside the named grid.
-        QWidget* stop = window.focusWidget();
-        while (stop->objectName().isEmpty())
-            stop = stop->parentWidget();
-        stops << stop->objectName();
-        press(window.focusWidget(), Qt::Key_Tab);
-    }
     // The checked one of the two list buttons is no stop.
-    EXPECT_THAT(stops, ElementsAre("CTE_ADDR_WORD_S2", "CCB_DISTANCE", "btnGrpAllGoodsWordSearch", "cxButton105",
-                                   "CRB_DONG", "CTV_ADDR_DONG", "CTV_ADDR_GRP", "CTV_ADDR_WORD"));
+    EXPECT_THAT(tabStops("CTE_ADDR_WORD_S2", "CTV_ADDR_WORD"),
+                ElementsAre("CTE_ADDR_WORD_S2", "CCB_DISTANCE", "btnGrpAllGoodsWordSearch", "cxButton105", "CRB_DONG",
+                            "CTV_ADDR_DONG", "CTV_ADDR_GRP", "CTV_ADDR_WORD"));
 }
+
+} // namespace

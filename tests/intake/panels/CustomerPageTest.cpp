@@ -231,4 +231,12 @@ TEST_F(CustomerPageTest, PhrasesGoInFrontOfTheMemoAndOwnOnesAreKept)
     EXPECT_EQ(memo->text(), "★무&콜라★★★★전화주세요★빨리");
 }
 
+TEST_F(CustomerPageTest, TabLeadsFromTheSaveButtonThroughTheFormToTheOrders)
+{
+    open();
+    EXPECT_THAT(tabStops("cxButton19", "CTV_CU_ORD"),
+                ElementsAre("cxButton19", "CTE_CU_NAME", "CTE_USE_CNT", "CTE_CU_MEMO", "CCB_GENDER", "CCB_AGE",
+                            "CRB_CUST", "CTE_VESTO_PAY", "CTE_APP_CNT", "qt_tabwidget_tabbar", "CTV_CU_ORD"));
+}
+
 } // namespace

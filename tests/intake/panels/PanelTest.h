@@ -28,6 +28,23 @@ protected:
     QString text(const QString& name) const { return child(window, name)->property("text").toString(); }
     QString focused() const { return window.focusWidget()->objectName(); }
 
+    /// The names of the widgets that Tab stops at, from the first up to the last. A list takes the focus on its table,
+    /// inside the named grid.
+    QStringList tabStops(const QString& first, const QString& last)
+    {
+        constexpr int MostStops = 20;
+        child(window, first)->setFocus();
+        QStringList stops;
+        for (int step = 0; step < MostStops && !stops.contains(last); ++step) {
+            QWidget* stop = window.focusWidget();
+            while (stop->objectName().isEmpty())
+                stop = stop->parentWidget();
+            stops << stop->objectName();
+            press(window.focusWidget(), Qt::Key_Tab);
+        }
+        return stops;
+    }
+
     /// Clicks the visible buttons with these captions, one after another.
     void clickKeys(const QStringList& captions)
     {
