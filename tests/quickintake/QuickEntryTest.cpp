@@ -96,6 +96,26 @@ TEST_F(QuickEntryTest, OnATallScreenTheFormEndsWithTheActionsAndTheRemarkKeepsIt
     EXPECT_EQ(remarkCard.height(), remarkCard.sizeHint().height());
 }
 
+TEST_F(QuickEntryTest, TabLeadsThroughTheOrderTheTripAndTheRemarkToTheButtons)
+{
+    pool.openNewOrder();
+    showHost(1868, 960);
+    QStringList stops;
+    for (int step = 0; step < 60 && !stops.contains("CBT_ACCEPT"); ++step) {
+        QWidget* focused = window().window()->focusWidget();
+        QWidget* stop = focused;
+        while (stop->objectName().isEmpty())
+            stop = stop->parentWidget();
+        stops << stop->objectName();
+        press(focused, Qt::Key_Tab);
+    }
+    EXPECT_THAT(stops,
+                ElementsAre("CTE_CU_TEL", "CBT_CU_TEL", "CLB_DIS", "edtStAddrName", "cxButton77", "cxButton2",
+                            "edtStAddr1", "edtStAddrDetail", "cxButton17", "edtStCuTel", "edtStMemo",
+                            "btnStartEndAddrChg", "CTE_ADDR_NAME", "CBT_ADDR", "CBT_MAP", "CTE_ADDR1", "CM_ADDR_DETAIL",
+                            "cxButton76", "edtEdCuTel", "edtEdMemo", "CM_ETC", "CBT_FAV", "CBT_ACCEPT"));
+}
+
 TEST_F(QuickEntryTest, TheMapShowsBothEndsOnceTheyAreKnown)
 {
     pool.openNewOrder();
