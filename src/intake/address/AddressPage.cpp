@@ -16,16 +16,13 @@ AddressPage::AddressPage(const AddressPageOptions& options, QWidget* parent)
     , CRM_MAP(makeNamed<BrowserView>("CRM_MAP"))
 {
     setObjectName("cxPageControl2");
-    // The keypad and the finder are made on the page, in the order of the pages, so that the style sheet restyles
-    // them once.
+    // The finder is made on the page, so that the style sheet restyles it once; the keypad is made when it is first
+    // asked for.
     addWidget(CRM_MAP);
-    addWidget(m_keypad = new DetailKeypad(this));
     addWidget(m_finder = new AddressFinder(options, this));
     showFinder();
 
     connect(m_finder, &AddressFinder::placeChosen, this, &AddressPage::placeChosen);
-    connect(m_keypad, &DetailKeypad::keyPressed, this, &AddressPage::keyPressed);
-    connect(m_keypad, &DetailKeypad::closed, this, &AddressPage::keypadClosed);
 }
 
 void AddressPage::reset(LandNumberOrder order)
@@ -52,6 +49,11 @@ void AddressPage::showFinder()
 
 void AddressPage::showKeypad()
 {
+    if (!m_keypad) {
+        insertWidget(indexOf(m_finder), m_keypad = new DetailKeypad(this));
+        connect(m_keypad, &DetailKeypad::keyPressed, this, &AddressPage::keyPressed);
+        connect(m_keypad, &DetailKeypad::closed, this, &AddressPage::keypadClosed);
+    }
     setCurrentWidget(m_keypad);
 }
 
