@@ -66,11 +66,14 @@ void GridRows::remove(std::span<const int> records)
     eraseElements(m_places, records);
     // Only the records after the first one removed move; the newest, which go most often, come last.
     const int first = records.empty() ? std::ssize(m_places) : records.front();
-    std::erase_if(m_sorted, [&](int& record) {
+    auto kept = m_sorted.begin();
+    for (int record : m_sorted) {
         if (record >= first)
             record = indexAfterErasing(record, records);
-        return record < 0;
-    });
+        if (record >= 0)
+            *kept++ = record;
+    }
+    m_sorted.erase(kept, m_sorted.end());
     m_fresh = false;
 }
 
