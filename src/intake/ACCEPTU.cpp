@@ -17,9 +17,13 @@ constexpr int DistanceWidth = 96;
 
 const QStringList ListedShopTypes{ShopType::Delivery, ShopType::Convenience, ShopType::Errand, ShopType::SameDay};
 
-QFrame* makeDenseCard(const QString& name, const LayoutItem& content)
+/// A card with little padding, which joins the box before it is filled with the content.
+QFrame* addDenseCard(QBoxLayout* box, const QString& name, const LayoutItem& content, int stretch = 0)
 {
-    QFrame* card = makePanel(name, content, Look::Card);
+    auto* card = makeNamed<QFrame>(name);
+    setLook(card, Look::Card);
+    box->addWidget(card, stretch);
+    fill(card, content);
     card->layout()->setContentsMargins(Spacing * 3 / 2, Spacing, Spacing * 3 / 2, Spacing);
     return card;
 }
@@ -45,15 +49,10 @@ TFRM_ACCEPT::TFRM_ACCEPT(EntryMode mode, QWidget* parent)
     , CGB_DVRY_CHARGE(new FeeBreakdown)
     , m_actions(new ActionBar)
     , cxPageControl1(makeTabs("cxPageControl1"))
-    , m_storePage(new StorePage(ListedShopTypes))
-    , m_groupPage(new GroupPage)
-    , m_customerPage(new CustomerPage)
-    , m_addressPage(new AddressPage)
-    , m_menuPage(new MenuPage(m_draft.lines, m_draft.amounts, [this] { return sale(); }))
 {
     setObjectName("FRM_ACCEPT");
-    // The pages join tabs that already stand in the window: under a style sheet every move of a widget to another
-    // parent restyles all below it, and the pages hold most of the window.
+    // Each box joins the window before what it holds, and the pages are made on their sheets: under a style sheet
+    // every move of a widget to another parent restyles all below it, at each level that it is moved up.
     layOut();
     addPages();
     connectOrderFields();
@@ -69,8 +68,17 @@ TFRM_ACCEPT::~TFRM_ACCEPT()
 
 void TFRM_ACCEPT::addPages()
 {
-    addFirstPages(cxPageControl1, {m_storePage, m_groupPage, m_customerPage, m_addressPage});
-    addTab(cxPageControl1, "menuSheet", "메뉴판", m_menuPage);
+    addFirstPages(cxPageControl1, {[this](QWidget* sheet) {
+                                       return m_storePage =
+                                                  new StorePage(ListedShopTypes, StorePage::KindColumn::Hidden, sheet);
+                                   },
+                                   [this](QWidget* sheet) { return m_groupPage = new GroupPage(sheet); },
+                                   [this](QWidget* sheet) { return m_customerPage = new CustomerPage({}, sheet); },
+                                   [this](QWidget* sheet) { return m_addressPage = new AddressPage({}, sheet); }});
+    addTab(cxPageControl1, "menuSheet", "메뉴판", [this](QWidget* sheet) {
+        return m_menuPage = new MenuPage(
+                   m_draft.lines, m_draft.amounts, [this] { return sale(); }, sheet);
+    });
     if (isModifyWindow()) {
         addTab(cxPageControl1, "cxTabSheet11", "상세이력", m_historyPage = new HistoryPage);
         addTab(cxPageControl1, "cxTabSheet9", "페이송금", m_payPage = new PayTransferPage);
@@ -93,19 +101,26 @@ void TFRM_ACCEPT::layOut()
 {
     CLB_DIS->setMinimumWidth(DistanceWidth);
     CLB_DIS->setToolTip("고객이용 주소내역");
-    QLayout* customerArea = makeColumn(
-        {captioned("고객전화", {grow(m_phone), CLB_DIS}), m_address, captioned("특이사항", {grow(m_remarks)})});
-    QWidget* form =
-        makePanel("cxGroupBox1", makeColumn({m_orderBox, pnlCustArea = makeDenseCard("pnlCustArea", customerArea),
-                                             grow(makeDenseCard({}, makeColumn({grow(m_goods), m_amounts})))}));
+    // The boxes stand in the window before they are filled, in the order of the fields, which is that of Tab.
+    QBoxLayout* formColumn = makeColumn({});
+    QWidget* form = makePanel("cxGroupBox1", formColumn);
     form->setMinimumWidth(NarrowestForm);
     form->setMaximumWidth(WidestForm);
     form->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QBoxLayout* side = makeColumn({});
+    fill(this, makeRow({grow(form, 5), grow(side, 6)}));
+
+    formColumn->addWidget(m_orderBox);
+    pnlCustArea = addDenseCard(formColumn, "pnlCustArea",
+                               makeColumn({captioned("고객전화", {grow(m_phone), CLB_DIS}), m_address,
+                                           captioned("특이사항", {grow(m_remarks)})}));
+    addDenseCard(formColumn, {}, makeColumn({grow(m_goods), m_amounts}), 1);
 
     // The buttons come before the pages, so that Tab leads from the form straight to them.
-    QBoxLayout* side = makeColumn({m_actions, CGB_DVRY_CHARGE, grow(makeDenseCard({}, cxPageControl1))});
     side->setDirection(QBoxLayout::BottomToTop);
-    fill(this, makeRow({grow(form, 5), grow(side, 6)}));
+    side->addWidget(m_actions);
+    side->addWidget(CGB_DVRY_CHARGE);
+    addDenseCard(side, {}, cxPageControl1, 1);
     setFocusProxy(isModifyWindow() ? static_cast<QWidget*>(cxPageControl1) : m_phone);
 }
 

@@ -115,11 +115,12 @@ private:
     intake::ActionBar* m_actions;
 
     QTabWidget* cxPageControl1;
-    intake::StorePage* m_storePage;
-    intake::GroupPage* m_groupPage;
-    intake::CustomerPage* m_customerPage;
-    intake::AddressPage* m_addressPage;
-    intake::MenuPage* m_menuPage;
+    // Made on their sheets by addPages().
+    intake::StorePage* m_storePage = nullptr;
+    intake::GroupPage* m_groupPage = nullptr;
+    intake::CustomerPage* m_customerPage = nullptr;
+    intake::AddressPage* m_addressPage = nullptr;
+    intake::MenuPage* m_menuPage = nullptr;
     // Only the modify window has these.
     intake::HistoryPage* m_historyPage = nullptr;
     intake::PayTransferPage* m_payPage = nullptr;

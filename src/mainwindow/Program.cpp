@@ -59,6 +59,9 @@ void Program::start()
     const updater::UpdatePass lastRun = updater::UpdatePass::take();
     if (!lastRun.excusesAll() && func_CheckUpdate(lastRun) && handOverToUpdater())
         return;
+    // The dialog is laid out while the settings file is read on a thread of its own; it shows them once they are in.
+    session::resetSession();
+    m_login = std::make_unique<TfrmLogin>();
     showErrorAs("frmMain[FormCreate]:", [this] { FormCreate(); });
     if (lastRun.excusesAll())
         WriteLog("The updater could not read the list of the program's files, so this start checks for no update");
@@ -162,8 +165,7 @@ bool Program::handOverToUpdater()
 
 void Program::func_Login()
 {
-    session::resetSession();
-    m_login = std::make_unique<TfrmLogin>();
+    m_login->showSavedChoices();
     connectGuarded(m_login.get(), &TfrmLogin::loginAccepted, &m_connection, "proc_OpenServerConnection",
                    &ConnectionWatch::proc_OpenServerConnection);
     connect(m_login.get(), &QDialog::rejected, this, [this] { proc_ShutDown(); });

@@ -43,20 +43,13 @@ TFRM_ACCEPT_QUICK::TFRM_ACCEPT_QUICK(EntryMode mode, QWidget* parent)
     , CGB_DVRY_CHARGE(new FeeBreakdown)
     , m_actions(new ActionBar)
     , cxPageControl1(makeTabs("cxPageControl1"))
-    , m_storePage(new StorePage(QuickShopTypes, StorePage::KindColumn::Shown))
-    , m_groupPage(new GroupPage)
-    , m_customerPage(new CustomerPage({.callType = "ADM3", .sellsGoods = false, .payCaption = "베스토페이"}))
-    , m_addressPage(new AddressPage({.choice = PlaceChoice::BySideButtons,
-                                     .area = SearchArea::Anywhere,
-                                     .keepsDongKind = false,
-                                     .scrollButtons = true}))
     , m_historyPage(new HistoryPage(TimeFormat::DayAndTime))
     , m_payPage(new PayTransferPage)
     , m_riderPage(new RiderPage({.showsLocation = true}))
 {
     setObjectName("FRM_ACCEPT_QUICK");
-    // The pages join tabs that already stand in the window: under a style sheet every move of a widget to another
-    // parent restyles all below it, and the pages hold most of the window.
+    // The pages join tabs that already stand in the window, the first ones made on their sheets: under a style sheet
+    // every move of a widget to another parent restyles all below it, and the pages hold most of the window.
     layOut();
     addPages();
     connectOrderFields();
@@ -70,7 +63,22 @@ TFRM_ACCEPT_QUICK::~TFRM_ACCEPT_QUICK()
 
 void TFRM_ACCEPT_QUICK::addPages()
 {
-    addFirstPages(cxPageControl1, {m_storePage, m_groupPage, m_customerPage, m_addressPage});
+    addFirstPages(cxPageControl1,
+                  {[this](QWidget* sheet) {
+                       return m_storePage = new StorePage(QuickShopTypes, StorePage::KindColumn::Shown, sheet);
+                   },
+                   [this](QWidget* sheet) { return m_groupPage = new GroupPage(sheet); },
+                   [this](QWidget* sheet) {
+                       return m_customerPage = new CustomerPage(
+                                  {.callType = "ADM3", .sellsGoods = false, .payCaption = "베스토페이"}, sheet);
+                   },
+                   [this](QWidget* sheet) {
+                       return m_addressPage = new AddressPage({.choice = PlaceChoice::BySideButtons,
+                                                               .area = SearchArea::Anywhere,
+                                                               .keepsDongKind = false,
+                                                               .scrollButtons = true},
+                                                              sheet);
+                   }});
     addTab(cxPageControl1, "cxTabSheet11", "상세이력", m_historyPage);
     addTab(cxPageControl1, "cxTabSheet9", "페이송금", m_payPage);
     addTab(cxPageControl1, "cxTabSheet10", "배송원배차", m_riderPage);

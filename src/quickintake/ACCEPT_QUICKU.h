@@ -109,10 +109,11 @@ private:
     intake::ActionBar* m_actions;
 
     QTabWidget* cxPageControl1;
-    intake::StorePage* m_storePage;
-    intake::GroupPage* m_groupPage;
-    intake::CustomerPage* m_customerPage;
-    intake::AddressPage* m_addressPage;
+    // The first four are made on their sheets by addPages().
+    intake::StorePage* m_storePage = nullptr;
+    intake::GroupPage* m_groupPage = nullptr;
+    intake::CustomerPage* m_customerPage = nullptr;
+    intake::AddressPage* m_addressPage = nullptr;
     intake::HistoryPage* m_historyPage;
     intake::PayTransferPage* m_payPage;
     intake::RiderPage* m_riderPage;

@@ -304,13 +304,20 @@ QTabWidget* makeTabs(const QString& name)
 
 QWidget* addTab(QTabWidget* tabs, const QString& name, const QString& caption, const LayoutItem& content)
 {
+    return addTab(tabs, name, caption, [&content](QWidget*) { return content; });
+}
+
+QWidget* addTab(QTabWidget* tabs, const QString& name, const QString& caption,
+                const std::function<LayoutItem(QWidget* sheet)>& build)
+{
     auto* sheet = makeNamed<QWidget>(name);
     // Under a style sheet, each move of a widget to another parent restyles all below it: a sheet for hidden tabs
-    // joins them empty, so that its content moves once. Visible tabs take it whole, to show it at once.
+    // joins them empty, so that its content moves once, or not at all when it is made on the sheet. Visible tabs take
+    // it whole, to show it at once.
     const bool hidden = !tabs->isVisible();
     if (hidden)
         tabs->addTab(sheet, caption);
-    fill(sheet, content, Spacing);
+    fill(sheet, build(sheet), Spacing);
     // Tabs inside a card already have its padding around them.
     if (!hasLook(tabs, Look::Page))
         sheet->layout()->setContentsMargins(0, Spacing, 0, 0);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTabWidget>
 
+#include <functional>
 #include <variant>
 
 // A window is laid out by one nested expression, which also gives it its tab order:
@@ -105,6 +106,9 @@ QTabWidget* makeTabs(const QString& name);
 
 /// Appends a tab and returns its sheet, which carries the name.
 QWidget* addTab(QTabWidget* tabs, const QString& name, const QString& caption, const LayoutItem& content);
+/// The same for content that `build` makes on the sheet, so that it is not moved there afterwards.
+QWidget* addTab(QTabWidget* tabs, const QString& name, const QString& caption,
+                const std::function<LayoutItem(QWidget* sheet)>& build);
 
 /// A page of the main window: a white strip with the title and tools, above the content on the grey ground.
 QWidget* makePage(const QString& title, const LayoutItem& content, const LayoutItems& tools = {});

@@ -4,7 +4,7 @@
 
 namespace intake {
 
-void EntryWindow::addFirstPages(QTabWidget* pageControl, const std::array<QWidget*, 4>& storesGroupsCustomerAddresses)
+void EntryWindow::addFirstPages(QTabWidget* pageControl, const std::array<PageMaker, 4>& storesGroupsCustomerAddresses)
 {
     const auto& [stores, groups, customer, addresses] = storesGroupsCustomerAddresses;
     addTab(pageControl, "storeSheet", "발주가맹점", stores);

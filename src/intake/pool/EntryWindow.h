@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QTabWidget;
 
@@ -41,8 +42,11 @@ public:
     virtual void showBalances() = 0;
 
 protected:
-    /// The pages that both kinds of window open with.
-    void addFirstPages(QTabWidget* pageControl, const std::array<QWidget*, 4>& storesGroupsCustomerAddresses);
+    /// Makes a page on the sheet that it is given.
+    using PageMaker = std::function<QWidget*(QWidget* sheet)>;
+
+    /// The pages that both kinds of window open with, each made on its sheet.
+    void addFirstPages(QTabWidget* pageControl, const std::array<PageMaker, 4>& storesGroupsCustomerAddresses);
 
     /// For the destructor: the panels refer to the window's state and report losing the focus, so they go while the
     /// window is still whole, no fee is worked out, and the page control no longer reports to it.

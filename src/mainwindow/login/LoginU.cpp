@@ -70,7 +70,6 @@ TfrmLogin::TfrmLogin()
             m_loginButton->click();
     });
 
-    showSavedChoices();
     startBanners();
     CTE_ID->setFocus();
 }

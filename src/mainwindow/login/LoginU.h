@@ -12,13 +12,15 @@ class TfrmLogin : public QDialog {
 public:
     TfrmLogin();
 
+    /// Fills in what the settings file saved of the last login.
+    void showSavedChoices();
+
 signals:
     /// The server has accepted the user. The registrations that may follow need the persistent connection.
     void loginAccepted();
 
 private:
     QLayout* makeLoginForm();
-    void showSavedChoices();
     void startBanners();
     void loginButtonClicked();
     void proc_Login();
