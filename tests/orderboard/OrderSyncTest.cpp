@@ -1077,19 +1077,29 @@ TEST_F(OrderSync, ARowBringsItsOrdersStateOrNothingWhateverTheOrderOfTheRowsAndO
          {{"1", 1, "a"}, {"5", 1, "n"}, {"2", 1, "a"}, {"3", 1, "a"}},
          {{"1", 1, "x"}, {"5", 1, "x"}, {"2", 2, "b"}, {"3", 1, "x"}, {"5", 2, "m"}},
          {"1 a", "2 b", "3 a", "5 m"}},
+        {"of a number beyond one byte a character, whose low bytes are another number's",
+         {{"1", 1, "a"}, {"갱1", 1, "a"}, {"3", 1, "a"}},
+         {},
+         {{"1", 1, "x"}, {"11", 1, "n"}, {"3", 1, "x"}},
+         {"1 a", "11 n", "3 a", "갱1 a"}},
         {"of a number too long to keep beside its stamp",
          {{"1", 1, "a"}, {longNumber, 1, "a"}, {"3", 1, "a"}},
          {},
          {{"1", 1, "x"}, {longNumber, 1, "x"}, {"3", 1, "x"}, {longNumber, 2, "b"}},
          {"1 a", longNumber + " b", "3 a"}},
     };
-    for (const bool longStamps : {false, true}) {
+    const struct {
+        const char* name;
+        QString text;
+    } stampEnds[]{
+        {"", {}}, {", of stamps too long to keep", longStamp}, {", of stamps beyond one byte a character", " 가"}};
+    for (const auto& [stampsName, stampEnd] : stampEnds) {
         for (const auto& [name, day, reload, read, memos] : cases) {
-            SCOPED_TRACE(std::string(name) + (longStamps ? ", of stamps too long to keep" : ""));
+            SCOPED_TRACE(std::string(name) + stampsName);
             board::ChangeLists lists;
             board::OrderBook book(lists);
             const auto take = [&](const Taken& taken) {
-                const QString stamp = later(taken.seconds) + (longStamps ? longStamp : QString());
+                const QString stamp = later(taken.seconds) + stampEnd;
                 QStringList fields = orderRow(1, {{26, taken.memo}, {87, stamp}});
                 fields[0] = taken.number;
                 book.take(Row::fromFields(fields));

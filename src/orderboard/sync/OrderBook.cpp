@@ -254,8 +254,7 @@ void OrderBook::take(const Row& row)
     const auto fieldCount = static_cast<qsizetype>(FieldCount);
     const bool fieldsInPlace = row.isKeyed() ? row.size() >= fieldCount : row.size() == fieldCount;
     // The order after the last row's is mostly this row's: when it is, and the row brings nothing new, the table is
-    // not asked. While a load replaces the day, its first row of an order finds that in the day before, as the table
-    // tells.
+    // not asked. While a load replaces the day, only the table tells whether the row's order is of the day before.
     if (fieldsInPlace && m_dayBeforeLeft == 0 && m_nextRow < m_rowsOfLoad) {
         if (const Freshness& next = m_freshness[static_cast<size_t>(m_nextRow)]; next.isOf(number)) {
             const std::optional<bool> later = next.supersededBy(Order::stampOf(row), row.view(Status).trimmed());
@@ -365,10 +364,16 @@ void OrderBook::emptyRiderOrders()
 OrderBook::Freshness::Freshness(QStringView number, QStringView stamp, QStringView status)
 {
     const auto keep = [this](QStringView text, qsizetype at) {
-        if (at + text.size() > std::ssize(m_texts) || !QtPrivate::isLatin1(text))
+        if (at + text.size() > std::ssize(m_texts))
             return false;
-        std::ranges::transform(text, m_texts.begin() + at, [](QChar c) { return static_cast<char>(c.unicode()); });
-        return true;
+        // Some character beyond one byte sets a bit above the lowest eight.
+        char16_t bits = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.utf16()[i];
+            bits |= c;
+            m_texts[static_cast<size_t>(at + i)] = static_cast<char>(c);
+        }
+        return bits <= 0xff;
     };
     if (!keep(stamp, 0) || !keep(status, stamp.size()))
         return;
