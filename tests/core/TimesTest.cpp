@@ -40,6 +40,35 @@ TEST_F(Times, ServerTextsAreReadAndReformatted)
     EXPECT_EQ(WeekdayText(u"0000000"), " 일 월 화 수 목 금 토");
 }
 
+TEST_F(Times, EveryFormatWritesItsFieldsWithLeadingZeros)
+{
+    const LocalTime moment = toLocalTime({QDate(2026, 3, 2), QTime(9, 5, 7, 42)});
+    const std::pair<TimeFormat, const char*> cases[] = {
+        {TimeFormat::Date, "2026-03-02"},
+        {TimeFormat::DateDigits, "20260302"},
+        {TimeFormat::DateTime, "2026-03-02 09:05:07"},
+        {TimeFormat::DateTimeDigits, "20260302090507"},
+        {TimeFormat::DateTimeMillis, "2026-03-02 09:05:07:042"},
+        {TimeFormat::Time, "09:05:07"},
+        {TimeFormat::TimeDigits, "090507"},
+        {TimeFormat::HourMinute, "09:05"},
+        {TimeFormat::HourMinuteDigits, "0905"},
+        {TimeFormat::DayAndTime, "03-02 09:05"},
+        {TimeFormat::DayOverTime, "03-02\n09:05"},
+    };
+    for (const auto& [format, text] : cases)
+        EXPECT_EQ(formatTime(moment, format), text) << text;
+
+    const LocalTime lateInTheDay = toLocalTime({QDate(1999, 12, 31), QTime(23, 59, 58, 999)});
+    EXPECT_EQ(formatTime(lateInTheDay, TimeFormat::DateTimeMillis), "1999-12-31 23:59:58:999");
+    // A year of other than four digits takes the room it needs, or is padded to four.
+    EXPECT_EQ(formatDate(QDate(987, 6, 5), TimeFormat::Date), "0987-06-05");
+    EXPECT_EQ(formatDate(QDate(12345, 6, 5), TimeFormat::Date), "12345-06-05");
+    EXPECT_EQ(formatDate(QDate(12345, 6, 5), TimeFormat::DateDigits), "123450605");
+    EXPECT_EQ(formatDate(QDate(-5, 6, 5), TimeFormat::Date), "-005-06-05");
+    EXPECT_EQ(formatDate(QDate(), TimeFormat::Date), "");
+}
+
 TEST_F(Times, TheBusinessDayStartsAtFive)
 {
     setTime(4, 59);

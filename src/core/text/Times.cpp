@@ -8,6 +8,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 using namespace std::chrono;
 
@@ -78,37 +79,99 @@ std::optional<LocalTime> parseServerTime(QStringView text)
     return combine(date, time);
 }
 
+namespace {
+
+/// The fields of a moment, each written where its letter stands in a pattern, with as many digits as the letter is
+/// repeated: "Y" the year, "M" the month, "D" the day, "h" the hour, "m" the minute, "s" the second, "z" the
+/// millisecond. Other characters stand as they are. A field is padded with zeros, as "%02d" pads it.
+struct Fields {
+    int year;
+    int month;
+    int day;
+    int hour;
+    int minute;
+    int second;
+    int millisecond;
+
+    int of(char letter) const
+    {
+        switch (letter) {
+        case 'Y':
+            return year;
+        case 'M':
+            return month;
+        case 'D':
+            return day;
+        case 'h':
+            return hour;
+        case 'm':
+            return minute;
+        case 's':
+            return second;
+        case 'z':
+            return millisecond;
+        default:
+            return -1;
+        }
+    }
+
+    QString written(std::string_view pattern) const
+    {
+        // A year of more than four digits, or before the year 0, is written as printf writes it.
+        constexpr int LastFourDigitYear = 9999;
+        if (year < 0 || year > LastFourDigitYear) {
+            const QString yearText = QString::asprintf("%04d", year);
+            Fields rest = *this;
+            rest.year = 0;
+            return rest.written(pattern).replace(pattern.find('Y'), 4, yearText);
+        }
+        QString text(static_cast<qsizetype>(pattern.size()), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
+        for (std::size_t end = pattern.size(); end > 0;) {
+            const char letter = pattern[end - 1];
+            int value = of(letter);
+            if (value < 0) {
+                out[--end] = static_cast<char16_t>(letter);
+                continue;
+            }
+            for (; end > 0 && pattern[end - 1] == letter; value /= 10)
+                out[--end] = static_cast<char16_t>(u'0' + value % 10);
+        }
+        return text;
+    }
+};
+
+} // namespace
+
 QString formatTime(LocalTime time, TimeFormat format)
 {
     const auto [year, month, day] = QCalendar().partsFromDate(dateOf(time));
     const QTime clock = timeOfDay(time);
-    const int hour = clock.hour();
-    const int minute = clock.minute();
-    const int second = clock.second();
+    const Fields fields{year, month, day, clock.hour(), clock.minute(), clock.second(), clock.msec()};
 
     switch (format) {
     case TimeFormat::Date:
-        return QString::asprintf("%04d-%02d-%02d", year, month, day);
+        return fields.written("YYYY-MM-DD");
     case TimeFormat::DateDigits:
-        return QString::asprintf("%04d%02d%02d", year, month, day);
+        return fields.written("YYYYMMDD");
     case TimeFormat::DateTime:
-        return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
+        return fields.written("YYYY-MM-DD hh:mm:ss");
     case TimeFormat::DateTimeDigits:
-        return QString::asprintf("%04d%02d%02d%02d%02d%02d", year, month, day, hour, minute, second);
+        return fields.written("YYYYMMDDhhmmss");
     case TimeFormat::DateTimeMillis:
-        return formatTime(time, TimeFormat::DateTime) + QString::asprintf(":%03d", clock.msec());
+        return fields.written("YYYY-MM-DD hh:mm:ss:zzz");
     case TimeFormat::Time:
-        return QString::asprintf("%02d:%02d:%02d", hour, minute, second);
+        return fields.written("hh:mm:ss");
     case TimeFormat::TimeDigits:
-        return QString::asprintf("%02d%02d%02d", hour, minute, second);
+        return fields.written("hhmmss");
     case TimeFormat::HourMinute:
-        return QString::asprintf("%02d:%02d", hour, minute);
+        return fields.written("hh:mm");
     case TimeFormat::HourMinuteDigits:
-        return QString::asprintf("%02d%02d", hour, minute);
+        return fields.written("hhmm");
     case TimeFormat::DayAndTime:
-        return QString::asprintf("%02d-%02d %02d:%02d", month, day, hour, minute);
+        return fields.written("MM-DD hh:mm");
     case TimeFormat::DayOverTime:
-        return QString::asprintf("%02d-%02d\n%02d:%02d", month, day, hour, minute);
+        return fields.written("MM-DD\nhh:mm");
     }
     return {};
 }

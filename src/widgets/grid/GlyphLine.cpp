@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -22,6 +23,16 @@ bool isPrintableAscii(QChar character)
     return character.unicode() >= u' ' && character.unicode() <= u'~';
 }
 
+constexpr int Word = sizeof(quint64);
+
+void blendPixels(const uchar* in, uchar* out, int first, int last)
+{
+    for (int x = first; x < last; ++x) {
+        if (in[x] != 0)
+            out[x] = out[x] == 0 ? in[x] : static_cast<uchar>(in[x] + byCoverage(out[x], 255 - in[x]));
+    }
+}
+
 /// Lays the glyph's coverage over the line's, as blending its ink in would.
 void blendOver(QImage& line, const QImage& glyph, const QRect& ink, int left)
 {
@@ -36,9 +47,24 @@ void blendOver(QImage& line, const QImage& glyph, const QRect& ink, int left)
     for (int y = ink.top(); y < bottom; ++y) {
         const uchar* in = from + y * fromStride;
         uchar* out = to + y * toStride + left;
-        // A bare pixel of the glyph leaves the line's as it is, for byCoverage(c, 255) is c.
-        for (int x = first; x < last; ++x)
-            out[x] = static_cast<uchar>(in[x] + byCoverage(out[x], 255 - in[x]));
+        // A bare pixel of the glyph leaves the line's as it is, for byCoverage(c, 255) is c, and a glyph's pixel over a
+        // bare one of the line is the glyph's, for byCoverage(0, c) is 0. Glyphs overlap only at their edges, so eight
+        // pixels at a time are mostly bare on one side or the other.
+        int x = first;
+        for (; x + Word <= last; x += Word) {
+            quint64 glyphPixels;
+            quint64 linePixels;
+            std::memcpy(&glyphPixels, in + x, Word);
+            std::memcpy(&linePixels, out + x, Word);
+            if (glyphPixels == 0)
+                continue;
+            if (linePixels == 0) {
+                std::memcpy(out + x, &glyphPixels, Word);
+                continue;
+            }
+            blendPixels(in, out, x, x + Word);
+        }
+        blendPixels(in, out, x, last);
     }
 }
 

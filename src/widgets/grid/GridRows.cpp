@@ -64,9 +64,16 @@ void GridRows::remove(std::span<const int> records)
         keepTotals(m_states[record], -1);
     eraseElements(m_states, records);
     eraseElements(m_places, records);
-    for (int& record : m_sorted)
-        record = indexAfterErasing(record, records);
-    std::erase(m_sorted, -1);
+    // Only the records after the first one removed move; the newest, which go most often, come last.
+    const int first = records.empty() ? std::ssize(m_places) : records.front();
+    auto kept = m_sorted.begin();
+    for (int record : m_sorted) {
+        if (record >= first)
+            record = indexAfterErasing(record, records);
+        if (record >= 0)
+            *kept++ = record;
+    }
+    m_sorted.erase(kept, m_sorted.end());
     m_fresh = false;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -40,6 +41,8 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
     return lines;
 }
 
+constexpr int Word = sizeof(quint64);
+
 /// The part of the picture in another colour: each pixel takes the colour at the opacity that it has. The picture is
 /// one in colour or its coverage alone (Format_Alpha8).
 QImage tinted(const QImage& picture, QRgb color, const QRect& part)
@@ -61,8 +64,21 @@ QImage tinted(const QImage& picture, QRgb color, const QRect& part)
         const uchar* in = picture.constScanLine(part.top() + y);
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         if (coverageAlone) {
-            for (int x = 0; x < width; ++x)
-                out[x] = byOpacity[in[part.left() + x]];
+            // Most of a line is bare between its glyphs, and a bare pixel is clear in any colour.
+            const uchar* coverage = in + part.left();
+            int x = 0;
+            for (; x + Word <= width; x += Word) {
+                quint64 pixels;
+                std::memcpy(&pixels, coverage + x, Word);
+                if (pixels == 0) {
+                    std::fill_n(out + x, Word, byOpacity[0]);
+                    continue;
+                }
+                for (int i = x; i < x + Word; ++i)
+                    out[i] = byOpacity[coverage[i]];
+            }
+            for (; x < width; ++x)
+                out[x] = byOpacity[coverage[x]];
         } else {
             for (int x = 0; x < width; ++x)
                 out[x] = byOpacity[qAlpha(reinterpret_cast<const QRgb*>(in)[part.left() + x])];
