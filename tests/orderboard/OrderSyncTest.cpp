@@ -1024,6 +1024,102 @@ TEST_F(OrderSync, AFullReloadKeepsTheEntriesOfUnchangedRowsAsTheyAre)
     EXPECT_EQ(book.tally().FI_CALL_SUM[0], 1);
 }
 
+TEST_F(OrderSync, ARowBringsItsOrdersStateOrNothingWhateverTheOrderOfTheRowsAndOfTheLoadsBefore)
+{
+    open();
+    struct Taken {
+        QString number;
+        int seconds;
+        QString memo;
+    };
+    using Rows = QList<Taken>;
+    const QString longNumber = "2026030212150001234567890123456789012345678901234567";
+    const QString longStamp = u' ' + QString(48, u'0');
+    const struct {
+        const char* name;
+        Rows day;
+        Rows reload;
+        Rows read;
+        QStringList memos;
+    } cases[]{
+        {"in the day's order",
+         {{"1", 1, "a"}, {"2", 1, "a"}, {"3", 1, "a"}, {"4", 1, "a"}},
+         {},
+         {{"1", 1, "x"}, {"2", 1, "x"}, {"3", 2, "b"}, {"4", 1, "x"}},
+         {"1 a", "2 a", "3 b", "4 a"}},
+        {"in another order",
+         {{"1", 1, "a"}, {"2", 1, "a"}, {"3", 1, "a"}, {"4", 1, "a"}},
+         {},
+         {{"4", 1, "x"}, {"3", 2, "b"}, {"1", 0, "x"}, {"2", 1, "x"}},
+         {"1 a", "2 a", "3 b", "4 a"}},
+        {"with an order left out",
+         {{"1", 1, "a"}, {"2", 1, "a"}, {"3", 1, "a"}, {"4", 1, "a"}},
+         {},
+         {{"1", 1, "x"}, {"3", 2, "b"}, {"4", 1, "x"}},
+         {"1 a", "2 a", "3 b", "4 a"}},
+        {"with an order that comes again",
+         {{"1", 1, "a"}, {"2", 1, "a"}, {"3", 1, "a"}, {"4", 1, "a"}},
+         {},
+         {{"1", 1, "x"}, {"2", 3, "b"}, {"2", 2, "x"}, {"2", 3, "x"}, {"3", 1, "x"}, {"2", 4, "c"}, {"4", 1, "x"}},
+         {"1 a", "2 c", "3 a", "4 a"}},
+        {"after a reload that took an order back to an earlier state",
+         {{"1", 1, "a"}, {"2", 3, "a"}, {"3", 1, "a"}},
+         {{"1", 1, "a"}, {"2", 1, "back"}, {"3", 1, "a"}},
+         {{"1", 1, "x"}, {"2", 2, "b"}, {"3", 1, "x"}},
+         {"1 a", "2 b", "3 a"}},
+        {"after a reload that dropped an order",
+         {{"1", 1, "a"}, {"2", 1, "a"}, {"3", 1, "a"}, {"4", 1, "a"}},
+         {{"1", 1, "a"}, {"2", 1, "a"}, {"4", 1, "a"}},
+         {{"1", 1, "x"}, {"2", 1, "x"}, {"4", 1, "x"}, {"3", 0, "c"}, {"4", 2, "d"}},
+         {"1 a", "2 a", "3 c", "4 d"}},
+        {"after a reload that put an order in between",
+         {{"1", 1, "a"}, {"2", 1, "a"}, {"3", 1, "a"}},
+         {{"1", 1, "a"}, {"5", 1, "n"}, {"2", 1, "a"}, {"3", 1, "a"}},
+         {{"1", 1, "x"}, {"5", 1, "x"}, {"2", 2, "b"}, {"3", 1, "x"}, {"5", 2, "m"}},
+         {"1 a", "2 b", "3 a", "5 m"}},
+        {"of a number beyond one byte a character, whose low bytes are another number's",
+         {{"1", 1, "a"}, {"갱1", 1, "a"}, {"3", 1, "a"}},
+         {},
+         {{"1", 1, "x"}, {"11", 1, "n"}, {"3", 1, "x"}},
+         {"1 a", "11 n", "3 a", "갱1 a"}},
+        {"of a number too long to keep beside its stamp",
+         {{"1", 1, "a"}, {longNumber, 1, "a"}, {"3", 1, "a"}},
+         {},
+         {{"1", 1, "x"}, {longNumber, 1, "x"}, {"3", 1, "x"}, {longNumber, 2, "b"}},
+         {"1 a", longNumber + " b", "3 a"}},
+    };
+    const struct {
+        const char* name;
+        QString text;
+    } stampEnds[]{
+        {"", {}}, {", of stamps too long to keep", longStamp}, {", of stamps beyond one byte a character", " 가"}};
+    for (const auto& [stampsName, stampEnd] : stampEnds) {
+        for (const auto& [name, day, reload, read, memos] : cases) {
+            SCOPED_TRACE(std::string(name) + stampsName);
+            board::ChangeLists lists;
+            board::OrderBook book(lists);
+            const auto take = [&](const Taken& taken) {
+                const QString stamp = later(taken.seconds) + stampEnd;
+                QStringList fields = orderRow(1, {{26, taken.memo}, {87, stamp}});
+                fields[0] = taken.number;
+                book.take(Row::fromFields(fields));
+            };
+            for (const Rows& load : {day, reload}) {
+                if (load.isEmpty())
+                    continue;
+                book.clear();
+                std::ranges::for_each(load, take);
+                book.forgetDayBefore();
+            }
+            std::ranges::for_each(read, take);
+            QStringList held;
+            for (const board::Order& order : book.ordersIn(board::Place::Live))
+                held << order.number() + u' ' + order.text(board::OrderField::Memo);
+            EXPECT_EQ(held, memos);
+        }
+    }
+}
+
 TEST_F(OrderSync, TheBookGivesTheTextThatItHoldsOfARowThatBringsTheSameText)
 {
     open();

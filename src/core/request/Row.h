@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <type_traits>
 
 /// The position of a field in a row: an enumerator that names it, or its number.
@@ -62,6 +63,24 @@ public:
     Row with(FieldIndex field, const QString& value) const;
 
     QStringList fields() const;
+
+    // Asked for some rows ahead by a reader of many rows, so that it does not wait for each. Always inlined: a function
+    // that only asks for memory counts for one without effect, and the compiler drops the call.
+
+    /// Asks the processor for the memory of the fields' ends up to the field's, and of the start of the text.
+    [[gnu::always_inline]] void prefetchEnds(FieldIndex last) const
+    {
+        const quint32* ends = m_ends.constData();
+        __builtin_prefetch(ends);
+        __builtin_prefetch(ends + std::min(last.position, size()));
+        __builtin_prefetch(m_text.constData());
+    }
+    /// The same for the field's text. It reads the ends, which should have been asked for a little before.
+    [[gnu::always_inline]] void prefetchText(FieldIndex field) const
+    {
+        if (field.position > 0 && field.position < size())
+            __builtin_prefetch(m_text.constData() + m_ends[field.position - 1]);
+    }
     const QString& text() const { return m_text; }
 
     /// The memory that the row holds: its text and the ends of its fields.

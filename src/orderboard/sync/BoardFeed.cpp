@@ -152,8 +152,10 @@ void BoardFeed::readOrders(Reading reading, const OrdersLoad& load)
     };
     const auto readPacket = [&](const Reply& packet) {
         begin(packet);
-        for (const Row& row : packet.rows)
-            readRow(row);
+        for (qsizetype next = 0; next < std::ssize(packet.rows); ++next) {
+            OrderBook::aboutToTake(packet.rows, next);
+            readRow(packet.rows[static_cast<size_t>(next)]);
+        }
     };
     const ListOutcome outcome = load(readPacket, begin, [&](Row&& row) { readRow(row); });
     m_book.forgetDayBefore();

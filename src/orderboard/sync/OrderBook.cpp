@@ -57,9 +57,11 @@ QString placeInputs()
 
 /// A stamp cannot tell apart two changes of one moment, nor any changes of a row that carries only its order time;
 /// a change of status is never lost to that.
-bool supersedes(QStringView stamp, QStringView status, QStringView knownStamp, QStringView knownStatus)
+template <class Text>
+bool supersedes(QStringView stamp, QStringView status, Text knownStamp, Text knownStatus)
 {
-    return stamp > knownStamp || (stamp == knownStamp && status != knownStatus);
+    const int byStamp = stamp.compare(knownStamp);
+    return byStamp > 0 || (byStamp == 0 && status.compare(knownStatus) != 0);
 }
 
 bool supersedes(QStringView stamp, QStringView status, const Order& known)
@@ -169,6 +171,8 @@ void OrderBook::clear()
     forgetDayBefore();
     ++m_load;
     m_rowsOfLoad = 0;
+    m_nextRow = 0;
+    m_freshness.reserve(static_cast<size_t>(m_entries.size()));
     m_dayBeforeLeft = m_entries.size();
     m_dayBeforeMatched = false;
     m_notInDayBefore = 0;
@@ -200,6 +204,7 @@ void OrderBook::clear()
 void OrderBook::forgetDayBefore()
 {
     dropDayBefore();
+    m_freshness.resize(static_cast<size_t>(m_rowsOfLoad));
     if (std::exchange(m_replacing, false)) {
         finishRiderLists();
         listEveryOrderAsChanged();
@@ -243,6 +248,22 @@ void OrderBook::dropDayBefore()
 void OrderBook::take(const Row& row)
 {
     const QStringView number = row.view(Number).trimmed();
+    // The fields of a keyed row, and of a text row as long as the order's, which holds no text with the separator in
+    // it, stand where the order's do: one that brings nothing new is told before its order is built. A longer text row
+    // may hold the separator in a text, and only the order's layout places its fields; a shorter row is refused.
+    const auto fieldCount = static_cast<qsizetype>(FieldCount);
+    const bool fieldsInPlace = row.isKeyed() ? row.size() >= fieldCount : row.size() == fieldCount;
+    // The order after the last row's is mostly this row's: when it is, and the row brings nothing new, the table is
+    // not asked. While a load replaces the day, only the table tells whether the row's order is of the day before.
+    if (fieldsInPlace && m_dayBeforeLeft == 0 && m_nextRow < m_rowsOfLoad) {
+        if (const Freshness& next = m_freshness[static_cast<size_t>(m_nextRow)]; next.isOf(number)) {
+            const std::optional<bool> later = next.supersededBy(Order::stampOf(row), row.view(Status).trimmed());
+            if (later && !*later) {
+                ++m_nextRow;
+                return;
+            }
+        }
+    }
     auto found = m_entries.find(NumberKey(number));
     // While a load replaces the day, the first row of an order finds it in the day before, as if the book were empty.
     const bool dayBefore = found != m_entries.end() && isDayBefore(*found);
@@ -251,16 +272,15 @@ void OrderBook::take(const Row& row)
         found = m_entries.find(NumberKey(number));
     }
     const Order* before = found == m_entries.end() || dayBefore ? nullptr : &found->order;
-    // The fields of a keyed row, and of a text row as long as the order's, which holds no text with the separator in
-    // it, stand where the order's do: one that brings nothing new is told before its order is built. A longer text row
-    // may hold the separator in a text, and only the order's layout places its fields; a shorter row is refused.
-    const auto fieldCount = static_cast<qsizetype>(FieldCount);
-    if (before && (row.isKeyed() ? row.size() >= fieldCount : row.size() == fieldCount)) {
-        const QStringView stamp = Order::stampOf(row);
-        const QStringView status = row.view(Status).trimmed();
-        const std::optional<bool> later = found->freshness.supersededBy(stamp, status);
-        if (!(later ? *later : supersedes(stamp, status, *before)))
-            return;
+    if (before) {
+        m_nextRow = found->row + 1;
+        if (fieldsInPlace) {
+            const QStringView stamp = Order::stampOf(row);
+            const QStringView status = row.view(Status).trimmed();
+            const std::optional<bool> later = m_freshness[static_cast<size_t>(found->row)].supersededBy(stamp, status);
+            if (!(later ? *later : supersedes(stamp, status, *before)))
+                return;
+        }
     }
     const Order order(row, dayBefore ? &found->order : before);
     if (before && !supersedes(order.stamp(), order.status(), *before))
@@ -269,15 +289,16 @@ void OrderBook::take(const Row& row)
         m_dayBeforeMatched = true;
         --m_dayBeforeLeft;
         found->load = m_load;
-        found->row = m_rowsOfLoad++;
+        placeAmongRows(*found, found->order, true);
         if (order.holder() == found->order.holder())
             return keep(*found);
         startAfresh(*found);
     }
-    Entry& entry = found != m_entries.end()
-                       ? *found
-                       : *m_entries.emplace(NumberKey(order.number()),
-                                            Entry{.order = order, .load = m_load, .row = m_rowsOfLoad++});
+    const bool isNew = found == m_entries.end();
+    Entry& entry =
+        isNew ? *m_entries.emplace(NumberKey(order.number()), Entry{.order = order, .load = m_load}) : *found;
+    if (isNew)
+        placeAmongRows(entry, order, false);
     proc_Update_Order_Cache(entry, before, order);
     const bool waits = order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
@@ -340,22 +361,40 @@ void OrderBook::emptyRiderOrders()
     }
 }
 
-OrderBook::Freshness::Freshness(QStringView stamp, QStringView status)
+OrderBook::Freshness::Freshness(QStringView number, QStringView stamp, QStringView status)
 {
-    if (stamp.size() + status.size() > std::ssize(m_texts))
+    const auto keep = [this](QStringView text, qsizetype at) {
+        if (at + text.size() > std::ssize(m_texts))
+            return false;
+        // Some character beyond one byte sets a bit above the lowest eight.
+        char16_t bits = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text.utf16()[i];
+            bits |= c;
+            m_texts[static_cast<size_t>(at + i)] = static_cast<char>(c);
+        }
+        return bits <= 0xff;
+    };
+    if (!keep(stamp, 0) || !keep(status, stamp.size()))
         return;
-    m_stampLength = static_cast<qint8>(stamp.size());
-    m_statusLength = static_cast<qint8>(status.size());
-    std::ranges::copy(stamp.utf16(), stamp.utf16() + stamp.size(), m_texts.begin());
-    std::ranges::copy(status.utf16(), status.utf16() + status.size(), m_texts.begin() + stamp.size());
+    m_stampLength = static_cast<quint8>(stamp.size());
+    m_statusLength = static_cast<quint8>(status.size());
+    if (keep(number, m_stampLength + m_statusLength))
+        m_numberLength = static_cast<quint8>(number.size());
+}
+
+bool OrderBook::Freshness::isOf(QStringView number) const
+{
+    return m_numberLength != NotKept && number.size() == m_numberLength
+           && number.compare(QLatin1StringView(m_texts.data() + m_stampLength + m_statusLength, m_numberLength)) == 0;
 }
 
 std::optional<bool> OrderBook::Freshness::supersededBy(QStringView stamp, QStringView status) const
 {
-    if (m_stampLength < 0)
+    if (m_stampLength == NotKept)
         return std::nullopt;
-    return supersedes(stamp, status, QStringView(m_texts.data(), m_stampLength),
-                      QStringView(m_texts.data() + m_stampLength, m_statusLength));
+    return supersedes(stamp, status, QLatin1StringView(m_texts.data(), m_stampLength),
+                      QLatin1StringView(m_texts.data() + m_stampLength, m_statusLength));
 }
 
 OrderChanges OrderBook::takeChanges()
@@ -393,6 +432,25 @@ void OrderBook::startAfresh(Entry& entry)
     entry.place = Place::Hidden;
 }
 
+void OrderBook::placeAmongRows(Entry& entry, const Order& order, bool ofDayBefore)
+{
+    const auto rowBefore = static_cast<size_t>(entry.row);
+    entry.row = m_rowsOfLoad++;
+    m_nextRow = m_rowsOfLoad;
+    const auto row = static_cast<size_t>(entry.row);
+    // The order of the day before has its freshness where its row was in the load before, unless a row of this load
+    // has taken that place since; mostly its row comes in the same place.
+    if (ofDayBefore && rowBefore == row)
+        return;
+    const Freshness freshness = ofDayBefore && rowBefore > row
+                                    ? m_freshness[rowBefore]
+                                    : Freshness(order.number(), order.stamp(), order.status());
+    if (row < m_freshness.size())
+        m_freshness[row] = freshness;
+    else
+        m_freshness.push_back(freshness);
+}
+
 void OrderBook::put(Entry& entry, const Order& order, Place place)
 {
     const bool wasListed = entry.place != Place::Hidden;
@@ -404,8 +462,10 @@ void OrderBook::put(Entry& entry, const Order& order, Place place)
                                   .statusBeforeRequest = entry.statusBeforeRequest});
     }
     count(entry, -1);
-    entry.order = order;
-    entry.freshness = Freshness(order.stamp(), order.status());
+    if (order.holder() != entry.order.holder()) {
+        m_freshness[static_cast<size_t>(entry.row)] = Freshness(order.number(), order.stamp(), order.status());
+        entry.order = order;
+    }
     entry.place = place;
     count(entry, 1);
     if (place == Place::Hidden && order.isRequested())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/request/Reply.h"
 #include "core/text/Times.h"
 #include "orderboard/order/OrderTally.h"
 #include "orderboard/sync/ChangeLists.h"
@@ -51,6 +52,18 @@ public:
     /// Takes the row's order unless the book has that state of it already, or a later one; a row that brings nothing
     /// new is left before its order is built. Throws as Order does.
     void take(const Row& row);
+    /// Before the row at `next` is taken, asks for the memory that take() reads first of the rows a little after it,
+    /// so that rows that bring nothing new are told apart without waiting for each.
+    [[gnu::always_inline]] static void aboutToTake(const Rows& rows, qsizetype next)
+    {
+        // The ends of a row are read to find its texts: they are asked for twice as far ahead.
+        constexpr qsizetype TextsAhead = 4;
+        const auto size = std::ssize(rows);
+        if (next + 2 * TextsAhead < size)
+            rows[static_cast<size_t>(next + 2 * TextsAhead)].prefetchEnds(OrderField::ModifiedAt);
+        if (next + TextsAhead < size)
+            rows[static_cast<size_t>(next + TextsAhead)].prefetchText(OrderField::ModifiedAt);
+    }
 
     /// Shows the requests whose share time has come, and hides those that are no longer the user's to see.
     void func_Load_Ready_Data();
@@ -66,31 +79,38 @@ public:
     OrderChanges takeChanges();
 
 private:
-    /// An order's stamp and status kept beside its entry, so that a row is compared with them without reaching into the
-    /// order's own row.
+    /// An order's number, stamp and status, kept apart from its entry in the order of the rows that brought the orders,
+    /// so that a row is compared with them without reaching into the table or the order's own row, and the rows of a
+    /// load that come in the order of the load before read them one after another.
     class Freshness {
     public:
         Freshness() = default;
-        Freshness(QStringView stamp, QStringView status);
-        /// Whether a row of that stamp and status is a later state; none when the texts were too long to keep.
+        /// Keeps the texts that fit, as long as each character fits one byte; the stamp and status go before the
+        /// number.
+        Freshness(QStringView number, QStringView stamp, QStringView status);
+        /// Whether it was kept for the order of that number.
+        bool isOf(QStringView number) const;
+        /// Whether a row of that stamp and status is a later state; none when the texts were not kept.
         std::optional<bool> supersededBy(QStringView stamp, QStringView status) const;
 
     private:
-        std::array<char16_t, 30> m_texts{};
-        qint8 m_stampLength = -1;
-        qint8 m_statusLength = 0;
+        static constexpr quint8 NotKept = 0xff;
+
+        std::array<char, 61> m_texts{};
+        quint8 m_stampLength = NotKept;
+        quint8 m_statusLength = 0;
+        quint8 m_numberLength = NotKept;
     };
 
     struct Entry {
         Order order;
-        Freshness freshness;
         Place place = Place::Hidden;
         QString statusBeforeRequest;
         /// Its moment in m_shareMoments, where a request has one at most.
         std::optional<LocalTime> shareMoment;
         /// The last load that named the order, or the one that was reading when a poll brought it.
         quint32 load = 0;
-        /// Its place among the rows of that load, the first row of it that came.
+        /// Its place among the rows of that load, the first row of it that came, and of its freshness in m_freshness.
         qsizetype row = 0;
         /// While it equals m_listedRound, the order stands in the maps' list of changed orders.
         quint64 listedInRound = 0;
@@ -113,6 +133,8 @@ private:
     void keep(Entry& entry);
     /// The entry of the day before is taken as new.
     void startAfresh(Entry& entry);
+    /// Gives the entry that holds the order the next place among the rows of the load.
+    void placeAmongRows(Entry& entry, const Order& order, bool ofDayBefore);
     void emptyRiderOrders();
     /// Drops the orders of the day before that no row named.
     void dropDayBefore();
@@ -167,6 +189,12 @@ private:
     bool m_dayBeforeMatched = false;
     bool m_replacing = false;
     qsizetype m_rowsOfLoad = 0;
+    /// Of the entries by their places among the rows of the load, as far as it has come; the entries of the day before
+    /// that it has not named keep none.
+    std::vector<Freshness> m_freshness;
+    /// The place among the rows of the load after that of the order which the last row brought: the next row's order,
+    /// as long as the rows come in the order of the rows of the load.
+    qsizetype m_nextRow = 0;
     /// Of each rider, in the riders' order.
     std::vector<RiderList> m_riderLists;
     int m_notInDayBefore = 0;
