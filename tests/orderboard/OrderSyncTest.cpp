@@ -1512,3 +1512,105 @@ TEST_F(OrderSync, ALoadOfTheDayAnsweredWithoutEndCostsLittleMoreThanTheLargestRe
         EXPECT_THAT(liveNumbers(), ElementsAre("1"));
     }
 }
+
+TEST_F(OrderSync, RandomLoadsAndPollsLeaveTheLatestStateOfEveryOrderWhateverTheOrderOfTheirRows)
+{
+    open();
+    // Small days that a few steps reload and poll, and bigger ones whose first two thirds are sometimes another day's
+    // numbers; rows come in order, shuffled or reversed, with gaps and repeats, and a reload sometimes breaks off.
+    // Each order's latest state is the one with the latest stamp, or with another status at the same stamp; an order
+    // without a stamp counts as one of the day's start. Two memo texts only, so that the same row comes back often.
+    struct Days {
+        int runs;
+        int fewestOrders;
+        int moreOrders;
+        bool anotherDay;
+    };
+    const QStringList statuses{"1001", "2001", "4001"};
+    const QString longNumber = "90000000000000000000000000000000000000000000";
+    std::mt19937 random(20261230);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (const Days days : {Days{400, 2, 12, false}, Days{60, 60, 100, true}}) {
+        int failures = 0;
+        for (int run = 0; run < days.runs && failures < 3; ++run) {
+            board::ChangeLists lists;
+            board::OrderBook book(lists);
+            struct State {
+                QString stamp;
+                QString status;
+                QString memo;
+            };
+            std::map<QString, State> latest;
+            const int orders = days.fewestOrders + pick(days.moreOrders);
+            const auto numberOf = [&](int n) {
+                if (n % 7 == 6)
+                    return longNumber + QString::number(n);
+                if (n % 5 == 4)
+                    return "갱" + QString::number(n);
+                return QString::number(n + 1);
+            };
+            std::string trace;
+            const auto take = [&](int n) {
+                const QString number = numberOf(n);
+                const int seconds = pick(4);
+                const QString status = statuses[pick(3)];
+                const QString memo = QString("m%1").arg(pick(2));
+                QString stamp = pick(6) == 0 ? QString() : later(seconds);
+                if (!stamp.isEmpty() && pick(8) == 0)
+                    stamp += u" 가";
+                QStringList fields = orderRow(1, {{5, status}, {26, memo}, {87, stamp}});
+                fields[0] = pick(6) == 0 ? u' ' + number + u' ' : number;
+                trace += " " + number.toStdString() + "@" + std::to_string(seconds) + (stamp.isEmpty() ? "e" : "") + "/"
+                         + status.toStdString();
+                book.take(Row::fromFields(fields));
+                const QString effective = stamp.isEmpty() ? QString("2026-03-02 12:15:00") : stamp;
+                const auto found = latest.find(number);
+                if (found == latest.end() || effective > found->second.stamp
+                    || (effective == found->second.stamp && status != found->second.status))
+                    latest[number] = {effective, status, memo};
+            };
+            const int steps = 1 + pick(8);
+            for (int step = 0; step < steps; ++step) {
+                const bool reload = pick(4) == 0;
+                std::vector<int> rows;
+                const int offset = days.anotherDay && pick(3) == 0 ? 1000 + pick(2) * 70 : 0;
+                for (int n = 0; n < orders; ++n) {
+                    if (pick(5) != 0)
+                        rows.push_back(n + (n < orders * 2 / 3 ? offset : 0));
+                    if (pick(6) == 0)
+                        rows.push_back(pick(orders));
+                }
+                if (pick(3) == 0)
+                    std::ranges::shuffle(rows, random);
+                else if (pick(3) == 0)
+                    std::ranges::reverse(rows);
+                trace += reload ? " | reload" : " | poll";
+                size_t taken = rows.size();
+                if (reload) {
+                    book.clear();
+                    latest.clear();
+                    if (pick(4) == 0)
+                        taken = static_cast<size_t>(pick(static_cast<int>(rows.size()) + 1));
+                }
+                for (size_t row = 0; row < taken; ++row)
+                    take(rows[row]);
+                book.forgetDayBefore();
+            }
+            QStringList held;
+            for (const auto place : {board::Place::Hidden, board::Place::Live, board::Place::Completed}) {
+                for (const board::Order& order : book.ordersIn(place))
+                    held << order.number() + u' ' + order.text(board::OrderField::Memo);
+            }
+            QStringList expected;
+            for (const auto& [number, state] : latest)
+                expected << number + u' ' + state.memo;
+            held.sort();
+            expected.sort();
+            if (held != expected) {
+                ++failures;
+                ADD_FAILURE() << "run " << run << ":" << trace << "\n held: " << held.join(", ").toStdString()
+                              << "\n want: " << expected.join(", ").toStdString();
+            }
+        }
+    }
+}
