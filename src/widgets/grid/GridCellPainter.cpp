@@ -34,6 +34,19 @@ void paintRoundedBox(QPainter& painter, const QRect& box, Color fill, Color bord
     painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
+/// A fill of a line so thin that the painter's cost for each of its pixel rows is most of its cost.
+constexpr int ThinLine = GroupLineWidth;
+
+/// A thin line in an opaque colour is written straight into the pixels where they are given; the painter fills the
+/// rest, in as little time a pixel as it can.
+void fill(QPainter& painter, const ImagePixels* pixels, const QRect& rect, const QColor& color)
+{
+    if (pixels && rect.width() <= ThinLine && color.alpha() == 255)
+        pixels->fill(rect, color.rgba());
+    else
+        painter.fillRect(rect, color);
+}
+
 QPixmap drawnCheckBox(bool ticked, qreal scale)
 {
     QPixmap picture(QSize(CheckBoxSize, CheckBoxSize) * scale);
@@ -98,36 +111,43 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const QRegion&
         right = section.isInView() ? section.viewRight : right;
     // The cells that have no style of their own, most of them, need not fill their ground one by one. The panel's
     // colour goes only where no row lays an opaque ground of its own, which would cover it whole.
+    // Asking the device for its scale looks up its screen, so once a paint does.
+    const qreal scale = painter.device()->devicePixelRatio();
+    const std::optional<ImagePixels> pixels = scale == 1 ? ImagePixels::of(painter) : std::nullopt;
+    const ImagePixels* const unclipped = pixels ? &*pixels : nullptr;
     QRegion bare(area);
     for (const Row& row : rows) {
         if (row.ground.fill != Theme::color(Color::Panel) && row.ground.fill.alpha() == 255)
             bare -= QRect(0, row.top, right, rowHeight - 1);
     }
     for (const QRect& rect : bare)
-        painter.fillRect(rect, Theme::color(Color::Panel));
+        fill(painter, unclipped, rect, Theme::color(Color::Panel));
     for (const Row& row : rows) {
         if (row.ground.fill != Theme::color(Color::Panel))
-            painter.fillRect(0, row.top, right, rowHeight - 1, row.ground.fill);
-        painter.fillRect(0, row.top + rowHeight - 1, right, 1, row.ground.line);
+            fill(painter, unclipped, {0, row.top, right, rowHeight - 1}, row.ground.fill);
+        fill(painter, unclipped, {0, row.top + rowHeight - 1, right, 1}, row.ground.line);
     }
-    // Asking the device for its scale looks up its screen, so once a paint does.
-    const qreal scale = painter.device()->devicePixelRatio();
     std::vector<QColor> rightLines(rows.size());
     for (const GridGeometry::Section& section : geometry.sections()) {
         if (!section.isInView())
             continue;
-        painter.setClipRect(section.rectInView(0, bottom));
+        const QRect clip = section.rectInView(0, bottom);
+        painter.setClipRect(clip);
+        const std::optional<ImagePixels> clipped = pixels ? std::optional(pixels->withClipRect(clip)) : std::nullopt;
+        const ImagePixels* const sectionPixels = clipped ? &*clipped : nullptr;
         for (std::size_t index = 0; index < rows.size(); ++index)
-            rightLines[index] =
-                paintCell(painter, scale, section.rect(rows[index].top, rowHeight), rows[index], section.column);
-        paintRightLines(painter, section.rect(0, rowHeight), rows, rightLines);
+            rightLines[index] = paintCell(painter, sectionPixels, scale, section.rect(rows[index].top, rowHeight),
+                                          rows[index], section.column);
+        paintRightLines(painter, sectionPixels, section.rect(0, rowHeight), rows, rightLines);
         if (m_model.columns()[section.column].startsGroup)
-            painter.fillRect(section.left, 0, GroupLineWidth, bottom, Theme::color(Color::GridGroupLine));
+            fill(painter, sectionPixels, {section.left, 0, GroupLineWidth, bottom}, Theme::color(Color::GridGroupLine));
     }
     if (m_model.columns().linesPerRecord() > 1) {
         painter.setClipRect(area);
+        const std::optional<ImagePixels> clipped = pixels ? std::optional(pixels->withClipRect(area)) : std::nullopt;
         for (const Row& row : rows)
-            painter.fillRect(0, row.top + rowHeight - 1, right, 1, Theme::color(Color::GridGroupLine));
+            fill(painter, clipped ? &*clipped : nullptr, {0, row.top + rowHeight - 1, right, 1},
+                 Theme::color(Color::GridGroupLine));
     }
     geometry.paintFrozenEdges(painter, bottom);
     if (const auto focused = std::ranges::find(rows, true, &Row::focused); focused != rows.end())
@@ -195,7 +215,8 @@ GridCellPainter::Ground GridCellPainter::groundOf(const CellStyle& style, bool f
     return {Theme::color(Color::Panel), Theme::color(Color::GridLine)};
 }
 
-QColor GridCellPainter::paintCell(QPainter& painter, qreal scale, const QRect& cell, const Row& row, int column)
+QColor GridCellPainter::paintCell(QPainter& painter, const ImagePixels* pixels, qreal scale, const QRect& cell,
+                                  const Row& row, int column)
 {
     CellStyle style = styleOf(row.record, column, row.style);
     // Most cells have the ground of their row, worked out once for it.
@@ -207,28 +228,28 @@ QColor GridCellPainter::paintCell(QPainter& painter, qreal scale, const QRect& c
     // The cell's last row and column of pixels are the grid's lines; nothing else touches its last column.
     const QRect inside = cell.adjusted(0, 0, -1, -1);
     if (ground != row.ground) {
-        painter.fillRect(inside, ground.fill);
-        painter.fillRect(cell.left(), cell.bottom(), cell.width(), 1, ground.line);
+        fill(painter, pixels, inside, ground.fill);
+        fill(painter, pixels, {cell.left(), cell.bottom(), cell.width(), 1}, ground.line);
     }
     if (const GridColumn& declared = m_model.columns()[column]; declared.stacked) {
         for (int rule = 1; rule < declared.lines; ++rule)
-            painter.fillRect(cell.left(), cell.top() + rule * cell.height() / declared.lines - 1, cell.width(), 1,
-                             ground.line);
+            fill(painter, pixels,
+                 {cell.left(), cell.top() + rule * cell.height() / declared.lines - 1, cell.width(), 1}, ground.line);
     }
     paintContent(painter, scale, inside, row.record, column, style);
     return ground.line;
 }
 
-void GridCellPainter::paintRightLines(QPainter& painter, const QRect& firstCell, const std::vector<Row>& rows,
-                                      const std::vector<QColor>& colours)
+void GridCellPainter::paintRightLines(QPainter& painter, const ImagePixels* pixels, const QRect& firstCell,
+                                      const std::vector<Row>& rows, const std::vector<QColor>& colours)
 {
     const int height = firstCell.height();
     for (std::size_t first = 0; first < rows.size();) {
         std::size_t end = first + 1;
         while (end < rows.size() && rows[end].top == rows[end - 1].top + height && colours[end] == colours[first])
             ++end;
-        painter.fillRect(firstCell.right(), rows[first].top, 1, rows[end - 1].top + height - rows[first].top,
-                         colours[first]);
+        fill(painter, pixels, {firstCell.right(), rows[first].top, 1, rows[end - 1].top + height - rows[first].top},
+             colours[first]);
         first = end;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/grid/GridGeometry.h"
 #include "widgets/grid/GridTextPainter.h"
+#include "widgets/grid/ImagePixels.h"
 
 #include <QPixmap>
 
@@ -45,12 +46,14 @@ private:
     static Ground groundOf(const CellStyle& style, bool focused);
 
     std::vector<Row> rowsIn(const QRect& area, int topRow, int rowHeight) const;
-    /// Paints all of the cell but the line along its right edge, and returns that line's colour.
-    QColor paintCell(QPainter& painter, qreal scale, const QRect& cell, const Row& row, int column);
+    /// Paints all of the cell but the line along its right edge, and returns that line's colour. Where the pixels are
+    /// given, they are the painter's as it is clipped now.
+    QColor paintCell(QPainter& painter, const ImagePixels* pixels, qreal scale, const QRect& cell, const Row& row,
+                     int column);
     /// Draws the lines along the right edge of the section's cells in the rows, one stretch for rows next to each
     /// other in one colour.
-    static void paintRightLines(QPainter& painter, const QRect& firstCell, const std::vector<Row>& rows,
-                                const std::vector<QColor>& colours);
+    static void paintRightLines(QPainter& painter, const ImagePixels* pixels, const QRect& firstCell,
+                                const std::vector<Row>& rows, const std::vector<QColor>& colours);
     CellStyle styleOf(int record, int column, const CellStyle& rowStyle) const;
     /// Whether the column's cells show a text (not a box, a picture or a button) and this one's is cut.
     bool isCut(int record, const GridGeometry::Section& section, const CellStyle& style) const;

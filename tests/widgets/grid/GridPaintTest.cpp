@@ -257,3 +257,65 @@ TEST_F(GridPaint, NewRecordsOnTopWhileEveryRowChangedAreDrawnAsAFreshGridWithThe
     EXPECT_EQ(groundOfRow(5), panel.pixel(0, 0));
     EXPECT_EQ(groundOfRow(7), blended.pixel(0, 0));
 }
+
+TEST(GridLines, AreDrawnOnTheScreensImageAsThePainterDrawsThemElsewhere)
+{
+    struct Delivery {
+        int number = 0;
+        QString memo;
+        int fee = 0;
+        QString state;
+    };
+    using enum ColumnKind;
+    const Grid<Delivery>::Columns columns = {
+        {{.name = "NO", .caption = "번호", .kind = Number, .width = 70, .frozen = FrozenEdge::Left}, &Delivery::number},
+        {{.name = "MEMO", .caption = "메모", .width = 230}, &Delivery::memo},
+        {{.name = "FEE", .caption = "요금", .kind = Amount, .width = 90, .startsGroup = true}, &Delivery::fee},
+        {{.name = "STATE", .caption = "상태", .width = 120}, &Delivery::state},
+        {{.name = "MORE", .caption = "비고", .width = 160, .startsGroup = true}, &Delivery::memo},
+    };
+    Theme::apply();
+    std::vector<Delivery> deliveries;
+    for (int number = 1; number <= 30; ++number)
+        deliveries.push_back({number, QString("메모 %1").arg(number), 1000 * number, number % 3 ? "배차" : "완료"});
+    Grid<Delivery> grid(columns);
+    grid.setRecords(deliveries);
+    // Grounds of their own, opaque and translucent, beside rows on the panel's colour; a cell that differs from its
+    // row; the focused row's frame.
+    grid.setRowStyle([](const Delivery& delivery) {
+        return CellStyle{.background = delivery.number % 3 == 0   ? QColor(200, 230, 255)
+                                       : delivery.number % 5 == 0 ? QColor(255, 0, 0, 128)
+                                                                  : QColor()};
+    });
+    grid.setCellStyle([](const Delivery& delivery, int column, CellStyle& style) {
+        if (column == 3 && delivery.number % 4 == 0)
+            style.background = QColor(40, 44, 52);
+    });
+    grid.focusRecord(4);
+    grid.resize(480, 400);
+    grid.show();
+    QApplication::processEvents();
+    GridTable& table = *grid.findChild<GridTable*>();
+
+    // The painter draws into an image that it blends in another form itself; the lines on the screen's forms are
+    // written straight into their pixels. The rows alone are compared: the styled frame around them blends
+    // otherwise in each form.
+    const QRect rowsArea(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size());
+    const auto drawnInto = [&](QImage::Format format, const QRegion& region = {}) {
+        QImage image(grid.size(), format);
+        image.fill(Qt::white);
+        grid.render(&image, {}, region);
+        return image.convertToFormat(QImage::Format_RGB32).copy(rowsArea);
+    };
+    for (const int scrolled : {0, 37, 200}) {
+        table.horizontalScrollBar()->setValue(scrolled);
+        QApplication::processEvents();
+        const QImage byThePainter = drawnInto(QImage::Format_ARGB32);
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+            EXPECT_EQ(drawnInto(format), byThePainter) << "scrolled by " << scrolled << ", format " << format;
+    }
+    // A region of its own: the rows of a paint that the changes of a poll ask for.
+    const QRegion rows = QRegion(0, 25, 480, 50).translated(rowsArea.topLeft())
+                         + QRegion(0, 150, 200, 25).translated(rowsArea.topLeft());
+    EXPECT_EQ(drawnInto(QImage::Format_RGB32, rows), drawnInto(QImage::Format_ARGB32, rows));
+}

@@ -1,0 +1,58 @@
+#include "widgets/grid/ImagePixels.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+std::optional<ImagePixels> ImagePixels::of(QPainter& painter)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return std::nullopt;
+    auto& image = *static_cast<QImage*>(engine->paintDevice());
+    if ((image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+        || image.devicePixelRatio() != 1)
+        return std::nullopt;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1)
+        return std::nullopt;
+    const QTransform transform = painter.deviceTransform();
+    if (transform.type() > QTransform::TxTranslate || transform.dx() != std::floor(transform.dx())
+        || transform.dy() != std::floor(transform.dy()))
+        return std::nullopt;
+    const QPoint offset(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+
+    QRegion bounds(image.rect());
+    if (const QRegion system = engine->systemClip(); !system.isEmpty())
+        bounds &= system;
+    return ImagePixels(image, offset, bounds,
+                       painter.hasClipping() ? bounds & painter.clipRegion().translated(offset) : bounds);
+}
+
+ImagePixels::ImagePixels(QImage& image, const QPoint& offset, const QRegion& bounds, const QRegion& clip)
+    : m_bits(image.bits())
+    , m_stride(image.bytesPerLine())
+    , m_offset(offset)
+    , m_bounds(bounds)
+    , m_clip(clip)
+{
+}
+
+ImagePixels ImagePixels::withClipRect(const QRect& rect) const
+{
+    ImagePixels clipped = *this;
+    clipped.m_clip = m_bounds & rect.translated(m_offset);
+    return clipped;
+}
+
+void ImagePixels::fill(const QRect& rect, QRgb color) const
+{
+    const QRect placed = rect.translated(m_offset);
+    for (const QRect& visible : m_clip) {
+        const QRect part = placed & visible;
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(m_bits + y * m_stride) + part.left(), part.width(), color);
+    }
+}
