@@ -17,6 +17,14 @@ NumberFormat formatOf(const GridColumn& column)
     return NumberFormat(plainAmount ? WholeNumberFormat : column.format);
 }
 
+NumberFormat summaryFormatOf(const GridColumn& column)
+{
+    if (!column.summaryFormat.isEmpty())
+        return NumberFormat(column.summaryFormat);
+    const bool ownFormat = column.summary != ColumnSummary::Count && !column.format.isEmpty();
+    return NumberFormat(ownFormat ? column.format : WholeNumberFormat);
+}
+
 } // namespace
 
 GridColumns::GridColumns(std::vector<GridColumn> columns)
@@ -24,6 +32,7 @@ GridColumns::GridColumns(std::vector<GridColumn> columns)
 {
     for (int index = 0; index < count(); ++index) {
         m_formats.push_back(formatOf(m_columns[index]));
+        m_summaryFormats.push_back(summaryFormatOf(m_columns[index]));
         m_order.push_back(index);
         if (!m_columns[index].name.isEmpty())
             m_indexOfName.insert(m_columns[index].name, index);
@@ -37,15 +46,6 @@ int GridColumns::resolve(const ColumnId& id) const
         throw std::out_of_range("No grid column "
                                 + (id.name.isEmpty() ? std::to_string(index) : id.name.toStdString()));
     return index;
-}
-
-NumberFormat GridColumns::summaryFormat(int column) const
-{
-    const GridColumn& declared = m_columns[column];
-    if (!declared.summaryFormat.isEmpty())
-        return NumberFormat(declared.summaryFormat);
-    const bool ownFormat = declared.summary != ColumnSummary::Count && !declared.format.isEmpty();
-    return NumberFormat(ownFormat ? declared.format : WholeNumberFormat);
 }
 
 Qt::Alignment GridColumns::alignment(int column) const
@@ -93,6 +93,7 @@ void GridColumns::change(int column, const std::function<void(GridColumn&)>& cha
 {
     change(m_columns[column]);
     m_formats[column] = formatOf(m_columns[column]);
+    m_summaryFormats[column] = summaryFormatOf(m_columns[column]);
     emit declarationChanged();
     emit changed();
 }

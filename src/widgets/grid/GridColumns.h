@@ -26,7 +26,7 @@ public:
     int resolve(const ColumnId& id) const;
 
     const NumberFormat& format(int column) const { return m_formats[column]; }
-    NumberFormat summaryFormat(int column) const;
+    const NumberFormat& summaryFormat(int column) const { return m_summaryFormats[column]; }
     Qt::Alignment alignment(int column) const;
 
     /// The shown columns from left to right, the frozen ones at their edges.
@@ -59,6 +59,7 @@ signals:
 private:
     std::vector<GridColumn> m_columns;
     std::vector<NumberFormat> m_formats;
+    std::vector<NumberFormat> m_summaryFormats;
     std::vector<int> m_order;
     QHash<QString, int> m_indexOfName;
 };

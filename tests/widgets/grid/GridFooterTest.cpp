@@ -46,3 +46,30 @@ TEST_F(FooterAtTheEdge, ATextThatReachesTheRightEdgeSpreadsToTheLeftAndShowsWhol
     grid.grab();
     EXPECT_THAT(grid.cutTexts(), testing::ElementsAre(Payments));
 }
+
+TEST(GridFooter, ShowsItsSumInTheFormatThatTheColumnHasNow)
+{
+    struct Trip {
+        double kilometres = 0;
+        int fee = 0;
+    };
+    using enum ColumnKind;
+    Grid<Trip> grid(
+        {{{.name = "KM", .caption = "거리", .kind = Number, .summary = ColumnSummary::Sum}, &Trip::kilometres},
+         {{.name = "FEE", .caption = "요금", .kind = Amount, .summary = ColumnSummary::Count}, &Trip::fee}},
+        {.footerRow = true});
+    grid.setRecords({{1.25, 3000}, {2.5, 4500}});
+    EXPECT_EQ(grid.footerText("KM"), "4");
+    EXPECT_EQ(grid.footerText("FEE"), "2");
+
+    grid.changeColumn("KM", [](GridColumn& column) { column.summaryFormat = ",0.00Km"; });
+    EXPECT_EQ(grid.footerText("KM"), "3.75Km");
+    // A count is a whole number whatever the column's own format.
+    grid.changeColumn("FEE", [](GridColumn& column) { column.format = "0.0"; });
+    EXPECT_EQ(grid.footerText("FEE"), "2");
+    grid.changeColumn("KM", [](GridColumn& column) {
+        column.summaryFormat.clear();
+        column.format = "0.0";
+    });
+    EXPECT_EQ(grid.footerText("KM"), "3.8");
+}
