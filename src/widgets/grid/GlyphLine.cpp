@@ -71,15 +71,22 @@ void blendOver(QImage& line, const QImage& glyph, const QRect& ink, int left)
 /// The smallest rectangle that holds every pixel that the coverage touches; empty for a blank.
 QRect inkOf(const QImage& coverage)
 {
-    QRect ink;
+    int left = coverage.width();
+    int right = -1;
+    int top = coverage.height();
+    int bottom = -1;
     for (int y = 0; y < coverage.height(); ++y) {
         const uchar* pixels = coverage.constScanLine(y);
         for (int x = 0; x < coverage.width(); ++x) {
-            if (pixels[x] != 0)
-                ink |= QRect(x, y, 1, 1);
+            if (pixels[x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
         }
     }
-    return ink;
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace
@@ -159,7 +166,6 @@ const GlyphLine::Glyph* GlyphLine::glyphOf(const Key& key)
     const QSize size(static_cast<int>(std::ceil(advance * key.scale)) + 2 * margin + 1,
                      static_cast<int>(std::ceil(metrics.height() * key.scale)));
     const QPointF origin((margin + qreal(key.quarter) / Quarters) / key.scale, metrics.ascent());
-    const QImage coverage =
-        textPicture(character, m_font, Qt::black, size, key.scale, origin).convertToFormat(QImage::Format_Alpha8);
+    const QImage coverage = textCoverage(character, m_font, size, key.scale, origin);
     return &m_glyphs.insert(key, {coverage, advance, inkOf(coverage)});
 }
