@@ -43,18 +43,24 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
 
 constexpr int Word = sizeof(quint64);
 
-/// The part of the picture in another colour: each pixel takes the colour at the opacity that it has. The picture is
-/// one in colour or its coverage alone (Format_Alpha8).
-QImage tinted(const QImage& picture, QRgb color, const QRect& part)
+using Tint = std::array<QRgb, 256>;
+
+/// A pixel of the colour for each opacity.
+Tint tintOf(QRgb color)
 {
-    // A pixel of the colour for each opacity, worked out once: a line has far more pixels than there are opacities.
-    std::array<QRgb, 256> byOpacity;
+    Tint byOpacity;
     const QRgb premultiplied = qPremultiply(color);
     for (int alpha = 0; alpha < 256; ++alpha) {
         byOpacity[alpha] = qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
                                  byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
     }
+    return byOpacity;
+}
 
+/// The part of the picture in the colour of the tint: each pixel takes the colour at the opacity that it has. The
+/// picture is one in colour or its coverage alone (Format_Alpha8).
+QImage tinted(const QImage& picture, const Tint& byOpacity, const QRect& part)
+{
     QImage result(part.size(), QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(picture.devicePixelRatio());
     const bool coverageAlone = picture.format() == QImage::Format_Alpha8;
@@ -87,9 +93,9 @@ QImage tinted(const QImage& picture, QRgb color, const QRect& part)
     return result;
 }
 
-QImage tinted(const QImage& picture, QRgb color)
+QImage tinted(const QImage& picture, const Tint& byOpacity)
 {
-    return tinted(picture, color, picture.rect());
+    return tinted(picture, byOpacity, picture.rect());
 }
 
 /// The smallest part of the picture outside which every pixel is clear; empty when all of it is.
@@ -227,12 +233,20 @@ void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& area
         painter.fillRect(place.left(), place.center().y() + 1, place.width(), 1, style.foreground);
 }
 
+const std::array<QRgb, 256>& GridTextPainter::tintOf(const Line& line)
+{
+    // Worked out once for a colour: a grid shows its texts in a few.
+    if (const Tint* tint = m_tints.find(line.color))
+        return *tint;
+    return m_tints.insert(line.color, ::tintOf(line.color));
+}
+
 const GridTextPainter::Picture& GridTextPainter::pictureOf(const Line& line)
 {
     if (const Picture* picture = m_pictures.find(line))
         return *picture;
     if (const Picture* shape = m_shapes.find(line.shape))
-        return m_pictures.insert(line, {tinted(shape->ink, line.color), shape->offset, shape->size});
+        return m_pictures.insert(line, {tinted(shape->ink, tintOf(line)), shape->offset, shape->size});
 
     Picture picture = drawnPicture(line);
     // A translucent colour leaves less than the coverage in the picture.
@@ -252,8 +266,8 @@ GridTextPainter::Picture GridTextPainter::drawnPicture(const Line& line)
         const QImage& coverage = composed->coverage;
         const QSize size = coverage.deviceIndependentSize().toSize();
         if (!inkAlone)
-            return {tinted(coverage, line.color), {}, size};
-        return {composed->ink.isEmpty() ? QImage() : tinted(coverage, line.color, composed->ink),
+            return {tinted(coverage, tintOf(line)), {}, size};
+        return {composed->ink.isEmpty() ? QImage() : tinted(coverage, tintOf(line), composed->ink),
                 composed->ink.topLeft(), size};
     }
 
