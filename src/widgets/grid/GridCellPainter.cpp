@@ -109,12 +109,12 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const QRegion&
     int right = 0;
     for (const GridGeometry::Section& section : geometry.sections())
         right = section.isInView() ? section.viewRight : right;
-    // The cells that have no style of their own, most of them, need not fill their ground one by one. The panel's
-    // colour goes only where no row lays an opaque ground of its own, which would cover it whole.
     // Asking the device for its scale looks up its screen, so once a paint does.
     const qreal scale = painter.device()->devicePixelRatio();
     const std::optional<ImagePixels> pixels = scale == 1 ? ImagePixels::of(painter) : std::nullopt;
     const ImagePixels* const unclipped = pixels ? &*pixels : nullptr;
+    // The cells that have no style of their own, most of them, need not fill their ground one by one. The panel's
+    // colour goes only where no row lays an opaque ground of its own, which would cover it whole.
     QRegion bare(area);
     for (const Row& row : rows) {
         if (row.ground.fill != Theme::color(Color::Panel) && row.ground.fill.alpha() == 255)
