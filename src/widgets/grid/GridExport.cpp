@@ -71,7 +71,7 @@ public:
         QList<XlsxCell> cells;
         for (const int column : m_columns) {
             const CellValue figure = m_model.summary(column, records);
-            const NumberFormat format = m_model.columns().summaryFormat(column);
+            const NumberFormat& format = m_model.columns().summaryFormat(column);
             XlsxCell cell = {.style = XlsxStyle::Total};
             if (m_model.hasOwnFooter(column))
                 cell.value = m_model.footerText(column);

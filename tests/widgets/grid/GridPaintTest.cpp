@@ -272,7 +272,7 @@ TEST(GridLines, AreDrawnOnTheScreensImageAsThePainterDrawsThemElsewhere)
         {{.name = "MEMO", .caption = "메모", .width = 230}, &Delivery::memo},
         {{.name = "FEE", .caption = "요금", .kind = Amount, .width = 90, .startsGroup = true}, &Delivery::fee},
         {{.name = "STATE", .caption = "상태", .width = 120}, &Delivery::state},
-        {{.name = "MORE", .caption = "비고", .width = 160, .startsGroup = true}, &Delivery::memo},
+        {{.name = "MORE", .caption = "비고", .width = 400, .startsGroup = true}, &Delivery::memo},
     };
     Theme::apply();
     std::vector<Delivery> deliveries;
@@ -307,9 +307,11 @@ TEST(GridLines, AreDrawnOnTheScreensImageAsThePainterDrawsThemElsewhere)
         grid.render(&image, {}, region);
         return image.convertToFormat(QImage::Format_RGB32).copy(rowsArea);
     };
-    for (const int scrolled : {0, 37, 200}) {
+    // Scrolled by 260, the fee's group line lies under the frozen number column, which hides it.
+    for (const int scrolled : {0, 37, 200, 260}) {
         table.horizontalScrollBar()->setValue(scrolled);
         QApplication::processEvents();
+        ASSERT_EQ(table.horizontalScrollBar()->value(), scrolled);
         const QImage byThePainter = drawnInto(QImage::Format_ARGB32);
         for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
             EXPECT_EQ(drawnInto(format), byThePainter) << "scrolled by " << scrolled << ", format " << format;
