@@ -4,7 +4,8 @@
 //
 // The board's own processor time early in the day and at its end is compared under the same load of the machine: a
 // second process of this program (--morning) goes through the same day's first polls on a stand-in of its own, and
-// its polls from FirstComparedCpuPoll on take turns with the day's last ones, one poll each.
+// its polls from FirstComparedCpuPoll on take turns with the day's last ones, one poll each. Both processes and their
+// stand-ins run on one processor, for those of a virtual machine differ in speed.
 
 #include "core/uTcpClient.h"
 #include "core/ugnl.h"
@@ -216,6 +217,7 @@ int main(int argc, char** argv)
         goThroughTheMorning();
         return 0;
     }
+    const int processor = bench::stayOnThisProcessor();
     Morning morning;
     morning.waitUntilReady();
     bench::BoardOnStandIn board(Size);
@@ -265,6 +267,7 @@ int main(int argc, char** argv)
     const auto bytesPerOrder = [&](int from, int to) {
         return (heap.at(to).first - heap.at(from).first) / (heap.at(to).second - heap.at(from).second);
     };
+    bench::report("day_processor", processor);
     bench::report("day_polls", static_cast<double>(times.size()));
     bench::report("day_orders", day.orders());
     // Same-day parcels are not among them, as they have lists of their own.

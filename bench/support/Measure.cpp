@@ -4,11 +4,13 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <ctime>
 #include <malloc.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace bench {
@@ -34,6 +36,17 @@ std::vector<double> runMilliseconds(int runs, const std::function<void()>& work,
 double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare)
 {
     return median(runMilliseconds(runs, work, prepare));
+}
+
+int stayOnThisProcessor()
+{
+    const int processor = sched_getcpu();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(processor, &set);
+    if (processor < 0 || sched_setaffinity(0, sizeof set, &set) != 0)
+        throw std::runtime_error("The process cannot be kept on one processor");
+    return processor;
 }
 
 double median(std::vector<double> values)

@@ -27,6 +27,11 @@ double median(std::vector<double> values);
 /// The processor time that the calling thread has used; waiting for a reply uses none.
 double threadCpuMilliseconds();
 
+/// Keeps the calling process, and the threads and processes that it starts from now on, on the processor that it runs
+/// on, and tells which that is. The processors of a virtual machine differ in speed, in their memory above all, and
+/// two processes that are compared should not differ by where each landed.
+int stayOnThisProcessor();
+
 double residentBytes();
 /// The most that was resident since the program started, or since the mark was last cleared.
 double peakResidentBytes();
