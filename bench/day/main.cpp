@@ -211,13 +211,14 @@ void goThroughTheMorning()
 int main(int argc, char** argv)
 {
     const bench::Stopwatch dayClock;
+    // Before any thread starts; the morning's process, started by this one, stays there too.
+    const int processor = argc > 1 ? -1 : bench::stayOnThisProcessor();
     const QApplication application(argc, argv);
     Theme::apply();
     if (argc > 1 && std::string(argv[1]) == "--morning") {
         goThroughTheMorning();
         return 0;
     }
-    const int processor = bench::stayOnThisProcessor();
     Morning morning;
     morning.waitUntilReady();
     bench::BoardOnStandIn board(Size);

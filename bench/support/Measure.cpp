@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,12 +40,12 @@ double medianMilliseconds(int runs, const std::function<void()>& work, const std
 int stayOnThisProcessor()
 {
     const int processor = sched_getcpu();
+    if (processor < 0 || processor >= CPU_SETSIZE)
+        return -1;
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(processor, &set);
-    if (processor < 0 || sched_setaffinity(0, sizeof set, &set) != 0)
-        throw std::runtime_error("The process cannot be kept on one processor");
-    return processor;
+    return sched_setaffinity(0, sizeof set, &set) == 0 ? processor : -1;
 }
 
 double median(std::vector<double> values)
