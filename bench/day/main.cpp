@@ -4,7 +4,8 @@
 //
 // The board's own processor time early in the day and at its end is compared under the same load of the machine: a
 // second process of this program (--morning) goes through the same day's first polls on a stand-in of its own, and
-// its polls from FirstComparedCpuPoll on take turns with the day's last ones, one poll each.
+// its polls from FirstComparedCpuPoll on take turns with the day's last ones, one poll each. Both processes and their
+// stand-ins run on one processor, for those of a virtual machine differ in speed.
 
 #include "core/uTcpClient.h"
 #include "core/ugnl.h"
@@ -210,6 +211,8 @@ void goThroughTheMorning()
 int main(int argc, char** argv)
 {
     const bench::Stopwatch dayClock;
+    // Before any thread starts; the morning's process, started by this one, stays there too.
+    const int processor = argc > 1 ? -1 : bench::stayOnThisProcessor();
     const QApplication application(argc, argv);
     Theme::apply();
     if (argc > 1 && std::string(argv[1]) == "--morning") {
@@ -265,6 +268,7 @@ int main(int argc, char** argv)
     const auto bytesPerOrder = [&](int from, int to) {
         return (heap.at(to).first - heap.at(from).first) / (heap.at(to).second - heap.at(from).second);
     };
+    bench::report("day_processor", processor);
     bench::report("day_polls", static_cast<double>(times.size()));
     bench::report("day_orders", day.orders());
     // Same-day parcels are not among them, as they have lists of their own.

@@ -9,6 +9,7 @@
 
 #include <ctime>
 #include <malloc.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace bench {
@@ -34,6 +35,17 @@ std::vector<double> runMilliseconds(int runs, const std::function<void()>& work,
 double medianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& prepare)
 {
     return median(runMilliseconds(runs, work, prepare));
+}
+
+int stayOnThisProcessor()
+{
+    const int processor = sched_getcpu();
+    if (processor < 0 || processor >= CPU_SETSIZE)
+        return -1;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(processor, &set);
+    return sched_setaffinity(0, sizeof set, &set) == 0 ? processor : -1;
 }
 
 double median(std::vector<double> values)
