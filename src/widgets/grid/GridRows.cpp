@@ -55,6 +55,13 @@ void GridRows::insert(int at, int count)
     }
     m_states.insert(m_states.begin() + at, count, {});
     m_places.insert(m_places.begin() + at, count, {});
+    if (!m_allStale) {
+        for (int& record : m_staleRecords)
+            record += record >= at ? count : 0;
+        for (int record = at; record < at + count; ++record)
+            m_staleRecords.push_back(record);
+        keepStaleListShort();
+    }
     m_fresh = false;
 }
 
@@ -74,6 +81,12 @@ void GridRows::remove(std::span<const int> records)
             *kept++ = record;
     }
     m_sorted.erase(kept, m_sorted.end());
+    if (!m_allStale) {
+        std::erase_if(m_staleRecords, [records](int& record) {
+            record = indexAfterErasing(record, records);
+            return record < 0;
+        });
+    }
     m_fresh = false;
 }
 
@@ -82,20 +95,43 @@ void GridRows::clear()
     m_states.clear();
     m_places.clear();
     m_sorted.clear();
+    m_staleRecords.clear();
+    m_allStale = false;
     m_fresh = false;
     m_totalsStale = true;
 }
 
 void GridRows::invalidate(int record)
 {
-    m_places[record].stale = true;
+    markStale(record);
     m_fresh = false;
+}
+
+void GridRows::markStale(int record)
+{
+    Place& place = m_places[record];
+    if (!place.stale && !m_allStale) {
+        m_staleRecords.push_back(record);
+        keepStaleListShort();
+    }
+    place.stale = true;
+}
+
+void GridRows::keepStaleListShort()
+{
+    // A grid that is not looked at gathers changes until it is; past a few, a walk over all records finds them.
+    if (std::ssize(m_staleRecords) * FewReread > std::ssize(m_places)) {
+        m_staleRecords.clear();
+        m_allStale = true;
+    }
 }
 
 void GridRows::invalidateAll()
 {
     for (Place& place : m_places)
         place.stale = true;
+    m_staleRecords.clear();
+    m_allStale = true;
     m_fresh = false;
     m_totalsStale = true;
 
@@ -130,9 +166,8 @@ bool GridRows::invalidateClockValues()
 {
     bool moved = false;
     for (int record = 0; record < std::ssize(m_places); ++record) {
-        Place& place = m_places[record];
-        if (!place.stale && movedWithClock(record)) {
-            place.stale = true;
+        if (!m_places[record].stale && movedWithClock(record)) {
+            markStale(record);
             moved = true;
         }
     }
@@ -144,17 +179,25 @@ void GridRows::refresh()
 {
     if (m_fresh)
         return;
-    for (int record = 0; record < std::ssize(m_places); ++record) {
+    const auto check = [this](int record) {
         Place& place = m_places[record];
         if (m_filterStale || place.stale)
             place.kept = m_model.isKept(record);
         if (!m_filterStale && !m_searchStale && !place.stale)
-            continue;
+            return;
         const bool passed = place.passes;
         place.passes = place.kept && m_model.source().matches(record);
         // A record read anew is added to the totals as it is read.
         if (place.passes != passed && !place.stale)
             keepTotals(m_states[record], place.passes ? 1 : -1);
+    };
+    // With the filter and the search as they were, only the stale records can have changed.
+    if (m_allStale || m_filterStale || m_searchStale) {
+        for (int record = 0; record < std::ssize(m_places); ++record)
+            check(record);
+    } else {
+        for (const int record : m_staleRecords)
+            check(record);
     }
     placeStaleRecords();
     collectShown();
@@ -231,12 +274,18 @@ void GridRows::placeStaleRecords()
 {
     std::erase_if(m_sorted, [this](int record) { return m_places[record].stale; });
     const auto placed = std::ssize(m_sorted);
-    for (int record = 0; record < std::ssize(m_places); ++record) {
-        if (m_places[record].stale) {
-            read(record);
-            m_sorted.push_back(record);
+    if (m_allStale) {
+        for (int record = 0; record < std::ssize(m_places); ++record) {
+            if (m_places[record].stale)
+                m_sorted.push_back(record);
         }
+    } else {
+        m_sorted.insert(m_sorted.end(), m_staleRecords.begin(), m_staleRecords.end());
     }
+    m_staleRecords.clear();
+    m_allStale = false;
+    for (auto record = m_sorted.begin() + placed; record != m_sorted.end(); ++record)
+        read(*record);
     const auto byKeys = [this](int left, int right) { return precedes(left, right); };
     std::stable_sort(m_sorted.begin() + placed, m_sorted.end(), byKeys);
     const auto reread = std::ssize(m_sorted) - placed;
@@ -244,19 +293,17 @@ void GridRows::placeStaleRecords()
         std::inplace_merge(m_sorted.begin(), m_sorted.begin() + placed, m_sorted.end(), byKeys);
         return;
     }
-    // A few records are looked up among the others, which need not be compared with them all.
-    std::vector<int> merged;
-    merged.reserve(m_sorted.size());
-    auto next = m_sorted.begin();
-    const auto placedEnd = m_sorted.begin() + placed;
-    for (auto record = placedEnd; record != m_sorted.end(); ++record) {
-        const auto at = std::lower_bound(next, placedEnd, *record, byKeys);
-        merged.insert(merged.end(), next, at);
-        merged.push_back(*record);
-        next = at;
+    // A few records are looked up among the others, which need not be compared with them all. They are put in place
+    // from the last, so that the others move once, within the same memory.
+    m_reread.assign(m_sorted.begin() + placed, m_sorted.end());
+    auto placedEnd = m_sorted.begin() + placed;
+    auto free = m_sorted.end();
+    for (auto record = m_reread.rbegin(); record != m_reread.rend(); ++record) {
+        const auto at = std::lower_bound(m_sorted.begin(), placedEnd, *record, byKeys);
+        free = std::move_backward(at, placedEnd, free);
+        *--free = *record;
+        placedEnd = at;
     }
-    merged.insert(merged.end(), next, placedEnd);
-    m_sorted = std::move(merged);
 }
 
 void GridRows::collectShown()

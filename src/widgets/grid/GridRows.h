@@ -101,6 +101,8 @@ private:
     void keepTotals(State& state, int step);
     bool movedWithClock(int record) const;
     bool precedes(int left, int right) const;
+    void markStale(int record);
+    void keepStaleListShort();
     void placeStaleRecords();
     void collectShown();
 
@@ -108,7 +110,11 @@ private:
     std::vector<State> m_states;
     std::vector<Place> m_places;
     std::vector<int> m_sorted;
+    std::vector<int> m_reread; ///< Kept between refreshes, so that placing a few records allocates nothing.
     std::vector<int> m_shown;
+    /// The stale records, unless m_allStale, so that a refresh after a few changes does not walk over every record.
+    std::vector<int> m_staleRecords;
+    bool m_allStale = true;
     std::vector<int> m_totalledColumns;
     std::vector<Total> m_totals;
     bool m_fresh = true;
