@@ -785,6 +785,29 @@ TEST_F(OrderSync, AKeyedRowOrATextRowOfTheOrdersLengthNoNewerThanTheBooksIsLeftB
     }
 }
 
+TEST_F(OrderSync, TheDistanceOfAnOrderFollowsItsPlacesFromRowToRow)
+{
+    const auto field = [](board::OrderField name) { return static_cast<int>(name); };
+    const auto row = [&](const QString& destinationLatitude, const QString& memo, int stamp) {
+        return Row::fromFields(orderRow(1, {{field(board::OrderField::StartLongitude), "127.0"},
+                                            {field(board::OrderField::StartLatitude), "37.5"},
+                                            {field(board::OrderField::DestinationLongitude), "127.0"},
+                                            {field(board::OrderField::DestinationLatitude), destinationLatitude},
+                                            {26, memo},
+                                            {87, later(stamp)}}));
+    };
+    board::ChangeLists lists;
+    board::OrderBook book(lists);
+    book.take(row("37.51", "", 1));
+    EXPECT_NEAR(book.find("1")->directKilometres(), 1.112, 1e-9);
+    book.take(row("37.51", "메모", 2));
+    EXPECT_NEAR(book.find("1")->directKilometres(), 1.112, 1e-9);
+    book.take(row("37.52", "메모", 3));
+    EXPECT_NEAR(book.find("1")->directKilometres(), 2.224, 1e-9);
+    book.take(row("", "메모", 4));
+    EXPECT_NEAR(book.find("1")->directKilometres(), 0, 1e-9);
+}
+
 TEST_F(OrderSync, TheInitialsOfAnAddressAreWorkedOutOnlyWhenTheAddressChanged)
 {
     open();
@@ -813,6 +836,7 @@ TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPay
     const QString paidBy = order("1")->text(board::OrderField::PayMethodCode);
     const QString firstRow = order("1")->row().text();
     const std::shared_ptr<const void> firstState = order("1")->holder();
+    const std::shared_ptr<const void> secondState = order("2")->holder();
     ASSERT_FALSE(first.isEmpty());
     ASSERT_EQ(order("1")->payText(), "현금");
 
@@ -822,8 +846,9 @@ TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPay
     EXPECT_TRUE(order("1")->address().isSharedWith(first));
     EXPECT_TRUE(order("1")->row().text().isSharedWith(firstRow));
     EXPECT_EQ(order("1")->holder(), firstState);
-    EXPECT_FALSE(order("2")->address().isSharedWith(second));
-    EXPECT_EQ(order("2")->address(), second);
+    // A changed order is read anew, but what follows from its address alone is kept when the address came as it was.
+    EXPECT_NE(order("2")->holder(), secondState);
+    EXPECT_TRUE(order("2")->address().isSharedWith(second));
     EXPECT_EQ(order("2")->text(board::OrderField::Memo), "메모");
     EXPECT_TRUE(order("3")->address().isSharedWith(third));
     ASSERT_EQ(MY_WORKER.find("W00001")->WkOrders.keys(), QStringList{"3"});
@@ -832,7 +857,7 @@ TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPay
     session::CCB_O7.add(paidBy, "현찰");
     board->feed().forgetSyncKeys();
     receive(day);
-    EXPECT_FALSE(order("1")->address().isSharedWith(first));
+    EXPECT_NE(order("1")->holder(), firstState);
     EXPECT_EQ(order("1")->payText(), "현찰");
     EXPECT_EQ(order("2")->text(board::OrderField::Memo), "");
 }

@@ -10,7 +10,9 @@
 #include "core/text/Hangul.h"
 #include "session/CodeTables.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 using namespace std::chrono;
@@ -97,7 +99,13 @@ Order::Order(const Row& received, const Order* before)
         throw std::invalid_argument("The row has no order number");
     data->statusKind = func_GetStatusTypeIndex(status());
     data->awaitsStoreAnswer = view(Path) == AppOrderPath && view(PromisedArrival).isEmpty();
-    data->address = isDelivery() ? composeAddress() : QString();
+    // What follows from the address and the places alone is kept from before when they came as they were.
+    const auto sameAs = [&](std::initializer_list<OrderField> fields) {
+        return std::ranges::all_of(fields, [&](OrderField field) { return view(field) == before->view(field); });
+    };
+    const bool sameAddress = before && isDelivery() == before->isDelivery()
+                             && sameAs({LotAddress, EnteredAddress, PlaceName, RoadAddress, Building, AddressFormFlag});
+    data->address = sameAddress ? before->address() : isDelivery() ? composeAddress() : QString();
     const auto initials = [before](QStringView text, const auto& textOf, const QString& (Order::*initialsOf)() const) {
         return before && text == textOf(*before) ? (before->*initialsOf)() : DivHan2(text);
     };
@@ -108,8 +116,11 @@ Order::Order(const Row& received, const Order* before)
         view(RiderName), [](const Order& order) { return order.view(RiderName); }, &Order::riderInitials);
     data->payText = payTextOf(PayMethodCode);
     data->directKilometres =
-        CalcDistance(view(StartLongitude), view(StartLatitude), view(DestinationLongitude), view(DestinationLatitude))
-        / 1000.0;
+        before && sameAs({StartLongitude, StartLatitude, DestinationLongitude, DestinationLatitude})
+            ? before->directKilometres()
+            : CalcDistance(view(StartLongitude), view(StartLatitude), view(DestinationLongitude),
+                           view(DestinationLatitude))
+                  / 1000.0;
 }
 
 bool Order::isWithRider() const
