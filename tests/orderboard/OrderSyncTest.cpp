@@ -1639,3 +1639,36 @@ TEST_F(OrderSync, RandomLoadsAndPollsLeaveTheLatestStateOfEveryOrderWhateverTheO
         }
     }
 }
+
+// A changed row keeps the address composed before only while every field that it is made of came as it was.
+TEST_F(OrderSync, EachAddressFieldOfAChangedRowComposesItsAddressAnew)
+{
+    struct Case {
+        Fields before;
+        Fields after;
+        const char* address;
+    };
+    const Case cases[] = {
+        {{}, {{37, "서울 강남구 논현동 5"}}, "역삼동 601-1 논현동 5"},
+        {{}, {{44, "서울 강남구 황금빌딩"}}, "역삼동 601-1  [황금빌딩]"},
+        {{}, {{45, "서울 강남구 테헤란로 1"}}, "테헤란로 1"},
+        {{}, {{70, "2층"}}, "역삼동 601-1  2층"},
+        {{{45, "서울 강남구 테헤란로 1"}}, {{45, "서울 강남구 테헤란로 1"}, {66, "1"}}, "역삼동 601-1"},
+        {{}, {{32, "Y"}}, ""},
+        {{{32, "Y"}}, {}, "역삼동 601-1"},
+    };
+    int number = 1;
+    for (const Case& each : cases) {
+        board::ChangeLists lists;
+        board::OrderBook book(lists);
+        Fields before = each.before;
+        before[87] = later(1);
+        Fields after = each.after;
+        after[87] = later(2);
+        const QString key = QString::number(number);
+        book.take(Row::fromFields(orderRow(number, before)));
+        book.take(Row::fromFields(orderRow(number, after)));
+        EXPECT_EQ(book.find(key)->address(), QString::fromUtf8(each.address)) << number;
+        ++number;
+    }
+}
