@@ -4,8 +4,8 @@
 //
 // The board's own processor time early in the day and at its end is compared under the same load of the machine: a
 // second process of this program (--morning) goes through the same day's first polls on a stand-in of its own, and
-// its polls from FirstComparedCpuPoll on take turns with the day's last ones, one poll each. Both processes and their
-// stand-ins run on one processor, for those of a virtual machine differ in speed.
+// its polls from FirstComparedCpuPoll on take turns with the day's last ones, one poll each. The two boards run on one
+// processor, for those of a virtual machine differ in speed; the stand-ins run where the system puts them.
 
 #include "core/uTcpClient.h"
 #include "core/ugnl.h"
@@ -145,11 +145,17 @@ public:
         m_process.waitForFinished();
     }
 
-    /// Waits until its board has loaded the day, so that it runs beside none of the day's own polls.
-    void waitUntilReady()
+    /// Waits until its board has loaded the day, so that it runs beside none of the day's own polls, and tells the
+    /// processor that its board stays on, or -1.
+    int waitUntilReady()
     {
-        if (readLine() != "ready")
+        std::istringstream answer(readLine());
+        std::string ready;
+        int processor = -1;
+        answer >> ready >> processor;
+        if (ready != "ready" || !answer)
             throw std::runtime_error("The morning's process is not ready");
+        return processor;
     }
 
     struct Poll {
@@ -192,7 +198,7 @@ void goThroughTheMorning()
     TFRM_ORD& window = board.window;
     bench::pollBoard(window);
     Day day(board.server);
-    std::printf("ready\n");
+    std::printf("ready %d\n", bench::stayOnProcessor());
     std::fflush(stdout);
     int poll = 0;
     for (std::string line; poll < MorningPolls && std::getline(std::cin, line); ++poll) {
@@ -211,8 +217,6 @@ void goThroughTheMorning()
 int main(int argc, char** argv)
 {
     const bench::Stopwatch dayClock;
-    // Before any thread starts; the morning's process, started by this one, stays there too.
-    const int processor = argc > 1 ? -1 : bench::stayOnThisProcessor();
     const QApplication application(argc, argv);
     Theme::apply();
     if (argc > 1 && std::string(argv[1]) == "--morning") {
@@ -220,8 +224,9 @@ int main(int argc, char** argv)
         return 0;
     }
     Morning morning;
-    morning.waitUntilReady();
+    const int morningProcessor = morning.waitUntilReady();
     bench::BoardOnStandIn board(Size);
+    const int processor = morningProcessor < 0 ? -1 : bench::stayOnProcessor(morningProcessor);
     TFRM_ORD& window = board.window;
     bench::pollBoard(window);
 

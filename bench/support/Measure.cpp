@@ -37,9 +37,10 @@ double medianMilliseconds(int runs, const std::function<void()>& work, const std
     return median(runMilliseconds(runs, work, prepare));
 }
 
-int stayOnThisProcessor()
+int stayOnProcessor(int processor)
 {
-    const int processor = sched_getcpu();
+    if (processor < 0)
+        processor = sched_getcpu();
     if (processor < 0 || processor >= CPU_SETSIZE)
         return -1;
     cpu_set_t set;

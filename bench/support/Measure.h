@@ -27,11 +27,11 @@ double median(std::vector<double> values);
 /// The processor time that the calling thread has used; waiting for a reply uses none.
 double threadCpuMilliseconds();
 
-/// Keeps the calling thread, and the threads and processes that it starts from then on, on the processor that it runs
-/// on, and tells which that is; called first thing, that is the whole process. The processors of a virtual machine
-/// differ in speed, in their memory above all, and two processes that are compared should not differ by where each
-/// landed. -1 where the system does not let it choose: the thread then runs wherever the system puts it.
-int stayOnThisProcessor();
+/// Keeps the calling thread, and the threads and processes that it starts from then on, on the processor given, or on
+/// the one that it runs on, and tells which that is; -1 where the system does not let it choose. The processors of a
+/// virtual machine differ in speed, in their memory above all, and two threads whose times are compared should not
+/// differ by where each landed.
+int stayOnProcessor(int processor = -1);
 
 double residentBytes();
 /// The most that was resident since the program started, or since the mark was last cleared.
