@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 GridFooter::GridFooter(const GridModel& model, const GridGeometry& geometry, bool alwaysShown, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
@@ -36,8 +38,7 @@ void GridFooter::paintEvent(QPaintEvent*)
     for (int index = 0; index < texts.size(); ++index) {
         if (texts[index].isEmpty())
             continue;
-        const int needed = m_text.widthFor(texts[index], style);
-        const GridGeometry::Section room = roomFor(index, needed, free);
+        const GridGeometry::Section room = roomFor(index, texts[index], style, free);
         if (!room.isInView())
             continue;
         // A figure is cut when its column is too narrow; one under a column that is scrolled partly away is merely out
@@ -63,8 +64,17 @@ QStringList GridFooter::texts() const
     return texts;
 }
 
-GridGeometry::Section GridFooter::roomFor(int index, int width, std::vector<bool>& free) const
+GridGeometry::Section GridFooter::roomFor(int index, const QString& text, const CellStyle& style,
+                                          std::vector<bool>& free) const
 {
+    // A text's width is found only once its room reaches the view: until then the room is too narrow for any text,
+    // so a sum under a column far to the right takes the empty footers on its left without it.
+    std::optional<int> needed;
+    const auto width = [&] {
+        if (!needed)
+            needed = m_text.widthFor(text, style);
+        return *needed;
+    };
     const std::vector<GridGeometry::Section>& sections = m_geometry.sections();
     const GridColumn& column = m_model.columns()[sections[index].column];
     const auto take = [&](int other) {
@@ -78,7 +88,7 @@ GridGeometry::Section GridFooter::roomFor(int index, int width, std::vector<bool
     int first = index;
     int last = index;
     const auto shownRight = [&] { return std::min(sections[last].right(), this->width()); };
-    while (shownRight() - sections[first].left < width) {
+    while (shownRight() - sections[first].left <= 0 || shownRight() - sections[first].left < width()) {
         // A figure stays under its column's right edge, and a text grows to the left once it reaches the view's.
         if (!column.isNumeric() && sections[last].right() < this->width() && take(last + 1))
             ++last;

@@ -31,7 +31,8 @@ private:
     /// Those of the sections, from the left.
     QStringList texts() const;
     /// The section at this index, widened over empty neighbours until its text fits. Takes those from `free`.
-    GridGeometry::Section roomFor(int index, int width, std::vector<bool>& free) const;
+    GridGeometry::Section roomFor(int index, const QString& text, const CellStyle& style,
+                                  std::vector<bool>& free) const;
 
     const GridModel& m_model;
     const GridGeometry& m_geometry;

@@ -1,5 +1,8 @@
+#include "widgets/grid/GridFooter.h"
 #include "widgets/Theme.h"
 #include "widgets/grid/Grid.h"
+
+#include <QApplication>
 
 #include <gmock/gmock.h>
 
@@ -72,4 +75,37 @@ TEST(GridFooter, ShowsItsSumInTheFormatThatTheColumnHasNow)
         column.format = "0.0";
     });
     EXPECT_EQ(grid.footerText("KM"), "3.8");
+}
+
+TEST(GridFooter, ASumJustRightOfTheViewShowsItsHeadOverTheEmptyFootersOnItsLeft)
+{
+    Theme::apply();
+    struct Trip {
+        QString store;
+        int fee = 0;
+    };
+    Grid<Trip> grid(
+        {{{.name = "STORE", .caption = "가맹점", .width = 300}, &Trip::store},
+         {{.name = "FEE", .caption = "요금", .kind = ColumnKind::Amount, .width = 40, .summary = ColumnSummary::Sum},
+          &Trip::fee}},
+        {.footerRow = true});
+    grid.setRecords({{"새벽피자", 123'000'000}, {"반포점", 456'789}});
+    grid.resize(420, 200);
+    grid.show();
+    QApplication::processEvents();
+    auto* footer = grid.findChild<GridFooter*>();
+    // The fee's column begins where the view ends.
+    grid.setColumnWidth("STORE", footer->width());
+    QApplication::processEvents();
+    ASSERT_EQ(grid.footerText("FEE"), "123,456,789");
+
+    const QImage picture = footer->grab().toImage();
+    const QRgb ground = picture.pixel(picture.width() - 60, picture.height() / 2);
+    int inked = 0;
+    for (int x = picture.width() - 40; x < picture.width(); ++x) {
+        for (int y = 2; y < picture.height() - 2; ++y)
+            inked += picture.pixel(x, y) != ground;
+    }
+    EXPECT_GT(inked, 20);
+    EXPECT_THAT(grid.cutTexts(), testing::IsEmpty());
 }
