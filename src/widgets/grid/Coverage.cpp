@@ -50,6 +50,16 @@ void layBlocks16(const uchar* over, uchar* under, qsizetype blocks)
     }
 }
 
+/// The same for eight pixels, which hold a narrow glyph's row.
+void layBlock8(const uchar* over, uchar* under)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i above = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(over)), zero);
+    const __m128i below = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(under)), zero);
+    const __m128i laid = _mm_add_epi16(above, byCoverage8(below, _mm_sub_epi16(_mm_set1_epi16(255), above)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(under), _mm_packus_epi16(laid, zero));
+}
+
 /// One channel of sixteen pixels, as bytes.
 inline __m128i channelAt(__m128i coverageLow, __m128i coverageHigh, __m128i channel)
 {
@@ -109,19 +119,25 @@ void layCoverage(PixelRows<const uchar> over, PixelRows<uchar> under, QSize size
 {
     const qsizetype width = size.width();
     qsizetype blocks = 0;
+    bool half = false;
 #if defined(__SSE2__)
-    if (lanes == CoverageLanes::Blocks16)
+    if (lanes == CoverageLanes::Blocks16) {
         blocks = width / 16;
+        half = width % 16 >= 8;
+    }
 #else
     Q_UNUSED(lanes);
 #endif
+    const qsizetype done = blocks * 16 + (half ? 8 : 0);
     for (int y = 0; y < size.height(); ++y) {
         const uchar* from = over.row(y);
         uchar* to = under.row(y);
 #if defined(__SSE2__)
         layBlocks16(from, to, blocks);
+        if (half)
+            layBlock8(from + blocks * 16, to + blocks * 16);
 #endif
-        layBytes(from + blocks * 16, to + blocks * 16, width - blocks * 16);
+        layBytes(from + done, to + done, width - done);
     }
 }
 

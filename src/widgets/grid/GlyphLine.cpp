@@ -161,7 +161,8 @@ const GlyphLine::Glyph* GlyphLine::glyphOf(const Key& key)
     const QImage coverage = textCoverage(character, m_font, size, key.scale, origin);
 
     Glyph glyph{advance, inkOf(coverage), 0, {}};
-    glyph.inkBytesPerLine = (glyph.ink.width() + Block - 1) / Block * Block;
+    glyph.inkBytesPerLine =
+        glyph.ink.width() <= Block / 2 ? Block / 2 : (glyph.ink.width() + Block - 1) / Block * Block;
     glyph.inkRows.resize(glyph.inkBytesPerLine * glyph.ink.height());
     for (int row = 0; row < glyph.ink.height(); ++row) {
         std::memcpy(glyph.inkRows.data() + row * glyph.inkBytesPerLine,

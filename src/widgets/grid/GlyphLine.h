@@ -40,7 +40,8 @@ private:
     /// The ink may stand out of a character's advance by this much on either side.
     static constexpr int Margin = 3;
     static constexpr int Quarters = 4;
-    /// A glyph's rows are blended in whole blocks of this many pixels, its bare ones past its ink included.
+    /// A glyph's rows are blended in whole blocks of this many pixels, or half of one for a narrow glyph, its bare
+    /// ones past its ink included.
     static constexpr int Block = 16;
 
     struct Key {
@@ -55,8 +56,8 @@ private:
     struct Glyph {
         qreal advance;
         QRect ink;                  ///< The part of its picture that it covers at all; the rest leaves a line as it is.
-        qsizetype inkBytesPerLine;  ///< Whole blocks.
-        std::vector<uchar> inkRows; ///< The coverage of the ink's rows, each followed by bare pixels to a whole block.
+        qsizetype inkBytesPerLine;  ///< Whole blocks, or a half.
+        std::vector<uchar> inkRows; ///< The coverage of the ink's rows, each followed by bare pixels to its end.
     };
 
     /// A rectangle by its outermost pixels, put together and cut without asking Qt for each glyph.
