@@ -8,8 +8,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -42,7 +40,7 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
     return lines;
 }
 
-/// The part of the picture in colour in the colour of the tint: each pixel takes the colour at the opacity that it has.
+/// The picture in colour in the colour of the tint: each pixel takes the colour at the opacity that it has.
 QImage tinted(const QImage& picture, const Tint& tint)
 {
     QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
