@@ -17,7 +17,7 @@ inline int byCoverage(int channel, int coverage)
 /// The ways to work on pixels of coverage: all give the same bytes.
 enum class CoverageLanes {
     Bytes,    ///< One pixel at a time.
-    Blocks16, ///< Sixteen at a time, on a processor with SSE2.
+    Blocks16, ///< Sixteen at a time, and eight where eight or more are left, on a processor with SSE2.
 };
 
 /// The widest way that this processor has.
