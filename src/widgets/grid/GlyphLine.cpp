@@ -3,11 +3,11 @@
 #include "widgets/grid/TextPicture.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -23,61 +23,18 @@ bool isPrintableAscii(QChar character)
     return character.unicode() >= u' ' && character.unicode() <= u'~';
 }
 
-constexpr int Word = sizeof(quint64);
-
-void blendPixels(const uchar* in, uchar* out, int first, int last)
-{
-    for (int x = first; x < last; ++x) {
-        if (in[x] != 0)
-            out[x] = out[x] == 0 ? in[x] : static_cast<uchar>(in[x] + byCoverage(out[x], 255 - in[x]));
-    }
-}
-
-/// Lays the glyph's coverage over the line's, as blending its ink in would.
-void blendOver(QImage& line, const QImage& glyph, const QRect& ink, int left)
-{
-    const int first = std::max(ink.left(), -left);
-    const int last = std::min(ink.right() + 1, line.width() - left);
-    const int bottom = std::min(ink.bottom() + 1, line.height());
-    // The lines' addresses are taken once: asking the pictures for each of them costs more than blending a glyph.
-    const uchar* const from = glyph.constBits();
-    uchar* const to = line.bits();
-    const qsizetype fromStride = glyph.bytesPerLine();
-    const qsizetype toStride = line.bytesPerLine();
-    for (int y = ink.top(); y < bottom; ++y) {
-        const uchar* in = from + y * fromStride;
-        uchar* out = to + y * toStride + left;
-        // A bare pixel of the glyph leaves the line's as it is, for byCoverage(c, 255) is c, and a glyph's pixel over a
-        // bare one of the line is the glyph's, for byCoverage(0, c) is 0. Glyphs overlap only at their edges, so eight
-        // pixels at a time are mostly bare on one side or the other.
-        int x = first;
-        for (; x + Word <= last; x += Word) {
-            quint64 glyphPixels;
-            quint64 linePixels;
-            std::memcpy(&glyphPixels, in + x, Word);
-            std::memcpy(&linePixels, out + x, Word);
-            if (glyphPixels == 0)
-                continue;
-            if (linePixels == 0) {
-                std::memcpy(out + x, &glyphPixels, Word);
-                continue;
-            }
-            blendPixels(in, out, x, x + Word);
-        }
-        blendPixels(in, out, x, last);
-    }
-}
-
 /// The smallest rectangle that holds every pixel that the coverage touches; empty for a blank.
 QRect inkOf(const QImage& coverage)
 {
-    int left = coverage.width();
+    const int width = coverage.width();
+    const int height = coverage.height();
+    int left = width;
     int right = -1;
-    int top = coverage.height();
+    int top = height;
     int bottom = -1;
-    for (int y = 0; y < coverage.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const uchar* pixels = coverage.constScanLine(y);
-        for (int x = 0; x < coverage.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (pixels[x] != 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -91,9 +48,17 @@ QRect inkOf(const QImage& coverage)
 
 } // namespace
 
+GlyphLine::GlyphLine(CoverageLanes lanes)
+    : m_lanes(lanes)
+{
+}
+
 void GlyphLine::setFont(const QFont& font)
 {
     m_font = font;
+    const QFontMetrics metrics(font);
+    m_height = metrics.height();
+    m_ascent = metrics.ascent();
     m_face = QRawFont::fromFont(font);
     m_glyphs.clear();
 }
@@ -102,15 +67,10 @@ std::optional<GlyphLine::Line> GlyphLine::compose(QStringView text, int maxWidth
 {
     if (!m_face.isValid())
         return std::nullopt;
+    clearCanvas();
 
-    // Each character's glyph is found once, at the quarter of a pixel where it starts; a glyph is used before the
-    // next is looked up, which may move the cache's entries.
-    struct Placed {
-        Glyph glyph;
-        int left;
-    };
-    std::vector<Placed> glyphs;
-    glyphs.reserve(text.size());
+    // Each glyph is laid on the canvas as soon as it is found, at the quarter of a pixel where it starts: the next
+    // look-up may move the cache's entries.
     const int margin = deviceMargin(scale);
     qreal advance = 0;
     qreal x = 0;
@@ -127,24 +87,57 @@ std::optional<GlyphLine::Line> GlyphLine::compose(QStringView text, int maxWidth
         const Glyph* glyph = glyphOf({character.unicode(), quarter, scale});
         if (!glyph)
             return std::nullopt;
-        glyphs.push_back({*glyph, static_cast<int>(whole) - margin});
         advance += glyph->advance;
+        // The advance only grows, so a line that is too wide already stays so.
+        if (qRound(advance) > maxWidth)
+            return std::nullopt;
         x += glyph->advance * scale;
-    }
-    const int width = qRound(advance);
-    if (width > maxWidth)
-        return std::nullopt;
+        if (glyph->ink.isEmpty())
+            continue;
 
-    const QFontMetrics metrics(m_font);
-    QImage line(QSize(std::max(1, width), metrics.height()) * scale, QImage::Format_Alpha8);
-    line.fill(0);
-    QRect ink;
-    for (const auto& [glyph, left] : glyphs) {
-        blendOver(line, glyph.picture, glyph.ink, left);
-        ink |= glyph.ink.translated(left, 0) & line.rect();
+        // The glyph's picture starts a margin left of its start, and the line's left edge a margin right of the
+        // canvas's.
+        const qsizetype column = static_cast<qsizetype>(whole) + glyph->ink.left();
+        reserveCanvas(column + glyph->inkBytesPerLine, glyph->ink.bottom() + 1);
+        layCoverage({glyph->inkRows.data(), glyph->inkBytesPerLine},
+                    {m_canvas.data() + glyph->ink.top() * m_canvasBytesPerLine + column, m_canvasBytesPerLine},
+                    {static_cast<int>(glyph->inkBytesPerLine), glyph->ink.height()}, m_lanes);
+        const Edges covered = Edges::of(glyph->ink).movedRight(static_cast<int>(whole));
+        m_covered.unite(covered);
+        m_inks.push_back(covered.movedRight(-margin));
     }
-    line.setDevicePixelRatio(scale);
-    return Line{line, ink};
+
+    const QSize size = QSize(std::max(1, qRound(advance)), m_height) * scale;
+    reserveCanvas(margin + size.width(), size.height());
+    // Each glyph's ink within the line; a glyph may stand out of it on either side.
+    Edges ink;
+    for (const Edges& glyphInk : m_inks)
+        ink.unite(glyphInk.within(size));
+    return Line{m_canvas.data() + margin, m_canvasBytesPerLine, size, scale, ink.rect()};
+}
+
+void GlyphLine::reserveCanvas(qsizetype columns, int rows)
+{
+    if (columns <= m_canvasBytesPerLine && rows <= m_canvasRows)
+        return;
+    const qsizetype bytesPerLine = std::max(columns, 2 * m_canvasBytesPerLine);
+    const int height = std::max(rows, m_canvasRows);
+    std::vector<uchar> canvas(bytesPerLine * height);
+    for (int row = 0; row < m_canvasRows; ++row) {
+        std::memcpy(canvas.data() + row * bytesPerLine, m_canvas.data() + row * m_canvasBytesPerLine,
+                    m_canvasBytesPerLine);
+    }
+    m_canvas = std::move(canvas);
+    m_canvasBytesPerLine = bytesPerLine;
+    m_canvasRows = height;
+}
+
+void GlyphLine::clearCanvas()
+{
+    for (int row = m_covered.top; row <= m_covered.bottom; ++row)
+        std::memset(m_canvas.data() + row * m_canvasBytesPerLine + m_covered.left, 0, m_covered.width());
+    m_covered = {};
+    m_inks.clear();
 }
 
 int GlyphLine::deviceMargin(qreal scale)
@@ -159,13 +152,21 @@ const GlyphLine::Glyph* GlyphLine::glyphOf(const Key& key)
     // A glyph is kept only of a character that the face has itself, so one that is kept needs no asking.
     if (!m_face.supportsCharacter(QChar(key.character)))
         return nullptr;
-    const QFontMetrics metrics(m_font);
     const QString character(QChar(key.character));
     const qreal advance = QFontMetricsF(m_font).horizontalAdvance(character);
     const int margin = deviceMargin(key.scale);
     const QSize size(static_cast<int>(std::ceil(advance * key.scale)) + 2 * margin + 1,
-                     static_cast<int>(std::ceil(metrics.height() * key.scale)));
-    const QPointF origin((margin + qreal(key.quarter) / Quarters) / key.scale, metrics.ascent());
+                     static_cast<int>(std::ceil(m_height * key.scale)));
+    const QPointF origin((margin + qreal(key.quarter) / Quarters) / key.scale, m_ascent);
     const QImage coverage = textCoverage(character, m_font, size, key.scale, origin);
-    return &m_glyphs.insert(key, {coverage, advance, inkOf(coverage)});
+
+    Glyph glyph{advance, inkOf(coverage), 0, {}};
+    glyph.inkBytesPerLine =
+        glyph.ink.width() <= Block / 2 ? Block / 2 : (glyph.ink.width() + Block - 1) / Block * Block;
+    glyph.inkRows.resize(glyph.inkBytesPerLine * glyph.ink.height());
+    for (int row = 0; row < glyph.ink.height(); ++row) {
+        std::memcpy(glyph.inkRows.data() + row * glyph.inkBytesPerLine,
+                    coverage.constScanLine(glyph.ink.top() + row) + glyph.ink.left(), glyph.ink.width());
+    }
+    return &m_glyphs.insert(key, std::move(glyph));
 }

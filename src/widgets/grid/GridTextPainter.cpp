@@ -1,5 +1,6 @@
 #include "widgets/grid/GridTextPainter.h"
 
+#include "widgets/grid/Coverage.h"
 #include "widgets/grid/TextPicture.h"
 
 #include <QFontMetrics>
@@ -7,8 +8,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -41,61 +40,28 @@ QStringList brokenIntoLines(const QString& text, const QFont& font, int width, i
     return lines;
 }
 
-constexpr int Word = sizeof(quint64);
-
-using Tint = std::array<QRgb, 256>;
-
-/// A pixel of the colour for each opacity.
-Tint tintOf(QRgb color)
+/// The picture in colour in the colour of the tint: each pixel takes the colour at the opacity that it has.
+QImage tinted(const QImage& picture, const Tint& tint)
 {
-    Tint byOpacity;
-    const QRgb premultiplied = qPremultiply(color);
-    for (int alpha = 0; alpha < 256; ++alpha) {
-        byOpacity[alpha] = qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
-                                 byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
-    }
-    return byOpacity;
-}
-
-/// The part of the picture in the colour of the tint: each pixel takes the colour at the opacity that it has. The
-/// picture is one in colour or its coverage alone (Format_Alpha8).
-QImage tinted(const QImage& picture, const Tint& byOpacity, const QRect& part)
-{
-    QImage result(part.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(picture.devicePixelRatio());
-    const bool coverageAlone = picture.format() == QImage::Format_Alpha8;
-    const int width = part.width();
-    const int height = part.height();
-    for (int y = 0; y < height; ++y) {
-        const uchar* in = picture.constScanLine(part.top() + y);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
-        if (coverageAlone) {
-            // Most of a line is bare between its glyphs, and a bare pixel is clear in any colour.
-            const uchar* coverage = in + part.left();
-            int x = 0;
-            for (; x + Word <= width; x += Word) {
-                quint64 pixels;
-                std::memcpy(&pixels, coverage + x, Word);
-                if (pixels == 0) {
-                    std::fill_n(out + x, Word, byOpacity[0]);
-                    continue;
-                }
-                for (int i = x; i < x + Word; ++i)
-                    out[i] = byOpacity[coverage[i]];
-            }
-            for (; x < width; ++x)
-                out[x] = byOpacity[coverage[x]];
-        } else {
-            for (int x = 0; x < width; ++x)
-                out[x] = byOpacity[qAlpha(reinterpret_cast<const QRgb*>(in)[part.left() + x])];
-        }
+        for (int x = 0; x < picture.width(); ++x)
+            out[x] = tint.byOpacity[qAlpha(in[x])];
     }
     return result;
 }
 
-QImage tinted(const QImage& picture, const Tint& byOpacity)
+/// The part of the line in the colour of the tint.
+QImage tinted(const GlyphLine::Line& line, const Tint& tint, const QRect& part)
 {
-    return tinted(picture, byOpacity, picture.rect());
+    QImage result(part.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(line.scale);
+    tintCoverage({line.coverage + part.top() * line.bytesPerLine + part.left(), line.bytesPerLine},
+                 {reinterpret_cast<QRgb*>(result.bits()), result.bytesPerLine()}, part.size(), tint);
+    return result;
 }
 
 /// The smallest part of the picture outside which every pixel is clear; empty when all of it is.
@@ -233,12 +199,12 @@ void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& area
         painter.fillRect(place.left(), place.center().y() + 1, place.width(), 1, style.foreground);
 }
 
-const std::array<QRgb, 256>& GridTextPainter::tintOf(const Line& line)
+const Tint& GridTextPainter::tintOf(const Line& line)
 {
     // Worked out once for a colour: a grid shows its texts in a few.
     if (const Tint* tint = m_tints.find(line.color))
         return *tint;
-    return m_tints.insert(line.color, ::tintOf(line.color));
+    return m_tints.insert(line.color, Tint(line.color));
 }
 
 const GridTextPainter::Picture& GridTextPainter::pictureOf(const Line& line)
@@ -263,11 +229,10 @@ GridTextPainter::Picture GridTextPainter::drawnPicture(const Line& line)
     const bool inkAlone = shape.scale == 1;
     GlyphLine& glyphs = m_glyphLines[variantOf({.bold = shape.bold})];
     if (const std::optional<GlyphLine::Line> composed = glyphs.compose(shape.text, shape.width, shape.scale)) {
-        const QImage& coverage = composed->coverage;
-        const QSize size = coverage.deviceIndependentSize().toSize();
+        const QSize size = (QSizeF(composed->size) / shape.scale).toSize();
         if (!inkAlone)
-            return {tinted(coverage, tintOf(line)), {}, size};
-        return {composed->ink.isEmpty() ? QImage() : tinted(coverage, tintOf(line), composed->ink),
+            return {tinted(*composed, tintOf(line), QRect(QPoint(), composed->size)), {}, size};
+        return {composed->ink.isEmpty() ? QImage() : tinted(*composed, tintOf(line), composed->ink),
                 composed->ink.topLeft(), size};
     }
 

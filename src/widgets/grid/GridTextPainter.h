@@ -90,8 +90,8 @@ private:
     void drawLine(QPainter& painter, qreal scale, const QRect& area, const QString& text, const CellStyle& style,
                   Qt::Alignment alignment);
     const Picture& pictureOf(const Line& line);
-    /// A pixel of the line's colour for each opacity.
-    const std::array<QRgb, 256>& tintOf(const Line& line);
+    /// The line's colour at each opacity.
+    const Tint& tintOf(const Line& line);
     Picture drawnPicture(const Line& line);
 
     std::optional<QFont> m_baseFont;
@@ -102,5 +102,5 @@ private:
     /// glyphs' coverage does not depend on their colour; a row that changes colour costs no shaping.
     TwoGenerationCache<Shape, Picture> m_shapes{MaxPictures};
     mutable TwoGenerationCache<Advance, int> m_advances{MaxPictures};
-    TwoGenerationCache<QRgb, std::array<QRgb, 256>> m_tints{16};
+    TwoGenerationCache<QRgb, Tint> m_tints{16};
 };

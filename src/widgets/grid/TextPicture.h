@@ -4,13 +4,6 @@
 #include <QFont>
 #include <QImage>
 
-/// The channel at the coverage, divided by 255 with the rounding of Qt's own blending.
-inline int byCoverage(int channel, int coverage)
-{
-    const int product = channel * coverage + 0x80;
-    return (product + (product >> 8)) >> 8;
-}
-
 /// The text on a clear picture of `deviceSize` pixels at the scale, its baseline starting at `origin`.
 QImage textPicture(const QString& text, const QFont& font, const QColor& color, QSize deviceSize, qreal scale,
                    QPointF origin);

@@ -1,0 +1,172 @@
+#include "widgets/grid/Coverage.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+void layBytes(const uchar* over, uchar* under, qsizetype count)
+{
+    for (qsizetype x = 0; x < count; ++x) {
+        if (over[x] != 0)
+            under[x] = under[x] == 0 ? over[x] : static_cast<uchar>(over[x] + byCoverage(under[x], 255 - over[x]));
+    }
+}
+
+void tintBytes(const uchar* coverage, QRgb* pixels, qsizetype count, const Tint& tint)
+{
+    for (qsizetype x = 0; x < count; ++x)
+        pixels[x] = tint.byOpacity[coverage[x]];
+}
+
+#if defined(__SSE2__)
+
+/// byCoverage() of eight pairs of 16 bits. (p + (p >> 8)) >> 8 is p * 257 >> 16 for any p of 16 bits, and no product
+/// passes them: 255 * 255 + 0x80 is under 65536.
+inline __m128i byCoverage8(__m128i channels, __m128i coverages)
+{
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(channels, coverages), _mm_set1_epi16(0x80));
+    return _mm_mulhi_epu16(product, _mm_set1_epi16(257));
+}
+
+/// over + byCoverage(under, 255 - over) for each pixel: where over is bare that is under, for byCoverage(c, 255) is
+/// c, and where under is bare it is over, for byCoverage(0, c) is 0. It never passes 255.
+void layBlocks16(const uchar* over, uchar* under, qsizetype blocks)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    for (qsizetype block = 0; block < blocks; ++block) {
+        auto* const at = reinterpret_cast<__m128i*>(under + block * 16);
+        const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + block * 16));
+        const __m128i below = _mm_loadu_si128(at);
+        const __m128i aboveLow = _mm_unpacklo_epi8(above, zero);
+        const __m128i aboveHigh = _mm_unpackhi_epi8(above, zero);
+        const __m128i low =
+            _mm_add_epi16(aboveLow, byCoverage8(_mm_unpacklo_epi8(below, zero), _mm_sub_epi16(full, aboveLow)));
+        const __m128i high =
+            _mm_add_epi16(aboveHigh, byCoverage8(_mm_unpackhi_epi8(below, zero), _mm_sub_epi16(full, aboveHigh)));
+        _mm_storeu_si128(at, _mm_packus_epi16(low, high));
+    }
+}
+
+/// The same for eight pixels, which hold a narrow glyph's row.
+void layBlock8(const uchar* over, uchar* under)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i above = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(over)), zero);
+    const __m128i below = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(under)), zero);
+    const __m128i laid = _mm_add_epi16(above, byCoverage8(below, _mm_sub_epi16(_mm_set1_epi16(255), above)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(under), _mm_packus_epi16(laid, zero));
+}
+
+/// One channel of sixteen pixels, as bytes.
+inline __m128i channelAt(__m128i coverageLow, __m128i coverageHigh, __m128i channel)
+{
+    return _mm_packus_epi16(byCoverage8(channel, coverageLow), byCoverage8(channel, coverageHigh));
+}
+
+void tintBlocks16(const uchar* coverage, QRgb* pixels, qsizetype blocks, QRgb premultiplied)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i blue = _mm_set1_epi16(static_cast<short>(qBlue(premultiplied)));
+    const __m128i green = _mm_set1_epi16(static_cast<short>(qGreen(premultiplied)));
+    const __m128i red = _mm_set1_epi16(static_cast<short>(qRed(premultiplied)));
+    const __m128i alpha = _mm_set1_epi16(static_cast<short>(qAlpha(premultiplied)));
+    const bool opaque = qAlpha(premultiplied) == 255;
+    for (qsizetype block = 0; block < blocks; ++block) {
+        auto* const out = reinterpret_cast<__m128i*>(pixels + block * 16);
+        const __m128i opacities = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage + block * 16));
+        // Most of a line is bare between its glyphs, and a bare pixel is clear in any colour.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(opacities, zero)) == 0xFFFF) {
+            for (int quarter = 0; quarter < 4; ++quarter)
+                _mm_storeu_si128(out + quarter, zero);
+            continue;
+        }
+        const __m128i low = _mm_unpacklo_epi8(opacities, zero);
+        const __m128i high = _mm_unpackhi_epi8(opacities, zero);
+        // A pixel lies in memory as blue, green, red and alpha.
+        const __m128i blueOf = channelAt(low, high, blue);
+        const __m128i greenOf = channelAt(low, high, green);
+        const __m128i redOf = channelAt(low, high, red);
+        // byCoverage(255, c) is c.
+        const __m128i alphaOf = opaque ? opacities : channelAt(low, high, alpha);
+        const __m128i blueGreenLow = _mm_unpacklo_epi8(blueOf, greenOf);
+        const __m128i blueGreenHigh = _mm_unpackhi_epi8(blueOf, greenOf);
+        const __m128i redAlphaLow = _mm_unpacklo_epi8(redOf, alphaOf);
+        const __m128i redAlphaHigh = _mm_unpackhi_epi8(redOf, alphaOf);
+        _mm_storeu_si128(out, _mm_unpacklo_epi16(blueGreenLow, redAlphaLow));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(blueGreenLow, redAlphaLow));
+        _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(blueGreenHigh, redAlphaHigh));
+        _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(blueGreenHigh, redAlphaHigh));
+    }
+}
+
+#endif
+
+} // namespace
+
+CoverageLanes fastestCoverageLanes()
+{
+#if defined(__SSE2__)
+    return CoverageLanes::Blocks16;
+#else
+    return CoverageLanes::Bytes;
+#endif
+}
+
+void layCoverage(PixelRows<const uchar> over, PixelRows<uchar> under, QSize size, CoverageLanes lanes)
+{
+    const qsizetype width = size.width();
+    qsizetype blocks = 0;
+    bool half = false;
+#if defined(__SSE2__)
+    if (lanes == CoverageLanes::Blocks16) {
+        blocks = width / 16;
+        half = width % 16 >= 8;
+    }
+#else
+    Q_UNUSED(lanes);
+#endif
+    const qsizetype done = blocks * 16 + (half ? 8 : 0);
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* from = over.row(y);
+        uchar* to = under.row(y);
+#if defined(__SSE2__)
+        layBlocks16(from, to, blocks);
+        if (half)
+            layBlock8(from + blocks * 16, to + blocks * 16);
+#endif
+        layBytes(from + done, to + done, width - done);
+    }
+}
+
+Tint::Tint(QRgb color)
+    : premultiplied(qPremultiply(color))
+{
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        byOpacity[alpha] = qRgba(byCoverage(qRed(premultiplied), alpha), byCoverage(qGreen(premultiplied), alpha),
+                                 byCoverage(qBlue(premultiplied), alpha), byCoverage(qAlpha(premultiplied), alpha));
+    }
+}
+
+void tintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const Tint& tint,
+                  CoverageLanes lanes)
+{
+    const qsizetype width = size.width();
+    qsizetype blocks = 0;
+#if defined(__SSE2__)
+    if (lanes == CoverageLanes::Blocks16)
+        blocks = width / 16;
+#else
+    Q_UNUSED(lanes);
+#endif
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* from = coverage.row(y);
+        QRgb* to = pixels.row(y);
+#if defined(__SSE2__)
+        tintBlocks16(from, to, blocks, tint.premultiplied);
+#endif
+        tintBytes(from + blocks * 16, to + blocks * 16, width - blocks * 16, tint);
+    }
+}

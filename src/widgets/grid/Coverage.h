@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QRgb>
+#include <QSize>
+#include <QtGlobal>
+
+#include <array>
+#include <type_traits>
+
+/// The channel at the coverage, divided by 255 with the rounding of Qt's own blending.
+inline int byCoverage(int channel, int coverage)
+{
+    const int product = channel * coverage + 0x80;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// The ways to work on pixels of coverage: all give the same bytes.
+enum class CoverageLanes {
+    Bytes,    ///< One pixel at a time.
+    Blocks16, ///< Sixteen at a time, and eight where eight or more are left, on a processor with SSE2.
+};
+
+/// The widest way that this processor has.
+CoverageLanes fastestCoverageLanes();
+
+/// Where a block of pixels of one byte, or of one QRgb, lies in memory.
+template <typename Pixel>
+struct PixelRows {
+    Pixel* first; ///< The top left pixel.
+    qsizetype bytesPerLine;
+
+    Pixel* row(int y) const
+    {
+        using Byte = std::conditional_t<std::is_const_v<Pixel>, const uchar, uchar>;
+        return reinterpret_cast<Pixel*>(reinterpret_cast<Byte*>(first) + y * bytesPerLine);
+    }
+};
+
+/// Lays a block of coverage over another, as blending ink over ink would: a bare pixel leaves the one beneath as it
+/// is, and a pixel over a bare one is its own.
+void layCoverage(PixelRows<const uchar> over, PixelRows<uchar> under, QSize size,
+                 CoverageLanes lanes = fastestCoverageLanes());
+
+/// A colour at each opacity.
+struct Tint {
+    explicit Tint(QRgb color);
+
+    QRgb premultiplied;
+    std::array<QRgb, 256> byOpacity; ///< Each channel of the premultiplied colour at the coverage.
+};
+
+/// Each pixel of a block of coverage as a pixel of the tint's colour (premultiplied) at that opacity.
+void tintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const Tint& tint,
+                  CoverageLanes lanes = fastestCoverageLanes());

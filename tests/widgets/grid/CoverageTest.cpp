@@ -1,0 +1,217 @@
+#include "widgets/grid/Coverage.h"
+#include "widgets/grid/GlyphLine.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+/// The other ways than one pixel at a time that this processor has.
+std::vector<CoverageLanes> wideLanes()
+{
+    std::vector<CoverageLanes> lanes;
+    if (fastestCoverageLanes() == CoverageLanes::Blocks16)
+        lanes.push_back(CoverageLanes::Blocks16);
+    return lanes;
+}
+
+/// Every pair of a coverage over another, 256 pixels to a row, each row starting one pixel further on, so that the
+/// rows end in every length of a part block.
+struct AllPairs {
+    static constexpr int Width = 256;
+    static constexpr int Rows = 256;
+    static constexpr int BytesPerLine = Width + 16;
+
+    std::vector<uchar> over = std::vector<uchar>(BytesPerLine * Rows);
+    std::vector<uchar> under = std::vector<uchar>(BytesPerLine * Rows);
+
+    AllPairs()
+    {
+        for (int y = 0; y < Rows; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                over[y * BytesPerLine + y % 16 + x] = static_cast<uchar>(x);
+                under[y * BytesPerLine + y % 16 + x] = static_cast<uchar>(y);
+            }
+        }
+    }
+
+    /// The pixels under after laying over on them, in rows of 256 beginning where the row's first pair does.
+    std::vector<uchar> laid(CoverageLanes lanes, int width = Width) const
+    {
+        std::vector<uchar> result = under;
+        for (int y = 0; y < Rows; ++y) {
+            layCoverage({over.data() + y * BytesPerLine + y % 16, BytesPerLine},
+                        {result.data() + y * BytesPerLine + y % 16, BytesPerLine}, {width, 1}, lanes);
+        }
+        return result;
+    }
+};
+
+/// What a line's coverage holds, row by row.
+std::vector<uchar> bytesOf(const GlyphLine::Line& line)
+{
+    std::vector<uchar> bytes;
+    for (int y = 0; y < line.size.height(); ++y)
+        bytes.insert(bytes.end(), line.coverage + y * line.bytesPerLine,
+                     line.coverage + y * line.bytesPerLine + line.size.width());
+    return bytes;
+}
+
+struct Composed {
+    std::vector<uchar> bytes;
+    QSize size;
+    QRect ink;
+
+    bool operator==(const Composed&) const = default;
+};
+
+std::optional<Composed> composed(GlyphLine& glyphs, const QString& text, int maxWidth, qreal scale)
+{
+    const std::optional<GlyphLine::Line> line = glyphs.compose(text, maxWidth, scale);
+    if (!line)
+        return std::nullopt;
+    return Composed{bytesOf(*line), line->size, line->ink};
+}
+
+GlyphLine composerOf(const QFont& font, CoverageLanes lanes)
+{
+    GlyphLine glyphs(lanes);
+    glyphs.setFont(font);
+    return glyphs;
+}
+
+} // namespace
+
+TEST(Coverage, LaysEveryPairOfCoveragesAsOneAtATimeDoes)
+{
+    const AllPairs pairs;
+    const std::vector<uchar> plain = pairs.laid(CoverageLanes::Bytes);
+    // Over bare, under bare, both, a full one over another, and halves.
+    const struct {
+        int over, under, laid;
+    } cases[] = {{0, 77, 77}, {77, 0, 77}, {0, 0, 0}, {255, 10, 255}, {1, 1, 2}, {128, 128, 192}, {100, 200, 222}};
+    for (const auto& each : cases) {
+        const int at = each.under * AllPairs::BytesPerLine + each.under % 16 + each.over;
+        EXPECT_EQ(plain[at], each.laid) << each.over << " over " << each.under;
+    }
+
+    for (const CoverageLanes lanes : wideLanes()) {
+        // All pairs, and rows that end in a part of a block.
+        for (const int width : {AllPairs::Width, AllPairs::Width - 1, AllPairs::Width - 15}) {
+            const std::vector<uchar> wide = pairs.laid(lanes, width);
+            const std::vector<uchar> expected =
+                width == AllPairs::Width ? plain : pairs.laid(CoverageLanes::Bytes, width);
+            ASSERT_EQ(wide.size(), expected.size());
+            for (size_t at = 0; at < wide.size(); ++at) {
+                ASSERT_EQ(wide[at], expected[at])
+                    << "over " << int(pairs.over[at]) << " under " << int(pairs.under[at]) << " in rows of " << width;
+            }
+        }
+    }
+}
+
+TEST(Coverage, TintsEveryCoverageOfEveryChannelAsOneAtATimeDoes)
+{
+    // Opaque colours hold every value in each colour channel, translucent ones every opacity.
+    std::vector<QRgb> colours;
+    for (int value = 0; value < 256; ++value) {
+        colours.push_back(qRgb(value, 255 - value, (value * 37) % 256));
+        colours.push_back(qRgba(255, 128, 0, value));
+    }
+    const struct {
+        QRgb colour;
+        int coverage;
+        QRgb pixel;
+    } cases[] = {{qRgb(0x1c, 0x24, 0x33), 128, 0x800e121a},
+                 {qRgb(0x1c, 0x24, 0x33), 255, 0xff1c2433},
+                 {qRgb(0x1c, 0x24, 0x33), 0, 0},
+                 {qRgba(255, 0, 0, 128), 200, 0x64640000}};
+
+    // Every coverage, in a row that begins one pixel into a block and ends in a part of one.
+    constexpr int Width = 256 + 7;
+    std::vector<uchar> coverage(Width + 1);
+    for (int x = 0; x < Width; ++x)
+        coverage[x + 1] = static_cast<uchar>(x);
+    const auto tinted = [&](const Tint& tint, CoverageLanes lanes) {
+        std::vector<QRgb> pixels(Width);
+        tintCoverage({coverage.data() + 1, Width}, {pixels.data(), Width * 4}, {Width, 1}, tint, lanes);
+        return pixels;
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(tinted(Tint(each.colour), CoverageLanes::Bytes)[each.coverage], each.pixel) << each.coverage;
+
+    for (const CoverageLanes lanes : wideLanes()) {
+        for (const QRgb colour : colours) {
+            const Tint tint(colour);
+            const std::vector<QRgb> plain = tinted(tint, CoverageLanes::Bytes);
+            const std::vector<QRgb> wide = tinted(tint, lanes);
+            for (int x = 0; x < Width; ++x)
+                ASSERT_EQ(wide[x], plain[x]) << std::hex << colour << " at coverage " << std::dec << (x % 256);
+        }
+        for (const auto& each : cases)
+            EXPECT_EQ(tinted(Tint(each.colour), lanes)[each.coverage], each.pixel) << each.coverage;
+    }
+}
+
+TEST(GlyphLine, PutsLinesTogetherSixteenPixelsAtATimeAsOnePixelAtATime)
+{
+    // Glyphs whose ink overlaps its neighbours', that stand out of the line's left and right edges, long lines that
+    // make the composer's room grow, and a blank line.
+    const QString texts[] = {"ffjj//\\\\WAVE fj",
+                             "jump",
+                             "lf/",
+                             "한글한글 으뜸식당",
+                             "Test 1a2b [x] 010-9000-2215",
+                             "VAVAWAYTjyjff__--//",
+                             "rrrnnnmmm",
+                             QString("서울특별시 강남구 테헤란로 ").repeated(8),
+                             "   "};
+    // A large italic overlaps its neighbours most.
+    const QFont fonts[] = {QFont("DejaVu Sans", 9), QApplication::font(), QFont("DejaVu Sans", 11, QFont::Bold),
+                           QFont("DejaVu Serif", 20, QFont::Bold, true)};
+    for (const QFont& font : fonts) {
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            for (const CoverageLanes lanes : wideLanes()) {
+                GlyphLine plain = composerOf(font, CoverageLanes::Bytes);
+                GlyphLine wide = composerOf(font, lanes);
+                for (const QString& text : texts) {
+                    const std::optional<Composed> expected = composed(plain, text, 10000, scale);
+                    if (!expected)
+                        continue; // a font without Hangul
+                    const QString what = font.family() + " at " + QString::number(scale) + ": " + text;
+                    EXPECT_EQ(composed(wide, text, 10000, scale), expected) << what.toStdString();
+                    // Cut where the line is wider than its room, and not where it is as wide.
+                    const int width = composed(plain, text, 10000, 1)->size.width();
+                    EXPECT_EQ(composed(wide, text, width, scale), expected) << what.toStdString();
+                    EXPECT_EQ(composed(wide, text, width - 1, scale), std::nullopt) << what.toStdString();
+                    EXPECT_EQ(composed(plain, text, width - 1, scale), std::nullopt) << what.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST(GlyphLine, ALineLeavesNothingOfTheLinesBefore)
+{
+    const QFont font("DejaVu Sans", 9);
+    const struct {
+        QString before, line;
+    } cases[] = {{"WWWWWWWWWWWWWWWW", "i"}, {"jjjj", "ll"}, {QString("M").repeated(300), "MM"}, {"__", " "}};
+    for (const qreal scale : {1.0, 2.0}) {
+        for (const auto& each : cases) {
+            GlyphLine used = composerOf(font, fastestCoverageLanes());
+            ASSERT_TRUE(used.compose(each.before, 10000, scale));
+            // One that is cut, or not composed, has laid glyphs too.
+            used.compose(each.before, 1, scale);
+            used.compose(each.before + "①", 10000, scale);
+            GlyphLine fresh = composerOf(font, fastestCoverageLanes());
+            const std::optional<Composed> expected = composed(fresh, each.line, 10000, scale);
+            ASSERT_TRUE(expected);
+            EXPECT_EQ(composed(used, each.line, 10000, scale), expected) << each.line.toStdString() << " at " << scale;
+        }
+    }
+}
