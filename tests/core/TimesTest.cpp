@@ -90,18 +90,27 @@ TEST_F(Times, ElapsedMinutesFollowTheStatusAndWrapAtADay)
     OrderTimes times{u"2026-03-02 08:55:00", u"2026-03-02 11:00:00", u"2026-03-02 11:30:00", u"2026-03-02 11:50:00"};
     const std::pair<QString, std::optional<int>> cases[]{{"1007", 185}, {"x", 185},   {"2002", 60},
                                                          {"3001", 30},  {"3003", 10}, {"4002", std::nullopt}};
-    for (const auto& [status, expected] : cases)
+    // Each half alone counts as the whole does.
+    for (const auto& [status, expected] : cases) {
         EXPECT_EQ(GetOrderElapsed(status, times).inStatus, expected) << status.toStdString();
+        EXPECT_EQ(elapsedInStatus(status, times), expected) << status.toStdString();
+    }
     EXPECT_EQ(GetOrderElapsed(u"3003", times, LateStatuses::Blank).inStatus, std::nullopt);
+    EXPECT_EQ(elapsedInStatus(u"3003", times, LateStatuses::Blank), std::nullopt);
     EXPECT_EQ(GetOrderElapsed(u"1001", {.ordered = u"2026-03-01 11:00:00"}).inStatus, 60);
+    EXPECT_EQ(elapsedInStatus(u"1001", {.ordered = u"2026-03-01 11:00:00"}), 60);
 
     USER_SET.AddTimeViewType = "2";
     EXPECT_EQ(GetOrderElapsed(u"3003", times).total, 60);
+    EXPECT_EQ(elapsedInAll(times), 60);
     USER_SET.AddTimeViewType = "1";
+    EXPECT_EQ(elapsedInAll(times), 185);
     times.completed = u"2026-03-02 11:55:00";
     EXPECT_EQ(GetOrderElapsed(u"4001", times).total, 180);
+    EXPECT_EQ(elapsedInAll(times), 180);
     times.requested = {};
     EXPECT_EQ(GetOrderElapsed(u"4001", times).total, std::nullopt);
+    EXPECT_EQ(elapsedInAll(times), std::nullopt);
 }
 
 TEST_F(Times, OrderMinutesAreNegativeWhileTheMomentLiesAhead)
