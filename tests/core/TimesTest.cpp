@@ -32,6 +32,28 @@ TEST_F(Times, ServerTextsAreReadAndReformatted)
     EXPECT_EQ(FormatTimeStr(u"", TimeFormat::Time), "");
     for (const QStringView text : {QStringView(u"20260302"), {u"2026-02-30 10:00"}, {u"2026-03-02 24:00"}, {u"내일"}})
         EXPECT_THROW(FormatTimeStr(text, TimeFormat::Time), std::invalid_argument);
+    const std::pair<QStringView, const char*> moments[]{
+        {u" 2024-02-29 23:59:59.999 ", "2024-02-29 23:59:59:999"},
+        {u"2000-02-29 00:00", "2000-02-29 00:00:00:000"},
+        {u"2026-3-2 1:5", "2026-03-02 01:05:00:000"},
+        {u"0001-01-01", "0001-01-01 00:00:00:000"},
+        {u"9999-12-31 23:59:59", "9999-12-31 23:59:59:000"},
+        {u"1900-02-29", nullptr},
+        {u"2026-02-29", nullptr},
+        {u"0000-01-01", nullptr},
+        {u"2026-04-31", nullptr},
+        {u"2026-13-01", nullptr},
+        {u"2026-12-00", nullptr},
+        {u"2026-12-31 12:60", nullptr},
+        {u"2026-12-31 12:00:60", nullptr},
+        {u"2026-12-31 12:00:00.1000", nullptr},
+        {u"", nullptr},
+    };
+    for (const auto& [text, expected] : moments) {
+        const std::optional<LocalTime> moment = parseServerTime(text);
+        EXPECT_EQ(moment ? formatTime(*moment, TimeFormat::DateTimeMillis) : QString(), QString(expected))
+            << text.toString().toStdString();
+    }
 
     EXPECT_EQ(FormatDateTimeStr("20260302090507"), "2026-03-02 09:05:07");
     EXPECT_EQ(FormatDateTimeStr("202603"), "202603");
