@@ -32,6 +32,28 @@ TEST_F(Times, ServerTextsAreReadAndReformatted)
     EXPECT_EQ(FormatTimeStr(u"", TimeFormat::Time), "");
     for (const QStringView text : {QStringView(u"20260302"), {u"2026-02-30 10:00"}, {u"2026-03-02 24:00"}, {u"내일"}})
         EXPECT_THROW(FormatTimeStr(text, TimeFormat::Time), std::invalid_argument);
+    const std::pair<QStringView, const char*> moments[]{
+        {u" 2024-02-29 23:59:59.999 ", "2024-02-29 23:59:59:999"},
+        {u"2000-02-29 00:00", "2000-02-29 00:00:00:000"},
+        {u"2026-3-2 1:5", "2026-03-02 01:05:00:000"},
+        {u"0001-01-01", "0001-01-01 00:00:00:000"},
+        {u"9999-12-31 23:59:59", "9999-12-31 23:59:59:000"},
+        {u"1900-02-29", nullptr},
+        {u"2026-02-29", nullptr},
+        {u"0000-01-01", nullptr},
+        {u"2026-04-31", nullptr},
+        {u"2026-13-01", nullptr},
+        {u"2026-12-00", nullptr},
+        {u"2026-12-31 12:60", nullptr},
+        {u"2026-12-31 12:00:60", nullptr},
+        {u"2026-12-31 12:00:00.1000", nullptr},
+        {u"", nullptr},
+    };
+    for (const auto& [text, expected] : moments) {
+        const std::optional<LocalTime> moment = parseServerTime(text);
+        EXPECT_EQ(moment ? formatTime(*moment, TimeFormat::DateTimeMillis) : QString(), QString(expected))
+            << text.toString().toStdString();
+    }
 
     EXPECT_EQ(FormatDateTimeStr("20260302090507"), "2026-03-02 09:05:07");
     EXPECT_EQ(FormatDateTimeStr("202603"), "202603");
@@ -90,18 +112,27 @@ TEST_F(Times, ElapsedMinutesFollowTheStatusAndWrapAtADay)
     OrderTimes times{u"2026-03-02 08:55:00", u"2026-03-02 11:00:00", u"2026-03-02 11:30:00", u"2026-03-02 11:50:00"};
     const std::pair<QString, std::optional<int>> cases[]{{"1007", 185}, {"x", 185},   {"2002", 60},
                                                          {"3001", 30},  {"3003", 10}, {"4002", std::nullopt}};
-    for (const auto& [status, expected] : cases)
+    // Each half alone counts as the whole does.
+    for (const auto& [status, expected] : cases) {
         EXPECT_EQ(GetOrderElapsed(status, times).inStatus, expected) << status.toStdString();
+        EXPECT_EQ(elapsedInStatus(status, times), expected) << status.toStdString();
+    }
     EXPECT_EQ(GetOrderElapsed(u"3003", times, LateStatuses::Blank).inStatus, std::nullopt);
+    EXPECT_EQ(elapsedInStatus(u"3003", times, LateStatuses::Blank), std::nullopt);
     EXPECT_EQ(GetOrderElapsed(u"1001", {.ordered = u"2026-03-01 11:00:00"}).inStatus, 60);
+    EXPECT_EQ(elapsedInStatus(u"1001", {.ordered = u"2026-03-01 11:00:00"}), 60);
 
     USER_SET.AddTimeViewType = "2";
     EXPECT_EQ(GetOrderElapsed(u"3003", times).total, 60);
+    EXPECT_EQ(elapsedInAll(times), 60);
     USER_SET.AddTimeViewType = "1";
+    EXPECT_EQ(elapsedInAll(times), 185);
     times.completed = u"2026-03-02 11:55:00";
     EXPECT_EQ(GetOrderElapsed(u"4001", times).total, 180);
+    EXPECT_EQ(elapsedInAll(times), 180);
     times.requested = {};
     EXPECT_EQ(GetOrderElapsed(u"4001", times).total, std::nullopt);
+    EXPECT_EQ(elapsedInAll(times), std::nullopt);
 }
 
 TEST_F(Times, OrderMinutesAreNegativeWhileTheMomentLiesAhead)

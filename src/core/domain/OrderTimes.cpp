@@ -99,14 +99,30 @@ OrderMinutes readyMinutes(const Stopwatch& watch, QStringView ordered, minutes c
     return {wrappedMinutes(watch.now - due), due >= watch.now};
 }
 
+/// A status that is no number counts as received. Every status of a stage of its own is a number, so only the others
+/// need be read as one.
+Stage stageOfAny(QStringView status)
+{
+    const Stage stage = stageOf(status);
+    return stage != Stage::Other || toInt(status, -1) >= 0 ? stage : Stage::Received;
+}
+
 } // namespace
 
 OrderElapsed GetOrderElapsed(QStringView status, const OrderTimes& times, LateStatuses late)
 {
     const Stopwatch watch;
-    const bool isNumber = toInt(status, -1) >= 0;
-    return {minutesInStatus(watch, isNumber ? stageOf(status) : Stage::Received, times, late),
-            totalMinutes(watch, times)};
+    return {minutesInStatus(watch, stageOfAny(status), times, late), totalMinutes(watch, times)};
+}
+
+std::optional<int> elapsedInStatus(QStringView status, const OrderTimes& times, LateStatuses late)
+{
+    return minutesInStatus(Stopwatch(), stageOfAny(status), times, late);
+}
+
+std::optional<int> elapsedInAll(const OrderTimes& times)
+{
+    return totalMinutes(Stopwatch(), times);
 }
 
 std::optional<int> OrderMinutes::value() const

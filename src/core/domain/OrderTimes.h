@@ -25,6 +25,11 @@ enum class LateStatuses { Counted, Blank };
 
 OrderElapsed GetOrderElapsed(QStringView status, const OrderTimes& times, LateStatuses late = LateStatuses::Counted);
 
+/// Each half of GetOrderElapsed alone, for a cell that shows one: each reads only the times that it counts from.
+std::optional<int> elapsedInStatus(QStringView status, const OrderTimes& times,
+                                   LateStatuses late = LateStatuses::Counted);
+std::optional<int> elapsedInAll(const OrderTimes& times);
+
 /// Minutes since a moment, or until it.
 struct OrderMinutes {
     std::optional<int> count; // none when the status has no such moment

@@ -16,14 +16,18 @@ QString withoutPunctuation(QString number)
 }
 
 /// Splits groups of the given sizes off the front; the rest is the last group.
-QString grouped(QString digits, std::initializer_list<qsizetype> sizes)
+QString grouped(QStringView digits, std::initializer_list<qsizetype> sizes)
 {
-    qsizetype position = 0;
+    QString text(digits.size() + static_cast<qsizetype>(sizes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    const QChar* in = digits.data();
     for (const qsizetype size : sizes) {
-        position += size;
-        digits.insert(position++, u'-');
+        out = std::copy_n(in, size, out);
+        *out++ = u'-';
+        in += size;
     }
-    return digits;
+    std::copy(in, digits.data() + digits.size(), out);
+    return text;
 }
 
 } // namespace

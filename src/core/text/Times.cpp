@@ -72,11 +72,14 @@ std::optional<LocalTime> parseServerTime(QStringView text)
             return std::nullopt;
         }
     }
-    const QDate date(numbers[Year], numbers[Month], numbers[Day]);
-    const QTime time(numbers[Hour], numbers[Minute], numbers[Second], numbers[Millisecond]);
-    if (!date.isValid() || !time.isValid())
+    // The calendar has no year 0; a time of day ends before 24:00.
+    const year_month_day date{year(numbers[Year]), month(static_cast<unsigned>(numbers[Month])),
+                              day(static_cast<unsigned>(numbers[Day]))};
+    if (numbers[Year] < 1 || !date.ok() || numbers[Hour] > 23 || numbers[Minute] > 59 || numbers[Second] > 59
+        || numbers[Millisecond] > 999)
         return std::nullopt;
-    return combine(date, time);
+    return LocalTime(local_days(date).time_since_epoch() + hours(numbers[Hour]) + minutes(numbers[Minute])
+                     + seconds(numbers[Second]) + milliseconds(numbers[Millisecond]));
 }
 
 namespace {

@@ -69,20 +69,20 @@ Reader time(OrderField field, TimeView view)
 
 CellValue minutesInStatus(const OrderRecord& record)
 {
-    const std::optional<int> minutes = elapsedMinutes(record.order).inStatus;
+    const std::optional<int> minutes = minutesInStatusOf(record.order);
     return minutes ? minutes : record.lastMinutes;
 }
 
 CellValue totalMinutes(const Order& order)
 {
-    return elapsedMinutes(order).total;
+    return totalMinutesOf(order);
 }
 
 QString timeTaken(const Order& order)
 {
     if (order.statusKind() != StatusKind::Completed)
         return {};
-    const int minutes = elapsedMinutes(order).inStatus.value_or(0);
+    const int minutes = minutesInStatusOf(order).value_or(0);
     return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
 }
 

@@ -216,7 +216,7 @@ void OrderGrid::write(const Order& order)
     modify(index, [&](OrderRecord& record) {
         if (order.isRequested() && !record.order.isRequested())
             record = {order};
-        else if (const auto minutes = elapsedMinutes(record.order).inStatus)
+        else if (const auto minutes = minutesInStatusOf(record.order))
             record.lastMinutes = minutes;
         record.order = order;
         record.searched = {};

@@ -23,13 +23,19 @@ QStringView cookingStart(const Order& order)
 
 } // namespace
 
-OrderElapsed elapsedMinutes(const Order& order)
+std::optional<int> minutesInStatusOf(const Order& order)
 {
-    return GetOrderElapsed(order.status(), {.ordered = order.view(OrderedAt),
+    return elapsedInStatus(order.status(), {.ordered = order.view(OrderedAt),
                                             .requested = order.view(RequestedAt),
                                             .dispatched = order.view(DispatchedAt),
                                             .pickedUp = order.view(DepartedAt),
                                             .completed = order.view(EndedAt)});
+}
+
+std::optional<int> totalMinutesOf(const Order& order)
+{
+    return elapsedInAll(
+        {.ordered = order.view(OrderedAt), .requested = order.view(RequestedAt), .completed = order.view(EndedAt)});
 }
 
 std::optional<int> cookingMinutes(const Order& order)

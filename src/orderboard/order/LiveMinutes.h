@@ -9,7 +9,9 @@
 
 namespace board {
 
-OrderElapsed elapsedMinutes(const Order& order);
+/// The halves of GetOrderElapsed for the order: the minutes in its present status, and those of it all.
+std::optional<int> minutesInStatusOf(const Order& order);
+std::optional<int> totalMinutesOf(const Order& order);
 
 /// As USER_SET.COOK_VIEW_TYPE says: the minutes past the end of the cooking time, or that time itself.
 std::optional<int> cookingMinutes(const Order& order);

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -34,7 +35,14 @@ bool CellValue::isEmpty() const
     return text ? text->isEmpty() : std::holds_alternative<std::monostate>(m_value);
 }
 
-QString CellValue::toText() const
+QString CellValue::toText() &&
+{
+    if (auto* text = std::get_if<QString>(&m_value))
+        return std::move(*text);
+    return std::as_const(*this).toText();
+}
+
+QString CellValue::toText() const&
 {
     if (const auto* text = std::get_if<QString>(&m_value))
         return *text;

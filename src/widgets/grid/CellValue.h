@@ -34,7 +34,9 @@ public:
     bool isNumber() const { return isInteger() || std::holds_alternative<double>(m_value); }
 
     /// A tick is "Y" or "N"; a number has no separators.
-    QString toText() const;
+    QString toText() const&;
+    /// The same, taking a text out of the value instead of copying it.
+    QString toText() &&;
 
     /// The value as an integer or a real number, or empty when it is neither. A text may hold thousands separators.
     CellValue toNumber() const;

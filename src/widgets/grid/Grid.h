@@ -181,6 +181,8 @@ private:
                 styleOfCell(records.at(record), column, style);
         }
 
+        bool stylesCells() const override { return static_cast<bool>(styleOfCell); }
+
         Columns columns;
         std::vector<Record> records;
         std::function<QString(const Record&)> keyOf;

@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,34 @@ void fill(QPainter& painter, const ImagePixels* pixels, const QRect& rect, const
         pixels->fill(rect, color.rgba());
     else
         painter.fillRect(rect, color);
+}
+
+/// The rows that lay an opaque ground of their own, with their lines where those are opaque too, in as few rectangles
+/// as they make: the panel's colour need not go there, and a region takes one subtraction far faster than one for
+/// each row. The line of a row on the panel's colour stays with the panel's rectangles, which it would cut in two.
+template <typename Rows>
+QRegion opaqueRows(const Rows& rows, int right, int rowHeight, const QColor& panel)
+{
+    std::vector<QRect> bands;
+    const auto cover = [&bands, right](int top, int height) {
+        if (height <= 0)
+            return;
+        if (!bands.empty() && bands.back().bottom() + 1 == top)
+            bands.back().setHeight(bands.back().height() + height);
+        else
+            bands.emplace_back(0, top, right, height);
+    };
+    for (const auto& row : rows) {
+        if (row.ground.fill == panel || row.ground.fill.alpha() != 255)
+            continue;
+        cover(row.top, rowHeight - 1);
+        if (row.ground.line.alpha() == 255)
+            cover(row.top + rowHeight - 1, 1);
+    }
+    QRegion covered;
+    if (right > 0 && !bands.empty())
+        covered.setRects(bands.data(), static_cast<int>(bands.size()));
+    return covered;
 }
 
 QPixmap drawnCheckBox(bool ticked, qreal scale)
@@ -114,12 +144,8 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const QRegion&
     const std::optional<ImagePixels> pixels = scale == 1 ? ImagePixels::of(painter) : std::nullopt;
     const ImagePixels* const unclipped = pixels ? &*pixels : nullptr;
     // The cells that have no style of their own, most of them, need not fill their ground one by one. The panel's
-    // colour goes only where no row lays an opaque ground of its own, which would cover it whole.
-    QRegion bare(area);
-    for (const Row& row : rows) {
-        if (row.ground.fill != Theme::color(Color::Panel) && row.ground.fill.alpha() == 255)
-            bare -= QRect(0, row.top, right, rowHeight - 1);
-    }
+    // colour goes only where no row lays an opaque ground or line of its own, which would cover it whole.
+    const QRegion bare = QRegion(area) - opaqueRows(rows, right, rowHeight, Theme::color(Color::Panel));
     for (const QRect& rect : bare)
         fill(painter, unclipped, rect, Theme::color(Color::Panel));
     for (const Row& row : rows) {
@@ -200,7 +226,8 @@ std::vector<GridCellPainter::Row> GridCellPainter::rowsIn(const QRect& area, int
     for (int row = topRow, top = 0; row < m_model.rowCount() && top < area.height(); ++row, top += rowHeight) {
         const int record = m_model.recordAt(row);
         const CellStyle style = m_model.source().rowStyle(record);
-        rows.push_back({record, top, record == focused, style, groundOf(style, record == focused)});
+        const Ground ground = groundOf(style, record == focused);
+        rows.push_back({record, top, record == focused, style, ground, drawnStyle(style, ground.fill)});
     }
     return rows;
 }
@@ -215,19 +242,33 @@ GridCellPainter::Ground GridCellPainter::groundOf(const CellStyle& style, bool f
     return {Theme::color(Color::Panel), Theme::color(Color::GridLine)};
 }
 
+CellStyle GridCellPainter::drawnStyle(CellStyle style, const QColor& ground)
+{
+    style.background = ground;
+    if (!style.foreground.isValid())
+        style.foreground = Theme::color(isDark(ground) ? Color::OnAccent : Color::Text);
+    return style;
+}
+
 QColor GridCellPainter::paintCell(QPainter& painter, const ImagePixels* pixels, qreal scale, const QRect& cell,
                                   const Row& row, int column)
 {
-    CellStyle style = styleOf(row.record, column, row.style);
-    // Most cells have the ground of their row, worked out once for it.
-    const Ground ground = style.background == row.style.background ? row.ground : groundOf(style, row.focused);
-    style.background = ground.fill;
-    if (!style.foreground.isValid())
-        style.foreground = Theme::color(isDark(style.background) ? Color::OnAccent : Color::Text);
+    // Most cells have the style and the ground of their row, worked out once for it.
+    bool ownGround = false;
+    Ground ground = row.ground;
+    std::optional<CellStyle> own;
+    if (m_model.source().stylesCells()) {
+        const CellStyle style = styleOf(row.record, column, row.style);
+        ownGround = style.background != row.style.background;
+        if (ownGround)
+            ground = groundOf(style, row.focused);
+        own = drawnStyle(style, ground.fill);
+    }
+    const CellStyle& style = own ? *own : row.drawn;
 
     // The cell's last row and column of pixels are the grid's lines; nothing else touches its last column.
     const QRect inside = cell.adjusted(0, 0, -1, -1);
-    if (ground != row.ground) {
+    if (ownGround && ground != row.ground) {
         fill(painter, pixels, inside, ground.fill);
         fill(painter, pixels, {cell.left(), cell.bottom(), cell.width(), 1}, ground.line);
     }

@@ -41,9 +41,13 @@ private:
         bool focused;
         CellStyle style;
         Ground ground; ///< That of a cell without a style of its own.
+        /// The style that such a cell is drawn in, with its ground and a foreground that stands out from it.
+        CellStyle drawn;
     };
 
     static Ground groundOf(const CellStyle& style, bool focused);
+    /// The style with the ground and, unless it has its own, a foreground that stands out from the ground.
+    static CellStyle drawnStyle(CellStyle style, const QColor& ground);
 
     std::vector<Row> rowsIn(const QRect& area, int topRow, int rowHeight) const;
     /// Paints all of the cell but the line along its right edge, and returns that line's colour. Where the pixels are

@@ -19,17 +19,17 @@ CellValue GridModel::sortValue(int record, int column) const
 
 QString GridModel::displayText(int record, int column) const
 {
-    const CellValue cell = value(record, column);
+    CellValue cell = value(record, column);
     switch (m_columns[column].kind) {
     case ColumnKind::Number:
     case ColumnKind::Amount:
         return m_columns.format(column).text(cell);
     case ColumnKind::Code:
-        return m_columns[column].codes.name(cell.toText());
+        return m_columns[column].codes.name(std::move(cell).toText());
     case ColumnKind::Check:
         return CellValue(cell.toBool()).toText();
     default:
-        return cell.toText();
+        return std::move(cell).toText();
     }
 }
 

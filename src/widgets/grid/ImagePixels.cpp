@@ -52,7 +52,17 @@ void ImagePixels::fill(const QRect& rect, QRgb color) const
     const QRect placed = rect.translated(m_offset);
     for (const QRect& visible : m_clip) {
         const QRect part = placed & visible;
-        for (int y = part.top(); y <= part.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(m_bits + y * m_stride) + part.left(), part.width(), color);
+        if (part.isEmpty())
+            continue;
+        uchar* line = m_bits + part.top() * m_stride + part.left() * static_cast<qsizetype>(sizeof(QRgb));
+        const uchar* const end = line + part.height() * m_stride;
+        if (part.width() == 1) {
+            // Most fills are a line down the grid: a pixel on each row.
+            for (; line != end; line += m_stride)
+                *reinterpret_cast<QRgb*>(line) = color;
+            continue;
+        }
+        for (; line != end; line += m_stride)
+            std::fill_n(reinterpret_cast<QRgb*>(line), part.width(), color);
     }
 }

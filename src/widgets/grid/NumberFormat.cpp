@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -40,6 +41,10 @@ QString NumberFormat::text(const CellValue& value) const
     const bool negative =
         number.isInteger() ? number.toDouble() < 0 : rounded(number.toDouble(), m_positive->maxDecimals) < 0;
     const Section& section = negative && m_negative ? *m_negative : *m_positive;
+    if (number.isInteger()) {
+        if (QString text = section.wholeNumberText(number.toInteger(), negative && !m_negative); !text.isEmpty())
+            return text;
+    }
     const QString unsignedText = section.prefix + section.digits(number) + section.suffix;
     return negative && !m_negative ? '-' + unsignedText : unsignedText;
 }
@@ -80,6 +85,42 @@ QString NumberFormat::Section::digits(const CellValue& number) const
     while (decimals.size() > minDecimals && decimals.endsWith(u'0'))
         decimals.chop(1);
     return decimals.isEmpty() ? whole : whole + '.' + decimals;
+}
+
+QString NumberFormat::Section::wholeNumberText(qint64 number, bool minus) const
+{
+    // Most cells of a grid hold whole numbers: their digits are written in place, from the last.
+    constexpr int Room = 40;
+    if (wholeDigits > Room)
+        return {};
+    std::array<char16_t, Room + Room / 3 + 1> written;
+    auto at = static_cast<int>(written.size());
+    auto magnitude = static_cast<quint64>(number);
+    if (number < 0)
+        magnitude = 0 - magnitude;
+    for (int count = 0; magnitude > 0 || count < wholeDigits; ++count) {
+        if (grouped && count > 0 && count % 3 == 0)
+            written[--at] = u',';
+        written[--at] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    }
+    if (minus)
+        written[--at] = u'-';
+
+    const QStringView digits(written.data() + at, written.size() - at);
+    const qsizetype decimals = minDecimals > 0 ? 1 + minDecimals : 0;
+    QString text(digits.size() + prefix.size() + decimals + suffix.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](QStringView part) { out = std::copy(part.begin(), part.end(), out); };
+    put(digits.first(minus ? 1 : 0));
+    put(prefix);
+    put(digits.sliced(minus ? 1 : 0));
+    if (decimals > 0) {
+        *out++ = u'.';
+        out = std::fill_n(out, minDecimals, u'0');
+    }
+    put(suffix);
+    return text;
 }
 
 QString NumberFormat::Section::spreadsheetPattern() const

@@ -24,6 +24,9 @@ private:
     struct Section {
         static Section parse(const QString& pattern);
         QString digits(const CellValue& number) const;
+        /// The whole text of a whole number in this section, after a minus sign if it has one, or empty where its
+        /// digits are too many to be written in one pass.
+        QString wholeNumberText(qint64 number, bool minus) const;
         QString spreadsheetPattern() const;
 
         QString prefix;

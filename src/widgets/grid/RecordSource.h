@@ -22,4 +22,6 @@ public:
 
     virtual CellStyle rowStyle(int record) const = 0;
     virtual void styleCell(int record, int column, CellStyle& style) const = 0;
+    /// False when styleCell() leaves every style as it is.
+    virtual bool stylesCells() const = 0;
 };

@@ -316,6 +316,19 @@ TEST(GridLines, AreDrawnOnTheScreensImageAsThePainterDrawsThemElsewhere)
         for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
             EXPECT_EQ(drawnInto(format), byThePainter) << "scrolled by " << scrolled << ", format " << format;
     }
+    // The state of the fourth delivery has a dark ground of its own, and so a light text ("배차").
+    table.horizontalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    const QImage shown = drawnInto(QImage::Format_RGB32);
+    const QRect state(70 + 230 + 90, 3 * table.rowHeight(), 60, table.rowHeight() - 1);
+    EXPECT_EQ(shown.pixel(state.topLeft() + QPoint(1, 1)), qRgb(40, 44, 52));
+    int light = 0;
+    for (int y = state.top(); y <= state.bottom(); ++y) {
+        for (int x = state.left(); x <= state.right(); ++x)
+            light += qGray(shown.pixel(x, y)) > 160;
+    }
+    EXPECT_GT(light, 10);
+
     // A region of its own: the rows of a paint that the changes of a poll ask for.
     const QRegion rows = QRegion(0, 25, 480, 50).translated(rowsArea.topLeft())
                          + QRegion(0, 150, 200, 25).translated(rowsArea.topLeft());

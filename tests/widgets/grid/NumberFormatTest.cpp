@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(NumberFormat, WritesNumbersAndNumericTexts)
 {
     const struct {
@@ -30,6 +32,13 @@ TEST(NumberFormat, WritesNumbersAndNumericTexts)
         {",0.0#", 50.0, "50.0"},
         {"전체: 0", 12, "전체: 12"},
         {"", 0.25, "0.25"},
+        {",0", -999999, "-999,999"},
+        {",0", std::numeric_limits<qint64>::min(), "-9,223,372,036,854,775,808"},
+        {",0000", 5, "0,005"},
+        {"0.0#", 7, "7.0"},
+        {"0.00", -3, "-3.00"},
+        {"전체: 0", -12, "-전체: 12"},
+        {"0분;-0분", 0, "0분"},
     };
     for (const auto& [pattern, value, expected] : cases)
         EXPECT_EQ(NumberFormat(pattern).text(value), expected) << pattern;
