@@ -55,9 +55,14 @@ QString cidHistoryFile()
     return todaysFile(GS_CID_PATH);
 }
 
-void WriteTimeGapOver(const QString& what, std::chrono::seconds limit, LocalTime later, LocalTime earlier)
+bool IsTimeGapOver(std::chrono::seconds limit, LocalTime later, LocalTime earlier)
 {
     using std::chrono::seconds;
-    if (GI_EDITION == EditionIndex::Test && floor<seconds>(later) - floor<seconds>(earlier) > limit)
+    return GI_EDITION == EditionIndex::Test && floor<seconds>(later) - floor<seconds>(earlier) > limit;
+}
+
+void WriteTimeGapOver(const QString& what, std::chrono::seconds limit, LocalTime later, LocalTime earlier)
+{
+    if (IsTimeGapOver(limit, later, earlier))
         WriteLog(QString("WriteTimeGapOver(%1):").arg(limit.count()) + what);
 }

@@ -20,3 +20,5 @@ QString cidHistoryFile();
 
 /// In the test edition, logs what took more whole seconds than the limit.
 void WriteTimeGapOver(const QString& what, std::chrono::seconds limit, LocalTime later, LocalTime earlier);
+/// Whether WriteTimeGapOver would write, so that a text that costs something is made only then.
+bool IsTimeGapOver(std::chrono::seconds limit, LocalTime later, LocalTime earlier);

@@ -548,6 +548,9 @@ TEST(ReplyReader, CountsAheadAtLeastWhatRowsOfAnyCharactersHold)
         {"cut and impossible leads", textRowOf(QByteArray("\xE2\x94\xC0\x80\xF5\xED\xA0\x80").repeated(1024)), 16444},
         // Separators written as escapes end fields as those written as they are do.
         {"escaped separators", textRowOf(QByteArray("a\\u2502").repeated(1024)), 8248},
+        // Sound text past ASCII, read sixteen bytes at a time: each character is one unit, each separator an end.
+        {"Hangul and separators", textRowOf(QByteArray("\xEA\xB0\x80\xE2\x94\x82").repeated(1024)), 8248},
+        {"letters, Hangul and separators", textRowOf(QByteArray("ab\xEA\xB0\x80\xE2\x94\x82").repeated(1024)), 12344},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

@@ -1631,10 +1631,23 @@ TEST_F(OrderSync, RandomLoadsAndPollsLeaveTheLatestStateOfEveryOrderWhateverTheO
                 expected << number + u' ' + state.memo;
             held.sort();
             expected.sort();
-            if (held != expected) {
+            // The requests shown are those whose latest row asks for a rider, and no other.
+            QStringList requests;
+            for (const board::Order& order : book.shownRequests())
+                requests << order.number();
+            QStringList wanted;
+            for (const auto& [number, state] : latest) {
+                if (state.status == "2001")
+                    wanted << number;
+            }
+            requests.sort();
+            wanted.sort();
+            if (held != expected || requests != wanted) {
                 ++failures;
                 ADD_FAILURE() << "run " << run << ":" << trace << "\n held: " << held.join(", ").toStdString()
-                              << "\n want: " << expected.join(", ").toStdString();
+                              << "\n want: " << expected.join(", ").toStdString()
+                              << "\n requests: " << requests.join(", ").toStdString()
+                              << "\n want: " << wanted.join(", ").toStdString();
             }
         }
     }

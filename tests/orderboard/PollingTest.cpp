@@ -2,6 +2,7 @@
 
 #include "core/uTcpClient.h"
 #include "orderboard/panels/NoticeTicker.h"
+#include "orderboard/sync/StepLog.h"
 #include "widgets/CheckCombo.h"
 
 #include <QSignalSpy>
@@ -247,4 +248,31 @@ TEST_F(Polling, RiderCountsFollowEveryChangeOfBranchAttendanceAndTickedBranches)
     EXPECT_EQ(counts(), QList<int>({1, 1, 0, 0, 0}));
     addRider("W7", "B1", "0001", 4);
     EXPECT_EQ(counts(), QList<int>({1, 1, 1, 0, 4}));
+}
+
+TEST_F(Polling, ThePollsStepsAreLoggedWithTheirTimesOnlyWhenThePollTookLongInTheTestEdition)
+{
+    setEdition(0);
+    const auto slowLines = [&] {
+        QStringList lines;
+        for (const QString& line : installation.log()) {
+            if (line.startsWith("WriteTimeGapOver"))
+                lines << line;
+        }
+        return lines;
+    };
+    const auto poll = [&](std::chrono::milliseconds took, const QString& prefix) {
+        board::StepLog steps;
+        steps.reached(1);
+        advance(took);
+        steps.reached(7);
+        steps.finish(prefix);
+    };
+    poll(1s, "quick:");
+    EXPECT_THAT(slowLines(), IsEmpty());
+    poll(2'250ms, "slow:");
+    EXPECT_THAT(slowLines(), ElementsAre("WriteTimeGapOver(1):slow:Step1 : 12:30:01.000,Step7 : 12:30:03.250"));
+    setEdition(1);
+    poll(5s, "product:");
+    EXPECT_EQ(slowLines().size(), 1);
 }

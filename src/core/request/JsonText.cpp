@@ -101,12 +101,22 @@ int sequenceLength(const Byte* at, const Byte* end)
 }
 
 #if defined(__SSE2__)
-/// The bits set in a mask of lanes.
+/// The bits set in each byte, for processors that may lack an instruction that counts them.
+struct BitCounts {
+    unsigned char of[256] = {};
+
+    constexpr BitCounts()
+    {
+        for (int byte = 1; byte < 256; ++byte)
+            of[byte] = static_cast<unsigned char>(of[byte / 2] + (byte & 1));
+    }
+};
+constexpr BitCounts Bits;
+
+/// The bits set in a mask of sixteen lanes.
 int lanesIn(unsigned mask)
 {
-    mask -= (mask >> 1) & 0x55555555u;
-    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
-    return static_cast<int>((((mask + (mask >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+    return Bits.of[mask & 0xFF] + Bits.of[mask >> 8 & 0xFF];
 }
 
 /// Sixteen bytes of a string, up to its first stop, read as whole characters where that can be done by lanes.

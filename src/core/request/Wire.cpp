@@ -25,26 +25,40 @@ constexpr qsizetype LargeBody = 256 * 1024;
 
 QString requestJson(const Request& request, Paging paging)
 {
-    // The server expects this order of members and its own escapes, which rules out QJsonDocument.
-    QStringList members;
-    const auto add = [&](const QString& key, const QString& value) { members << "\"" + key + "\":\"" + value + "\""; };
+    // The server expects this order of members and its own escapes, which rules out QJsonDocument. The members are
+    // written into one text, as a request goes out at every poll.
+    const QString values = JsonEscape(request.params.text());
+    const QString info = JsonEscape(Params{USER_INFO.ID, USER_INFO.MC, GS_VERSION}.text());
+    QString json;
+    json.reserve(values.size() + info.size() + 256);
+    json += u'{';
+    const auto add = [&](const char* key, QStringView value) {
+        if (json.size() > 1)
+            json += u',';
+        json += u'"';
+        json += QLatin1StringView(key);
+        json += QLatin1StringView("\":\"");
+        json += value;
+        json += u'"';
+    };
     const bool paged = paging == Paging::AllPackets;
 
     add("LANGUAGE", GS_LANGUAGE);
-    add("VAL", JsonEscape(request.params.text()));
+    add("VAL", values);
     add("CALLTYPE", request.callType);
     add("REQNUM", request.id);
     add("CALLSEQ", request.id);
     add("DEVICE", GS_DEVICE_CD);
-    add("PAGECOUNT", paged ? QString::number(request.pageCount) : "100");
+    add("PAGECOUNT", paged ? QString::number(request.pageCount) : QStringLiteral("100"));
     if (paged && (request.callType == "SWK2" || request.callType == "ADM6"))
-        add("RETTYPE", "1");
-    add("INFO", JsonEscape(Params{USER_INFO.ID, USER_INFO.MC, GS_VERSION}.text()));
+        add("RETTYPE", u"1");
+    add("INFO", info);
     if (!paged && request.batch) {
         add("ITEM_CNT", QString::number(request.batch->items));
         add("COL_CNT", QString::number(request.batch->columns));
     }
-    return "{" + members.join(u',') + "}";
+    json += u'}';
+    return json;
 }
 
 QByteArray frame(const QString& json)

@@ -301,10 +301,12 @@ void OrderBook::take(const Row& row)
         placeAmongRows(entry, order, false);
     proc_Update_Order_Cache(entry, before, order);
     const bool waits = order.isRequested();
+    // The list holds the book's requests as their orders stand: one that was none is not in it.
+    const bool waited = !isNew && entry.order.isRequested();
     entry.statusBeforeRequest = waits && entry.place == Place::Live ? entry.order.text(Status) : QString();
     if (waits)
         gsl_ReadyOrdNo.insert(order.number());
-    else
+    else if (waited)
         gsl_ReadyOrdNo.erase(order.number());
     put(entry, order, placeFor(order));
 }

@@ -59,6 +59,11 @@ int GridModel::rowOf(int record) const
     return record >= 0 && record < m_records.count() ? rows().rowOf(record) : -1;
 }
 
+bool GridModel::isShown(int record) const
+{
+    return record >= 0 && record < m_records.count() && rows().isShown(record);
+}
+
 void GridModel::setSortKeys(std::vector<SortKey> keys)
 {
     Q_ASSERT(keys.size() <= GridRows::MaxSortKeys);

@@ -41,6 +41,7 @@ public:
     /// -1 when there is no such row, or the record is not shown.
     int recordAt(int row) const;
     int rowOf(int record) const;
+    bool isShown(int record) const;
 
     /// The keys name their columns by index.
     const std::vector<SortKey>& sortKeys() const { return m_sortKeys; }

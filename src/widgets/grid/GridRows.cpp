@@ -308,20 +308,39 @@ void GridRows::placeStaleRecords()
 
 void GridRows::collectShown()
 {
-    m_shown.clear();
     const bool recount = std::exchange(m_totalsStale, false);
-    if (recount)
-        m_totals.assign(m_totalledColumns.size(), {});
+    if (!recount) {
+        // Written in place and counted on, without a test of room at each record.
+        m_shown.resize(m_sorted.size());
+        int* shown = m_shown.data();
+        for (const int record : m_sorted) {
+            *shown = record;
+            shown += m_places[record].passes ? 1 : 0;
+        }
+        m_shown.resize(shown - m_shown.data());
+        return;
+    }
+    m_shown.clear();
+    m_totals.assign(m_totalledColumns.size(), {});
     for (const int record : m_sorted) {
-        Place& place = m_places[record];
-        place.row = place.passes ? static_cast<int>(m_shown.size()) : -1;
+        const Place& place = m_places[record];
         if (place.passes)
             m_shown.push_back(record);
-        if (!recount)
-            continue;
         State& state = m_states[record];
         state.counted = place.passes;
         for (std::size_t i = 0; place.passes && i < m_totals.size(); ++i)
             m_totals[i].add(state.summands[i]);
     }
+}
+
+int GridRows::rowOf(int record) const
+{
+    if (!m_places[record].passes)
+        return -1;
+    // The shown rows stand in the order of the sort values that they were placed by, the record breaking ties.
+    const auto byKeys = [this](int left, int right) { return precedes(left, right); };
+    auto found = std::lower_bound(m_shown.begin(), m_shown.end(), record, byKeys);
+    if (found == m_shown.end() || *found != record)
+        found = std::ranges::find(m_shown, record); // values that do not order one way
+    return found == m_shown.end() ? -1 : static_cast<int>(found - m_shown.begin());
 }

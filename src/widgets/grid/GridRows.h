@@ -74,8 +74,10 @@ public:
     /// The record of each row.
     const std::vector<int>& shown() const { return m_shown; }
 
-    /// -1 when the record is filtered out.
-    int rowOf(int record) const { return m_places[record].row; }
+    /// -1 when the record is filtered out. Looked up among the shown rows, which are not numbered one by one: new
+    /// records at the top would move every number.
+    int rowOf(int record) const;
+    bool isShown(int record) const { return m_places[record].passes; }
 
     /// Only columns with a sum or an average in their footer are totalled.
     Total total(int column) const;
@@ -90,7 +92,6 @@ private:
 
     /// Where a record stands, apart from State, so that a walk over all records touches little memory.
     struct Place {
-        int row = -1;
         bool kept = false; ///< Passes the filters, the search left aside.
         bool passes = false;
         bool stale = true;

@@ -94,7 +94,7 @@ int GridView::shownCount() const
 
 bool GridView::isRecordShown(int record) const
 {
-    return m_model->rowOf(record) >= 0;
+    return m_model->isShown(record);
 }
 
 int GridView::focusedRecordIndex() const

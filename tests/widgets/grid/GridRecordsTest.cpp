@@ -149,8 +149,18 @@ TEST_F(GridRecords, RandomChangesEndLikeAFreshLoad)
         fresh.setRecords(grid.records());
         ASSERT_EQ(grid.shownRecords(), fresh.shownRecords());
         ASSERT_EQ(grid.footerText("CASH"), fresh.footerText("CASH"));
-        for (int record = 0; record < grid.recordCount(); ++record)
+        for (int record = 0; record < grid.recordCount(); ++record) {
             ASSERT_EQ(grid.indexOf(grid.record(record).name), record);
+            ASSERT_EQ(grid.isRecordShown(record), fresh.isRecordShown(record));
+        }
+        // The row that a key moves on from is the focused record's own; equal values sit in the order of storage.
+        const std::vector<int> shown = fresh.shownRecords();
+        for (int pick = 0; pick < 3 && std::ssize(shown) > 1; ++pick) {
+            const int row = random.bounded(static_cast<int>(shown.size()) - 1);
+            grid.focusRecord(shown[row]);
+            driver.pressKey(Qt::Key_Down);
+            ASSERT_EQ(grid.focusedRecordIndex(), shown[row + 1]) << step << " row " << row;
+        }
     }
 }
 
