@@ -72,7 +72,10 @@ std::optional<LocalTime> parseServerTime(QStringView text)
             return std::nullopt;
         }
     }
-    // The calendar has no year 0; a time of day ends before 24:00.
+    // The calendar has no year 0; a time of day ends before 24:00. A month and a day out of the calendar's range are
+    // refused before it holds them, for it keeps no more than a byte of either.
+    if (numbers[Month] > 12 || numbers[Day] > 31)
+        return std::nullopt;
     const year_month_day date{year(numbers[Year]), month(static_cast<unsigned>(numbers[Month])),
                               day(static_cast<unsigned>(numbers[Day]))};
     if (numbers[Year] < 1 || !date.ok() || numbers[Hour] > 23 || numbers[Minute] > 59 || numbers[Second] > 59

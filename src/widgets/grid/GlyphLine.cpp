@@ -120,7 +120,9 @@ void GlyphLine::reserveCanvas(qsizetype columns, int rows)
 {
     if (columns <= m_canvasBytesPerLine && rows <= m_canvasRows)
         return;
-    const qsizetype bytesPerLine = std::max(columns, 2 * m_canvasBytesPerLine);
+    // A row grows by doubling, so that a line a little wider each time costs few copies; a taller line adds rows alone.
+    const qsizetype bytesPerLine =
+        columns > m_canvasBytesPerLine ? std::max(columns, 2 * m_canvasBytesPerLine) : m_canvasBytesPerLine;
     const int height = std::max(rows, m_canvasRows);
     std::vector<uchar> canvas(bytesPerLine * height);
     for (int row = 0; row < m_canvasRows; ++row) {

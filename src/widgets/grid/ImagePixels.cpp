@@ -54,15 +54,16 @@ void ImagePixels::fill(const QRect& rect, QRgb color) const
         const QRect part = placed & visible;
         if (part.isEmpty())
             continue;
-        uchar* line = m_bits + part.top() * m_stride + part.left() * static_cast<qsizetype>(sizeof(QRgb));
-        const uchar* const end = line + part.height() * m_stride;
+        uchar* const first = m_bits + part.top() * m_stride + part.left() * static_cast<qsizetype>(sizeof(QRgb));
+        // Each row's start is taken from the first's: one stride past the bottom row may lie beyond the image.
+        const auto row = [&](int index) { return reinterpret_cast<QRgb*>(first + index * m_stride); };
         if (part.width() == 1) {
             // Most fills are a line down the grid: a pixel on each row.
-            for (; line != end; line += m_stride)
-                *reinterpret_cast<QRgb*>(line) = color;
+            for (int index = 0; index < part.height(); ++index)
+                *row(index) = color;
             continue;
         }
-        for (; line != end; line += m_stride)
-            std::fill_n(reinterpret_cast<QRgb*>(line), part.width(), color);
+        for (int index = 0; index < part.height(); ++index)
+            std::fill_n(row(index), part.width(), color);
     }
 }

@@ -205,13 +205,31 @@ TEST(GlyphLine, ALineLeavesNothingOfTheLinesBefore)
         for (const auto& each : cases) {
             GlyphLine used = composerOf(font, fastestCoverageLanes());
             ASSERT_TRUE(used.compose(each.before, 10000, scale));
-            // One that is cut, or not composed, has laid glyphs too.
-            used.compose(each.before, 1, scale);
+            // One that is cut after some of its glyphs, or not composed, has laid glyphs too.
+            GlyphLine measure = composerOf(font, fastestCoverageLanes());
+            const QString firstHalf = each.before.left(std::max<qsizetype>(1, each.before.size() / 2));
+            const int halfWidth = qRound(measure.compose(firstHalf, 10000, scale)->size.width() / scale);
+            EXPECT_FALSE(used.compose(each.before, halfWidth, scale).has_value()) << each.before.toStdString();
             used.compose(each.before + "①", 10000, scale);
             GlyphLine fresh = composerOf(font, fastestCoverageLanes());
             const std::optional<Composed> expected = composed(fresh, each.line, 10000, scale);
             ASSERT_TRUE(expected);
             EXPECT_EQ(composed(used, each.line, 10000, scale), expected) << each.line.toStdString() << " at " << scale;
         }
+    }
+}
+
+TEST(GlyphLine, ATallerLineAddsRowsToItsMemoryAndNotWidth)
+{
+    // A grid's font grows step by step, or its window moves to a screen of a larger scale: each line is taller.
+    GlyphLine glyphs;
+    for (int pixels = 10; pixels <= 30; pixels += 2) {
+        QFont font("DejaVu Sans");
+        font.setPixelSize(pixels);
+        glyphs.setFont(font);
+        const std::optional<GlyphLine::Line> line = glyphs.compose(u"Wj", 10000, 1);
+        ASSERT_TRUE(line);
+        EXPECT_LT(line->size.width(), 60) << pixels;
+        EXPECT_LE(line->bytesPerLine, 256) << pixels << " px, a line " << line->size.width() << " wide";
     }
 }
