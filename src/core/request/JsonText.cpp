@@ -116,6 +116,7 @@ constexpr BitCounts Bits;
 /// The bits set in a mask of sixteen lanes.
 int lanesIn(unsigned mask)
 {
+    Q_ASSERT(mask <= 0xFFFF);
     return Bits.of[mask & 0xFF] + Bits.of[mask >> 8 & 0xFF];
 }
 
