@@ -96,7 +96,7 @@ QPixmap CellValue::toPicture() const
     return picture ? *picture : QPixmap();
 }
 
-int CellValue::compare(const CellValue& other) const
+int CellValue::compareOtherwise(const CellValue& other) const
 {
     if (isInteger() && other.isInteger())
         return compareNumbers(std::get<qint64>(m_value), std::get<qint64>(other.m_value));

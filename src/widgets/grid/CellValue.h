@@ -70,8 +70,16 @@ public:
     }
 
     /// Negative, zero or positive. Empty values come first; two numbers compare as numbers, all else as texts.
-    int compare(const CellValue& other) const;
+    int compare(const CellValue& other) const
+    {
+        // Integers, the common sort values, are compared here: sorting and finding rows compare them many times.
+        const auto* left = std::get_if<qint64>(&m_value);
+        const auto* right = std::get_if<qint64>(&other.m_value);
+        return left && right ? (*left > *right) - (*left < *right) : compareOtherwise(other);
+    }
 
 private:
+    int compareOtherwise(const CellValue& other) const;
+
     std::variant<std::monostate, QString, qint64, double, bool, QPixmap> m_value;
 };

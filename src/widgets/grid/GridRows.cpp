@@ -50,8 +50,10 @@ GridRows::GridRows(const GridModel& model)
 void GridRows::insert(int at, int count)
 {
     if (at < std::ssize(m_states)) {
-        for (int& record : m_sorted)
-            record += record >= at ? count : 0;
+        for (std::vector<int>* rows : {&m_sorted, &m_shown}) {
+            for (int& record : *rows)
+                record += record >= at ? count : 0;
+        }
     }
     m_states.insert(m_states.begin() + at, count, {});
     m_places.insert(m_places.begin() + at, count, {});
@@ -67,20 +69,27 @@ void GridRows::insert(int at, int count)
 
 void GridRows::remove(std::span<const int> records)
 {
+    // Only the records after the first one removed move; the newest, which go most often, come last. When those are
+    // few they are looked up among the rows, which must be done before their states go.
+    const int first = records.empty() ? std::ssize(m_places) : records.front();
+    const bool few = !m_allStale && (std::ssize(m_places) - first) * FewReread <= std::ssize(m_places);
+    if (few)
+        renumberPlacedRecords(first, records);
     for (const int record : records)
         keepTotals(m_states[record], -1);
     eraseElements(m_states, records);
     eraseElements(m_places, records);
-    // Only the records after the first one removed move; the newest, which go most often, come last.
-    const int first = records.empty() ? std::ssize(m_places) : records.front();
-    auto kept = m_sorted.begin();
-    for (int record : m_sorted) {
-        if (record >= first)
-            record = indexAfterErasing(record, records);
-        if (record >= 0)
-            *kept++ = record;
+    if (!few) {
+        auto kept = m_sorted.begin();
+        for (int record : m_sorted) {
+            if (record >= first)
+                record = indexAfterErasing(record, records);
+            if (record >= 0)
+                *kept++ = record;
+        }
+        m_sorted.erase(kept, m_sorted.end());
+        m_shownStale = true;
     }
-    m_sorted.erase(kept, m_sorted.end());
     if (!m_allStale) {
         std::erase_if(m_staleRecords, [records](int& record) {
             record = indexAfterErasing(record, records);
@@ -95,6 +104,8 @@ void GridRows::clear()
     m_states.clear();
     m_places.clear();
     m_sorted.clear();
+    m_shown.clear();
+    m_shownStale = false;
     m_staleRecords.clear();
     m_allStale = false;
     m_fresh = false;
@@ -195,12 +206,17 @@ void GridRows::refresh()
     if (m_allStale || m_filterStale || m_searchStale) {
         for (int record = 0; record < std::ssize(m_places); ++record)
             check(record);
+        placeStaleRecords();
+        collectShown();
     } else {
+        takeOutStaleRecords();
         for (const int record : m_staleRecords)
             check(record);
+        putBackStaleRecords();
+        // A real number in a total has it recounted in the order of the rows.
+        if (m_totalsStale || m_shownStale)
+            collectShown();
     }
-    placeStaleRecords();
-    collectShown();
     m_filterStale = false;
     m_searchStale = false;
     m_fresh = true;
@@ -219,12 +235,17 @@ void GridRows::read(int record)
     const std::vector<SortKey>& keys = m_model.sortKeys();
     for (std::size_t key = 0; key < keys.size(); ++key)
         state.sortValues[key] = m_model.sortValue(record, keys[key].column.index);
+    Place& place = m_places[record];
+    place.integerKey = !keys.empty() && state.sortValues[0].isInteger();
+    place.firstKey = place.integerKey ? state.sortValues[0].toInteger() : 0;
+    m_firstKeyAscending = keys.empty() || keys.front().order == Qt::AscendingOrder;
 
     state.summands.resize(m_totalledColumns.size());
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
         state.summands[i] = Summand::of(m_model.value(record, m_totalledColumns[i]).toNumber());
-    m_places[record].stale = false;
-    if (m_places[record].passes)
+    place.stale = false;
+    place.placed = true;
+    if (place.passes)
         keepTotals(state, 1);
 }
 
@@ -260,11 +281,13 @@ bool GridRows::movedWithClock(int record) const
     return false;
 }
 
-bool GridRows::precedes(int left, int right) const
+bool GridRows::precedesBySortValues(int left, int right) const
 {
     const std::vector<SortKey>& keys = m_model.sortKeys();
+    const State& leftState = m_states[left];
+    const State& rightState = m_states[right];
     for (std::size_t key = 0; key < keys.size(); ++key) {
-        if (const int order = m_states[left].sortValues[key].compare(m_states[right].sortValues[key]))
+        if (const int order = leftState.sortValues[key].compare(rightState.sortValues[key]))
             return (order < 0) == (keys[key].order == Qt::AscendingOrder);
     }
     return left < right;
@@ -293,21 +316,109 @@ void GridRows::placeStaleRecords()
         std::inplace_merge(m_sorted.begin(), m_sorted.begin() + placed, m_sorted.end(), byKeys);
         return;
     }
-    // A few records are looked up among the others, which need not be compared with them all. They are put in place
-    // from the last, so that the others move once, within the same memory.
+    // A few records are looked up among the others, which need not be compared with them all.
     m_reread.assign(m_sorted.begin() + placed, m_sorted.end());
-    auto placedEnd = m_sorted.begin() + placed;
-    auto free = m_sorted.end();
-    for (auto record = m_reread.rbegin(); record != m_reread.rend(); ++record) {
-        const auto at = std::lower_bound(m_sorted.begin(), placedEnd, *record, byKeys);
+    m_sorted.resize(placed);
+    insertPlaced(m_sorted, m_reread);
+}
+
+void GridRows::takeOutStaleRecords()
+{
+    m_sortedGone.clear();
+    m_shownGone.clear();
+    for (const int record : m_staleRecords) {
+        const Place& place = m_places[record];
+        if (!place.placed)
+            continue;
+        if (const int position = positionIn(m_sorted, record); position >= 0)
+            m_sortedGone.push_back(position);
+        if (const int position = place.passes && !m_shownStale ? positionIn(m_shown, record) : -1; position >= 0)
+            m_shownGone.push_back(position);
+    }
+    std::ranges::sort(m_sortedGone);
+    std::ranges::sort(m_shownGone);
+    eraseElements(m_sorted, m_sortedGone);
+    eraseElements(m_shown, m_shownGone);
+}
+
+void GridRows::putBackStaleRecords()
+{
+    m_reread.assign(m_staleRecords.begin(), m_staleRecords.end());
+    m_staleRecords.clear();
+    for (const int record : m_reread)
+        read(record);
+    std::ranges::stable_sort(m_reread, [this](int left, int right) { return precedes(left, right); });
+    insertPlaced(m_sorted, m_reread);
+    if (!m_shownStale) {
+        std::erase_if(m_reread, [this](int record) { return !m_places[record].passes; });
+        insertPlaced(m_shown, m_reread);
+    }
+}
+
+void GridRows::insertPlaced(std::vector<int>& rows, std::span<const int> records) const
+{
+    // From the last, so that the others move once, within the same memory.
+    const auto placed = std::ssize(rows);
+    rows.resize(rows.size() + records.size());
+    auto placedEnd = rows.begin() + placed;
+    auto free = rows.end();
+    const auto byKeys = [this](int left, int right) { return precedes(left, right); };
+    for (auto record = records.rbegin(); record != records.rend(); ++record) {
+        const auto at = std::lower_bound(rows.begin(), placedEnd, *record, byKeys);
         free = std::move_backward(at, placedEnd, free);
         *--free = *record;
         placedEnd = at;
     }
 }
 
+int GridRows::positionIn(const std::vector<int>& rows, int record) const
+{
+    // The rows stand in the order of the sort values that they were placed by, the record breaking ties.
+    const auto byKeys = [this](int left, int right) { return precedes(left, right); };
+    auto found = std::lower_bound(rows.begin(), rows.end(), record, byKeys);
+    if (found == rows.end() || *found != record)
+        found = std::ranges::find(rows, record); // values that do not order one way
+    Q_ASSERT(found != rows.end());
+    return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+}
+
+void GridRows::renumberPlacedRecords(int first, std::span<const int> removed)
+{
+    // Every position is found before any number changes: the search compares records by their numbers.
+    struct Renumbering {
+        std::vector<int>* rows;
+        int position;
+        int record;
+    };
+    std::vector<Renumbering> renumbered;
+    for (int record = first; record < std::ssize(m_places); ++record) {
+        const Place& place = m_places[record];
+        if (!place.placed)
+            continue;
+        const int now = indexAfterErasing(record, removed);
+        renumbered.push_back({&m_sorted, positionIn(m_sorted, record), now});
+        if (place.passes && !m_shownStale)
+            renumbered.push_back({&m_shown, positionIn(m_shown, record), now});
+    }
+    m_sortedGone.clear();
+    m_shownGone.clear();
+    for (const Renumbering& each : renumbered) {
+        if (each.position < 0)
+            continue;
+        if (each.record >= 0)
+            (*each.rows)[each.position] = each.record;
+        else
+            (each.rows == &m_sorted ? m_sortedGone : m_shownGone).push_back(each.position);
+    }
+    std::ranges::sort(m_sortedGone);
+    std::ranges::sort(m_shownGone);
+    eraseElements(m_sorted, m_sortedGone);
+    eraseElements(m_shown, m_shownGone);
+}
+
 void GridRows::collectShown()
 {
+    m_shownStale = false;
     const bool recount = std::exchange(m_totalsStale, false);
     if (!recount) {
         // Written in place and counted on, without a test of room at each record.
@@ -335,12 +446,5 @@ void GridRows::collectShown()
 
 int GridRows::rowOf(int record) const
 {
-    if (!m_places[record].passes)
-        return -1;
-    // The shown rows stand in the order of the sort values that they were placed by, the record breaking ties.
-    const auto byKeys = [this](int left, int right) { return precedes(left, right); };
-    auto found = std::lower_bound(m_shown.begin(), m_shown.end(), record, byKeys);
-    if (found == m_shown.end() || *found != record)
-        found = std::ranges::find(m_shown, record); // values that do not order one way
-    return found == m_shown.end() ? -1 : static_cast<int>(found - m_shown.begin());
+    return m_places[record].passes ? positionIn(m_shown, record) : -1;
 }

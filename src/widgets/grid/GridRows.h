@@ -92,19 +92,40 @@ private:
 
     /// Where a record stands, apart from State, so that a walk over all records touches little memory.
     struct Place {
+        /// The first sort value when it is an integer, as most are: rows are compared by it without their states.
+        qint64 firstKey = 0;
+        bool integerKey = false;
         bool kept = false; ///< Passes the filters, the search left aside.
         bool passes = false;
         bool stale = true;
+        bool placed = false; ///< Among the sorted records, where its sort values as last read put it.
     };
 
     void read(int record);
     /// Adds the summands to the totals or takes them out, or leaves that to a recount in the order of the rows.
     void keepTotals(State& state, int step);
     bool movedWithClock(int record) const;
-    bool precedes(int left, int right) const;
+    bool precedes(int left, int right) const
+    {
+        const Place& leftPlace = m_places[left];
+        const Place& rightPlace = m_places[right];
+        if (leftPlace.integerKey && rightPlace.integerKey && leftPlace.firstKey != rightPlace.firstKey)
+            return (leftPlace.firstKey < rightPlace.firstKey) == m_firstKeyAscending;
+        return precedesBySortValues(left, right);
+    }
+    bool precedesBySortValues(int left, int right) const;
     void markStale(int record);
     void keepStaleListShort();
     void placeStaleRecords();
+    /// After a few changes: the stale records are taken out of the sorted and the shown records and put back in
+    /// place, so that neither is walked over whole.
+    void takeOutStaleRecords();
+    void putBackStaleRecords();
+    void insertPlaced(std::vector<int>& rows, std::span<const int> records) const;
+    /// Where a placed record stands in rows that are sorted (all or the shown), found by the values it was placed by.
+    int positionIn(const std::vector<int>& rows, int record) const;
+    /// Numbers the records after `first` anew without a walk over all rows, when those after it are few.
+    void renumberPlacedRecords(int first, std::span<const int> removed);
     void collectShown();
 
     const GridModel& m_model;
@@ -113,12 +134,18 @@ private:
     std::vector<int> m_sorted;
     std::vector<int> m_reread; ///< Kept between refreshes, so that placing a few records allocates nothing.
     std::vector<int> m_shown;
+    /// Positions in m_sorted and m_shown to erase, kept for the same reason.
+    std::vector<int> m_sortedGone;
+    std::vector<int> m_shownGone;
+    /// m_shown no longer follows m_sorted's numbers, and is collected again at the next refresh.
+    bool m_shownStale = false;
     /// The stale records, unless m_allStale, so that a refresh after a few changes does not walk over every record.
     std::vector<int> m_staleRecords;
     bool m_allStale = true;
     std::vector<int> m_totalledColumns;
     std::vector<Total> m_totals;
     bool m_fresh = true;
+    bool m_firstKeyAscending = true; ///< As the sort keys were when the integer keys were read.
     bool m_filterStale = false;
     bool m_searchStale = false;
     bool m_totalsStale = true;

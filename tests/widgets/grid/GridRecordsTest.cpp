@@ -124,42 +124,78 @@ TEST_F(GridRecords, ReloadInOneUpdateKeepsFocusAndScroll)
 
 TEST_F(GridRecords, RandomChangesEndLikeAFreshLoad)
 {
-    Grid<Rider> fresh(columns());
-    for (GridView* each : {&grid, &fresh}) {
-        each->sortBy({"STATUS"}, {"CASH", Qt::DescendingOrder});
-        each->setFilter(GridFilter::less("CASH", 8));
-    }
+    // Real numbers in a total have it recounted over the rows at each change; whole numbers alone are kept as the
+    // rows come and go.
+    Grid<Rider>::Columns whole = columns();
+    std::erase_if(whole, [](const GridField<Rider>& field) { return field.column.name == "KM"; });
+    // By a text first, and by a number first with many equal values, some of them no integers.
+    const std::pair<SortKey, SortKey> sortings[] = {{{"STATUS"}, {"CASH", Qt::DescendingOrder}},
+                                                    {{"CASH", Qt::DescendingOrder}, {"STATUS"}}};
+    const QString cashes[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "", "2.5"};
 
     QRandomGenerator random(7);
-    for (int step = 0; step < 1500; ++step) {
-        const Rider rider = {QString::number(step), QString::number(random.bounded(3)),
-                             QString::number(random.bounded(10))};
-        const int index = random.bounded(grid.recordCount());
-        const std::function<void()> changes[] = {
-            [&] { grid.insert(index, rider); },
-            [&] { grid.replace(index, rider); },
-            [&] { grid.moveRecord(index, random.bounded(grid.recordCount())); },
-            [&] { grid.removeIf([&](const Rider&) { return random.bounded(15) == 0; }); },
-        };
-        changes[random.bounded(4)]();
-        grid.append({"+" + rider.name, rider.status, rider.cash});
-        if (random.bounded(4) > 0)
-            continue;
+    const auto randomRider = [&](const QString& name) {
+        return Rider{name, QString::number(random.bounded(3)),
+                     cashes[random.bounded(static_cast<int>(std::size(cashes)))]};
+    };
+    for (const Grid<Rider>::Columns& declared : {columns(), whole}) {
+        for (const auto& [first, second] : sortings) {
+            Grid<Rider> changed(declared);
+            Grid<Rider> fresh(declared);
+            for (Grid<Rider>* each : {&changed, &fresh}) {
+                each->setKey(&Rider::name);
+                each->sortBy(first, second);
+                each->setFilter(GridFilter::less("CASH", 8));
+            }
+            changed.resize(640, 300);
+            changed.show();
+            GridDriver keys(changed);
+            // Enough records that a few changes are placed among the others rather than all sorted again.
+            std::vector<Rider> day;
+            for (int record = 0; record < 400; ++record)
+                day.push_back(randomRider(QString::number(record)));
+            changed.setRecords(day);
 
-        fresh.setRecords(grid.records());
-        ASSERT_EQ(grid.shownRecords(), fresh.shownRecords());
-        ASSERT_EQ(grid.footerText("CASH"), fresh.footerText("CASH"));
-        for (int record = 0; record < grid.recordCount(); ++record) {
-            ASSERT_EQ(grid.indexOf(grid.record(record).name), record);
-            ASSERT_EQ(grid.isRecordShown(record), fresh.isRecordShown(record));
-        }
-        // The row that a key moves on from is the focused record's own; equal values sit in the order of storage.
-        const std::vector<int> shown = fresh.shownRecords();
-        for (int pick = 0; pick < 3 && std::ssize(shown) > 1; ++pick) {
-            const int row = random.bounded(static_cast<int>(shown.size()) - 1);
-            grid.focusRecord(shown[row]);
-            driver.pressKey(Qt::Key_Down);
-            ASSERT_EQ(grid.focusedRecordIndex(), shown[row + 1]) << step << " row " << row;
+            for (int step = 0; step < 1000; ++step) {
+                const Rider rider = randomRider(QString::number(step) + "-");
+                const int index = random.bounded(changed.recordCount());
+                // The newest records, last in storage, come and go most.
+                const int newest = std::max(0, changed.recordCount() - 1 - random.bounded(8));
+                const std::function<void()> changes[] = {
+                    [&] { changed.insert(index, rider); },
+                    [&] { changed.replace(index, rider); },
+                    [&] { changed.moveRecord(index, random.bounded(changed.recordCount())); },
+                    [&] { changed.removeIf([&](const Rider&) { return random.bounded(60) == 0; }); },
+                    [&] { changed.remove(newest); },
+                    [&] { changed.replace(newest, rider); },
+                    [&] {
+                        changed.removeIf([&](const Rider& each) {
+                            return &each - changed.records().data() >= newest && random.bounded(2) == 0;
+                        });
+                    },
+                };
+                changes[random.bounded(static_cast<int>(std::size(changes)))]();
+                changed.append({"+" + rider.name, rider.status, rider.cash});
+                if (random.bounded(4) > 0)
+                    continue;
+
+                fresh.setRecords(changed.records());
+                ASSERT_EQ(changed.shownRecords(), fresh.shownRecords()) << step;
+                ASSERT_EQ(changed.footerText("CASH"), fresh.footerText("CASH"));
+                for (int record = 0; record < changed.recordCount(); ++record) {
+                    ASSERT_EQ(changed.indexOf(changed.record(record).name), record);
+                    ASSERT_EQ(changed.isRecordShown(record), fresh.isRecordShown(record));
+                }
+                // The row that a key moves on from is the focused record's own; equal values sit in the order of
+                // storage.
+                const std::vector<int> shown = fresh.shownRecords();
+                for (int pick = 0; pick < 3 && std::ssize(shown) > 1; ++pick) {
+                    const int row = random.bounded(static_cast<int>(shown.size()) - 1);
+                    changed.focusRecord(shown[row]);
+                    keys.pressKey(Qt::Key_Down);
+                    ASSERT_EQ(changed.focusedRecordIndex(), shown[row + 1]) << step << " row " << row;
+                }
+            }
         }
     }
 }
