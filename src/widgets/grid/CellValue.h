@@ -31,6 +31,8 @@ public:
     /// True for no value and for an empty text.
     bool isEmpty() const;
     bool isInteger() const { return std::holds_alternative<qint64>(m_value); }
+    /// Null when the value is no integer.
+    const qint64* integer() const { return std::get_if<qint64>(&m_value); }
     bool isNumber() const { return isInteger() || std::holds_alternative<double>(m_value); }
 
     /// A tick is "Y" or "N"; a number has no separators.
@@ -73,8 +75,8 @@ public:
     int compare(const CellValue& other) const
     {
         // Integers, the common sort values, are compared here: sorting and finding rows compare them many times.
-        const auto* left = std::get_if<qint64>(&m_value);
-        const auto* right = std::get_if<qint64>(&other.m_value);
+        const qint64* left = integer();
+        const qint64* right = other.integer();
         return left && right ? (*left > *right) - (*left < *right) : compareOtherwise(other);
     }
 

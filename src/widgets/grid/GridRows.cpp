@@ -233,12 +233,10 @@ void GridRows::read(int record)
     State& state = m_states[record];
     keepTotals(state, -1);
     const std::vector<SortKey>& keys = m_model.sortKeys();
-    for (std::size_t key = 0; key < keys.size(); ++key)
-        state.sortValues[key] = m_model.sortValue(record, keys[key].column.index);
-    Place& place = m_places[record];
-    place.integerKey = !keys.empty() && state.sortValues[0].isInteger();
-    place.firstKey = place.integerKey ? state.sortValues[0].toInteger() : 0;
+    for (std::size_t key = 0; key < MaxSortKeys; ++key)
+        state.sortValues[key] = key < keys.size() ? m_model.sortValue(record, keys[key].column.index) : CellValue();
     m_firstKeyAscending = keys.empty() || keys.front().order == Qt::AscendingOrder;
+    Place& place = m_places[record];
 
     state.summands.resize(m_totalledColumns.size());
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)

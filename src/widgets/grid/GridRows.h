@@ -92,13 +92,10 @@ private:
 
     /// Where a record stands, apart from State, so that a walk over all records touches little memory.
     struct Place {
-        /// The first sort value when it is an integer, as most are: rows are compared by it without their states.
-        qint64 firstKey = 0;
-        bool integerKey = false;
-        bool kept = false; ///< Passes the filters, the search left aside.
-        bool passes = false;
-        bool stale = true;
-        bool placed = false; ///< Among the sorted records, where its sort values as last read put it.
+        bool kept : 1 = false; ///< Passes the filters, the search left aside.
+        bool passes : 1 = false;
+        bool stale : 1 = true;
+        bool placed : 1 = false; ///< Among the sorted records, where its sort values as last read put it.
     };
 
     void read(int record);
@@ -107,10 +104,11 @@ private:
     bool movedWithClock(int record) const;
     bool precedes(int left, int right) const
     {
-        const Place& leftPlace = m_places[left];
-        const Place& rightPlace = m_places[right];
-        if (leftPlace.integerKey && rightPlace.integerKey && leftPlace.firstKey != rightPlace.firstKey)
-            return (leftPlace.firstKey < rightPlace.firstKey) == m_firstKeyAscending;
+        // Most first sort values are integers, and most differ.
+        const qint64* leftKey = m_states[left].sortValues[0].integer();
+        const qint64* rightKey = m_states[right].sortValues[0].integer();
+        if (leftKey && rightKey && *leftKey != *rightKey)
+            return (*leftKey < *rightKey) == m_firstKeyAscending;
         return precedesBySortValues(left, right);
     }
     bool precedesBySortValues(int left, int right) const;
@@ -145,7 +143,7 @@ private:
     std::vector<int> m_totalledColumns;
     std::vector<Total> m_totals;
     bool m_fresh = true;
-    bool m_firstKeyAscending = true; ///< As the sort keys were when the integer keys were read.
+    bool m_firstKeyAscending = true; ///< As the sort keys were when the sort values were read.
     bool m_filterStale = false;
     bool m_searchStale = false;
     bool m_totalsStale = true;

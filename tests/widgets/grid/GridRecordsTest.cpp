@@ -27,6 +27,10 @@ TEST_F(GridRecords, SortsNumericTextsAsNumbersAndByTwoKeys)
     EXPECT_EQ(names(), "이영희 박민수 김철수 Kim");
     grid.sortBy("INITIAL");
     EXPECT_EQ(names(), "Kim 김철수 박민수 이영희");
+    grid.sortBy("CASH");
+    EXPECT_EQ(names(), "Kim 박민수 김철수 이영희");
+    grid.clearSort();
+    EXPECT_EQ(names(), "김철수 이영희 박민수 Kim");
 }
 
 TEST_F(GridRecords, FiltersByConditionsBuiltInCode)
