@@ -10,6 +10,8 @@ namespace {
 
 /// Below one record read anew in so many, each is looked up among the sorted ones instead of merged with them all.
 constexpr int FewReread = 16;
+/// Below one record in so many after the first removed, each is looked up among the rows instead of all renumbered.
+constexpr int FewRenumbered = 64;
 
 } // namespace
 
@@ -72,7 +74,7 @@ void GridRows::remove(std::span<const int> records)
     // Only the records after the first one removed move; the newest, which go most often, come last. When those are
     // few they are looked up among the rows, which must be done before their states go.
     const int first = records.empty() ? std::ssize(m_places) : records.front();
-    const bool few = !m_allStale && (std::ssize(m_places) - first) * FewReread <= std::ssize(m_places);
+    const bool few = !m_allStale && (std::ssize(m_places) - first) * FewRenumbered <= std::ssize(m_places);
     if (few)
         renumberPlacedRecords(first, records);
     for (const int record : records)
