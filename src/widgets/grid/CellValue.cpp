@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -94,6 +95,26 @@ QPixmap CellValue::toPicture() const
 {
     const auto* picture = std::get_if<QPixmap>(&m_value);
     return picture ? *picture : QPixmap();
+}
+
+bool CellValue::isSameAs(const CellValue& other) const
+{
+    if (m_value.index() != other.m_value.index())
+        return false;
+    return std::visit(
+        [&other](const auto& value) {
+            using Kind = std::decay_t<decltype(value)>;
+            const Kind& theirs = std::get<Kind>(other.m_value);
+            if constexpr (std::same_as<Kind, std::monostate>)
+                return true;
+            else if constexpr (std::same_as<Kind, QPixmap>)
+                return false;
+            else if constexpr (std::same_as<Kind, double>)
+                return std::bit_cast<quint64>(value) == std::bit_cast<quint64>(theirs); // -0 is written otherwise
+            else
+                return value == theirs;
+        },
+        m_value);
 }
 
 int CellValue::compareOtherwise(const CellValue& other) const

@@ -71,6 +71,9 @@ public:
             return isEmpty() ? T() : T(to<typename T::value_type>());
     }
 
+    /// Of the same kind and equal, so that it compares with every other value as this one does. Pictures never are.
+    bool isSameAs(const CellValue& other) const;
+
     /// Negative, zero or positive. Empty values come first; two numbers compare as numbers, all else as texts.
     int compare(const CellValue& other) const
     {

@@ -230,13 +230,22 @@ GridRows::Total GridRows::total(int column) const
     return found == m_totalledColumns.end() ? Total() : m_totals[found - m_totalledColumns.begin()];
 }
 
-void GridRows::read(int record)
+GridRows::SortValues GridRows::sortValuesOf(int record) const
+{
+    const std::vector<SortKey>& keys = m_model.sortKeys();
+    SortValues values;
+    for (std::size_t key = 0; key < keys.size(); ++key)
+        values[key] = m_model.sortValue(record, keys[key].column.index);
+    return values;
+}
+
+void GridRows::read(int record, bool sameSortValues)
 {
     State& state = m_states[record];
     keepTotals(state, -1);
+    if (!sameSortValues)
+        state.sortValues = sortValuesOf(record);
     const std::vector<SortKey>& keys = m_model.sortKeys();
-    for (std::size_t key = 0; key < MaxSortKeys; ++key)
-        state.sortValues[key] = key < keys.size() ? m_model.sortValue(record, keys[key].column.index) : CellValue();
     m_firstKeyAscending = keys.empty() || keys.front().order == Qt::AscendingOrder;
     Place& place = m_places[record];
 
@@ -324,15 +333,22 @@ void GridRows::placeStaleRecords()
 
 void GridRows::takeOutStaleRecords()
 {
+    // A record whose sort values are as they were stands where it stood; the others are taken out, found by the
+    // values they were placed by.
     m_sortedGone.clear();
     m_shownGone.clear();
+    m_restaged.clear();
     for (const int record : m_staleRecords) {
         const Place& place = m_places[record];
+        Restaged& restaged = m_restaged.emplace_back(record, false, place.placed && place.passes && !m_shownStale);
         if (!place.placed)
+            continue;
+        restaged.stays = std::ranges::equal(sortValuesOf(record), m_states[record].sortValues, &CellValue::isSameAs);
+        if (restaged.stays)
             continue;
         if (const int position = positionIn(m_sorted, record); position >= 0)
             m_sortedGone.push_back(position);
-        if (const int position = place.passes && !m_shownStale ? positionIn(m_shown, record) : -1; position >= 0)
+        if (const int position = restaged.wasShown ? positionIn(m_shown, record) : -1; position >= 0)
             m_shownGone.push_back(position);
     }
     std::ranges::sort(m_sortedGone);
@@ -343,16 +359,35 @@ void GridRows::takeOutStaleRecords()
 
 void GridRows::putBackStaleRecords()
 {
-    m_reread.assign(m_staleRecords.begin(), m_staleRecords.end());
     m_staleRecords.clear();
-    for (const int record : m_reread)
-        read(record);
-    std::ranges::stable_sort(m_reread, [this](int left, int right) { return precedes(left, right); });
-    insertPlaced(m_sorted, m_reread);
-    if (!m_shownStale) {
-        std::erase_if(m_reread, [this](int record) { return !m_places[record].passes; });
-        insertPlaced(m_shown, m_reread);
+    for (const Restaged& each : m_restaged)
+        read(each.record, each.stays);
+    const auto byKeys = [this](int left, int right) { return precedes(left, right); };
+    m_reread.clear();
+    for (const Restaged& each : m_restaged) {
+        if (!each.stays)
+            m_reread.push_back(each.record);
     }
+    std::ranges::stable_sort(m_reread, byKeys);
+    insertPlaced(m_sorted, m_reread);
+    if (m_shownStale)
+        return;
+    // Of those that stay, the ones that the filters or the search now turn away leave the shown rows.
+    m_shownGone.clear();
+    m_reread.clear();
+    for (const Restaged& each : m_restaged) {
+        const bool passes = m_places[each.record].passes;
+        if (each.stays && each.wasShown && !passes) {
+            if (const int position = positionIn(m_shown, each.record); position >= 0)
+                m_shownGone.push_back(position);
+        } else if (passes && !(each.stays && each.wasShown)) {
+            m_reread.push_back(each.record);
+        }
+    }
+    std::ranges::sort(m_shownGone);
+    eraseElements(m_shown, m_shownGone);
+    std::ranges::stable_sort(m_reread, byKeys);
+    insertPlaced(m_shown, m_reread);
 }
 
 void GridRows::insertPlaced(std::vector<int>& rows, std::span<const int> records) const

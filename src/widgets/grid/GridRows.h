@@ -98,7 +98,10 @@ private:
         bool placed : 1 = false; ///< Among the sorted records, where its sort values as last read put it.
     };
 
-    void read(int record);
+    using SortValues = std::array<CellValue, MaxSortKeys>;
+    SortValues sortValuesOf(int record) const;
+    /// Its sort values may be known to be as they were.
+    void read(int record, bool sameSortValues = false);
     /// Adds the summands to the totals or takes them out, or leaves that to a recount in the order of the rows.
     void keepTotals(State& state, int step);
     bool movedWithClock(int record) const;
@@ -135,6 +138,13 @@ private:
     /// Positions in m_sorted and m_shown to erase, kept for the same reason.
     std::vector<int> m_sortedGone;
     std::vector<int> m_shownGone;
+    /// The stale records between taking them out and putting them back.
+    struct Restaged {
+        int record;
+        bool stays; ///< Its sort values are as before, and it stays where it stands among the sorted records.
+        bool wasShown;
+    };
+    std::vector<Restaged> m_restaged;
     /// m_shown no longer follows m_sorted's numbers, and is collected again at the next refresh.
     bool m_shownStale = false;
     /// The stale records, unless m_allStale, so that a refresh after a few changes does not walk over every record.

@@ -150,6 +150,8 @@ TEST_F(GridRecords, RandomChangesEndLikeAFreshLoad)
                 each->setKey(&Rider::name);
                 each->sortBy(first, second);
                 each->setFilter(GridFilter::less("CASH", 8));
+                // Turns away records whatever they are sorted by.
+                each->setRecordSearch([](const Rider& rider) { return !rider.name.endsWith('3'); });
             }
             changed.resize(640, 300);
             changed.show();
@@ -172,6 +174,10 @@ TEST_F(GridRecords, RandomChangesEndLikeAFreshLoad)
                     [&] { changed.removeIf([&](const Rider&) { return random.bounded(60) == 0; }); },
                     [&] { changed.remove(newest); },
                     [&] { changed.replace(newest, rider); },
+                    [&] {
+                        const QString name = rider.name + QString::number(random.bounded(10));
+                        changed.modify(index, [&](Rider& each) { each.name = name; });
+                    },
                     [&] {
                         changed.removeIf([&](const Rider& each) {
                             return &each - changed.records().data() >= newest && random.bounded(2) == 0;
