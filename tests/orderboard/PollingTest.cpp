@@ -125,6 +125,39 @@ TEST_F(Polling, RiderReportsMoveMarkersAndCounts)
     EXPECT_EQ(server.lastRequest("CSDVRY").text(6), "key");
 }
 
+TEST_F(Polling, ARiderReportedAgainKeepsTheTextsThatItBringsAgainAndTakesTheOthers)
+{
+    open("branch");
+    const auto report = [&](const QStringList& row) {
+        server.script("CSDVRY", {.value = "key", .rows1 = {row}});
+        board->feed().proc_Dvry_List();
+        return *MY_WORKER.find("W00099");
+    };
+    QStringList row = riderRow("0001", "37.5");
+    row[14] = "010-1234-5678-9012-3456"; // longer than the phone's 20 characters
+    const TMyWorker first = report(row);
+    EXPECT_EQ(first.WkTel, "010-1234-5678-9012-3");
+
+    row[9] = "37.6";
+    row[25] = "2";
+    // The copies hold the first report's texts, so that their memory stays theirs while the second comes.
+    const TMyWorker second = report(row);
+    for (const auto& [kept, now] : {std::pair{first.WkCode, second.WkCode},
+                                    {first.HdCode, second.HdCode},
+                                    {first.BrCode, second.BrCode},
+                                    {first.StCode, second.StCode},
+                                    {first.WkAttendCD, second.WkAttendCD},
+                                    {first.DataStatus, second.DataStatus},
+                                    {first.WkName, second.WkName},
+                                    {QString(first.WkLanX), QString(second.WkLanX)}})
+        EXPECT_EQ(kept.constData(), now.constData()) << now.toStdString();
+    EXPECT_EQ(second.WkLatY, "37.6");
+    EXPECT_EQ(second.WkLanX, "37.5");
+    EXPECT_EQ(second.WkTel, "010-1234-5678-9012-3");
+    EXPECT_EQ(second.Wk3001Cnt, 2);
+    EXPECT_EQ(second.WkAttendWorkWait, WorkWait::Working);
+}
+
 TEST_F(Polling, CashRowsReachTheirHolders)
 {
     open();
