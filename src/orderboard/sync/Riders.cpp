@@ -60,9 +60,10 @@ void prepareForFirstReport(TMyWorker& rider, const Row& row)
 template <class Text>
 void store(Text& field, const Row& row, RiderField index)
 {
-    // A field holds its text as it was cut to fit, so a text equal to it fits and would be cut to the same.
+    // A field holds its text as it was cut to fit, so a text equal to it fits and would be cut to the same. A field
+    // never reported holds no text at all, which an empty text replaces as it would any other.
     const QStringView text = row.view(index);
-    if (field != text)
+    if (field != text || field.isNull())
         field = text.toString();
 }
 
