@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <optional>
 
 using GridRecords = RiderGrid;
 using testing::ElementsAre;
@@ -208,6 +209,161 @@ TEST_F(GridRecords, RandomChangesEndLikeAFreshLoad)
             }
         }
     }
+}
+
+TEST_F(GridRecords, BurstsOfChangesAndSwitchesOfFilterSearchAndSortEndLikeAFreshLoad)
+{
+    // Several changes inside one update, a record taken out and put back before the rows are read, and the filter,
+    // the search and the sort switched partway; by texts, by two keys and by real numbers that include -0 and 1e300.
+    const std::pair<SortKey, SortKey> sortings[] = {
+        {{"STATUS"}, {"CASH", Qt::DescendingOrder}}, {{"CASH", Qt::DescendingOrder}, {"STATUS"}},
+        {{"CASH"}, {"KM", Qt::DescendingOrder}},     {{"KM", Qt::DescendingOrder}, {"NAME"}},
+        {{"NAME", Qt::DescendingOrder}, {"CASH"}},   {{"INITIAL"}, {"STATUS", Qt::DescendingOrder}},
+    };
+    const double distances[] = {0, -0.0, 1.5, 2, 2.5, 1e300};
+    const auto run = [&](bool hostile, unsigned seed) {
+        std::vector<QString> cashes = {"0", "1", "2", "3", "7", "9", "", "2.5", "-0", " 7", "1e3", "007", "-3", "x"};
+        if (hostile) {
+            for (const char* text : {"99999999999999999999", "9007199254740993", "9007199254740992",
+                                     "9223372036854775807", "-9223372036854775808", "1e16", "10000000000000001"})
+                cashes.emplace_back(text);
+        }
+        QRandomGenerator random(seed);
+        const auto randomRider = [&](const QString& name) {
+            return Rider{name, QString::number(random.bounded(3)),
+                         cashes[random.bounded(static_cast<int>(cashes.size()))],
+                         distances[random.bounded(static_cast<int>(std::size(distances)))]};
+        };
+        Grid<Rider> changed(columns());
+        Grid<Rider> fresh(columns());
+        int sorting = 0;
+        int filter = 0;
+        int search = 0;
+        const auto arrange = [&](Grid<Rider>& grid) {
+            const auto& [first, second] = sortings[sorting];
+            if (sorting % 3 == 2)
+                grid.sortBy(first.column, first.order);
+            else
+                grid.sortBy(first, second);
+            const GridFilter filters[] = {GridFilter::less("CASH", 8), GridFilter::notEqual("STATUS", "1"),
+                                          GridFilter::all({})};
+            grid.setFilter(filters[filter]);
+            grid.setRecordSearch([search](const Rider& rider) {
+                return search == 2 || !rider.name.endsWith(QString::number(search + 3));
+            });
+        };
+        for (Grid<Rider>* grid : {&changed, &fresh}) {
+            grid->setKey(&Rider::name);
+            arrange(*grid);
+        }
+        changed.resize(640, 300);
+        changed.show();
+        GridDriver keys(changed);
+        std::vector<Rider> day;
+        for (int record = 0; record < 300; ++record)
+            day.push_back(randomRider(QString::number(record)));
+        changed.setRecords(day);
+
+        int serial = 0;
+        for (int step = 0; step < 1500; ++step) {
+            const int burst = random.bounded(4) == 0 ? 1 + random.bounded(6) : 1;
+            {
+                std::optional<GridView::Update> update;
+                if (burst > 1 || random.bounded(2))
+                    update.emplace(changed);
+                for (int change = 0; change < burst; ++change) {
+                    const Rider rider = randomRider(QString::number(serial++) + "-");
+                    const int count = changed.recordCount();
+                    const int index = count ? random.bounded(count) : 0;
+                    const int newest = std::max(0, count - 1 - random.bounded(8));
+                    switch (random.bounded(12)) {
+                    case 0:
+                        changed.insert(index, rider);
+                        break;
+                    case 1:
+                        if (count)
+                            changed.replace(index, rider);
+                        break;
+                    case 2:
+                        if (count)
+                            changed.moveRecord(index, random.bounded(count));
+                        break;
+                    case 3:
+                        changed.removeIf([&](const Rider&) { return random.bounded(60) == 0; });
+                        break;
+                    case 4:
+                        if (count)
+                            changed.remove(newest);
+                        break;
+                    case 5:
+                        if (count)
+                            changed.replace(newest, rider);
+                        break;
+                    case 6:
+                        if (count) {
+                            const QString name = rider.name + QString::number(random.bounded(10));
+                            changed.modify(index, [&](Rider& each) { each.name = name; });
+                        }
+                        break;
+                    case 7:
+                        changed.removeIf([&](const Rider& each) {
+                            return &each - changed.records().data() >= newest && random.bounded(2) == 0;
+                        });
+                        break;
+                    case 8: // taken out and put back before the rows are read
+                        if (count) {
+                            const Rider old = changed.record(newest);
+                            changed.remove(newest);
+                            changed.insert(newest, old);
+                        }
+                        break;
+                    case 9: // changed twice before the rows are read
+                        if (count) {
+                            changed.modify(index, [&](Rider& each) { each.status = rider.status; });
+                            changed.modify(index, [&](Rider& each) { each.cash = rider.cash; });
+                        }
+                        break;
+                    case 10:
+                        if (random.bounded(10) == 0) {
+                            sorting = random.bounded(static_cast<int>(std::size(sortings)));
+                            filter = random.bounded(3);
+                            search = random.bounded(3);
+                            arrange(changed);
+                        }
+                        break;
+                    case 11:
+                        if (count)
+                            changed.remove(0);
+                        break;
+                    }
+                    changed.append({"+" + rider.name, rider.status, rider.cash, rider.distance});
+                }
+            }
+            if (random.bounded(3) > 0)
+                continue;
+
+            arrange(fresh);
+            fresh.setRecords(changed.records());
+            ASSERT_EQ(changed.shownRecords(), fresh.shownRecords()) << step;
+            for (const char* column : {"CASH", "KM", "NAME"})
+                ASSERT_EQ(changed.footerText(column), fresh.footerText(column)) << step << ' ' << column;
+            for (int record = 0; record < changed.recordCount(); ++record) {
+                ASSERT_EQ(changed.indexOf(changed.record(record).name), record);
+                ASSERT_EQ(changed.isRecordShown(record), fresh.isRecordShown(record));
+            }
+            const std::vector<int> shown = fresh.shownRecords();
+            for (int pick = 0; pick < 3 && std::ssize(shown) > 1; ++pick) {
+                const int row = random.bounded(static_cast<int>(shown.size()) - 1);
+                changed.focusRecord(shown[row]);
+                keys.pressKey(Qt::Key_Down);
+                ASSERT_EQ(changed.focusedRecordIndex(), shown[row + 1]) << step << " row " << row;
+            }
+        }
+    };
+    for (unsigned seed = 1; seed <= 4 && !HasFatalFailure(); ++seed)
+        run(false, seed);
+    for (unsigned seed = 1; seed <= 2 && !HasFatalFailure(); ++seed)
+        run(true, seed);
 }
 
 TEST_F(GridRecords, ASearchTypedAndTakenBackShowsWhatAFreshLoadShows)
