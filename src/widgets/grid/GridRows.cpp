@@ -204,20 +204,20 @@ void GridRows::refresh()
         if (place.passes != passed && !place.stale)
             keepTotals(m_states[record], place.passes ? 1 : -1);
     };
-    // With the filter and the search as they were, only the stale records can have changed.
+    // With the filter and the search as they were, only the stale records can have changed. A record that is not
+    // found where its values place it has every record marked stale, and the rows are built again.
+    if (!m_allStale && !m_filterStale && !m_searchStale && takeOutStaleRecords()) {
+        for (const int record : m_staleRecords)
+            check(record);
+        // A real number in a total has it recounted in the order of the rows.
+        if (putBackStaleRecords() && (m_totalsStale || m_shownStale))
+            collectShown();
+    }
     if (m_allStale || m_filterStale || m_searchStale) {
         for (int record = 0; record < std::ssize(m_places); ++record)
             check(record);
         placeStaleRecords();
         collectShown();
-    } else {
-        takeOutStaleRecords();
-        for (const int record : m_staleRecords)
-            check(record);
-        putBackStaleRecords();
-        // A real number in a total has it recounted in the order of the rows.
-        if (m_totalsStale || m_shownStale)
-            collectShown();
     }
     m_filterStale = false;
     m_searchStale = false;
@@ -245,8 +245,6 @@ void GridRows::read(int record, bool sameSortValues)
     keepTotals(state, -1);
     if (!sameSortValues)
         state.sortValues = sortValuesOf(record);
-    const std::vector<SortKey>& keys = m_model.sortKeys();
-    m_firstKeyAscending = keys.empty() || keys.front().order == Qt::AscendingOrder;
     Place& place = m_places[record];
 
     state.summands.resize(m_totalledColumns.size());
@@ -256,6 +254,21 @@ void GridRows::read(int record, bool sameSortValues)
     place.placed = true;
     if (place.passes)
         keepTotals(state, 1);
+}
+
+void GridRows::rebuildAll()
+{
+    for (Place& place : m_places) {
+        place.stale = true;
+        place.placed = false;
+    }
+    m_sorted.clear();
+    m_shown.clear();
+    m_shownStale = true;
+    m_staleRecords.clear();
+    m_allStale = true;
+    m_totalsStale = true;
+    m_fresh = false;
 }
 
 void GridRows::keepTotals(State& state, int step)
@@ -288,6 +301,17 @@ bool GridRows::movedWithClock(int record) const
             return true;
     }
     return false;
+}
+
+bool GridRows::precedes(int left, int right) const
+{
+    // Most first sort values are integers, and most differ.
+    const qint64* leftKey = m_states[left].sortValues[0].integer();
+    const qint64* rightKey = m_states[right].sortValues[0].integer();
+    const std::vector<SortKey>& keys = m_model.sortKeys();
+    if (leftKey && rightKey && *leftKey != *rightKey && !keys.empty())
+        return (*leftKey < *rightKey) == (keys.front().order == Qt::AscendingOrder);
+    return precedesBySortValues(left, right);
 }
 
 bool GridRows::precedesBySortValues(int left, int right) const
@@ -331,7 +355,7 @@ void GridRows::placeStaleRecords()
     insertPlaced(m_sorted, m_reread);
 }
 
-void GridRows::takeOutStaleRecords()
+bool GridRows::takeOutStaleRecords()
 {
     // A record whose sort values are as they were stands where it stood; the others are taken out, found by the
     // values they were placed by.
@@ -343,25 +367,36 @@ void GridRows::takeOutStaleRecords()
         Restaged& restaged = m_restaged.emplace_back(record, false, place.placed && place.passes && !m_shownStale);
         if (!place.placed)
             continue;
-        restaged.stays = std::ranges::equal(sortValuesOf(record), m_states[record].sortValues, &CellValue::isSameAs);
+        restaged.sortValues = sortValuesOf(record);
+        restaged.stays = std::ranges::equal(restaged.sortValues, m_states[record].sortValues, &CellValue::isSameAs);
+        restaged.read = !restaged.stays;
         if (restaged.stays)
             continue;
-        if (const int position = positionIn(m_sorted, record); position >= 0)
-            m_sortedGone.push_back(position);
-        if (const int position = restaged.wasShown ? positionIn(m_shown, record) : -1; position >= 0)
-            m_shownGone.push_back(position);
+        const int sortedAt = positionIn(m_sorted, record);
+        const int shownAt = restaged.wasShown ? positionIn(m_shown, record) : 0;
+        if (sortedAt < 0 || shownAt < 0) {
+            rebuildAll();
+            return false;
+        }
+        m_sortedGone.push_back(sortedAt);
+        if (restaged.wasShown)
+            m_shownGone.push_back(shownAt);
     }
     std::ranges::sort(m_sortedGone);
     std::ranges::sort(m_shownGone);
     eraseElements(m_sorted, m_sortedGone);
     eraseElements(m_shown, m_shownGone);
+    return true;
 }
 
-void GridRows::putBackStaleRecords()
+bool GridRows::putBackStaleRecords()
 {
     m_staleRecords.clear();
-    for (const Restaged& each : m_restaged)
-        read(each.record, each.stays);
+    for (Restaged& each : m_restaged) {
+        if (each.read)
+            m_states[each.record].sortValues = std::move(each.sortValues);
+        read(each.record, each.stays || each.read);
+    }
     const auto byKeys = [this](int left, int right) { return precedes(left, right); };
     m_reread.clear();
     for (const Restaged& each : m_restaged) {
@@ -371,15 +406,19 @@ void GridRows::putBackStaleRecords()
     std::ranges::stable_sort(m_reread, byKeys);
     insertPlaced(m_sorted, m_reread);
     if (m_shownStale)
-        return;
+        return true;
     // Of those that stay, the ones that the filters or the search now turn away leave the shown rows.
     m_shownGone.clear();
     m_reread.clear();
     for (const Restaged& each : m_restaged) {
         const bool passes = m_places[each.record].passes;
         if (each.stays && each.wasShown && !passes) {
-            if (const int position = positionIn(m_shown, each.record); position >= 0)
-                m_shownGone.push_back(position);
+            const int position = positionIn(m_shown, each.record);
+            if (position < 0) {
+                rebuildAll();
+                return false;
+            }
+            m_shownGone.push_back(position);
         } else if (passes && !(each.stays && each.wasShown)) {
             m_reread.push_back(each.record);
         }
@@ -388,6 +427,7 @@ void GridRows::putBackStaleRecords()
     eraseElements(m_shown, m_shownGone);
     std::ranges::stable_sort(m_reread, byKeys);
     insertPlaced(m_shown, m_reread);
+    return true;
 }
 
 void GridRows::insertPlaced(std::vector<int>& rows, std::span<const int> records) const
@@ -420,26 +460,25 @@ int GridRows::positionIn(const std::vector<int>& rows, int record) const
 void GridRows::renumberPlacedRecords(int first, std::span<const int> removed)
 {
     // Every position is found before any number changes: the search compares records by their numbers.
-    struct Renumbering {
-        std::vector<int>* rows;
-        int position;
-        int record;
+    m_renumbered.clear();
+    const auto find = [this](std::vector<int>& rows, int record, int now) {
+        const int position = positionIn(rows, record);
+        m_renumbered.push_back({&rows, position, now});
+        return position >= 0;
     };
-    std::vector<Renumbering> renumbered;
     for (int record = first; record < std::ssize(m_places); ++record) {
         const Place& place = m_places[record];
         if (!place.placed)
             continue;
         const int now = indexAfterErasing(record, removed);
-        renumbered.push_back({&m_sorted, positionIn(m_sorted, record), now});
-        if (place.passes && !m_shownStale)
-            renumbered.push_back({&m_shown, positionIn(m_shown, record), now});
+        if (!find(m_sorted, record, now) || (place.passes && !m_shownStale && !find(m_shown, record, now))) {
+            rebuildAll();
+            return;
+        }
     }
     m_sortedGone.clear();
     m_shownGone.clear();
-    for (const Renumbering& each : renumbered) {
-        if (each.position < 0)
-            continue;
+    for (const Renumbering& each : m_renumbered) {
         if (each.record >= 0)
             (*each.rows)[each.position] = each.record;
         else

@@ -102,26 +102,20 @@ private:
     SortValues sortValuesOf(int record) const;
     /// Its sort values may be known to be as they were.
     void read(int record, bool sameSortValues = false);
+    /// A record was not where its values place it: the rows are built again at the next refresh, as on a fresh load.
+    void rebuildAll();
     /// Adds the summands to the totals or takes them out, or leaves that to a recount in the order of the rows.
     void keepTotals(State& state, int step);
     bool movedWithClock(int record) const;
-    bool precedes(int left, int right) const
-    {
-        // Most first sort values are integers, and most differ.
-        const qint64* leftKey = m_states[left].sortValues[0].integer();
-        const qint64* rightKey = m_states[right].sortValues[0].integer();
-        if (leftKey && rightKey && *leftKey != *rightKey)
-            return (*leftKey < *rightKey) == m_firstKeyAscending;
-        return precedesBySortValues(left, right);
-    }
+    bool precedes(int left, int right) const;
     bool precedesBySortValues(int left, int right) const;
     void markStale(int record);
     void keepStaleListShort();
     void placeStaleRecords();
     /// After a few changes: the stale records are taken out of the sorted and the shown records and put back in
-    /// place, so that neither is walked over whole.
-    void takeOutStaleRecords();
-    void putBackStaleRecords();
+    /// place, so that neither is walked over whole. False when a record is not found and the rows are to be rebuilt.
+    bool takeOutStaleRecords();
+    bool putBackStaleRecords();
     void insertPlaced(std::vector<int>& rows, std::span<const int> records) const;
     /// Where a placed record stands in rows that are sorted (all or the shown), found by the values it was placed by.
     int positionIn(const std::vector<int>& rows, int record) const;
@@ -143,8 +137,17 @@ private:
         int record;
         bool stays; ///< Its sort values are as before, and it stays where it stands among the sorted records.
         bool wasShown;
+        bool read = false; ///< Its sort values as they are now were read into sortValues.
+        SortValues sortValues;
     };
     std::vector<Restaged> m_restaged;
+    /// Records after the first removed and where they stand, kept for the same reason.
+    struct Renumbering {
+        std::vector<int>* rows;
+        int position;
+        int record;
+    };
+    std::vector<Renumbering> m_renumbered;
     /// m_shown no longer follows m_sorted's numbers, and is collected again at the next refresh.
     bool m_shownStale = false;
     /// The stale records, unless m_allStale, so that a refresh after a few changes does not walk over every record.
@@ -153,7 +156,6 @@ private:
     std::vector<int> m_totalledColumns;
     std::vector<Total> m_totals;
     bool m_fresh = true;
-    bool m_firstKeyAscending = true; ///< As the sort keys were when the sort values were read.
     bool m_filterStale = false;
     bool m_searchStale = false;
     bool m_totalsStale = true;
