@@ -8,7 +8,31 @@
 #include <algorithm>
 #include <optional>
 
-using GridRecords = RiderGrid;
+class GridRecords : public RiderGrid {
+protected:
+    /// A grid kept up by changes shows, totals and moves the focus as one loaded afresh with its records.
+    static void expectLikeAFreshLoad(Grid<Rider>& changed, Grid<Rider>& fresh, QRandomGenerator& random,
+                                     std::initializer_list<const char*> footers, int step)
+    {
+        fresh.setRecords(changed.records());
+        ASSERT_EQ(changed.shownRecords(), fresh.shownRecords()) << step;
+        for (const char* column : footers)
+            ASSERT_EQ(changed.footerText(column), fresh.footerText(column)) << step << ' ' << column;
+        for (int record = 0; record < changed.recordCount(); ++record) {
+            ASSERT_EQ(changed.indexOf(changed.record(record).name), record);
+            ASSERT_EQ(changed.isRecordShown(record), fresh.isRecordShown(record));
+        }
+        // The row that a key moves on from is the focused record's own; equal values sit in the order of storage.
+        GridDriver keys(changed);
+        const std::vector<int> shown = fresh.shownRecords();
+        for (int pick = 0; pick < 3 && std::ssize(shown) > 1; ++pick) {
+            const int row = random.bounded(static_cast<int>(shown.size()) - 1);
+            changed.focusRecord(shown[row]);
+            keys.pressKey(Qt::Key_Down);
+            ASSERT_EQ(changed.focusedRecordIndex(), shown[row + 1]) << step << " row " << row;
+        }
+    }
+};
 using testing::ElementsAre;
 
 TEST_F(GridRecords, ShowsCodesByNameAndNumbersInTheirFormat)
@@ -156,7 +180,6 @@ TEST_F(GridRecords, RandomChangesEndLikeAFreshLoad)
             }
             changed.resize(640, 300);
             changed.show();
-            GridDriver keys(changed);
             // Enough records that a few changes are placed among the others rather than all sorted again.
             std::vector<Rider> day;
             for (int record = 0; record < 400; ++record)
@@ -190,22 +213,9 @@ TEST_F(GridRecords, RandomChangesEndLikeAFreshLoad)
                 if (random.bounded(4) > 0)
                     continue;
 
-                fresh.setRecords(changed.records());
-                ASSERT_EQ(changed.shownRecords(), fresh.shownRecords()) << step;
-                ASSERT_EQ(changed.footerText("CASH"), fresh.footerText("CASH"));
-                for (int record = 0; record < changed.recordCount(); ++record) {
-                    ASSERT_EQ(changed.indexOf(changed.record(record).name), record);
-                    ASSERT_EQ(changed.isRecordShown(record), fresh.isRecordShown(record));
-                }
-                // The row that a key moves on from is the focused record's own; equal values sit in the order of
-                // storage.
-                const std::vector<int> shown = fresh.shownRecords();
-                for (int pick = 0; pick < 3 && std::ssize(shown) > 1; ++pick) {
-                    const int row = random.bounded(static_cast<int>(shown.size()) - 1);
-                    changed.focusRecord(shown[row]);
-                    keys.pressKey(Qt::Key_Down);
-                    ASSERT_EQ(changed.focusedRecordIndex(), shown[row + 1]) << step << " row " << row;
-                }
+                expectLikeAFreshLoad(changed, fresh, random, {"CASH"}, step);
+                if (HasFatalFailure())
+                    return;
             }
         }
     }
@@ -258,7 +268,6 @@ TEST_F(GridRecords, BurstsOfChangesAndSwitchesOfFilterSearchAndSortEndLikeAFresh
         }
         changed.resize(640, 300);
         changed.show();
-        GridDriver keys(changed);
         std::vector<Rider> day;
         for (int record = 0; record < 300; ++record)
             day.push_back(randomRider(QString::number(record)));
@@ -343,21 +352,9 @@ TEST_F(GridRecords, BurstsOfChangesAndSwitchesOfFilterSearchAndSortEndLikeAFresh
                 continue;
 
             arrange(fresh);
-            fresh.setRecords(changed.records());
-            ASSERT_EQ(changed.shownRecords(), fresh.shownRecords()) << step;
-            for (const char* column : {"CASH", "KM", "NAME"})
-                ASSERT_EQ(changed.footerText(column), fresh.footerText(column)) << step << ' ' << column;
-            for (int record = 0; record < changed.recordCount(); ++record) {
-                ASSERT_EQ(changed.indexOf(changed.record(record).name), record);
-                ASSERT_EQ(changed.isRecordShown(record), fresh.isRecordShown(record));
-            }
-            const std::vector<int> shown = fresh.shownRecords();
-            for (int pick = 0; pick < 3 && std::ssize(shown) > 1; ++pick) {
-                const int row = random.bounded(static_cast<int>(shown.size()) - 1);
-                changed.focusRecord(shown[row]);
-                keys.pressKey(Qt::Key_Down);
-                ASSERT_EQ(changed.focusedRecordIndex(), shown[row + 1]) << step << " row " << row;
-            }
+            expectLikeAFreshLoad(changed, fresh, random, {"CASH", "KM", "NAME"}, step);
+            if (HasFatalFailure())
+                return;
         }
     };
     for (unsigned seed = 1; seed <= 4 && !HasFatalFailure(); ++seed)
