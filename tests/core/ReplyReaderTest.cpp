@@ -641,11 +641,14 @@ TEST(ReplyReader, ReadsADamagedRowAsTheTreeReadsItWhereverItStandsAmongSoundRows
             EXPECT_TRUE(readsAsBefore(body));
         }
     }
+    // The damaged row between two sound ones, each far enough from the end to be read by blocks.
     const Reply reply =
-        Reply::parse("{\"OUT_ROW1\":[\"\xEA\xB0\x80\xE2\x94\x82\xEB\x82\x98\",\"\xEA\xB0\x80\x80\xEB\x82\x98\"]}");
-    ASSERT_EQ(reply.rows.size(), 2U);
+        Reply::parse("{\"OUT_ROW1\":[\"\xEA\xB0\x80\xE2\x94\x82\xEB\x82\x98\",\"\xEA\xB0\x80\x80\xEB\x82\x98\","
+                     "\"\xEB\x82\x98\xE2\x94\x82\xEA\xB0\x80\"],\"OUT_MSG\":\"0123456789abcdef\"}");
+    ASSERT_EQ(reply.rows.size(), 3U);
     EXPECT_EQ(reply.rows[0].text(), QString::fromUtf16(u"가\u2502나"));
     EXPECT_EQ(reply.rows[1].text(), QString::fromUtf16(u"가\uFFFD나"));
+    EXPECT_EQ(reply.rows[2].text(), QString::fromUtf16(u"나\u2502가"));
 }
 
 namespace {

@@ -1653,7 +1653,8 @@ TEST_F(OrderSync, RandomLoadsAndPollsLeaveTheLatestStateOfEveryOrderWhateverTheO
     }
 }
 
-// A changed row keeps the address composed before only while every field that it is made of came as it was.
+// A field is told equal to before only when it is the same text once the blanks around it are cut: a change of case
+// or an invisible character is a change, a no-break or wide space around it is not.
 TEST_F(OrderSync, WhatFollowsFromAFieldIsWorkedOutAnewWhenItChangedAndKeptWhenOnlyBlanksAroundItDid)
 {
     open();
@@ -1679,6 +1680,22 @@ TEST_F(OrderSync, WhatFollowsFromAFieldIsWorkedOutAnewWhenItChangedAndKeptWhenOn
         {71, "W00001", " W00001", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
         {71, "W00001", "W00002", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", true, true},
         {20, "1001", " 1001 ", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
+        // A change of case only.
+        {13, "서울 강남구 논현동 12A", "서울 강남구 논현동 12a", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "논현동 12a", "현금", true,
+         false},
+        {34, "BBQ치킨", "bbq치킨", "bbqㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, false},
+        // A zero-width space that is no blank.
+        {34, "황금치킨", "황금\xE2\x80\x8B치킨", "ㅎㄱ\xE2\x80\x8Bㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false,
+         false},
+        {13, "서울 강남구 논현동 12", "서울 강남구 논현\xE2\x80\x8B동 12", "ㅎㄱㅊㅋ", "ㄱㄱㅅ",
+         "논현\xE2\x80\x8B동 12", "현금", true, false},
+        // Blanks within, which are kept.
+        {34, "황금 치킨", "황금  치킨", "ㅎㄱ  ㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, false},
+        // A no-break space and an ideographic space around, cut off as any blank is.
+        {34, "황금치킨", "\xE3\x80\x80황금치킨\xC2\xA0", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
+        {13, "서울 강남구 논현동 12", "서울 강남구 논현동 12\xE3\x80\x80", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "논현동 12", "현금",
+         false, true},
+        {24, "김기사", "\xC2\xA0김기사", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
     };
     int number = 1;
     for (const Case& each : cases) {
@@ -1712,6 +1729,7 @@ TEST_F(OrderSync, WhatFollowsFromAFieldIsWorkedOutAnewWhenItChangedAndKeptWhenOn
     }
 }
 
+// A changed row keeps the address composed before only while every field that it is made of came as it was.
 TEST_F(OrderSync, EachAddressFieldOfAChangedRowComposesItsAddressAnew)
 {
     struct Case {

@@ -286,6 +286,9 @@ void OrderBook::take(const Row& row)
         }
     }
     const Order order(row, dayBefore ? &found->order : before);
+    // Holds as the order's layout has no shorter row, and a row's freshness is written anew whenever its order is.
+    Q_ASSERT(!before || !fieldsInPlace
+             || (order.stamp() == Order::stampOf(row) && order.status() == row.view(Status).trimmed()));
     // A row whose fields stand in place was told newer above; the order's own reading tells it for any other.
     if (before && !fieldsInPlace && !supersedes(order.stamp(), order.status(), *before))
         return;
