@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 std::optional<ImagePixels> ImagePixels::of(QPainter& painter)
 {
@@ -65,5 +66,21 @@ void ImagePixels::fill(const QRect& rect, QRgb color) const
         }
         for (int index = 0; index < part.height(); ++index)
             std::fill_n(row(index), part.width(), color);
+    }
+}
+
+void ImagePixels::copy(const QPoint& topLeft, const QImage& picture) const
+{
+    const QRect placed(topLeft + m_offset, picture.size());
+    for (const QRect& visible : m_clip) {
+        const QRect part = placed & visible;
+        if (part.isEmpty())
+            continue;
+        const qsizetype bytes = part.width() * static_cast<qsizetype>(sizeof(QRgb));
+        const uchar* from = picture.constScanLine(part.top() - placed.top())
+                            + (part.left() - placed.left()) * static_cast<qsizetype>(sizeof(QRgb));
+        uchar* to = m_bits + part.top() * m_stride + part.left() * static_cast<qsizetype>(sizeof(QRgb));
+        for (int index = 0; index < part.height(); ++index)
+            std::memcpy(to + index * m_stride, from + index * picture.bytesPerLine(), bytes);
     }
 }

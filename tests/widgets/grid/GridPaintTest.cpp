@@ -334,3 +334,87 @@ TEST(GridLines, AreDrawnOnTheScreensImageAsThePainterDrawsThemElsewhere)
                          + QRegion(0, 150, 200, 25).translated(rowsArea.topLeft());
     EXPECT_EQ(drawnInto(QImage::Format_RGB32, rows), drawnInto(QImage::Format_ARGB32, rows));
 }
+
+TEST(GridTexts, AreCopiedOntoOpaqueGroundsOfTheScreensImageAsThePainterBlendsThemElsewhere)
+{
+    struct Delivery {
+        int number = 0;
+        QString memo;
+        QString lines;
+        QString state;
+    };
+    using enum ColumnKind;
+    const Grid<Delivery>::Columns columns = {
+        {{.name = "NO", .caption = "번호", .kind = Number, .width = 60, .frozen = FrozenEdge::Left}, &Delivery::number},
+        {{.name = "MEMO", .caption = "메모", .width = 110}, &Delivery::memo},
+        {{.name = "TWO", .caption = "둘", .width = 120, .lines = 2}, &Delivery::lines},
+        {{.name = "RULED", .caption = "칸", .width = 120, .lines = 2, .stacked = true}, &Delivery::lines},
+        {{.name = "STATE", .caption = "상태", .width = 90, .alignment = Qt::AlignHCenter}, &Delivery::state},
+    };
+    Theme::apply();
+    std::vector<Delivery> deliveries;
+    for (int number = 1; number <= 24; ++number) {
+        // Long memos are cut; a state shows on many rows of other grounds.
+        deliveries.push_back(
+            {number,
+             number % 2 ? QString("강남구 역삼동 %1-4 대치빌딩 605호").arg(number) : QString("%1-04").arg(number),
+             QString("%1 배차\n12-29 01:%2").arg(number).arg(number % 60, 2, 10, QChar('0')),
+             number % 3 ? "배차" : "완료"});
+    }
+    Grid<Delivery> grid(columns);
+    grid.setRecords(deliveries);
+    grid.setRowHeight(44);
+    // Opaque grounds and translucent ones beside the panel's colour, bold rows, a cell of a dark ground of its own, and
+    // the focused row.
+    grid.setRowStyle([](const Delivery& delivery) {
+        return CellStyle{.background = delivery.number % 3 == 0   ? QColor(200, 230, 255)
+                                       : delivery.number % 5 == 0 ? QColor(255, 0, 0, 128)
+                                                                  : QColor(),
+                         .bold = delivery.number % 4 == 1};
+    });
+    grid.setCellStyle([](const Delivery& delivery, int column, CellStyle& style) {
+        if (column == 4 && delivery.number % 4 == 0)
+            style.background = QColor(40, 44, 52);
+    });
+    grid.focusRecord(5);
+    grid.resize(520, 420);
+    grid.show();
+    QApplication::processEvents();
+    GridTable& table = *grid.findChild<GridTable*>();
+
+    const QRect rowsArea(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size());
+    const auto drawnInto = [&](QImage::Format format, const QRegion& region = {}) {
+        QImage image(grid.size(), format);
+        image.fill(Qt::white);
+        grid.render(&image, {}, region);
+        return image.convertToFormat(QImage::Format_RGB32).copy(rowsArea);
+    };
+    // A line is copied once it has shown on its ground before: each form is drawn three times.
+    const auto compare = [&](const std::string& what, const QRegion& region = {}) {
+        const QImage byThePainter = drawnInto(QImage::Format_ARGB32, region);
+        for (int time = 0; time < 3; ++time) {
+            for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+                EXPECT_EQ(drawnInto(format, region), byThePainter) << what << ", format " << format << ", " << time;
+        }
+    };
+    compare("whole");
+    // Cut by the frozen column's edge.
+    table.horizontalScrollBar()->setValue(45);
+    QApplication::processEvents();
+    compare("scrolled");
+    table.horizontalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    // The rows of a poll's paint, one of them only in part.
+    compare("in part", QRegion(0, 44, 520, 88).translated(rowsArea.topLeft())
+                           + QRegion(100, 220, 150, 30).translated(rowsArea.topLeft()));
+    // Rows lower than their texts: the lines reach into the rows beside them, where the painter leaves the forms
+    // apart. Each is held to its first drawing in a new font, which blends every line.
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        grid.setFontSize(format == QImage::Format_RGB32 ? 11 : 12);
+        grid.setRowHeight(12);
+        QApplication::processEvents();
+        const QImage blended = drawnInto(format);
+        for (int time = 0; time < 2; ++time)
+            EXPECT_EQ(drawnInto(format), blended) << "low rows, format " << format << ", " << time;
+    }
+}
