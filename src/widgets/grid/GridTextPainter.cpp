@@ -190,7 +190,8 @@ void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& cell
                                const QString& text, const CellStyle& style, Qt::Alignment alignment,
                                const SolidGround* ground)
 {
-    Picture& line = pictureOf({{text, area.width(), style.bold, scale}, style.foreground.rgba()});
+    Shown& shown = pictureOf({{text, area.width(), style.bold, scale}, style.foreground.rgba()});
+    const Picture& line = shown.picture;
     const int spare = area.width() - line.size.width();
     const int indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
     const QRect place({area.left() + indent, area.top() + (area.height() - line.size.height()) / 2}, line.size);
@@ -201,10 +202,10 @@ void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& cell
     if (!line.ink.isNull()) {
         const QRect ink(place.topLeft() + line.offset, line.ink.size());
         const bool inside = inRoom(ink);
-        const QImage* laid =
-            ground && inside && !m_spilled && scale == 1 && cell.contains(ink) ? laidOn(line, ground->color) : nullptr;
+        const QRgb* laid =
+            ground && inside && !m_spilled && scale == 1 && cell.contains(ink) ? laidOn(shown, ground->color) : nullptr;
         if (laid)
-            ground->pixels.copy(ink.topLeft(), *laid);
+            ground->pixels.copy(ink, laid);
         else
             painter.drawImage(ink.topLeft(), line.ink);
         m_spilled |= !inside;
@@ -216,9 +217,9 @@ void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& cell
     }
 }
 
-const QImage* GridTextPainter::laidOn(Picture& picture, QRgb ground)
+const QRgb* GridTextPainter::laidOn(Shown& line, QRgb ground)
 {
-    auto& [latest, before] = picture.laid;
+    auto& [latest, before] = line.laid;
     if (latest.ground != ground || !latest.seen) {
         std::swap(latest, before);
         if (latest.ground != ground || !latest.seen) {
@@ -226,21 +227,21 @@ const QImage* GridTextPainter::laidOn(Picture& picture, QRgb ground)
             // again. Most lines that change their ground do so at each poll.
             latest.ground = ground;
             latest.seen = true;
-            latest.pixels = QImage();
+            latest.pixels.clear();
             return nullptr;
         }
     }
-    if (latest.pixels.isNull()) {
-        latest.pixels = QImage(picture.ink.size(), QImage::Format_ARGB32_Premultiplied);
+    if (latest.pixels.empty()) {
+        const QImage& ink = line.picture.ink;
+        Q_ASSERT(ink.format() == QImage::Format_ARGB32_Premultiplied);
+        latest.pixels.resize(static_cast<std::size_t>(ink.width()) * ink.height());
         const GroundShare* share = m_grounds.find(ground);
         if (!share)
             share = &m_grounds.insert(ground, GroundShare(ground));
-        Q_ASSERT(picture.ink.format() == QImage::Format_ARGB32_Premultiplied);
-        layOverGround({reinterpret_cast<const QRgb*>(picture.ink.constBits()), picture.ink.bytesPerLine()},
-                      {reinterpret_cast<QRgb*>(latest.pixels.bits()), latest.pixels.bytesPerLine()}, picture.ink.size(),
-                      *share);
+        layOverGround({reinterpret_cast<const QRgb*>(ink.constBits()), ink.bytesPerLine()},
+                      {latest.pixels.data(), ink.width() * static_cast<qsizetype>(sizeof(QRgb))}, ink.size(), *share);
     }
-    return &latest.pixels;
+    return latest.pixels.data();
 }
 
 const Tint& GridTextPainter::tintOf(const Line& line)
@@ -251,18 +252,18 @@ const Tint& GridTextPainter::tintOf(const Line& line)
     return m_tints.insert(line.color, Tint(line.color));
 }
 
-GridTextPainter::Picture& GridTextPainter::pictureOf(const Line& line)
+GridTextPainter::Shown& GridTextPainter::pictureOf(const Line& line)
 {
-    if (Picture* picture = m_pictures.find(line))
-        return *picture;
+    if (Shown* shown = m_pictures.find(line))
+        return *shown;
     if (const Picture* shape = m_shapes.find(line.shape))
-        return m_pictures.insert(line, {tinted(shape->ink, tintOf(line)), shape->offset, shape->size, {}});
+        return m_pictures.insert(line, {{tinted(shape->ink, tintOf(line)), shape->offset, shape->size}, {}});
 
     Picture picture = drawnPicture(line);
     // A translucent colour leaves less than the coverage in the picture.
     if (qAlpha(line.color) == 255)
         m_shapes.insert(line.shape, picture);
-    return m_pictures.insert(line, std::move(picture));
+    return m_pictures.insert(line, {std::move(picture), {}});
 }
 
 GridTextPainter::Picture GridTextPainter::drawnPicture(const Line& line)
@@ -275,11 +276,9 @@ GridTextPainter::Picture GridTextPainter::drawnPicture(const Line& line)
     if (const std::optional<GlyphLine::Line> composed = glyphs.compose(shape.text, shape.width, shape.scale)) {
         const QSize size = (QSizeF(composed->size) / shape.scale).toSize();
         if (!inkAlone)
-            return {tinted(*composed, tintOf(line), QRect(QPoint(), composed->size)), {}, size, {}};
+            return {tinted(*composed, tintOf(line), QRect(QPoint(), composed->size)), {}, size};
         return {composed->ink.isEmpty() ? QImage() : tinted(*composed, tintOf(line), composed->ink),
-                composed->ink.topLeft(),
-                size,
-                {}};
+                composed->ink.topLeft(), size};
     }
 
     const QFont& lineFont = font({.bold = shape.bold});
@@ -296,7 +295,7 @@ GridTextPainter::Picture GridTextPainter::drawnPicture(const Line& line)
                                      QPointF(0, metrics.ascent()));
     const QSize size = whole.deviceIndependentSize().toSize();
     if (!inkAlone)
-        return {whole, {}, size, {}};
+        return {whole, {}, size};
     const QRect ink = inkOf(whole);
-    return {ink.isEmpty() ? QImage() : whole.copy(ink), ink.topLeft(), size, {}};
+    return {ink.isEmpty() ? QImage() : whole.copy(ink), ink.topLeft(), size};
 }

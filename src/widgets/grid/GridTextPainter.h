@@ -80,19 +80,24 @@ private:
         friend size_t qHash(const Line& line, size_t seed) { return qHashMulti(seed, line.shape, line.color); }
     };
 
-    /// The ink of a line laid over a ground.
-    struct Laid {
-        QRgb ground = 0;
-        bool seen = false; ///< The line was drawn on the ground, laid or not.
-        QImage pixels;
-    };
-
     /// A line's picture without the clear margins around its ink, which drawing would leave as they are.
     struct Picture {
         QImage ink;
         QPoint offset; ///< Of the ink in the whole picture.
         QSize size;    ///< Of the whole picture, which places the line.
-        /// On the grounds that it was last copied onto, the latest first: a text shows on a row's colour mostly.
+    };
+
+    /// The ink of a line laid over a ground, row after row.
+    struct Laid {
+        QRgb ground = 0;
+        bool seen = false; ///< The line was drawn on the ground, laid or not.
+        std::vector<QRgb> pixels;
+    };
+
+    /// A line's picture, and the same on the grounds that it was last drawn on, the latest first: a text shows on a
+    /// row's colour mostly.
+    struct Shown {
+        Picture picture;
         std::array<Laid, 2> laid;
     };
 
@@ -110,9 +115,9 @@ private:
 
     void drawLine(QPainter& painter, qreal scale, const QRect& cell, const QRect& area, const QString& text,
                   const CellStyle& style, Qt::Alignment alignment, const SolidGround* ground);
-    Picture& pictureOf(const Line& line);
+    Shown& pictureOf(const Line& line);
     /// The picture's ink laid over the opaque colour; null where it is to be blended there this time.
-    const QImage* laidOn(Picture& picture, QRgb ground);
+    const QRgb* laidOn(Shown& line, QRgb ground);
     /// The line's colour at each opacity.
     const Tint& tintOf(const Line& line);
     Picture drawnPicture(const Line& line);
@@ -120,7 +125,7 @@ private:
     std::optional<QFont> m_baseFont;
     std::array<QFont, 2> m_fonts;
     std::array<GlyphLine, 2> m_glyphLines;
-    TwoGenerationCache<Line, Picture> m_pictures{MaxPictures};
+    TwoGenerationCache<Line, Shown> m_pictures{MaxPictures};
     /// Each shape in the colour that it was first drawn in. A line of another colour is that picture tinted, for the
     /// glyphs' coverage does not depend on their colour; a row that changes colour costs no shaping.
     TwoGenerationCache<Shape, Picture> m_shapes{MaxPictures};

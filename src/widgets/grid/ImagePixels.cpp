@@ -69,18 +69,18 @@ void ImagePixels::fill(const QRect& rect, QRgb color) const
     }
 }
 
-void ImagePixels::copy(const QPoint& topLeft, const QImage& picture) const
+void ImagePixels::copy(const QRect& rect, const QRgb* pixels) const
 {
-    const QRect placed(topLeft + m_offset, picture.size());
+    const QRect placed = rect.translated(m_offset);
     for (const QRect& visible : m_clip) {
         const QRect part = placed & visible;
         if (part.isEmpty())
             continue;
-        const qsizetype bytes = part.width() * static_cast<qsizetype>(sizeof(QRgb));
-        const uchar* from = picture.constScanLine(part.top() - placed.top())
-                            + (part.left() - placed.left()) * static_cast<qsizetype>(sizeof(QRgb));
+        const QRgb* from =
+            pixels + (part.top() - placed.top()) * qsizetype(placed.width()) + part.left() - placed.left();
         uchar* to = m_bits + part.top() * m_stride + part.left() * static_cast<qsizetype>(sizeof(QRgb));
+        const auto bytes = part.width() * static_cast<qsizetype>(sizeof(QRgb));
         for (int index = 0; index < part.height(); ++index)
-            std::memcpy(to + index * m_stride, from + index * picture.bytesPerLine(), bytes);
+            std::memcpy(to + index * m_stride, from + index * qsizetype(placed.width()), bytes);
     }
 }

@@ -23,9 +23,8 @@ public:
     /// Fills the rectangle, in the painter's coordinates, with the opaque colour.
     void fill(const QRect& rect, QRgb color) const;
 
-    /// Copies the opaque picture (32-bit, at one pixel a point) with its top left at the point, in the painter's
-    /// coordinates.
-    void copy(const QPoint& topLeft, const QImage& picture) const;
+    /// Copies opaque pixels, given row after row, into the rectangle, in the painter's coordinates.
+    void copy(const QRect& rect, const QRgb* pixels) const;
 
 private:
     ImagePixels(QImage& image, const QPoint& offset, const QRegion& bounds, const QRegion& clip);
