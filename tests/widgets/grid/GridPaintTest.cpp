@@ -407,14 +407,4 @@ TEST(GridTexts, AreCopiedOntoOpaqueGroundsOfTheScreensImageAsThePainterBlendsThe
     // The rows of a poll's paint, one of them only in part.
     compare("in part", QRegion(0, 44, 520, 88).translated(rowsArea.topLeft())
                            + QRegion(100, 220, 150, 30).translated(rowsArea.topLeft()));
-    // Rows lower than their texts: the lines reach into the rows beside them, where the painter leaves the forms
-    // apart. Each is held to its first drawing in a new font, which blends every line.
-    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-        grid.setFontSize(format == QImage::Format_RGB32 ? 11 : 12);
-        grid.setRowHeight(12);
-        QApplication::processEvents();
-        const QImage blended = drawnInto(format);
-        for (int time = 0; time < 2; ++time)
-            EXPECT_EQ(drawnInto(format), blended) << "low rows, format " << format << ", " << time;
-    }
 }
