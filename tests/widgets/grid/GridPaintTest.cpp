@@ -359,15 +359,16 @@ TEST(GridTexts, AreCopiedOntoOpaqueGroundsOfTheScreensImageAsThePainterBlendsThe
             {number,
              number % 2 ? QString("강남구 역삼동 %1-4 대치빌딩 605호").arg(number) : QString("%1-04").arg(number),
              QString("%1 배차\n12-29 01:%2").arg(number).arg(number % 60, 2, 10, QChar('0')),
-             number % 3 ? "배차" : "완료"});
+             number % 2 ? "배차" : "완료"});
     }
     Grid<Delivery> grid(columns);
     grid.setRecords(deliveries);
     grid.setRowHeight(44);
     // Opaque grounds and translucent ones beside the panel's colour, bold rows, a cell of a dark ground of its own, and
     // the focused row.
-    grid.setRowStyle([](const Delivery& delivery) {
-        return CellStyle{.background = delivery.number % 3 == 0   ? QColor(200, 230, 255)
+    QColor tinted(200, 230, 255);
+    grid.setRowStyle([&tinted](const Delivery& delivery) {
+        return CellStyle{.background = delivery.number % 3 == 0   ? tinted
                                        : delivery.number % 5 == 0 ? QColor(255, 0, 0, 128)
                                                                   : QColor(),
                          .bold = delivery.number % 4 == 1};
@@ -407,4 +408,9 @@ TEST(GridTexts, AreCopiedOntoOpaqueGroundsOfTheScreensImageAsThePainterBlendsThe
     // The rows of a poll's paint, one of them only in part.
     compare("in part", QRegion(0, 44, 520, 88).translated(rowsArea.topLeft())
                            + QRegion(100, 220, 150, 30).translated(rowsArea.topLeft()));
+    // Rows of another colour now, as a poll's changes of status make them.
+    tinted = QColor(210, 250, 210);
+    grid.update();
+    QApplication::processEvents();
+    compare("grounds changed");
 }
