@@ -123,6 +123,42 @@ protected:
     Paints paints{this};
 };
 
+/// A ground of its own for every third row, a translucent one for every fifth, the panel's colour for the rest.
+QColor groundOfRow(int number, const QColor& tinted = QColor(200, 230, 255))
+{
+    return number % 3 == 0 ? tinted : number % 5 == 0 ? QColor(255, 0, 0, 128) : QColor();
+}
+
+/// A dark ground of its own for every fourth row's cell in the column.
+auto darkCellsIn(int column)
+{
+    return [column](const auto& delivery, int at, CellStyle& style) {
+        if (at == column && delivery.number % 4 == 0)
+            style.background = QColor(40, 44, 52);
+    };
+}
+
+/// Shows the grid at the size with the record focused, and gives its table.
+GridTable& shownFocused(GridView& grid, int record, QSize size)
+{
+    grid.focusRecord(record);
+    grid.resize(size);
+    grid.show();
+    QApplication::processEvents();
+    return *grid.findChild<GridTable*>();
+}
+
+/// The rows of the grid drawn into an image of the form, alone: the styled frame around them blends otherwise in each
+/// form.
+QImage rowsDrawnInto(QWidget& grid, const GridTable& table, QImage::Format format, const QRegion& region = {})
+{
+    QImage image(grid.size(), format);
+    image.fill(Qt::white);
+    grid.render(&image, {}, region);
+    return image.convertToFormat(QImage::Format_RGB32)
+        .copy(QRect(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size()));
+}
+
 } // namespace
 
 TEST_F(GridPaint, AnUpdatePaintsOnlyTheChangedRowsOnScreenAndTheFooterOnlyForANewTotal)
@@ -282,30 +318,15 @@ TEST(GridLines, AreDrawnOnTheScreensImageAsThePainterDrawsThemElsewhere)
     grid.setRecords(deliveries);
     // Grounds of their own, opaque and translucent, beside rows on the panel's colour; a cell that differs from its
     // row; the focused row's frame.
-    grid.setRowStyle([](const Delivery& delivery) {
-        return CellStyle{.background = delivery.number % 3 == 0   ? QColor(200, 230, 255)
-                                       : delivery.number % 5 == 0 ? QColor(255, 0, 0, 128)
-                                                                  : QColor()};
-    });
-    grid.setCellStyle([](const Delivery& delivery, int column, CellStyle& style) {
-        if (column == 3 && delivery.number % 4 == 0)
-            style.background = QColor(40, 44, 52);
-    });
-    grid.focusRecord(4);
-    grid.resize(480, 400);
-    grid.show();
-    QApplication::processEvents();
-    GridTable& table = *grid.findChild<GridTable*>();
+    grid.setRowStyle([](const Delivery& delivery) { return CellStyle{.background = groundOfRow(delivery.number)}; });
+    grid.setCellStyle(darkCellsIn(3));
+    GridTable& table = shownFocused(grid, 4, {480, 400});
 
     // The painter draws into an image that it blends in another form itself; the lines on the screen's forms are
-    // written straight into their pixels. The rows alone are compared: the styled frame around them blends
-    // otherwise in each form.
-    const QRect rowsArea(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size());
+    // written straight into their pixels.
+    const QPoint rowsTopLeft = table.viewport()->mapTo(&grid, QPoint(0, 0));
     const auto drawnInto = [&](QImage::Format format, const QRegion& region = {}) {
-        QImage image(grid.size(), format);
-        image.fill(Qt::white);
-        grid.render(&image, {}, region);
-        return image.convertToFormat(QImage::Format_RGB32).copy(rowsArea);
+        return rowsDrawnInto(grid, table, format, region);
     };
     // Scrolled by 260, the fee's group line lies under the frozen number column, which hides it.
     for (const int scrolled : {0, 37, 200, 260}) {
@@ -330,8 +351,8 @@ TEST(GridLines, AreDrawnOnTheScreensImageAsThePainterDrawsThemElsewhere)
     EXPECT_GT(light, 10);
 
     // A region of its own: the rows of a paint that the changes of a poll ask for.
-    const QRegion rows = QRegion(0, 25, 480, 50).translated(rowsArea.topLeft())
-                         + QRegion(0, 150, 200, 25).translated(rowsArea.topLeft());
+    const QRegion rows =
+        QRegion(0, 25, 480, 50).translated(rowsTopLeft) + QRegion(0, 150, 200, 25).translated(rowsTopLeft);
     EXPECT_EQ(drawnInto(QImage::Format_RGB32, rows), drawnInto(QImage::Format_ARGB32, rows));
 }
 
@@ -368,27 +389,14 @@ TEST(GridTexts, AreCopiedOntoOpaqueGroundsOfTheScreensImageAsThePainterBlendsThe
     // the focused row.
     QColor tinted(200, 230, 255);
     grid.setRowStyle([&tinted](const Delivery& delivery) {
-        return CellStyle{.background = delivery.number % 3 == 0   ? tinted
-                                       : delivery.number % 5 == 0 ? QColor(255, 0, 0, 128)
-                                                                  : QColor(),
-                         .bold = delivery.number % 4 == 1};
+        return CellStyle{.background = groundOfRow(delivery.number, tinted), .bold = delivery.number % 4 == 1};
     });
-    grid.setCellStyle([](const Delivery& delivery, int column, CellStyle& style) {
-        if (column == 4 && delivery.number % 4 == 0)
-            style.background = QColor(40, 44, 52);
-    });
-    grid.focusRecord(5);
-    grid.resize(520, 420);
-    grid.show();
-    QApplication::processEvents();
-    GridTable& table = *grid.findChild<GridTable*>();
+    grid.setCellStyle(darkCellsIn(4));
+    GridTable& table = shownFocused(grid, 5, {520, 420});
 
-    const QRect rowsArea(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size());
+    const QPoint rowsTopLeft = table.viewport()->mapTo(&grid, QPoint(0, 0));
     const auto drawnInto = [&](QImage::Format format, const QRegion& region = {}) {
-        QImage image(grid.size(), format);
-        image.fill(Qt::white);
-        grid.render(&image, {}, region);
-        return image.convertToFormat(QImage::Format_RGB32).copy(rowsArea);
+        return rowsDrawnInto(grid, table, format, region);
     };
     // A line is copied once it has shown on its ground before: each form is drawn three times.
     const auto compare = [&](const std::string& what, const QRegion& region = {}) {
@@ -406,8 +414,8 @@ TEST(GridTexts, AreCopiedOntoOpaqueGroundsOfTheScreensImageAsThePainterBlendsThe
     table.horizontalScrollBar()->setValue(0);
     QApplication::processEvents();
     // The rows of a poll's paint, one of them only in part.
-    compare("in part", QRegion(0, 44, 520, 88).translated(rowsArea.topLeft())
-                           + QRegion(100, 220, 150, 30).translated(rowsArea.topLeft()));
+    compare("in part",
+            QRegion(0, 44, 520, 88).translated(rowsTopLeft) + QRegion(100, 220, 150, 30).translated(rowsTopLeft));
     // Rows of another colour now, as a poll's changes of status make them.
     tinted = QColor(210, 250, 210);
     grid.update();
