@@ -17,7 +17,8 @@ inline int byCoverage(int channel, int coverage)
 /// The ways to work on pixels of coverage: all give the same bytes.
 enum class CoverageLanes {
     Bytes,    ///< One pixel at a time.
-    Blocks16, ///< Sixteen at a time, and eight where eight or more are left, on a processor with SSE2.
+    Blocks16, ///< On a processor with SSE2, sixteen bytes at a time: sixteen pixels of coverage (and eight where eight
+              ///< or more are left), or four pixels of colour laid over a ground.
 };
 
 /// The widest way that this processor has.

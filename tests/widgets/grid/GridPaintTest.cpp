@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -157,6 +158,29 @@ QImage rowsDrawnInto(QWidget& grid, const GridTable& table, QImage::Format forma
     grid.render(&image, {}, region);
     return image.convertToFormat(QImage::Format_RGB32)
         .copy(QRect(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size()));
+}
+
+/// The same as the painter draws it alone: recorded whole, where the grid cannot reach any pixels, played into an
+/// image of the form, and kept only inside the region.
+QImage rowsBlendedInto(QWidget& grid, const GridTable& table, QImage::Format format, const QRegion& region = {})
+{
+    QPicture recorded;
+    grid.render(&recorded);
+    QImage image(grid.size(), format);
+    image.fill(Qt::white);
+    QPainter(&image).drawPicture(0, 0, recorded);
+    const QRect rows(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size());
+    const QImage whole = image.convertToFormat(QImage::Format_RGB32).copy(rows);
+    if (region.isEmpty())
+        return whole;
+    QImage kept(whole.size(), QImage::Format_RGB32);
+    kept.fill(Qt::white);
+    // The region's corner is drawn at the image's, as QWidget::render() places it.
+    const QPoint corner = region.boundingRect().topLeft();
+    QPainter painter(&kept);
+    painter.setClipRegion(region.translated(-rows.topLeft() - corner));
+    painter.drawImage(-corner, whole);
+    return kept;
 }
 
 } // namespace
@@ -392,33 +416,47 @@ TEST(GridTexts, AreCopiedOntoOpaqueGroundsOfTheScreensImageAsThePainterBlendsThe
         return CellStyle{.background = groundOfRow(delivery.number, tinted), .bold = delivery.number % 4 == 1};
     });
     grid.setCellStyle(darkCellsIn(4));
-    GridTable& table = shownFocused(grid, 5, {520, 420});
+    GridTable& table = shownFocused(grid, 5, {420, 420});
 
     const QPoint rowsTopLeft = table.viewport()->mapTo(&grid, QPoint(0, 0));
     const auto drawnInto = [&](QImage::Format format, const QRegion& region = {}) {
         return rowsDrawnInto(grid, table, format, region);
     };
-    // A line is copied once it has shown on its ground before: each form is drawn three times.
+    // A line is copied once it has shown on its ground before: each form is drawn three times, and held to the
+    // painter's own drawing of the same form, which blends every line.
     const auto compare = [&](const std::string& what, const QRegion& region = {}) {
-        const QImage byThePainter = drawnInto(QImage::Format_ARGB32, region);
-        for (int time = 0; time < 3; ++time) {
-            for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
-                EXPECT_EQ(drawnInto(format, region), byThePainter) << what << ", format " << format << ", " << time;
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage blended = rowsBlendedInto(grid, table, format, region);
+            for (int time = 0; time < 3; ++time) {
+                EXPECT_EQ(drawnInto(format, region), blended) << what << ", format " << format << ", " << time;
+            }
         }
     };
     compare("whole");
-    // Cut by the frozen column's edge.
-    table.horizontalScrollBar()->setValue(45);
-    QApplication::processEvents();
+    // Cut by the frozen column's edge: a copy would reach under it.
+    const auto scroll = [&table](int by) {
+        table.horizontalScrollBar()->setValue(by);
+        QApplication::processEvents();
+        ASSERT_EQ(table.horizontalScrollBar()->value(), by);
+    };
+    scroll(45);
     compare("scrolled");
-    table.horizontalScrollBar()->setValue(0);
-    QApplication::processEvents();
+    scroll(0);
     // The rows of a poll's paint, one of them only in part.
     compare("in part",
-            QRegion(0, 44, 520, 88).translated(rowsTopLeft) + QRegion(100, 220, 150, 30).translated(rowsTopLeft));
+            QRegion(0, 44, 420, 88).translated(rowsTopLeft) + QRegion(100, 220, 150, 30).translated(rowsTopLeft));
     // Rows of another colour now, as a poll's changes of status make them.
     tinted = QColor(210, 250, 210);
     grid.update();
     QApplication::processEvents();
     compare("grounds changed");
+
+    // Rows lower than their texts: the ink of a line reaches outside its room, across the lines between the rows and
+    // under the lines of the rows beside it.
+    grid.setFontSize(14);
+    grid.setRowHeight(18);
+    QApplication::processEvents();
+    compare("tight");
+    scroll(45);
+    compare("tight, scrolled");
 }
