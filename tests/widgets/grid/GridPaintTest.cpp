@@ -399,12 +399,14 @@ TEST(GridTexts, AreCopiedOntoOpaqueGroundsOfTheScreensImageAsThePainterBlendsThe
     Theme::apply();
     std::vector<Delivery> deliveries;
     for (int number = 1; number <= 24; ++number) {
-        // Long memos are cut; a state shows on many rows of other grounds.
-        deliveries.push_back(
-            {number,
-             number % 2 ? QString("강남구 역삼동 %1-4 대치빌딩 605호").arg(number) : QString("%1-04").arg(number),
-             QString("%1 배차\n12-29 01:%2").arg(number).arg(number % 60, 2, 10, QChar('0')),
-             number % 2 ? "배차" : "완료"});
+        // Long memos are cut; marks stacked on a letter reach far above and below it; a state shows on many rows of
+        // other grounds.
+        const QString memo = number % 3 == 0 ? QString("Z̈̈̈̈̈̈̈̈ ḁ̤̤̤̤ gjpq %1").arg(number)
+                             : number % 2    ? QString("강남구 역삼동 %1-4 대치빌딩 605호").arg(number)
+                                             : QString("%1-04").arg(number);
+        deliveries.push_back({number, memo,
+                              QString("%1 배차\n12-29 01:%2").arg(number).arg(number % 60, 2, 10, QChar('0')),
+                              number % 2 ? "배차" : "완료"});
     }
     Grid<Delivery> grid(columns);
     grid.setRecords(deliveries);
