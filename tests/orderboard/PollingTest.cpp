@@ -125,6 +125,102 @@ TEST_F(Polling, RiderReportsMoveMarkersAndCounts)
     EXPECT_EQ(server.lastRequest("CSDVRY").text(6), "key");
 }
 
+TEST_F(Polling, ARiderReportedAgainKeepsTheTextsThatItBringsAgainAndTakesTheOthers)
+{
+    open("branch");
+    const auto report = [&](const QStringList& row) {
+        server.script("CSDVRY", {.value = "key", .rows1 = {row}});
+        board->feed().proc_Dvry_List();
+        return *MY_WORKER.find("W00099");
+    };
+    QStringList row = riderRow("0001", "37.5");
+    row[14] = "010-1234-5678-9012-3456"; // longer than the phone's 20 characters
+    const TMyWorker first = report(row);
+    EXPECT_EQ(first.WkTel, "010-1234-5678-9012-3");
+
+    row[9] = "37.6";
+    row[25] = "2";
+    // The copies hold the first report's texts, so that their memory stays theirs while the second comes.
+    const TMyWorker second = report(row);
+    for (const auto& [kept, now] : {std::pair{first.WkCode, second.WkCode},
+                                    {first.HdCode, second.HdCode},
+                                    {first.BrCode, second.BrCode},
+                                    {first.StCode, second.StCode},
+                                    {first.WkAttendCD, second.WkAttendCD},
+                                    {first.DataStatus, second.DataStatus},
+                                    {first.WkName, second.WkName},
+                                    {QString(first.WkLanX), QString(second.WkLanX)}})
+        EXPECT_EQ(kept.constData(), now.constData()) << now.toStdString();
+    EXPECT_EQ(second.WkLatY, "37.6");
+    EXPECT_EQ(second.WkLanX, "37.5");
+    EXPECT_EQ(second.WkTel, "010-1234-5678-9012-3");
+    EXPECT_EQ(second.Wk3001Cnt, 2);
+    EXPECT_EQ(second.WkAttendWorkWait, WorkWait::Working);
+}
+
+TEST_F(Polling, EachFieldOfARidersReportLandsInItsOwnPlaceAndFollowsItsChanges)
+{
+    open("branch");
+    const auto report = [&](const QStringList& row) {
+        server.script("CSDVRY", {.value = "key", .rows1 = {row}});
+        board->feed().proc_Dvry_List();
+        return *MY_WORKER.find("W00099");
+    };
+    QStringList row = riderRow("0001", "37.5");
+    row[5] = "1";
+    row[6] = "";
+    row[9] = "37.51";
+    row[10] = "127.02";
+    row[12] = "123-45-67890";
+    row[14] = "010-1234-5678-9012-3456"; // longer than the phone's 20 characters
+    row[23] = "12.5";
+    row[24] = "Y";
+    row[25] = "2";
+    row[26] = "1";
+    row[27] = "7";
+    row[28] = "on";
+    const TMyWorker first = report(row);
+    EXPECT_EQ(first.WkCode, "W00099");
+    EXPECT_EQ(first.HdCode, "H0001");
+    EXPECT_EQ(first.BrCode, "B0001");
+    EXPECT_EQ(first.StCode, "S000001");
+    EXPECT_EQ(first.WkAttendCD, "0001");
+    EXPECT_EQ(first.DataStatus, "1");
+    EXPECT_EQ(first.WkCash, "");
+    EXPECT_FALSE(first.WkCash.isNull()); // an empty text, as every other field that the report brings
+    EXPECT_EQ(first.WkLatY, "37.51");
+    EXPECT_EQ(first.WkLanX, "127.02");
+    EXPECT_EQ(first.WkName, "새기사");
+    EXPECT_EQ(first.WkBizNum, "123-45-67890");
+    EXPECT_EQ(first.WkTel, "010-1234-5678-9012-3");
+    EXPECT_EQ(first.GPSAccuracy, "12.5");
+    EXPECT_EQ(first.GPSUseYN, "Y");
+    EXPECT_EQ(first.ConnectYN, "on");
+    EXPECT_EQ(first.Wk3001Cnt, 2);
+    EXPECT_EQ(first.Wk3003Cnt, 1);
+    EXPECT_EQ(first.Wk4001Cnt, 7);
+
+    // A text that goes, one that comes back, and one that stays too long while others change.
+    row[6] = "15000";
+    row[11] = "다른기사";
+    row[12] = "";
+    row[25] = "0";
+    row[26] = "0";
+    const TMyWorker second = report(row);
+    EXPECT_EQ(second.WkCash, "15000");
+    EXPECT_EQ(second.WkName, "다른기사");
+    EXPECT_EQ(second.WkBizNum, "");
+    EXPECT_EQ(second.WkTel, "010-1234-5678-9012-3");
+    EXPECT_EQ(second.WkAttendWorkWait, WorkWait::Waiting);
+    row[11] = "새기사";
+    row[6] = "";
+    const TMyWorker third = report(row);
+    EXPECT_EQ(third.WkName, "새기사");
+    EXPECT_EQ(third.WkCash, "");
+    EXPECT_EQ(third.WkBizNum, "");
+    EXPECT_EQ(third.WkTel, "010-1234-5678-9012-3");
+}
+
 TEST_F(Polling, CashRowsReachTheirHolders)
 {
     open();

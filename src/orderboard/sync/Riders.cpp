@@ -54,14 +54,41 @@ void prepareForFirstReport(TMyWorker& rider, const Row& row)
         rider.StName = store->ST_NAME;
 }
 
+/// A text that the row brings again keeps its memory. A rider is reported all day long, mostly with the texts that it
+/// had: a new copy of each would free the old one among the orders that came since, in memory that a poll touches
+/// nowhere else, and the counts, which know a text by its place, would read it again.
+template <class Text>
+void store(Text& field, const Row& row, RiderField index)
+{
+    // A field holds its text as it was cut to fit, so a text equal to it fits and would be cut to the same. A field
+    // never reported holds no text at all, which an empty text replaces as it would any other.
+    const QStringView text = row.view(index);
+    if (field != text || field.isNull())
+        field = text.toString();
+}
+
+/// The row has every field.
 void storeFields(TMyWorker& rider, const Row& row)
 {
-    row.unpack(Code, rider.WkCode, rider.HdCode, rider.BrCode, rider.StCode, rider.WkAttendCD, rider.DataStatus,
-               rider.WkCash);
-    row.unpack(Latitude, rider.WkLatY, rider.WkLanX, rider.WkName, rider.WkBizNum);
-    rider.WkTel = row[Phone];
-    row.unpack(GpsAccuracy, rider.GPSAccuracy, rider.GPSUseYN, rider.Wk3001Cnt, rider.Wk3003Cnt, rider.Wk4001Cnt,
-               rider.ConnectYN);
+    store(rider.WkCode, row, Code);
+    store(rider.HdCode, row, HeadOffice);
+    store(rider.BrCode, row, Branch);
+    store(rider.StCode, row, Store);
+    store(rider.WkAttendCD, row, AttendanceCode);
+    store(rider.DataStatus, row, Status);
+    store(rider.WkCash, row, Cash);
+    store(rider.WkLatY, row, Latitude);
+    store(rider.WkLanX, row, Longitude);
+    store(rider.WkName, row, Name);
+    store(rider.WkBizNum, row, BusinessNumber);
+    store(rider.WkTel, row, Phone);
+    store(rider.GPSAccuracy, row, GpsAccuracy);
+    store(rider.GPSUseYN, row, UsesGps);
+    store(rider.ConnectYN, row, IsConnected);
+    const auto count = [&](RiderField index) { return static_cast<int>(row.toInt64(index)); };
+    rider.Wk3001Cnt = count(DispatchedCount);
+    rider.Wk3003Cnt = count(DepartedCount);
+    rider.Wk4001Cnt = count(CompletedCount);
     if (rider.WkAttendCD == Attendance::OnDuty)
         rider.WkAttendWorkWait = hasOrdersInHand(rider) ? WorkWait::Working : WorkWait::Waiting;
 }
