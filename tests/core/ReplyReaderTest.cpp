@@ -625,6 +625,32 @@ TEST(ReplyReader, ReadsWhatTheTreeReadWhereverItsBlocksOfBytesCutACharacter)
     }
 }
 
+TEST(ReplyReader, ReadsADamagedRowAsTheTreeReadsItWhereverItStandsAmongSoundRows)
+{
+    // Sound rows of a list are read by lanes alone once the check found them so: a damaged one among them is not.
+    const QByteArray sound = QByteArray("\xEC\x84\x9C\xEC\x9A\xB8\xE2\x94\x82"
+                                        "12\xE2\x94\x82\xEB\xB0\xA9")
+                                 .repeated(3);
+    const char* const damaged[] = {"\x80", "\xC0\x80", "\xE0\x9F\xBF", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "\xE2\x94"};
+    for (const char* piece : damaged) {
+        for (int place = 0; place < 3; ++place) {
+            QByteArrayList rows(3, sound);
+            rows[place] = sound.left(9) + piece + sound;
+            // A member after the rows, so that no row lies in the last bytes of the body, which are read one by one.
+            const QByteArray body = R"({"OUT_ROW1":[")" + rows.join(R"(",")") + R"("],"OUT_MSG":"0123456789abcdef"})";
+            EXPECT_TRUE(readsAsBefore(body));
+        }
+    }
+    // The damaged row between two sound ones, each far enough from the end to be read by blocks.
+    const Reply reply =
+        Reply::parse("{\"OUT_ROW1\":[\"\xEA\xB0\x80\xE2\x94\x82\xEB\x82\x98\",\"\xEA\xB0\x80\x80\xEB\x82\x98\","
+                     "\"\xEB\x82\x98\xE2\x94\x82\xEA\xB0\x80\"],\"OUT_MSG\":\"0123456789abcdef\"}");
+    ASSERT_EQ(reply.rows.size(), 3U);
+    EXPECT_EQ(reply.rows[0].text(), QString::fromUtf16(u"가\u2502나"));
+    EXPECT_EQ(reply.rows[1].text(), QString::fromUtf16(u"가\uFFFD나"));
+    EXPECT_EQ(reply.rows[2].text(), QString::fromUtf16(u"나\u2502가"));
+}
+
 namespace {
 
 /// Which row strings the reader holds already.

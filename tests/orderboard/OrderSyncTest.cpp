@@ -1653,6 +1653,82 @@ TEST_F(OrderSync, RandomLoadsAndPollsLeaveTheLatestStateOfEveryOrderWhateverTheO
     }
 }
 
+// A field is told equal to before only when it is the same text once the blanks around it are cut: a change of case
+// or an invisible character is a change, a no-break or wide space around it is not.
+TEST_F(OrderSync, WhatFollowsFromAFieldIsWorkedOutAnewWhenItChangedAndKeptWhenOnlyBlanksAroundItDid)
+{
+    open();
+    struct Case {
+        int field;
+        const char* before;
+        const char* after;
+        const char* storeInitials;
+        const char* riderInitials;
+        const char* address;
+        const char* payText;
+        bool listedForMaps;
+        /// Whether the texts that follow from the field are those of before, not worked out again.
+        bool kept;
+    };
+    const Case cases[] = {
+        {34, "황금치킨", " 황금치킨 ", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
+        {34, "황금치킨", "은하치킨", "ㅇㅎㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, false},
+        {24, "김기사", "김기사 ", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
+        {24, "김기사", "박기사", "ㅎㄱㅊㅋ", "ㅂㄱㅅ", "역삼동 601-1", "현금", false, false},
+        {13, "서울 강남구 논현동 12", " 서울 강남구 논현동 12", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "논현동 12", "현금", false, true},
+        {13, "서울 강남구 논현동 12", "서울 강남구 논현동 13", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "논현동 13", "현금", true, false},
+        {71, "W00001", " W00001", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
+        {71, "W00001", "W00002", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", true, true},
+        {20, "1001", " 1001 ", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
+        // A change of case only.
+        {13, "서울 강남구 논현동 12A", "서울 강남구 논현동 12a", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "논현동 12a", "현금", true,
+         false},
+        {34, "BBQ치킨", "bbq치킨", "bbqㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, false},
+        // A zero-width space that is no blank.
+        {34, "황금치킨", "황금\xE2\x80\x8B치킨", "ㅎㄱ\xE2\x80\x8Bㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false,
+         false},
+        {13, "서울 강남구 논현동 12", "서울 강남구 논현\xE2\x80\x8B동 12", "ㅎㄱㅊㅋ", "ㄱㄱㅅ",
+         "논현\xE2\x80\x8B동 12", "현금", true, false},
+        // Blanks within, which are kept.
+        {34, "황금 치킨", "황금  치킨", "ㅎㄱ  ㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, false},
+        // A no-break space and an ideographic space around, cut off as any blank is.
+        {34, "황금치킨", "\xE3\x80\x80황금치킨\xC2\xA0", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
+        {13, "서울 강남구 논현동 12", "서울 강남구 논현동 12\xE3\x80\x80", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "논현동 12", "현금",
+         false, true},
+        {24, "김기사", "\xC2\xA0김기사", "ㅎㄱㅊㅋ", "ㄱㄱㅅ", "역삼동 601-1", "현금", false, true},
+    };
+    int number = 1;
+    for (const Case& each : cases) {
+        board::ChangeLists lists;
+        board::OrderBook book(lists);
+        const QString key = QString::number(number);
+        const auto row = [&](const char* value, int stamp) {
+            Fields fields{{5, "3001"}, {24, "김기사"}, {71, "W00001"}, {87, later(stamp)}};
+            fields[each.field] = QString::fromUtf8(value);
+            return Row::fromFields(orderRow(number, fields));
+        };
+        book.take(row(each.before, 1));
+        const board::Order before = *book.find(key);
+        lists.GSL_ORD_CHANGED.clear();
+        book.take(row(each.after, 2));
+        const board::Order& after = *book.find(key);
+        const std::string label = std::to_string(each.field) + " " + each.after;
+        EXPECT_EQ(after.text(static_cast<board::OrderField>(each.field)), QString::fromUtf8(each.after).trimmed())
+            << label;
+        EXPECT_EQ(after.storeInitials(), QString::fromUtf8(each.storeInitials)) << label;
+        EXPECT_EQ(after.riderInitials(), QString::fromUtf8(each.riderInitials)) << label;
+        EXPECT_EQ(after.address(), QString::fromUtf8(each.address)) << label;
+        EXPECT_EQ(after.payText(), QString::fromUtf8(each.payText)) << label;
+        EXPECT_EQ(lists.GSL_ORD_CHANGED.contains(key), each.listedForMaps) << label;
+        EXPECT_EQ(after.storeInitials().isSharedWith(before.storeInitials()), each.field != 34 || each.kept) << label;
+        EXPECT_EQ(after.riderInitials().isSharedWith(before.riderInitials()), each.field != 24 || each.kept) << label;
+        EXPECT_EQ(after.address().isSharedWith(before.address()), each.field != 13 || each.kept) << label;
+        EXPECT_EQ(after.addressInitials().isSharedWith(before.addressInitials()), each.field != 13 || each.kept)
+            << label;
+        ++number;
+    }
+}
+
 // A changed row keeps the address composed before only while every field that it is made of came as it was.
 TEST_F(OrderSync, EachAddressFieldOfAChangedRowComposesItsAddressAnew)
 {

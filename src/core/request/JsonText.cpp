@@ -25,7 +25,7 @@ using Byte = unsigned char;
 /// As appendString, with room at first for `firstRoom` characters: a string's bytes, where they are known, are
 /// as many characters as it may have.
 const char* appendStringWithRoom(const char* at, const char* bodyEnd, TextBuffer& buffer, bool serverEscapes,
-                                 std::vector<quint32>* separators, qsizetype firstRoom);
+                                 std::vector<quint32>* separators, qsizetype firstRoom, bool sound = false);
 
 /// The text of the key from `at` to `keyEnd`, which holds escapes, in `buffer`: as it is compared, nothing dropped.
 QStringView decodedKey(const char* at, const char* keyEnd, const char* bodyEnd, TextBuffer& buffer)
@@ -171,6 +171,17 @@ struct Block {
     return block;
 }
 
+/// The same for bytes whose characters the check found sound: only where they start and end is looked at.
+[[gnu::always_inline]] inline Block checkedBlock(__m128i bytes, const Byte* at, int stop)
+{
+    const __m128i continuation = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xC0)));
+    Block block;
+    block.sound = true;
+    block.taken = wholeCharactersIn(at, stop);
+    block.starts = ~static_cast<unsigned>(_mm_movemask_epi8(continuation)) & ((1u << block.taken) - 1);
+    return block;
+}
+
 /// Sixteen lanes of UTF-16 units, eight to a half.
 struct Units {
     __m128i low;
@@ -248,8 +259,9 @@ struct BlockRun {
 
 /// Reads the string from `in` in blocks of 16 bytes while there is room for them before `limit`, up to a quote, a
 /// backslash, a semicolon with `serverEscapes`, or a byte that is left to be read one by one. `Shuffled` reads
-/// characters past ASCII by lanes too; without it, the blocks end at the first.
-template <bool Shuffled>
+/// characters past ASCII by lanes too; without it, the blocks end at the first. `Checked` takes the characters as
+/// sound, as the check of the body found them.
+template <bool Shuffled, bool Checked = false>
 [[gnu::always_inline]] inline BlockRun readBlocks(const Byte* in, const Byte* end, char16_t* out, const char16_t* limit,
                                                   bool serverEscapes)
 {
@@ -267,7 +279,7 @@ template <bool Shuffled>
         Block block;
         if constexpr (Shuffled) {
             if (high)
-                block = soundBlock(bytes, in, stop);
+                block = Checked ? checkedBlock(bytes, in, stop) : soundBlock(bytes, in, stop);
         }
         if (high && !block.sound) {
             // The plain bytes before the first that is not; the rest is read one by one.
@@ -300,6 +312,12 @@ template <bool Shuffled>
                                                             const char16_t* limit, bool serverEscapes)
 {
     return readBlocks<true>(in, end, out, limit, serverEscapes);
+}
+
+[[gnu::target("ssse3,popcnt")]] BlockRun readCheckedBlocks(const Byte* in, const Byte* end, char16_t* out,
+                                                           const char16_t* limit, bool serverEscapes)
+{
+    return readBlocks<true, true>(in, end, out, limit, serverEscapes);
 }
 
 BlockRun readPlainBlocks(const Byte* in, const Byte* end, char16_t* out, const char16_t* limit, bool serverEscapes)
@@ -342,6 +360,8 @@ const BlockReader readBlocksHere = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("ssse3") && __builtin_cpu_supports("popcnt") ? readShuffledBlocks : readPlainBlocks;
 }();
+/// The same for characters that the check found sound.
+const BlockReader readCheckedBlocksHere = readBlocksHere == readShuffledBlocks ? readCheckedBlocks : readPlainBlocks;
 #endif
 
 /// What printing a number shortest may take, from its bytes: its digits and as many zeros as its exponent moves by.
@@ -409,7 +429,9 @@ public:
     {
         const char* start = m_at;
         qsizetype separators = 0;
+        m_soundString = true;
         count.units += string<true>(&separators);
+        count.soundStrings = count.soundStrings && m_soundString;
         // A text that ends in a separator has no field after it.
         const char* close = m_at - 1;
         const bool endsInSeparator = close - start >= 4 && std::memcmp(close - 3, "\xE2\x94\x82", 3) == 0;
@@ -661,6 +683,8 @@ private:
         // A run of bytes past ASCII, read as the text is written: a character of two or three bytes is one unit, one
         // of four is two, and each byte of a damaged one is a replacement character of its own.
         const auto countRun = [&] {
+            // Bytes past ASCII that are not read by lanes.
+            m_soundString = false;
             while (at < end && *at >= 0x80) {
                 const int length = sequenceLength(at, end);
                 if (separators)
@@ -761,6 +785,8 @@ private:
     const HeldStrings* m_held;
     size_t m_nextHeld = 0;
     bool m_escapedHighByte = false;
+    /// Of the string that stringRow() reads: whether all its characters were read by lanes and found sound.
+    bool m_soundString = true;
 };
 
 /// Whether some string of a checked body holds bytes that are no UTF-8. An escape takes the byte after the backslash
@@ -900,10 +926,16 @@ const char* appendString(const char* at, const char* bodyEnd, TextBuffer& buffer
     return appendStringWithRoom(at, bodyEnd, buffer, serverEscapes, separators, 2048);
 }
 
+const char* appendSoundString(const char* at, const char* bodyEnd, TextBuffer& buffer, bool serverEscapes,
+                              std::vector<quint32>* separators)
+{
+    return appendStringWithRoom(at, bodyEnd, buffer, serverEscapes, separators, 2048, true);
+}
+
 namespace {
 
 const char* appendStringWithRoom(const char* at, const char* bodyEnd, TextBuffer& buffer, bool serverEscapes,
-                                 std::vector<quint32>* separators, qsizetype firstRoom)
+                                 std::vector<quint32>* separators, qsizetype firstRoom, bool sound)
 {
     const auto* in = reinterpret_cast<const Byte*>(at + 1);
     const auto* const end = reinterpret_cast<const Byte*>(bodyEnd);
@@ -933,7 +965,7 @@ const char* appendStringWithRoom(const char* at, const char* bodyEnd, TextBuffer
     for (;;) {
 #if defined(__SSE2__)
         for (;;) {
-            const BlockRun run = readBlocksHere(in, end, out, limit, serverEscapes);
+            const BlockRun run = (sound ? readCheckedBlocksHere : readBlocksHere)(in, end, out, limit, serverEscapes);
             if (separators)
                 findSeparators(out, run.out, buffer.data(), *separators);
             in = run.in;

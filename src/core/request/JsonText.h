@@ -32,6 +32,9 @@ struct ListCount {
     qsizetype values = 0;
     qsizetype units = 0;
     qsizetype ends = 0;
+    /// Whether the check read every string of the list by blocks and found each character sound, of one to three bytes,
+    /// so that the reader takes them as such and does not look at their bytes again.
+    bool soundStrings = true;
 };
 
 /// No row of the server comes near this; it bounds what a damaged key can make us allocate.
@@ -115,6 +118,9 @@ private:
 /// Returns the byte after the closing quote.
 const char* appendString(const char* at, const char* bodyEnd, TextBuffer& buffer, bool serverEscapes,
                          std::vector<quint32>* separators = nullptr);
+/// The same for a string of a list whose count found its strings sound (ListCount::soundStrings).
+const char* appendSoundString(const char* at, const char* bodyEnd, TextBuffer& buffer, bool serverEscapes,
+                              std::vector<quint32>* separators);
 
 /// A value as a text, as the client reads a member: a string with both kinds of escapes undone, a number printed
 /// shortest, anything else empty.

@@ -30,12 +30,13 @@ public:
     {
     }
 
-    /// Each row of the array at `list` in turn, to `take`.
+    /// Each row of the array at `list` in turn, to `take`. The check counted the list as `count`.
     template <class Take>
-    void read(Span list, const Take& take)
+    void read(Span list, const json::ListCount& count, const Take& take)
     {
         if (!list.isArray())
             return;
+        m_soundStrings = count.soundStrings;
         const char* at = json::skipSpace(list.begin + 1, m_bodyEnd);
         // The lists lie apart in the body, so the pages wholly behind a row of this one hold nothing of the others.
         // They go from the list's start each time, so that the page in which one step ended goes with the next.
@@ -75,7 +76,8 @@ private:
     {
         m_text.clear();
         m_ends.clear();
-        at = json::appendString(at, m_bodyEnd, m_text, true, &m_ends);
+        at = m_soundStrings ? json::appendSoundString(at, m_bodyEnd, m_text, true, &m_ends)
+                            : json::appendString(at, m_bodyEnd, m_text, true, &m_ends);
         const auto length = static_cast<quint32>(m_text.size());
         if (m_ends.empty() || m_ends.back() + 1 != length)
             m_ends.push_back(length);
@@ -192,6 +194,8 @@ private:
     const json::HeldStrings& m_held;
     json::HeldStrings::const_iterator m_nextHeld;
     bool m_releasesRead;
+    /// Of the list being read.
+    bool m_soundStrings = false;
     json::TextBuffer m_text;
     std::vector<quint32> m_ends;
 };
@@ -218,7 +222,7 @@ Reply Reply::parse(QByteArray body, const std::function<void(const Reply&)>& bef
         // Only the slots that rows are built in are ever touched, however many the array names.
         if (!sink)
             rows.reserve(checked.count(name).values);
-        reader.read(checked.member(name), [&](Row&& row) {
+        reader.read(checked.member(name), checked.count(name), [&](Row&& row) {
             if (hold)
                 hold(row.heldBytes());
             if (sink)

@@ -11,7 +11,6 @@
 #include "session/CodeTables.h"
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -99,21 +98,22 @@ Order::Order(const Row& received, const Order* before)
         throw std::invalid_argument("The row has no order number");
     data->statusKind = func_GetStatusTypeIndex(status());
     data->awaitsStoreAnswer = view(Path) == AppOrderPath && view(PromisedArrival).isEmpty();
-    // What follows from the address and the places alone is kept from before when they came as they were.
+    // What follows from the address, the names and the places alone is kept from before when they came as they were.
+    // Mostly a field comes as it came before, blanks and all, and is told equal without them being cut off.
     const auto sameAs = [&](std::initializer_list<OrderField> fields) {
-        return std::ranges::all_of(fields, [&](OrderField field) { return view(field) == before->view(field); });
+        return std::ranges::all_of(fields, [&](OrderField field) {
+            const QStringView now = row.view(field);
+            const QStringView was = before->row().view(field);
+            return now == was || now.trimmed() == was.trimmed();
+        });
     };
-    const bool sameAddress = before && isDelivery() == before->isDelivery()
+    const bool sameAddress = before && (sameAs({IsTakeout}) || isDelivery() == before->isDelivery())
                              && sameAs({LotAddress, EnteredAddress, PlaceName, RoadAddress, Building, AddressFormFlag});
     data->address = sameAddress ? before->address() : isDelivery() ? composeAddress() : QString();
-    const auto initials = [before](QStringView text, const auto& textOf, const QString& (Order::*initialsOf)() const) {
-        return before && text == textOf(*before) ? (before->*initialsOf)() : DivHan2(text);
-    };
-    data->addressInitials = initials(data->address, std::mem_fn(&Order::address), &Order::addressInitials);
-    data->storeInitials = initials(
-        view(StoreName), [](const Order& order) { return order.view(StoreName); }, &Order::storeInitials);
-    data->riderInitials = initials(
-        view(RiderName), [](const Order& order) { return order.view(RiderName); }, &Order::riderInitials);
+    data->addressInitials = sameAddress || (before && data->address == before->address()) ? before->addressInitials()
+                                                                                          : DivHan2(data->address);
+    data->storeInitials = before && sameAs({StoreName}) ? before->storeInitials() : DivHan2(view(StoreName));
+    data->riderInitials = before && sameAs({RiderName}) ? before->riderInitials() : DivHan2(view(RiderName));
     data->payText = payTextOf(PayMethodCode);
     data->directKilometres =
         before && sameAs({StartLongitude, StartLatitude, DestinationLongitude, DestinationLatitude})
@@ -220,7 +220,11 @@ QString Order::payTextOf(OrderField method) const
 
 QString Order::payMethodName(OrderField method) const
 {
-    return isPointCash(method) ? "현금(P)" : session::CCB_O7.name(text(method));
+    if (isPointCash(method))
+        return "현금(P)";
+    // The table is asked with the row's own characters: the code is never kept.
+    const QStringView code = view(method);
+    return session::CCB_O7.name(QString::fromRawData(code.data(), code.size()));
 }
 
 bool Order::isPointCash(OrderField method) const

@@ -4,15 +4,32 @@
 
 namespace board {
 
+void OrderTally::count(const Order& order, int step)
+{
+    countStatus(order, step);
+    // Only a completed order is summed, so only its way of payment is looked at.
+    if (order.statusKind() == StatusKind::Completed)
+        sum(order, step, order.payCategory());
+}
+
 void OrderTally::count(const Order& order, int step, PayCategory paidBy)
+{
+    countStatus(order, step);
+    if (order.statusKind() == StatusKind::Completed)
+        sum(order, step, paidBy);
+}
+
+void OrderTally::countStatus(const Order& order, int step)
 {
     FI_CALL_SUM[0] += step;
     FI_CALL_SUM[static_cast<int>(order.statusKind())] += step;
-    if (order.statusKind() == StatusKind::Completed) {
-        const int category = static_cast<int>(paidBy);
-        FI_AMT_SUM[category] += step * qRound64(order.row().toDouble(OrderField::PayAmount));
-        FI_AMT_CNT[category] += step;
-    }
+}
+
+void OrderTally::sum(const Order& order, int step, PayCategory paidBy)
+{
+    const int category = static_cast<int>(paidBy);
+    FI_AMT_SUM[category] += step * qRound64(order.row().toDouble(OrderField::PayAmount));
+    FI_AMT_CNT[category] += step;
 }
 
 QString OrderTally::paymentText() const

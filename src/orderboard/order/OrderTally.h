@@ -9,7 +9,7 @@ namespace board {
 /// Orders counted by status, and the completed ones summed by the way they were paid.
 struct OrderTally {
     /// The step is 1 to count the order and -1 to take it out again.
-    void count(const Order& order, int step) { count(order, step, order.payCategory()); }
+    void count(const Order& order, int step);
     void count(const Order& order, int step, PayCategory paidBy);
 
     int total() const { return FI_CALL_SUM[0]; }
@@ -23,6 +23,10 @@ struct OrderTally {
     std::array<int, 9> FI_CALL_SUM{};   ///< The total, then by StatusKind.
     std::array<qint64, 4> FI_AMT_SUM{}; ///< By PayCategory.
     std::array<int, 4> FI_AMT_CNT{};
+
+private:
+    void countStatus(const Order& order, int step);
+    void sum(const Order& order, int step, PayCategory paidBy);
 };
 
 } // namespace board

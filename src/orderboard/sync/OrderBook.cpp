@@ -71,7 +71,10 @@ bool supersedes(QStringView stamp, QStringView status, const Order& known)
 
 bool differsOnMap(const Order& order, const Order& known)
 {
-    const auto differs = [&](OrderField field) { return order.view(field) != known.view(field); };
+    // A field that came as it came before, blanks and all, is the same without them.
+    const auto differs = [&](OrderField field) {
+        return order.row().view(field) != known.row().view(field) && order.view(field) != known.view(field);
+    };
     return std::ranges::any_of(std::array{Status, RiderCode, PayMethodCode, GoodsAmount}, differs)
            || order.address() != known.address();
 }
@@ -283,7 +286,11 @@ void OrderBook::take(const Row& row)
         }
     }
     const Order order(row, dayBefore ? &found->order : before);
-    if (before && !supersedes(order.stamp(), order.status(), *before))
+    // Holds as the order's layout has no shorter row, and a row's freshness is written anew whenever its order is.
+    Q_ASSERT(!before || !fieldsInPlace
+             || (order.stamp() == Order::stampOf(row) && order.status() == row.view(Status).trimmed()));
+    // A row whose fields stand in place was told newer above; the order's own reading tells it for any other.
+    if (before && !fieldsInPlace && !supersedes(order.stamp(), order.status(), *before))
         return;
     if (dayBefore) {
         m_dayBeforeMatched = true;
@@ -351,7 +358,7 @@ void OrderBook::refillRiderOrders()
 {
     emptyRiderOrders();
     for (const Entry* entry : byNumber(m_entries))
-        giveToRider(entry->order);
+        giveToRider(riderHolding(entry->order), entry->order);
 }
 
 void OrderBook::emptyRiderOrders()
@@ -518,8 +525,9 @@ void OrderBook::count(const Entry& entry, int step)
 
 void OrderBook::proc_Update_Order_Cache(Entry& entry, const Order* known, const Order& order)
 {
+    TMyWorker* const rider = riderHolding(order);
     if (known && !differsOnMap(order, *known)) {
-        if (TMyWorker* rider = riderHolding(order))
+        if (rider)
             writeRiderOrder(*rider, order);
         return;
     }
@@ -527,9 +535,11 @@ void OrderBook::proc_Update_Order_Cache(Entry& entry, const Order* known, const 
     // its orders when it ends.
     if (!m_replacing)
         listAsChanged(entry, order.number());
-    if (known && riderHolding(*known) != riderHolding(order))
-        takeFromRider(*known);
-    giveToRider(order);
+    if (known) {
+        if (TMyWorker* const riderBefore = riderHolding(*known); riderBefore != rider)
+            takeFromRider(riderBefore, *known);
+    }
+    giveToRider(rider, order);
 }
 
 void OrderBook::listAsChanged(Entry& entry, const QString& number)
@@ -547,9 +557,9 @@ void OrderBook::listAsChanged(Entry& entry, const QString& number)
     m_listedSize = changed.size();
 }
 
-void OrderBook::takeFromRider(const Order& order)
+void OrderBook::takeFromRider(TMyWorker* rider, const Order& order)
 {
-    if (TMyWorker* rider = riderHolding(order)) {
+    if (rider) {
         if (m_replacing)
             return rebuildRiderList(*rider, order.number());
         rider->WkOrders.remove(order.number());
@@ -557,9 +567,9 @@ void OrderBook::takeFromRider(const Order& order)
     }
 }
 
-void OrderBook::giveToRider(const Order& order)
+void OrderBook::giveToRider(TMyWorker* rider, const Order& order)
 {
-    if (TMyWorker* rider = riderHolding(order)) {
+    if (rider) {
         if (m_replacing)
             return rebuildRiderList(*rider, order.number());
         writeRiderOrder(*rider, order);

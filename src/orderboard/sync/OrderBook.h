@@ -154,8 +154,9 @@ private:
     void proc_Update_Order_Cache(Entry& entry, const Order* known, const Order& order);
     /// Puts the order into the maps' list of changed orders, unless the book knows that it stands there.
     void listAsChanged(Entry& entry, const QString& number);
-    void takeFromRider(const Order& order);
-    void giveToRider(const Order& order);
+    /// The rider is the one that holds the order, or null.
+    void takeFromRider(TMyWorker* rider, const Order& order);
+    void giveToRider(TMyWorker* rider, const Order& order);
 
     ChangeLists& m_changeLists;
     /// The round of the list of changed orders, and its size when the book last listed an order in it.

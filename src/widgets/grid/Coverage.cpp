@@ -14,6 +14,13 @@ void layBytes(const uchar* over, uchar* under, qsizetype count)
     }
 }
 
+void layOverGroundPixels(const QRgb* picture, QRgb* laid, qsizetype count, const GroundShare& ground)
+{
+    // The sum of the two, as Qt's blending takes it.
+    for (qsizetype x = 0; x < count; ++x)
+        laid[x] = picture[x] + ground.byOpacity[qAlpha(picture[x])];
+}
+
 void tintBytes(const uchar* coverage, QRgb* pixels, qsizetype count, const Tint& tint)
 {
     for (qsizetype x = 0; x < count; ++x)
@@ -102,6 +109,42 @@ void tintBlocks16(const uchar* coverage, QRgb* pixels, qsizetype blocks, QRgb pr
     }
 }
 
+/// layOverGroundPixels() of four pixels at a time. The ground's share is worked out as Qt's blending divides by 255,
+/// (p + (p >> 8) + 0x80) >> 8, which no product of two bytes takes past 16 bits.
+void layOverGroundBlocks4(const QRgb* picture, QRgb* laid, qsizetype blocks, QRgb ground)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i groundPixels = _mm_set1_epi32(static_cast<int>(ground));
+    const __m128i ground16 = _mm_unpacklo_epi8(groundPixels, zero);
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000));
+    const auto share = [&](__m128i pixels16) {
+        // Each pixel's opacity in all four of its channels.
+        const __m128i alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i product = _mm_mullo_epi16(ground16, _mm_sub_epi16(full, alpha));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), half), 8);
+    };
+    for (qsizetype block = 0; block < blocks; ++block) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + block * 4));
+        auto* const out = reinterpret_cast<__m128i*>(laid + block * 4);
+        const int bare = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(pixels, alphaMask), zero));
+        // Most of a line is bare between its glyphs, and much of a glyph's stroke opaque.
+        if (bare == 0xFFFF) {
+            _mm_storeu_si128(out, _mm_add_epi32(pixels, groundPixels));
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(pixels, alphaMask), alphaMask)) == 0xFFFF) {
+            _mm_storeu_si128(out, pixels);
+            continue;
+        }
+        const __m128i shares =
+            _mm_packus_epi16(share(_mm_unpacklo_epi8(pixels, zero)), share(_mm_unpackhi_epi8(pixels, zero)));
+        _mm_storeu_si128(out, _mm_add_epi32(pixels, shares));
+    }
+}
+
 #endif
 
 } // namespace
@@ -168,5 +211,40 @@ void tintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize
         tintBlocks16(from, to, blocks, tint.premultiplied);
 #endif
         tintBytes(from + blocks * 16, to + blocks * 16, width - blocks * 16, tint);
+    }
+}
+
+GroundShare::GroundShare(QRgb ground)
+{
+    // Qt's blending divides by 255 as (p + (p >> 8) + 0x80) >> 8, which differs from byCoverage() for some products.
+    const auto share = [](int channel, int kept) {
+        const int product = channel * kept;
+        return (product + (product >> 8) + 0x80) >> 8;
+    };
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        const int kept = 255 - alpha;
+        byOpacity[alpha] = qRgba(share(qRed(ground), kept), share(qGreen(ground), kept), share(qBlue(ground), kept),
+                                 share(qAlpha(ground), kept));
+    }
+}
+
+void layOverGround(PixelRows<const QRgb> picture, PixelRows<QRgb> laid, QSize size, const GroundShare& ground,
+                   CoverageLanes lanes)
+{
+    const qsizetype width = size.width();
+    qsizetype blocks = 0;
+#if defined(__SSE2__)
+    if (lanes == CoverageLanes::Blocks16)
+        blocks = width / 4;
+#else
+    Q_UNUSED(lanes);
+#endif
+    for (int y = 0; y < size.height(); ++y) {
+        const QRgb* from = picture.row(y);
+        QRgb* to = laid.row(y);
+#if defined(__SSE2__)
+        layOverGroundBlocks4(from, to, blocks, ground.byOpacity[0]);
+#endif
+        layOverGroundPixels(from + blocks * 4, to + blocks * 4, width - blocks * 4, ground);
     }
 }

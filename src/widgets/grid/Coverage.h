@@ -17,7 +17,8 @@ inline int byCoverage(int channel, int coverage)
 /// The ways to work on pixels of coverage: all give the same bytes.
 enum class CoverageLanes {
     Bytes,    ///< One pixel at a time.
-    Blocks16, ///< Sixteen at a time, and eight where eight or more are left, on a processor with SSE2.
+    Blocks16, ///< On a processor with SSE2, sixteen bytes at a time: sixteen pixels of coverage (and eight where eight
+              ///< or more are left), or four pixels of colour laid over a ground.
 };
 
 /// The widest way that this processor has.
@@ -52,3 +53,15 @@ struct Tint {
 /// Each pixel of a block of coverage as a pixel of the tint's colour (premultiplied) at that opacity.
 void tintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const Tint& tint,
                   CoverageLanes lanes = fastestCoverageLanes());
+
+/// What an opaque ground keeps of itself under a pixel of each opacity, as Qt's blending leaves it.
+struct GroundShare {
+    explicit GroundShare(QRgb ground);
+
+    std::array<QRgb, 256> byOpacity;
+};
+
+/// Each pixel of a picture (premultiplied) as blending it over the opaque ground gives it: opaque pixels that can be
+/// copied where that ground lies.
+void layOverGround(PixelRows<const QRgb> picture, PixelRows<QRgb> laid, QSize size, const GroundShare& ground,
+                   CoverageLanes lanes = fastestCoverageLanes());

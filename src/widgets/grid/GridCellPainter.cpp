@@ -129,6 +129,7 @@ void GridCellPainter::paint(QPainter& painter, const QRect& area, const QRegion&
         return;
     }
 
+    m_text.beginPaint();
     // The lines down the grid reach to its last row, drawn or not; the rows outside `due` keep what they show.
     const int bottom = shown.back().top + rowHeight;
     std::vector<Row> rows;
@@ -272,12 +273,17 @@ QColor GridCellPainter::paintCell(QPainter& painter, const ImagePixels* pixels, 
         fill(painter, pixels, inside, ground.fill);
         fill(painter, pixels, {cell.left(), cell.bottom(), cell.width(), 1}, ground.line);
     }
-    if (const GridColumn& declared = m_model.columns()[column]; declared.stacked) {
+    const GridColumn& declared = m_model.columns()[column];
+    if (declared.stacked) {
         for (int rule = 1; rule < declared.lines; ++rule)
             fill(painter, pixels,
                  {cell.left(), cell.top() + rule * cell.height() / declared.lines - 1, cell.width(), 1}, ground.line);
     }
-    paintContent(painter, scale, inside, row.record, column, style);
+    // The row's or the cell's fill lies all over the cell's inside, unless rules cross it or it lets the panel show.
+    std::optional<GridTextPainter::SolidGround> solid;
+    if (pixels && !declared.stacked && ground.fill.alpha() == 255)
+        solid.emplace(*pixels, ground.fill.rgba());
+    paintContent(painter, scale, inside, row.record, column, style, solid ? &*solid : nullptr);
     return ground.line;
 }
 
@@ -296,7 +302,7 @@ void GridCellPainter::paintRightLines(QPainter& painter, const ImagePixels* pixe
 }
 
 void GridCellPainter::paintContent(QPainter& painter, qreal scale, const QRect& cell, int record, int column,
-                                   const CellStyle& style)
+                                   const CellStyle& style, const GridTextPainter::SolidGround* ground)
 {
     const GridColumns& columns = m_model.columns();
     switch (columns[column].kind) {
@@ -310,7 +316,7 @@ void GridCellPainter::paintContent(QPainter& painter, qreal scale, const QRect& 
         return paintButton(painter, scale, cell, m_model.displayText(record, column));
     default:
         return m_text.draw(painter, scale, cell, m_model.displayText(record, column), style, columns.alignment(column),
-                           columns[column].lines);
+                           columns[column].lines, ground);
     }
 }
 

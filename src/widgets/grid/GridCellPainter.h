@@ -61,8 +61,8 @@ private:
     CellStyle styleOf(int record, int column, const CellStyle& rowStyle) const;
     /// Whether the column's cells show a text (not a box, a picture or a button) and this one's is cut.
     bool isCut(int record, const GridGeometry::Section& section, const CellStyle& style) const;
-    void paintContent(QPainter& painter, qreal scale, const QRect& cell, int record, int column,
-                      const CellStyle& style);
+    void paintContent(QPainter& painter, qreal scale, const QRect& cell, int record, int column, const CellStyle& style,
+                      const GridTextPainter::SolidGround* ground);
     void paintButton(QPainter& painter, qreal scale, const QRect& cell, const QString& caption);
     const QPixmap& checkBox(bool ticked, qreal scale);
 

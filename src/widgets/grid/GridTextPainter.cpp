@@ -166,14 +166,14 @@ void GridTextPainter::draw(QPainter& painter, const QRect& cell, const QString& 
 }
 
 void GridTextPainter::draw(QPainter& painter, qreal scale, const QRect& cell, const QString& text,
-                           const CellStyle& style, Qt::Alignment alignment, int lines)
+                           const CellStyle& style, Qt::Alignment alignment, int lines, const SolidGround* ground)
 {
     if (text.isEmpty())
         return;
 
     QRect area = textArea(cell, alignment);
     if (lines <= 1) {
-        drawLine(painter, scale, area, text, style, alignment);
+        drawLine(painter, scale, cell, area, text, style, alignment, ground);
         return;
     }
 
@@ -181,22 +181,67 @@ void GridTextPainter::draw(QPainter& painter, qreal scale, const QRect& cell, co
     area.setHeight(cell.height() / lines);
     area.translate(0, (cell.height() - area.height() * static_cast<int>(texts.size())) / 2);
     for (const auto& [line, lineStyle] : texts) {
-        drawLine(painter, scale, area, line, lineStyle, alignment);
+        drawLine(painter, scale, cell, area, line, lineStyle, alignment, ground);
         area.translate(0, area.height());
     }
 }
 
-void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& area, const QString& text,
-                               const CellStyle& style, Qt::Alignment alignment)
+void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& cell, const QRect& area,
+                               const QString& text, const CellStyle& style, Qt::Alignment alignment,
+                               const SolidGround* ground)
 {
-    const Picture& line = pictureOf({{text, area.width(), style.bold, scale}, style.foreground.rgba()});
+    Shown& shown = pictureOf({{text, area.width(), style.bold, scale}, style.foreground.rgba()});
+    const Picture& line = shown.picture;
     const int spare = area.width() - line.size.width();
     const int indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
     const QRect place({area.left() + indent, area.top() + (area.height() - line.size.height()) / 2}, line.size);
-    if (!line.ink.isNull())
-        painter.drawImage(place.topLeft() + line.offset, line.ink);
-    if (style.strikeOut)
-        painter.fillRect(place.left(), place.center().y() + 1, place.width(), 1, style.foreground);
+    // What lies above or below the line's room is another line's or another row's, drawn before or after it.
+    const auto inRoom = [&area](const QRect& drawn) {
+        return drawn.top() >= area.top() && drawn.bottom() <= area.bottom();
+    };
+    if (!line.ink.isNull()) {
+        const QRect ink(place.topLeft() + line.offset, line.ink.size());
+        const bool inside = inRoom(ink);
+        const QRgb* laid =
+            ground && inside && !m_spilled && scale == 1 && cell.contains(ink) ? laidOn(shown, ground->color) : nullptr;
+        if (laid)
+            ground->pixels.copy(ink, laid);
+        else
+            painter.drawImage(ink.topLeft(), line.ink);
+        m_spilled |= !inside;
+    }
+    if (style.strikeOut) {
+        const QRect stroke(place.left(), place.center().y() + 1, place.width(), 1);
+        m_spilled |= !inRoom(stroke);
+        painter.fillRect(stroke, style.foreground);
+    }
+}
+
+const QRgb* GridTextPainter::laidOn(Shown& line, QRgb ground)
+{
+    auto& [latest, before] = line.laid;
+    if (latest.ground != ground || !latest.seen) {
+        std::swap(latest, before);
+        if (latest.ground != ground || !latest.seen) {
+            // Laying a line costs about what blending it does: a line is laid only once it shows on the same ground
+            // again. Most lines that change their ground do so at each poll.
+            latest.ground = ground;
+            latest.seen = true;
+            latest.pixels.clear();
+            return nullptr;
+        }
+    }
+    if (latest.pixels.empty()) {
+        const QImage& ink = line.picture.ink;
+        Q_ASSERT(ink.format() == QImage::Format_ARGB32_Premultiplied);
+        latest.pixels.resize(static_cast<std::size_t>(ink.width()) * ink.height());
+        const GroundShare* share = m_grounds.find(ground);
+        if (!share)
+            share = &m_grounds.insert(ground, GroundShare(ground));
+        layOverGround({reinterpret_cast<const QRgb*>(ink.constBits()), ink.bytesPerLine()},
+                      {latest.pixels.data(), ink.width() * static_cast<qsizetype>(sizeof(QRgb))}, ink.size(), *share);
+    }
+    return latest.pixels.data();
 }
 
 const Tint& GridTextPainter::tintOf(const Line& line)
@@ -207,18 +252,18 @@ const Tint& GridTextPainter::tintOf(const Line& line)
     return m_tints.insert(line.color, Tint(line.color));
 }
 
-const GridTextPainter::Picture& GridTextPainter::pictureOf(const Line& line)
+GridTextPainter::Shown& GridTextPainter::pictureOf(const Line& line)
 {
-    if (const Picture* picture = m_pictures.find(line))
-        return *picture;
+    if (Shown* shown = m_pictures.find(line))
+        return *shown;
     if (const Picture* shape = m_shapes.find(line.shape))
-        return m_pictures.insert(line, {tinted(shape->ink, tintOf(line)), shape->offset, shape->size});
+        return m_pictures.insert(line, {{tinted(shape->ink, tintOf(line)), shape->offset, shape->size}, {}});
 
     Picture picture = drawnPicture(line);
     // A translucent colour leaves less than the coverage in the picture.
     if (qAlpha(line.color) == 255)
         m_shapes.insert(line.shape, picture);
-    return m_pictures.insert(line, std::move(picture));
+    return m_pictures.insert(line, {std::move(picture), {}});
 }
 
 GridTextPainter::Picture GridTextPainter::drawnPicture(const Line& line)

@@ -2,6 +2,7 @@
 
 #include "widgets/grid/GlyphLine.h"
 #include "widgets/grid/GridColumn.h"
+#include "widgets/grid/ImagePixels.h"
 #include "widgets/grid/TwoGenerationCache.h"
 
 #include <QFont>
@@ -32,9 +33,20 @@ public:
     /// Draws the text in the style's foreground on at most `lines` lines, cutting what does not fit with an ellipsis.
     void draw(QPainter& painter, const QRect& cell, const QString& text, const CellStyle& style,
               Qt::Alignment alignment, int lines = 1);
+    /// An opaque colour that fills the cell on the screen's own pixels, which are the painter's as it is clipped now.
+    /// A line laid over it once is copied there at each paint; blending it would read and work out every pixel.
+    struct SolidGround {
+        const ImagePixels& pixels;
+        QRgb color;
+    };
+
     /// The same on a device of this scale: asking a widget for its scale looks up its screen each time.
     void draw(QPainter& painter, qreal scale, const QRect& cell, const QString& text, const CellStyle& style,
-              Qt::Alignment alignment, int lines = 1);
+              Qt::Alignment alignment, int lines = 1, const SolidGround* ground = nullptr);
+
+    /// Begins a paint of cells on solid grounds. A line that reaches outside its room may lie under a later cell's
+    /// text, which must then be blended over it: no line is copied after it until the next paint.
+    void beginPaint() { m_spilled = false; }
 
 private:
     /// All that the shape of a line's picture depends on, beside the font.
@@ -75,6 +87,20 @@ private:
         QSize size;    ///< Of the whole picture, which places the line.
     };
 
+    /// The ink of a line laid over a ground, row after row.
+    struct Laid {
+        QRgb ground = 0;
+        bool seen = false; ///< The line was drawn on the ground, laid or not.
+        std::vector<QRgb> pixels;
+    };
+
+    /// A line's picture, and the same on the grounds that it was last drawn on, the latest first: a text shows on a
+    /// row's colour mostly.
+    struct Shown {
+        Picture picture;
+        std::array<Laid, 2> laid;
+    };
+
     /// A few screens full, in each generation.
     static constexpr qsizetype MaxPictures = 1000;
 
@@ -87,9 +113,11 @@ private:
     std::vector<std::pair<QString, CellStyle>> linesOf(const QString& text, int width, const CellStyle& style,
                                                        int lines) const;
 
-    void drawLine(QPainter& painter, qreal scale, const QRect& area, const QString& text, const CellStyle& style,
-                  Qt::Alignment alignment);
-    const Picture& pictureOf(const Line& line);
+    void drawLine(QPainter& painter, qreal scale, const QRect& cell, const QRect& area, const QString& text,
+                  const CellStyle& style, Qt::Alignment alignment, const SolidGround* ground);
+    Shown& pictureOf(const Line& line);
+    /// The picture's ink laid over the opaque colour; null where it is to be blended there this time.
+    const QRgb* laidOn(Shown& line, QRgb ground);
     /// The line's colour at each opacity.
     const Tint& tintOf(const Line& line);
     Picture drawnPicture(const Line& line);
@@ -97,10 +125,12 @@ private:
     std::optional<QFont> m_baseFont;
     std::array<QFont, 2> m_fonts;
     std::array<GlyphLine, 2> m_glyphLines;
-    TwoGenerationCache<Line, Picture> m_pictures{MaxPictures};
+    TwoGenerationCache<Line, Shown> m_pictures{MaxPictures};
     /// Each shape in the colour that it was first drawn in. A line of another colour is that picture tinted, for the
     /// glyphs' coverage does not depend on their colour; a row that changes colour costs no shaping.
     TwoGenerationCache<Shape, Picture> m_shapes{MaxPictures};
     mutable TwoGenerationCache<Advance, int> m_advances{MaxPictures};
     TwoGenerationCache<QRgb, Tint> m_tints{16};
+    TwoGenerationCache<QRgb, GroundShare> m_grounds{16};
+    bool m_spilled = true;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 std::optional<ImagePixels> ImagePixels::of(QPainter& painter)
 {
@@ -65,5 +66,21 @@ void ImagePixels::fill(const QRect& rect, QRgb color) const
         }
         for (int index = 0; index < part.height(); ++index)
             std::fill_n(row(index), part.width(), color);
+    }
+}
+
+void ImagePixels::copy(const QRect& rect, const QRgb* pixels) const
+{
+    const QRect placed = rect.translated(m_offset);
+    for (const QRect& visible : m_clip) {
+        const QRect part = placed & visible;
+        if (part.isEmpty())
+            continue;
+        const QRgb* from =
+            pixels + (part.top() - placed.top()) * qsizetype(placed.width()) + part.left() - placed.left();
+        uchar* to = m_bits + part.top() * m_stride + part.left() * static_cast<qsizetype>(sizeof(QRgb));
+        const auto bytes = part.width() * static_cast<qsizetype>(sizeof(QRgb));
+        for (int index = 0; index < part.height(); ++index)
+            std::memcpy(to + index * m_stride, from + index * qsizetype(placed.width()), bytes);
     }
 }

@@ -23,6 +23,9 @@ public:
     /// Fills the rectangle, in the painter's coordinates, with the opaque colour.
     void fill(const QRect& rect, QRgb color) const;
 
+    /// Copies opaque pixels, given row after row, into the rectangle, in the painter's coordinates.
+    void copy(const QRect& rect, const QRgb* pixels) const;
+
 private:
     ImagePixels(QImage& image, const QPoint& offset, const QRegion& bounds, const QRegion& clip);
 

@@ -15,9 +15,9 @@ public:
     }
 
     /// Null when the key is in neither generation. The pointer lasts until the next insert().
-    const Value* find(const Key& key)
+    Value* find(const Key& key)
     {
-        if (const auto found = m_current.constFind(key); found != m_current.cend())
+        if (const auto found = m_current.find(key); found != m_current.end())
             return &*found;
         const auto older = m_older.find(key);
         if (older == m_older.end())
@@ -27,7 +27,7 @@ public:
         return &insert(key, std::move(value));
     }
 
-    const Value& insert(const Key& key, Value value)
+    Value& insert(const Key& key, Value value)
     {
         if (m_current.size() >= m_capacity)
             m_older = std::exchange(m_current, {});

@@ -2,6 +2,9 @@
 #include "widgets/grid/GlyphLine.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,68 @@ TEST(Coverage, TintsEveryCoverageOfEveryChannelAsOneAtATimeDoes)
         }
         for (const auto& each : cases)
             EXPECT_EQ(tinted(Tint(each.colour), lanes)[each.coverage], each.pixel) << each.coverage;
+    }
+}
+
+TEST(Coverage, LaysPicturesOverAGroundAsQtBlendsThemOnTheScreensImages)
+{
+    const auto laid = [](const std::vector<QRgb>& picture, QRgb ground, CoverageLanes lanes, int width) {
+        std::vector<QRgb> result(picture.size(), 0);
+        const auto bytes = static_cast<qsizetype>(picture.size() * sizeof(QRgb));
+        layOverGround({picture.data(), bytes}, {result.data(), bytes}, {width, 1}, GroundShare(ground), lanes);
+        return result;
+    };
+    // Worked out by hand; 152 at 26 is where Qt's division by 255 rounds otherwise than the coverage's.
+    const struct {
+        QRgb pixel, ground, laid;
+    } literal[] = {
+        {0x80000000, 0xffffffff, 0xff7f7f7f}, {0x40404040, 0xff000000, 0xff404040},
+        {0x80800000, 0xff282c34, 0xff94161a}, {0x1a000000, 0xff989898, 0xff888888},
+        {0x00000000, 0xffc8e6ff, 0xffc8e6ff}, {0xff1e3c78, 0xffc8e6ff, 0xff1e3c78},
+    };
+    for (const auto& each : literal) {
+        EXPECT_EQ(laid({each.pixel}, each.ground, CoverageLanes::Bytes, 1)[0], each.laid) << std::hex << each.pixel;
+        for (const CoverageLanes lanes : wideLanes())
+            EXPECT_EQ(laid(std::vector<QRgb>(4, each.pixel), each.ground, lanes, 4)[3], each.laid)
+                << std::hex << each.pixel;
+    }
+
+    // Every opacity of a few colours, opaque and translucent, as tinted lines hold them, then pixels of any
+    // premultiplied colour; over many grounds, in rows that end in every length of a part block.
+    std::vector<QRgb> picture;
+    for (const QRgb colour : {0xff000000u, 0xffffffffu, 0xff1e3c78u, 0x80c81e1eu, 0xfffadc78u}) {
+        const Tint tint(colour);
+        picture.insert(picture.end(), tint.byOpacity.begin(), tint.byOpacity.end());
+    }
+    QRandomGenerator random(36);
+    for (int count = 0; count < 4096; ++count) {
+        const int alpha = random.bounded(256);
+        picture.push_back(
+            qRgba(random.bounded(alpha + 1), random.bounded(alpha + 1), random.bounded(alpha + 1), alpha));
+    }
+    std::vector<QRgb> grounds = {0xffffffff, 0xff000000, 0xff989898, 0xff282c34, 0xffc8e6ff, 0xfff0f4fa};
+    for (int count = 0; count < 40; ++count)
+        grounds.push_back(random.generate() | 0xff000000);
+    const QImage ink(reinterpret_cast<const uchar*>(picture.data()), static_cast<int>(picture.size()), 1,
+                     QImage::Format_ARGB32_Premultiplied);
+    for (const QRgb ground : grounds) {
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            QImage blended(ink.size(), format);
+            blended.fill(ground);
+            QPainter(&blended).drawImage(0, 0, ink);
+            const auto* byQt = reinterpret_cast<const QRgb*>(blended.constBits());
+            const std::vector<QRgb> expected(byQt, byQt + picture.size());
+            ASSERT_EQ(laid(picture, ground, CoverageLanes::Bytes, ink.width()), expected)
+                << std::hex << ground << " " << format;
+            for (const CoverageLanes lanes : wideLanes()) {
+                for (const int width : {ink.width(), ink.width() - 1, ink.width() - 2, ink.width() - 3}) {
+                    std::vector<QRgb> part = laid(picture, ground, lanes, width);
+                    part.resize(width);
+                    ASSERT_EQ(part, std::vector<QRgb>(expected.begin(), expected.begin() + width))
+                        << std::hex << ground << " " << format << " " << width;
+                }
+            }
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -122,6 +123,65 @@ protected:
     Grid<Order> grid{columns(), {.footerRow = true}};
     Paints paints{this};
 };
+
+/// A ground of its own for every third row, a translucent one for every fifth, the panel's colour for the rest.
+QColor groundOfRow(int number, const QColor& tinted = QColor(200, 230, 255))
+{
+    return number % 3 == 0 ? tinted : number % 5 == 0 ? QColor(255, 0, 0, 128) : QColor();
+}
+
+/// A dark ground of its own for every fourth row's cell in the column.
+auto darkCellsIn(int column)
+{
+    return [column](const auto& delivery, int at, CellStyle& style) {
+        if (at == column && delivery.number % 4 == 0)
+            style.background = QColor(40, 44, 52);
+    };
+}
+
+/// Shows the grid at the size with the record focused, and gives its table.
+GridTable& shownFocused(GridView& grid, int record, QSize size)
+{
+    grid.focusRecord(record);
+    grid.resize(size);
+    grid.show();
+    QApplication::processEvents();
+    return *grid.findChild<GridTable*>();
+}
+
+/// The rows of the grid drawn into an image of the form, alone: the styled frame around them blends otherwise in each
+/// form.
+QImage rowsDrawnInto(QWidget& grid, const GridTable& table, QImage::Format format, const QRegion& region = {})
+{
+    QImage image(grid.size(), format);
+    image.fill(Qt::white);
+    grid.render(&image, {}, region);
+    return image.convertToFormat(QImage::Format_RGB32)
+        .copy(QRect(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size()));
+}
+
+/// The same as the painter draws it alone: recorded whole, where the grid cannot reach any pixels, played into an
+/// image of the form, and kept only inside the region.
+QImage rowsBlendedInto(QWidget& grid, const GridTable& table, QImage::Format format, const QRegion& region = {})
+{
+    QPicture recorded;
+    grid.render(&recorded);
+    QImage image(grid.size(), format);
+    image.fill(Qt::white);
+    QPainter(&image).drawPicture(0, 0, recorded);
+    const QRect rows(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size());
+    const QImage whole = image.convertToFormat(QImage::Format_RGB32).copy(rows);
+    if (region.isEmpty())
+        return whole;
+    QImage kept(whole.size(), QImage::Format_RGB32);
+    kept.fill(Qt::white);
+    // The region's corner is drawn at the image's, as QWidget::render() places it.
+    const QPoint corner = region.boundingRect().topLeft();
+    QPainter painter(&kept);
+    painter.setClipRegion(region.translated(-rows.topLeft() - corner));
+    painter.drawImage(-corner, whole);
+    return kept;
+}
 
 } // namespace
 
@@ -282,30 +342,15 @@ TEST(GridLines, AreDrawnOnTheScreensImageAsThePainterDrawsThemElsewhere)
     grid.setRecords(deliveries);
     // Grounds of their own, opaque and translucent, beside rows on the panel's colour; a cell that differs from its
     // row; the focused row's frame.
-    grid.setRowStyle([](const Delivery& delivery) {
-        return CellStyle{.background = delivery.number % 3 == 0   ? QColor(200, 230, 255)
-                                       : delivery.number % 5 == 0 ? QColor(255, 0, 0, 128)
-                                                                  : QColor()};
-    });
-    grid.setCellStyle([](const Delivery& delivery, int column, CellStyle& style) {
-        if (column == 3 && delivery.number % 4 == 0)
-            style.background = QColor(40, 44, 52);
-    });
-    grid.focusRecord(4);
-    grid.resize(480, 400);
-    grid.show();
-    QApplication::processEvents();
-    GridTable& table = *grid.findChild<GridTable*>();
+    grid.setRowStyle([](const Delivery& delivery) { return CellStyle{.background = groundOfRow(delivery.number)}; });
+    grid.setCellStyle(darkCellsIn(3));
+    GridTable& table = shownFocused(grid, 4, {480, 400});
 
     // The painter draws into an image that it blends in another form itself; the lines on the screen's forms are
-    // written straight into their pixels. The rows alone are compared: the styled frame around them blends
-    // otherwise in each form.
-    const QRect rowsArea(table.viewport()->mapTo(&grid, QPoint(0, 0)), table.viewport()->size());
+    // written straight into their pixels.
+    const QPoint rowsTopLeft = table.viewport()->mapTo(&grid, QPoint(0, 0));
     const auto drawnInto = [&](QImage::Format format, const QRegion& region = {}) {
-        QImage image(grid.size(), format);
-        image.fill(Qt::white);
-        grid.render(&image, {}, region);
-        return image.convertToFormat(QImage::Format_RGB32).copy(rowsArea);
+        return rowsDrawnInto(grid, table, format, region);
     };
     // Scrolled by 260, the fee's group line lies under the frozen number column, which hides it.
     for (const int scrolled : {0, 37, 200, 260}) {
@@ -330,7 +375,90 @@ TEST(GridLines, AreDrawnOnTheScreensImageAsThePainterDrawsThemElsewhere)
     EXPECT_GT(light, 10);
 
     // A region of its own: the rows of a paint that the changes of a poll ask for.
-    const QRegion rows = QRegion(0, 25, 480, 50).translated(rowsArea.topLeft())
-                         + QRegion(0, 150, 200, 25).translated(rowsArea.topLeft());
+    const QRegion rows =
+        QRegion(0, 25, 480, 50).translated(rowsTopLeft) + QRegion(0, 150, 200, 25).translated(rowsTopLeft);
     EXPECT_EQ(drawnInto(QImage::Format_RGB32, rows), drawnInto(QImage::Format_ARGB32, rows));
+}
+
+TEST(GridTexts, AreCopiedOntoOpaqueGroundsOfTheScreensImageAsThePainterBlendsThemElsewhere)
+{
+    struct Delivery {
+        int number = 0;
+        QString memo;
+        QString lines;
+        QString state;
+    };
+    using enum ColumnKind;
+    const Grid<Delivery>::Columns columns = {
+        {{.name = "NO", .caption = "번호", .kind = Number, .width = 60, .frozen = FrozenEdge::Left}, &Delivery::number},
+        {{.name = "MEMO", .caption = "메모", .width = 110}, &Delivery::memo},
+        {{.name = "TWO", .caption = "둘", .width = 120, .lines = 2}, &Delivery::lines},
+        {{.name = "RULED", .caption = "칸", .width = 120, .lines = 2, .stacked = true}, &Delivery::lines},
+        {{.name = "STATE", .caption = "상태", .width = 90, .alignment = Qt::AlignHCenter}, &Delivery::state},
+    };
+    Theme::apply();
+    std::vector<Delivery> deliveries;
+    for (int number = 1; number <= 24; ++number) {
+        // Long memos are cut; marks stacked on a letter reach far above and below it; a state shows on many rows of
+        // other grounds.
+        const QString memo = number % 3 == 0 ? QString("Z̈̈̈̈̈̈̈̈ ḁ̤̤̤̤ gjpq %1").arg(number)
+                             : number % 2    ? QString("강남구 역삼동 %1-4 대치빌딩 605호").arg(number)
+                                             : QString("%1-04").arg(number);
+        deliveries.push_back({number, memo,
+                              QString("%1 배차\n12-29 01:%2").arg(number).arg(number % 60, 2, 10, QChar('0')),
+                              number % 2 ? "배차" : "완료"});
+    }
+    Grid<Delivery> grid(columns);
+    grid.setRecords(deliveries);
+    grid.setRowHeight(44);
+    // Opaque grounds and translucent ones beside the panel's colour, bold rows, a cell of a dark ground of its own, and
+    // the focused row.
+    QColor tinted(200, 230, 255);
+    grid.setRowStyle([&tinted](const Delivery& delivery) {
+        return CellStyle{.background = groundOfRow(delivery.number, tinted), .bold = delivery.number % 4 == 1};
+    });
+    grid.setCellStyle(darkCellsIn(4));
+    GridTable& table = shownFocused(grid, 5, {420, 420});
+
+    const QPoint rowsTopLeft = table.viewport()->mapTo(&grid, QPoint(0, 0));
+    const auto drawnInto = [&](QImage::Format format, const QRegion& region = {}) {
+        return rowsDrawnInto(grid, table, format, region);
+    };
+    // A line is copied once it has shown on its ground before: each form is drawn three times, and held to the
+    // painter's own drawing of the same form, which blends every line.
+    const auto compare = [&](const std::string& what, const QRegion& region = {}) {
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage blended = rowsBlendedInto(grid, table, format, region);
+            for (int time = 0; time < 3; ++time) {
+                EXPECT_EQ(drawnInto(format, region), blended) << what << ", format " << format << ", " << time;
+            }
+        }
+    };
+    compare("whole");
+    // Cut by the frozen column's edge: a copy would reach under it.
+    const auto scroll = [&table](int by) {
+        table.horizontalScrollBar()->setValue(by);
+        QApplication::processEvents();
+        ASSERT_EQ(table.horizontalScrollBar()->value(), by);
+    };
+    scroll(45);
+    compare("scrolled");
+    scroll(0);
+    // The rows of a poll's paint, one of them only in part.
+    compare("in part",
+            QRegion(0, 44, 420, 88).translated(rowsTopLeft) + QRegion(100, 220, 150, 30).translated(rowsTopLeft));
+    // Rows of another colour now, as a poll's changes of status make them.
+    tinted = QColor(210, 250, 210);
+    grid.update();
+    QApplication::processEvents();
+    compare("grounds changed");
+
+    // Rows lower than their texts: the ink of a line reaches outside its room, across the lines between the rows and
+    // under the lines of the rows beside it.
+    grid.setFontSize(14);
+    grid.setRowHeight(18);
+    QApplication::processEvents();
+    compare("tight");
+    scroll(45);
+    compare("tight, scrolled");
 }
