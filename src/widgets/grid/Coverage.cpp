@@ -147,6 +147,22 @@ void layOverGroundBlocks4(const QRgb* picture, QRgb* laid, qsizetype blocks, QRg
 
 #endif
 
+/// Goes over the rows: `inBlocks`, where there is one and the lanes work in blocks, takes each row's whole blocks of
+/// `blockWidth` pixels, and `singly` what is left of the row.
+template <class From, class To, class Singly, class... InBlocks>
+void byRows(PixelRows<From> from, PixelRows<To> to, QSize size, CoverageLanes lanes, qsizetype blockWidth,
+            const Singly& singly, const InBlocks&... inBlocks)
+{
+    static_assert(sizeof...(InBlocks) <= 1);
+    const qsizetype width = size.width();
+    const qsizetype blocks = sizeof...(InBlocks) == 1 && lanes == CoverageLanes::Blocks16 ? width / blockWidth : 0;
+    const qsizetype done = blocks * blockWidth;
+    for (int y = 0; y < size.height(); ++y) {
+        (inBlocks(from.row(y), to.row(y), blocks), ...);
+        singly(from.row(y) + done, to.row(y) + done, width - done);
+    }
+}
+
 } // namespace
 
 CoverageLanes fastestCoverageLanes()
@@ -196,22 +212,14 @@ Tint::Tint(QRgb color)
 void tintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const Tint& tint,
                   CoverageLanes lanes)
 {
-    const qsizetype width = size.width();
-    qsizetype blocks = 0;
+    byRows(
+        coverage, pixels, size, lanes, 16,
+        [&tint](const uchar* from, QRgb* to, qsizetype count) { tintBytes(from, to, count, tint); }
 #if defined(__SSE2__)
-    if (lanes == CoverageLanes::Blocks16)
-        blocks = width / 16;
-#else
-    Q_UNUSED(lanes);
+        ,
+        [&tint](const uchar* from, QRgb* to, qsizetype blocks) { tintBlocks16(from, to, blocks, tint.premultiplied); }
 #endif
-    for (int y = 0; y < size.height(); ++y) {
-        const uchar* from = coverage.row(y);
-        QRgb* to = pixels.row(y);
-#if defined(__SSE2__)
-        tintBlocks16(from, to, blocks, tint.premultiplied);
-#endif
-        tintBytes(from + blocks * 16, to + blocks * 16, width - blocks * 16, tint);
-    }
+    );
 }
 
 GroundShare::GroundShare(QRgb ground)
@@ -231,20 +239,14 @@ GroundShare::GroundShare(QRgb ground)
 void layOverGround(PixelRows<const QRgb> picture, PixelRows<QRgb> laid, QSize size, const GroundShare& ground,
                    CoverageLanes lanes)
 {
-    const qsizetype width = size.width();
-    qsizetype blocks = 0;
+    byRows(
+        picture, laid, size, lanes, 4,
+        [&ground](const QRgb* from, QRgb* to, qsizetype count) { layOverGroundPixels(from, to, count, ground); }
 #if defined(__SSE2__)
-    if (lanes == CoverageLanes::Blocks16)
-        blocks = width / 4;
-#else
-    Q_UNUSED(lanes);
+        ,
+        [&ground](const QRgb* from, QRgb* to, qsizetype blocks) {
+            layOverGroundBlocks4(from, to, blocks, ground.byOpacity[0]);
+        }
 #endif
-    for (int y = 0; y < size.height(); ++y) {
-        const QRgb* from = picture.row(y);
-        QRgb* to = laid.row(y);
-#if defined(__SSE2__)
-        layOverGroundBlocks4(from, to, blocks, ground.byOpacity[0]);
-#endif
-        layOverGroundPixels(from + blocks * 4, to + blocks * 4, width - blocks * 4, ground);
-    }
+    );
 }
