@@ -4,6 +4,10 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 void layBytes(const uchar* over, uchar* under, qsizetype count)
@@ -249,4 +253,35 @@ void layOverGround(PixelRows<const QRgb> picture, PixelRows<QRgb> laid, QSize si
         }
 #endif
     );
+}
+
+GroundTint::GroundTint(const Tint& tint, const GroundShare& ground)
+{
+    constexpr auto bytes = static_cast<qsizetype>(sizeof(byCoverage));
+    layOverGround({tint.byOpacity.data(), bytes}, {byCoverage.data(), bytes}, {256, 1}, ground);
+}
+
+void paintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const GroundTint& tint)
+{
+    const QRgb* const byCoverage = tint.byCoverage.data();
+    const QRgb bare = byCoverage[0];
+    const int width = size.width();
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* from = coverage.row(y);
+        QRgb* to = pixels.row(y);
+        int x = 0;
+        // Much of a line is bare between its glyphs and above and below them.
+        for (; x + 8 <= width; x += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, from + x, sizeof(eight));
+            if (eight == 0) {
+                std::fill_n(to + x, 8, bare);
+                continue;
+            }
+            for (int each = x; each < x + 8; ++each)
+                to[each] = byCoverage[from[each]];
+        }
+        for (; x < width; ++x)
+            to[x] = byCoverage[from[x]];
+    }
 }

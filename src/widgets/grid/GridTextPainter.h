@@ -101,6 +101,14 @@ private:
         std::array<Laid, 2> laid;
     };
 
+    /// A line's coverage at one pixel a point, as the glyphs leave it whatever its colour: the ink's alone, row after
+    /// row.
+    struct Ink {
+        std::vector<uchar> coverage;
+        QRect rect; ///< Of the ink in the whole line.
+        QSize size; ///< Of the whole line, which places it.
+    };
+
     /// A few screens full, in each generation.
     static constexpr qsizetype MaxPictures = 1000;
 
@@ -115,6 +123,14 @@ private:
 
     void drawLine(QPainter& painter, qreal scale, const QRect& cell, const QRect& area, const QString& text,
                   const CellStyle& style, Qt::Alignment alignment, const SolidGround* ground);
+    /// Null for a line that the glyphs cannot put together, which Qt draws. The pointer lasts until the next call.
+    const Ink* coverageOf(const Shape& shape);
+    /// A line of coverage on the opaque ground: where it lies in the cell, on the screen's own pixels, it is written
+    /// there pixel by pixel; elsewhere it is blended as a picture in its colour.
+    void drawInk(QPainter& painter, const QRect& cell, const QRect& area, const QRect& place, const Ink& ink,
+                 const Line& line, const SolidGround* ground);
+    /// The place of a line of this size in its room.
+    static QRect placeOf(const QRect& area, QSize size, Qt::Alignment alignment);
     Shown& pictureOf(const Line& line);
     /// The picture's ink laid over the opaque colour; null where it is to be blended there this time.
     const QRgb* laidOn(Shown& line, QRgb ground);
@@ -132,5 +148,9 @@ private:
     mutable TwoGenerationCache<Advance, int> m_advances{MaxPictures};
     TwoGenerationCache<QRgb, Tint> m_tints{16};
     TwoGenerationCache<QRgb, GroundShare> m_grounds{16};
+    /// The lines that the glyphs put together, or could not, by their shape.
+    TwoGenerationCache<Shape, std::optional<Ink>> m_inks{MaxPictures};
+    /// Each colour over each ground that it was drawn on: a grid's rows show a few of each.
+    TwoGenerationCache<std::pair<QRgb, QRgb>, GroundTint> m_groundTints{64};
     bool m_spilled = true;
 };
