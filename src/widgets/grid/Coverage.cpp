@@ -4,7 +4,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -264,20 +263,18 @@ GroundTint::GroundTint(const Tint& tint, const GroundShare& ground)
 void paintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const GroundTint& tint)
 {
     const QRgb* const byCoverage = tint.byCoverage.data();
-    const QRgb bare = byCoverage[0];
     const int width = size.width();
     for (int y = 0; y < size.height(); ++y) {
         const uchar* from = coverage.row(y);
         QRgb* to = pixels.row(y);
         int x = 0;
-        // Much of a line is bare between its glyphs and above and below them.
+        // Much of a line is bare between its glyphs and above and below them, and a bare pixel is the ground that
+        // lies there already: eight of them are left as they are, as blending leaves them.
         for (; x + 8 <= width; x += 8) {
             std::uint64_t eight;
             std::memcpy(&eight, from + x, sizeof(eight));
-            if (eight == 0) {
-                std::fill_n(to + x, 8, bare);
+            if (eight == 0)
                 continue;
-            }
             for (int each = x; each < x + 8; ++each)
                 to[each] = byCoverage[from[each]];
         }

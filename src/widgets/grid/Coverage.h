@@ -74,5 +74,6 @@ struct GroundTint {
     std::array<QRgb, 256> byCoverage;
 };
 
-/// Each pixel of a block of coverage as the tint's colour over its ground.
+/// Each pixel of a block of coverage as the tint's colour over its ground, which lies there: a bare pixel may be left
+/// as it is.
 void paintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const GroundTint& tint);

@@ -226,7 +226,7 @@ TEST(Coverage, LaysPicturesOverAGroundAsQtBlendsThemOnTheScreensImages)
 TEST(Coverage, WritesEveryCoverageOverAGroundAsQtBlendsTheLineInItsColourThere)
 {
     // Worked out by hand: the colour, the ground, the coverage and the pixel on the screen. 26 of black over 152 is
-    // where Qt's division by 255 rounds otherwise than the coverage's; a bare pixel is the ground.
+    // where Qt's division by 255 rounds otherwise than the coverage's; a bare pixel leaves the ground.
     const struct {
         QRgb colour, ground;
         int coverage;
@@ -252,9 +252,12 @@ TEST(Coverage, WritesEveryCoverageOverAGroundAsQtBlendsTheLineInItsColourThere)
     for (int y = 0; y < Rows; ++y)
         std::copy(coverage.begin(), coverage.end() - y, rows.begin() + y * bytesPerLine + y);
     const auto written = [&](QRgb colour, QRgb ground, QImage::Format format) {
+        // The ground lies under the line; past the end of each row, a colour that nothing writes.
         QImage screen(width, Rows, format);
-        screen.fill(0xff0000ff);
+        screen.fill(ground);
         for (int y = 0; y < Rows; ++y) {
+            for (int x = width - y; x < width; ++x)
+                screen.setPixel(x, y, 0xff0000ff);
             paintCoverage({rows.data() + y * bytesPerLine + y, bytesPerLine},
                           {reinterpret_cast<QRgb*>(screen.scanLine(y)), screen.bytesPerLine()}, {width - y, 1},
                           GroundTint(Tint(colour), GroundShare(ground)));
