@@ -275,8 +275,13 @@ void paintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSiz
             std::memcpy(&eight, from + x, sizeof(eight));
             if (eight == 0)
                 continue;
-            for (int each = x; each < x + 8; ++each)
-                to[each] = byCoverage[from[each]];
+            // Two pixels a store.
+            const uchar* const at = from + x;
+            const auto pair = [&](int first) {
+                return byCoverage[at[first]] | std::uint64_t(byCoverage[at[first + 1]]) << 32;
+            };
+            const std::uint64_t pixels[] = {pair(0), pair(2), pair(4), pair(6)};
+            std::memcpy(to + x, pixels, sizeof(pixels));
         }
         for (; x < width; ++x)
             to[x] = byCoverage[from[x]];

@@ -197,7 +197,7 @@ void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& cell
     const auto inRoom = [&area](const QRect& drawn) {
         return drawn.top() >= area.top() && drawn.bottom() <= area.bottom();
     };
-    const Ink* ink = scale == 1 ? coverageOf(key.shape) : nullptr;
+    Ink* ink = scale == 1 ? coverageOf(key.shape) : nullptr;
     QRect place;
     if (ink) {
         place = placeOf(area, ink->size, alignment);
@@ -233,14 +233,14 @@ QRect GridTextPainter::placeOf(const QRect& area, QSize size, Qt::Alignment alig
     return {{area.left() + indent, area.top() + (area.height() - size.height()) / 2}, size};
 }
 
-const GridTextPainter::Ink* GridTextPainter::coverageOf(const Shape& shape)
+GridTextPainter::Ink* GridTextPainter::coverageOf(const Shape& shape)
 {
-    if (const std::optional<Ink>* ink = m_inks.find(shape))
+    if (std::optional<Ink>* ink = m_inks.find(shape))
         return ink->has_value() ? &**ink : nullptr;
     std::optional<Ink> ink;
     GlyphLine& glyphs = m_glyphLines[variantOf({.bold = shape.bold})];
     if (const std::optional<GlyphLine::Line> composed = glyphs.compose(shape.text, shape.width, shape.scale)) {
-        ink.emplace(Ink{{}, composed->ink, composed->size});
+        ink.emplace(Ink{{}, composed->ink, composed->size, {}});
         const QRect& rect = composed->ink;
         ink->coverage.resize(static_cast<std::size_t>(rect.width()) * rect.height());
         for (int row = 0; row < rect.height(); ++row) {
@@ -248,27 +248,30 @@ const GridTextPainter::Ink* GridTextPainter::coverageOf(const Shape& shape)
                         composed->coverage + (rect.top() + row) * composed->bytesPerLine + rect.left(), rect.width());
         }
     }
-    const std::optional<Ink>& kept = m_inks.insert(shape, std::move(ink));
+    std::optional<Ink>& kept = m_inks.insert(shape, std::move(ink));
     return kept.has_value() ? &*kept : nullptr;
 }
 
-void GridTextPainter::drawInk(QPainter& painter, const QRect& cell, const QRect& area, const QRect& place,
-                              const Ink& ink, const Line& line, const SolidGround* ground)
+void GridTextPainter::drawInk(QPainter& painter, const QRect& cell, const QRect& area, const QRect& place, Ink& ink,
+                              const Line& line, const SolidGround* ground)
 {
     if (ink.rect.isEmpty())
         return;
     const QRect inked(place.topLeft() + ink.rect.topLeft(), ink.rect.size());
     const bool inside = inked.top() >= area.top() && inked.bottom() <= area.bottom();
     if (ground && inside && !m_spilled && cell.contains(inked)) {
-        const std::pair key(line.color, ground->color);
-        const GroundTint* tint = m_groundTints.find(key);
-        if (!tint) {
-            const GroundShare* share = m_grounds.find(ground->color);
-            if (!share)
-                share = &m_grounds.insert(ground->color, GroundShare(ground->color));
-            tint = &m_groundTints.insert(key, GroundTint(tintOf(line), *share));
+        Laid* laid = shownAgain(ink.laid, ground->color, line.color);
+        if (!laid) {
+            ground->pixels.paint(inked, ink.coverage.data(), groundTintOf(line, ground->color));
+        } else {
+            if (laid->pixels.empty()) {
+                const GroundTint& tint = groundTintOf(line, ground->color);
+                laid->pixels.resize(ink.coverage.size());
+                std::ranges::transform(ink.coverage, laid->pixels.begin(),
+                                       [&tint](uchar coverage) { return tint.byCoverage[coverage]; });
+            }
+            ground->pixels.copy(inked, laid->pixels.data());
         }
-        ground->pixels.paint(inked, ink.coverage.data(), *tint);
     } else {
         Shown* shown = m_pictures.find(line);
         if (!shown) {
@@ -283,31 +286,52 @@ void GridTextPainter::drawInk(QPainter& painter, const QRect& cell, const QRect&
     m_spilled |= !inside;
 }
 
-const QRgb* GridTextPainter::laidOn(Shown& line, QRgb ground)
+GridTextPainter::Laid* GridTextPainter::shownAgain(std::array<Laid, 2>& laid, QRgb ground, QRgb color)
 {
-    auto& [latest, before] = line.laid;
-    if (latest.ground != ground || !latest.seen) {
+    auto& [latest, before] = laid;
+    const auto isOn = [&](const Laid& each) { return each.seen && each.ground == ground && each.color == color; };
+    if (!isOn(latest)) {
         std::swap(latest, before);
-        if (latest.ground != ground || !latest.seen) {
-            // Laying a line costs about what blending it does: a line is laid only once it shows on the same ground
-            // again. Most lines that change their ground do so at each poll.
+        if (!isOn(latest)) {
             latest.ground = ground;
+            latest.color = color;
             latest.seen = true;
             latest.pixels.clear();
             return nullptr;
         }
     }
-    if (latest.pixels.empty()) {
+    return &latest;
+}
+
+const GroundTint& GridTextPainter::groundTintOf(const Line& line, QRgb ground)
+{
+    const std::pair key(line.color, ground);
+    if (const GroundTint* tint = m_groundTints.find(key))
+        return *tint;
+    return m_groundTints.insert(key, GroundTint(tintOf(line), groundShareOf(ground)));
+}
+
+const GroundShare& GridTextPainter::groundShareOf(QRgb ground)
+{
+    if (const GroundShare* share = m_grounds.find(ground))
+        return *share;
+    return m_grounds.insert(ground, GroundShare(ground));
+}
+
+const QRgb* GridTextPainter::laidOn(Shown& line, QRgb ground)
+{
+    Laid* latest = shownAgain(line.laid, ground, 0);
+    if (!latest)
+        return nullptr;
+    if (latest->pixels.empty()) {
         const QImage& ink = line.picture.ink;
         Q_ASSERT(ink.format() == QImage::Format_ARGB32_Premultiplied);
-        latest.pixels.resize(static_cast<std::size_t>(ink.width()) * ink.height());
-        const GroundShare* share = m_grounds.find(ground);
-        if (!share)
-            share = &m_grounds.insert(ground, GroundShare(ground));
+        latest->pixels.resize(static_cast<std::size_t>(ink.width()) * ink.height());
         layOverGround({reinterpret_cast<const QRgb*>(ink.constBits()), ink.bytesPerLine()},
-                      {latest.pixels.data(), ink.width() * static_cast<qsizetype>(sizeof(QRgb))}, ink.size(), *share);
+                      {latest->pixels.data(), ink.width() * static_cast<qsizetype>(sizeof(QRgb))}, ink.size(),
+                      groundShareOf(ground));
     }
-    return latest.pixels.data();
+    return latest->pixels.data();
 }
 
 const Tint& GridTextPainter::tintOf(const Line& line)

@@ -90,6 +90,7 @@ private:
     /// The ink of a line laid over a ground, row after row.
     struct Laid {
         QRgb ground = 0;
+        QRgb color = 0;
         bool seen = false; ///< The line was drawn on the ground, laid or not.
         std::vector<QRgb> pixels;
     };
@@ -107,6 +108,8 @@ private:
         std::vector<uchar> coverage;
         QRect rect; ///< Of the ink in the whole line.
         QSize size; ///< Of the whole line, which places it.
+        /// In the colours and on the grounds that it was last drawn in, the latest first.
+        std::array<Laid, 2> laid;
     };
 
     /// A few screens full, in each generation.
@@ -124,16 +127,24 @@ private:
     void drawLine(QPainter& painter, qreal scale, const QRect& cell, const QRect& area, const QString& text,
                   const CellStyle& style, Qt::Alignment alignment, const SolidGround* ground);
     /// Null for a line that the glyphs cannot put together, which Qt draws. The pointer lasts until the next call.
-    const Ink* coverageOf(const Shape& shape);
+    Ink* coverageOf(const Shape& shape);
     /// A line of coverage on the opaque ground: where it lies in the cell, on the screen's own pixels, it is written
     /// there pixel by pixel; elsewhere it is blended as a picture in its colour.
-    void drawInk(QPainter& painter, const QRect& cell, const QRect& area, const QRect& place, const Ink& ink,
+    void drawInk(QPainter& painter, const QRect& cell, const QRect& area, const QRect& place, Ink& ink,
                  const Line& line, const SolidGround* ground);
     /// The place of a line of this size in its room.
     static QRect placeOf(const QRect& area, QSize size, Qt::Alignment alignment);
     Shown& pictureOf(const Line& line);
     /// The picture's ink laid over the opaque colour; null where it is to be blended there this time.
     const QRgb* laidOn(Shown& line, QRgb ground);
+    /// The laying of a line in the colour on the ground, once it is drawn there again, its pixels empty until they are
+    /// laid; null the first time. Laying a line costs about what drawing it once does, and most lines that change
+    /// their ground do so at each poll.
+    static Laid* shownAgain(std::array<Laid, 2>& laid, QRgb ground, QRgb color);
+    /// The colour over the opaque ground.
+    const GroundTint& groundTintOf(const Line& line, QRgb ground);
+    /// What the opaque ground keeps of itself under each opacity.
+    const GroundShare& groundShareOf(QRgb ground);
     /// The line's colour at each opacity.
     const Tint& tintOf(const Line& line);
     Picture drawnPicture(const Line& line);
