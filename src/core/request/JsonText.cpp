@@ -182,6 +182,21 @@ struct Block {
     return block;
 }
 
+/// The lanes before `stop` where a separator starts whose three bytes lie wholly before it, when the bytes past
+/// ASCII before the stop, as `high` marks them, are those separators and nothing else; none otherwise. Such bytes are
+/// sound, as the rows' empty fields mostly make them, and are read without looking at what else bytes past ASCII
+/// could be.
+[[gnu::always_inline]] inline unsigned onlySeparators(__m128i bytes, unsigned high, int stop)
+{
+    const __m128i starts =
+        _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2))),
+                      _mm_and_si128(_mm_cmpeq_epi8(_mm_srli_si128(bytes, 1), _mm_set1_epi8(static_cast<char>(0x94))),
+                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 2), _mm_set1_epi8(static_cast<char>(0x82)))));
+    // A separator that starts before the stop ends before it: the stop's byte is ASCII.
+    const unsigned separators = static_cast<unsigned>(_mm_movemask_epi8(starts)) & ((1u << stop) - 1);
+    return (separators | separators << 1 | separators << 2) == high ? separators : 0;
+}
+
 /// Sixteen lanes of UTF-16 units, eight to a half.
 struct Units {
     __m128i low;
@@ -706,6 +721,11 @@ private:
                     const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & ((1u << stop) - 1);
                     if (!high) {
                         units += stop;
+                    } else if (const unsigned only = onlySeparators(bytes, high, stop)) {
+                        const int count = lanesIn(only);
+                        units += stop - 2 * count;
+                        if (separators)
+                            *separators += count;
                     } else if (const Block block = soundBlock(bytes, at, stop); block.sound) {
                         // Characters that are whole and sound are counted by lanes.
                         units += lanesIn(block.starts);
