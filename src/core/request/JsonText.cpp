@@ -182,18 +182,23 @@ struct Block {
     return block;
 }
 
-/// The lanes before `stop` where a separator starts whose three bytes lie wholly before it, when the bytes past
-/// ASCII before the stop, as `high` marks them, are those separators and nothing else; none otherwise. Such bytes are
-/// sound, as the rows' empty fields mostly make them, and are read without looking at what else bytes past ASCII
-/// could be.
-[[gnu::always_inline]] inline unsigned onlySeparators(__m128i bytes, unsigned high, int stop)
+/// The lanes where the three bytes of a separator start, as far as the block holds them.
+[[gnu::always_inline]] inline unsigned separatorLanes(__m128i bytes)
 {
     const __m128i starts =
         _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2))),
                       _mm_and_si128(_mm_cmpeq_epi8(_mm_srli_si128(bytes, 1), _mm_set1_epi8(static_cast<char>(0x94))),
                                     _mm_cmpeq_epi8(_mm_srli_si128(bytes, 2), _mm_set1_epi8(static_cast<char>(0x82)))));
+    return static_cast<unsigned>(_mm_movemask_epi8(starts));
+}
+
+/// The lanes before `stop` where a separator starts, when the bytes past ASCII before the stop, as `high` marks them,
+/// are whole separators and nothing else; none otherwise. Such bytes are sound, as the rows' empty fields mostly make
+/// them, and are counted without looking at what else bytes past ASCII could be.
+[[gnu::always_inline]] inline unsigned onlySeparators(__m128i bytes, unsigned high, int stop)
+{
     // A separator that starts before the stop ends before it: the stop's byte is ASCII.
-    const unsigned separators = static_cast<unsigned>(_mm_movemask_epi8(starts)) & ((1u << stop) - 1);
+    const unsigned separators = separatorLanes(bytes) & ((1u << stop) - 1);
     return (separators | separators << 1 | separators << 2) == high ? separators : 0;
 }
 
@@ -729,14 +734,8 @@ private:
                     } else if (const Block block = soundBlock(bytes, at, stop); block.sound) {
                         // Characters that are whole and sound are counted by lanes.
                         units += lanesIn(block.starts);
-                        if (separators) {
-                            const __m128i separator = _mm_and_si128(
-                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2))),
-                                _mm_and_si128(
-                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 1), _mm_set1_epi8(static_cast<char>(0x94))),
-                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 2), _mm_set1_epi8(static_cast<char>(0x82)))));
-                            *separators += lanesIn(static_cast<unsigned>(_mm_movemask_epi8(separator)) & block.starts);
-                        }
+                        if (separators)
+                            *separators += lanesIn(separatorLanes(bytes) & block.starts);
                         at += stops ? block.taken : wholeCharactersIn(at, 16);
                         if (stops)
                             break;
