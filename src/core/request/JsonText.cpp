@@ -352,21 +352,31 @@ void findSeparators(const char16_t* from, const char16_t* to, const char16_t* st
 {
     // Gathered in a few at a time, so that the list is not written to at each.
     constexpr int Gathered = 64;
-    quint32 found[Gathered + 8];
+    quint32 found[Gathered + 16];
     int count = 0;
     const __m128i separator = _mm_set1_epi16(static_cast<short>(GS_SEP.unicode()));
-    for (; to - from >= 8; from += 8) {
-        // Two bits a unit; the lower of each.
-        auto lanes = static_cast<unsigned>(_mm_movemask_epi8(
-                         _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), separator)))
-                     & 0x5555u;
+    const auto separatorsIn = [&](const char16_t* units) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units)), separator);
+    };
+    // Sixteen units at a time, a bit each; rows are mostly separators and short fields.
+    for (; to - from >= 16; from += 16) {
+        auto lanes =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(separatorsIn(from), separatorsIn(from + 8))));
         const auto at = static_cast<quint32>(from - start);
         for (; lanes; lanes &= lanes - 1)
-            found[count++] = at + std::countr_zero(lanes) / 2;
-        if (count > Gathered - 8) {
+            found[count++] = at + std::countr_zero(lanes);
+        if (count > Gathered - 16) {
             separators.insert(separators.end(), found, found + count);
             count = 0;
         }
+    }
+    if (to - from >= 8) {
+        // Two bits a unit; the lower of each.
+        auto lanes = static_cast<unsigned>(_mm_movemask_epi8(separatorsIn(from))) & 0x5555u;
+        const auto at = static_cast<quint32>(from - start);
+        for (; lanes; lanes &= lanes - 1)
+            found[count++] = at + std::countr_zero(lanes) / 2;
+        from += 8;
     }
     for (; from < to; ++from) {
         if (*from == GS_SEP.unicode())
