@@ -551,6 +551,11 @@ TEST(ReplyReader, CountsAheadAtLeastWhatRowsOfAnyCharactersHold)
         // Sound text past ASCII, read sixteen bytes at a time: each character is one unit, each separator an end.
         {"Hangul and separators", textRowOf(QByteArray("\xEA\xB0\x80\xE2\x94\x82").repeated(1024)), 8248},
         {"letters, Hangul and separators", textRowOf(QByteArray("ab\xEA\xB0\x80\xE2\x94\x82").repeated(1024)), 12344},
+        // Empty fields and short codes: the bytes past ASCII of most blocks are whole separators and nothing else.
+        {"letters and separators", textRowOf(QByteArray("ab\xE2\x94\x82").repeated(1024)), 10296},
+        {"runs of separators", textRowOf(QByteArray("\xE2\x94\x82").repeated(4096)), 24632},
+        {"separators and a character of two bytes",
+         textRowOf(QByteArray("a\xE2\x94\x82\xE2\x94\x82\xC3\xA9").repeated(1024)), 16444},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -591,8 +596,12 @@ TEST(ReplyReader, ReadsWhatTheTreeReadWhereverItsBlocksOfBytesCutACharacter)
         "\xE2\x94\x82;",
         "\x01",
     };
-    const QByteArray around[] = {"0123456789abcdefghijklmnopqrstuv", "\xEC\x84\x9C\xEC\x9A\xB8\xE2\x94\x82"
-                                                                     "12\xE2\x94\x82\xEB\xB0\xA9"};
+    const QByteArray around[] = {"0123456789abcdefghijklmnopqrstuv",
+                                 "\xEC\x84\x9C\xEC\x9A\xB8\xE2\x94\x82"
+                                 "12\xE2\x94\x82\xEB\xB0\xA9",
+                                 "1\xE2\x94\x82\xE2\x94\x82"
+                                 "0123\xE2\x94\x82"
+                                 "ab\xE2\x94\x82\xE2\x94\x82\xE2\x94\x82"};
     int failures = 0;
     for (const char* piece : pieces) {
         for (const QByteArray& text : around) {

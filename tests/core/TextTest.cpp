@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 using namespace testing;
 
 TEST(Text, SplitsWithoutAPieceAfterAFinalDelimiter)
@@ -81,9 +83,26 @@ TEST(Text, ReadsNumbersOrGivesTheFallback)
         {u"nan", -1},
         {u"1e999", -1},
         {u"１２", -1},
+        {u"007", 7},
+        {u"-15000", -15000},
+        {u"12 ", 12},
+        {u"-", -1},
+        {u"--5", -1},
+        {u"5-", -1},
+        {u"1 2", -1},
+        {u"123456789012345678", 123456789012345678.0},
+        {u"-987654321987654321", -987654321987654321.0},
+        {u"9007199254740993", 9007199254740992.0},
+        {u"9999999999999999999", 1e19},
+        {u"-9999999999999999999", -1e19},
+        {u"99999999999999999999", 1e20},
+        {u"-99999999999999999999", -1e20},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(toDouble(text, -1), expected) << QString::fromUtf16(text).toStdString();
+    // The sign of a zero is kept, as the general parse keeps it.
+    EXPECT_TRUE(std::signbit(toDouble(u"-0")));
+    EXPECT_FALSE(std::signbit(toDouble(u"0")));
 }
 
 TEST(Text, FindsAPartWhateverItsCase)

@@ -137,6 +137,26 @@ TEST_F(OrderGrids, CellsShowWhatTheirFieldsMean)
     }
 }
 
+TEST_F(OrderGrids, TimesShowInTheFormChosenForTheirColumn)
+{
+    // One character for each of the requested, dispatch, departure and completion times; 0 when it is no digit.
+    const struct {
+        const char* views;
+        const char* dispatched;
+    } cases[] = {
+        {"0000", "12:25"}, {"0100", "03-02 12:25"}, {"0300", "03-02\n12:25"}, {"0400", "12:25:00"}, {"0200", ""},
+        {"0900", ""},      {"4", "12:25"},          {"4x44", "12:25"},        {"4 44", "12:25"},    {"", "12:25"},
+    };
+    open();
+    for (const auto& [views, dispatched] : cases) {
+        USER_SET.ORDER_TIME_VIEW = views;
+        receive({orderRow(1, {{5, "3001"}, {50, "2026-03-02 12:25:00"}})}, "A");
+        EXPECT_EQ(live().text(0, "CTV_MAIN_CTH_DATE"), dispatched) << views;
+        // A time that the order does not have shows empty in any form.
+        EXPECT_EQ(live().text(0, "CTV_MAIN_PICKUP_DATE"), "") << views;
+    }
+}
+
 TEST_F(OrderGrids, RowsThatNeedAnEyeStandOut)
 {
     open();

@@ -182,6 +182,26 @@ struct Block {
     return block;
 }
 
+/// The lanes where the three bytes of a separator start, as far as the block holds them.
+[[gnu::always_inline]] inline unsigned separatorLanes(__m128i bytes)
+{
+    const __m128i starts =
+        _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2))),
+                      _mm_and_si128(_mm_cmpeq_epi8(_mm_srli_si128(bytes, 1), _mm_set1_epi8(static_cast<char>(0x94))),
+                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 2), _mm_set1_epi8(static_cast<char>(0x82)))));
+    return static_cast<unsigned>(_mm_movemask_epi8(starts));
+}
+
+/// The lanes before `stop` where a separator starts, when the bytes past ASCII before the stop, as `high` marks them,
+/// are whole separators and nothing else; none otherwise. Such bytes are sound, as the rows' empty fields mostly make
+/// them, and are counted without looking at what else bytes past ASCII could be.
+[[gnu::always_inline]] inline unsigned onlySeparators(__m128i bytes, unsigned high, int stop)
+{
+    // A separator that starts before the stop ends before it: the stop's byte is ASCII.
+    const unsigned separators = separatorLanes(bytes) & ((1u << stop) - 1);
+    return (separators | separators << 1 | separators << 2) == high ? separators : 0;
+}
+
 /// Sixteen lanes of UTF-16 units, eight to a half.
 struct Units {
     __m128i low;
@@ -332,21 +352,31 @@ void findSeparators(const char16_t* from, const char16_t* to, const char16_t* st
 {
     // Gathered in a few at a time, so that the list is not written to at each.
     constexpr int Gathered = 64;
-    quint32 found[Gathered + 8];
+    quint32 found[Gathered + 16];
     int count = 0;
     const __m128i separator = _mm_set1_epi16(static_cast<short>(GS_SEP.unicode()));
-    for (; to - from >= 8; from += 8) {
-        // Two bits a unit; the lower of each.
-        auto lanes = static_cast<unsigned>(_mm_movemask_epi8(
-                         _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), separator)))
-                     & 0x5555u;
+    const auto separatorsIn = [&](const char16_t* units) {
+        return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units)), separator);
+    };
+    // Sixteen units at a time, a bit each; rows are mostly separators and short fields.
+    for (; to - from >= 16; from += 16) {
+        auto lanes =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(separatorsIn(from), separatorsIn(from + 8))));
         const auto at = static_cast<quint32>(from - start);
         for (; lanes; lanes &= lanes - 1)
-            found[count++] = at + std::countr_zero(lanes) / 2;
-        if (count > Gathered - 8) {
+            found[count++] = at + std::countr_zero(lanes);
+        if (count > Gathered - 16) {
             separators.insert(separators.end(), found, found + count);
             count = 0;
         }
+    }
+    if (to - from >= 8) {
+        // Two bits a unit; the lower of each.
+        auto lanes = static_cast<unsigned>(_mm_movemask_epi8(separatorsIn(from))) & 0x5555u;
+        const auto at = static_cast<quint32>(from - start);
+        for (; lanes; lanes &= lanes - 1)
+            found[count++] = at + std::countr_zero(lanes) / 2;
+        from += 8;
     }
     for (; from < to; ++from) {
         if (*from == GS_SEP.unicode())
@@ -706,17 +736,16 @@ private:
                     const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(bytes)) & ((1u << stop) - 1);
                     if (!high) {
                         units += stop;
+                    } else if (const unsigned only = onlySeparators(bytes, high, stop)) {
+                        const int count = lanesIn(only);
+                        units += stop - 2 * count;
+                        if (separators)
+                            *separators += count;
                     } else if (const Block block = soundBlock(bytes, at, stop); block.sound) {
                         // Characters that are whole and sound are counted by lanes.
                         units += lanesIn(block.starts);
-                        if (separators) {
-                            const __m128i separator = _mm_and_si128(
-                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xE2))),
-                                _mm_and_si128(
-                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 1), _mm_set1_epi8(static_cast<char>(0x94))),
-                                    _mm_cmpeq_epi8(_mm_srli_si128(bytes, 2), _mm_set1_epi8(static_cast<char>(0x82)))));
-                            *separators += lanesIn(static_cast<unsigned>(_mm_movemask_epi8(separator)) & block.starts);
-                        }
+                        if (separators)
+                            *separators += lanesIn(separatorLanes(bytes) & block.starts);
                         at += stops ? block.taken : wholeCharactersIn(at, 16);
                         if (stops)
                             break;

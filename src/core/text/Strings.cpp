@@ -157,10 +157,32 @@ std::optional<double> plainDecimal(QStringView text)
     return number;
 }
 
+/// A whole number of up to 18 digits, with a minus or none: most amounts and counts that the boards read. Each is exact
+/// in 64 bits, and turned into a double with the same rounding as the general parse gives it.
+std::optional<double> plainInteger(QStringView text)
+{
+    constexpr qsizetype MostDigits = 18;
+    const bool negative = !text.isEmpty() && text.front() == u'-';
+    const QStringView digits = text.sliced(negative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > MostDigits)
+        return std::nullopt;
+    qint64 whole = 0;
+    for (const QChar character : digits) {
+        const char16_t unit = character.unicode();
+        if (unit < u'0' || unit > u'9')
+            return std::nullopt;
+        whole = whole * 10 + (unit - u'0');
+    }
+    const auto number = static_cast<double>(whole);
+    return negative ? -number : number;
+}
+
 } // namespace
 
 double toDouble(QStringView text, double fallback)
 {
+    if (const std::optional<double> number = plainInteger(text))
+        return *number;
     if (const std::optional<double> number = plainDecimal(text))
         return std::isfinite(*number) ? *number : fallback;
     bool ok = false;

@@ -21,7 +21,11 @@ QString timeText(QStringView serverTime, std::optional<TimeFormat> format)
 
 std::optional<TimeFormat> chosenFormat(TimeView view)
 {
-    switch (toInt(QStringView(USER_SET.ORDER_TIME_VIEW).mid(static_cast<int>(view), 1))) {
+    // The integer of the view's character, 0 when it is no digit or missing.
+    const QStringView views = USER_SET.ORDER_TIME_VIEW;
+    const auto at = static_cast<qsizetype>(view);
+    const char16_t unit = at < views.size() ? views[at].unicode() : u'0';
+    switch (unit >= u'0' && unit <= u'9' ? unit - u'0' : 0) {
     case 0:
         return TimeFormat::HourMinute;
     case 1:
@@ -64,7 +68,12 @@ Reader time(OrderField field, TimeFormat format)
 
 Reader time(OrderField field, TimeView view)
 {
-    return of([=](const Order& order) { return timeText(order.view(field), chosenFormat(view)); });
+    return of([=](const Order& order) {
+        // Most orders on the board lack most of these times: the form is looked up only for one that is there.
+        const auto time = parseServerTime(order.view(field));
+        const std::optional<TimeFormat> format = time ? chosenFormat(view) : std::nullopt;
+        return time && format ? formatTime(*time, *format) : QString();
+    });
 }
 
 CellValue minutesInStatus(const OrderRecord& record)

@@ -125,8 +125,12 @@ CellValue GridModel::summary(int column, const std::vector<int>& records) const
 
 QString GridModel::footerText(int column) const
 {
-    if (const auto text = m_footers.value(column))
-        return text();
+    if (const auto own = m_footers.constFind(column); own != m_footers.cend() && *own)
+        return (*own)();
+    // Most columns show no figure at all.
+    if (const ColumnSummary kind = m_columns[column].summary;
+        kind == ColumnSummary::Blank || kind == ColumnSummary::Custom)
+        return {};
     const CellValue figure = summary(column);
     return figure.isEmpty() ? QString() : m_columns.summaryFormat(column).text(figure);
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -353,10 +354,20 @@ void GridTable::repaintChangedRows(const Screen& now)
     if (shift != 0)
         scrollScreen(shift);
 
-    for (int row = 0; row < std::ssize(now.rows); ++row) {
-        if (isDue(row, row < std::ssize(m_shown.rows) ? m_shown.rows[row] : UnknownRow))
-            repaintRow(row);
+    // Each run of rows due is asked for as one band, which the widget takes at once.
+    QRegion due;
+    for (int row = 0, runStart = -1; row <= std::ssize(now.rows); ++row) {
+        const bool isRowDue =
+            row < std::ssize(now.rows) && isDue(row, row < std::ssize(m_shown.rows) ? m_shown.rows[row] : UnknownRow);
+        if (isRowDue && runStart < 0)
+            runStart = row;
+        if (!isRowDue && runStart >= 0) {
+            due += rowsRect(runStart, row - runStart);
+            runStart = -1;
+        }
     }
+    if (!due.isEmpty())
+        viewport()->update(due);
     m_shown = now;
 }
 
@@ -372,7 +383,7 @@ void GridTable::scrollScreen(int rows)
     m_shown.rows = std::move(moved);
 }
 
-void GridTable::repaintRow(int row)
+QRect GridTable::rowsRect(int first, int count) const
 {
-    viewport()->update(0, row * m_options.rowHeight, viewport()->width(), m_options.rowHeight);
+    return {0, first * m_options.rowHeight, viewport()->width(), count * m_options.rowHeight};
 }

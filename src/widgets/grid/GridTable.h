@@ -80,7 +80,8 @@ private:
     /// still there to their new place.
     void repaintChangedRows(const Screen& now);
     void scrollScreen(int rows);
-    void repaintRow(int row);
+    /// The band of `count` rows in view from the row `first` on, across the view.
+    QRect rowsRect(int first, int count) const;
 
     GridModel& m_model;
     GridOptions m_options;
