@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -278,10 +279,12 @@ void paintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSiz
             // Two pixels a store.
             const uchar* const at = from + x;
             const auto pair = [&](int first) {
-                return byCoverage[at[first]] | std::uint64_t(byCoverage[at[first + 1]]) << 32;
+                const std::uint64_t left = byCoverage[at[first]];
+                const std::uint64_t right = byCoverage[at[first + 1]];
+                return std::endian::native == std::endian::little ? left | right << 32 : left << 32 | right;
             };
-            const std::uint64_t pixels[] = {pair(0), pair(2), pair(4), pair(6)};
-            std::memcpy(to + x, pixels, sizeof(pixels));
+            const std::uint64_t written[] = {pair(0), pair(2), pair(4), pair(6)};
+            std::memcpy(to + x, written, sizeof(written));
         }
         for (; x < width; ++x)
             to[x] = byCoverage[from[x]];

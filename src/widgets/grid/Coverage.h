@@ -74,6 +74,6 @@ struct GroundTint {
     std::array<QRgb, 256> byCoverage;
 };
 
-/// Each pixel of a block of coverage as the tint's colour over its ground, which lies there: a bare pixel may be left
-/// as it is.
+/// Each pixel of a block of coverage as the tint's colour over its ground. Every pixel of the block must hold the
+/// ground already: a bare pixel may be left as it is or written with the ground, whatever else lies there.
 void paintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const GroundTint& tint);

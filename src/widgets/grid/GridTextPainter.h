@@ -34,7 +34,8 @@ public:
     void draw(QPainter& painter, const QRect& cell, const QString& text, const CellStyle& style,
               Qt::Alignment alignment, int lines = 1);
     /// An opaque colour that fills the cell on the screen's own pixels, which are the painter's as it is clipped now.
-    /// A line laid over it once is copied there at each paint; blending it would read and work out every pixel.
+    /// A line laid over it once is copied there at each paint; blending it would read and work out every pixel. Nothing
+    /// but the colour may lie under a line's ink before it is drawn: the line's whole rectangle is written.
     struct SolidGround {
         const ImagePixels& pixels;
         QRgb color;
