@@ -4,6 +4,10 @@
 #include <emmintrin.h>
 #endif
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 void layBytes(const uchar* over, uchar* under, qsizetype count)
@@ -249,4 +253,40 @@ void layOverGround(PixelRows<const QRgb> picture, PixelRows<QRgb> laid, QSize si
         }
 #endif
     );
+}
+
+GroundTint::GroundTint(const Tint& tint, const GroundShare& ground)
+{
+    constexpr auto bytes = static_cast<qsizetype>(sizeof(byCoverage));
+    layOverGround({tint.byOpacity.data(), bytes}, {byCoverage.data(), bytes}, {256, 1}, ground);
+}
+
+void paintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const GroundTint& tint)
+{
+    const QRgb* const byCoverage = tint.byCoverage.data();
+    const int width = size.width();
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* from = coverage.row(y);
+        QRgb* to = pixels.row(y);
+        int x = 0;
+        // Much of a line is bare between its glyphs and above and below them, and a bare pixel is the ground that
+        // lies there already: eight of them are left as they are, as blending leaves them.
+        for (; x + 8 <= width; x += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, from + x, sizeof(eight));
+            if (eight == 0)
+                continue;
+            // Two pixels a store.
+            const uchar* const at = from + x;
+            const auto pair = [&](int first) {
+                const std::uint64_t left = byCoverage[at[first]];
+                const std::uint64_t right = byCoverage[at[first + 1]];
+                return std::endian::native == std::endian::little ? left | right << 32 : left << 32 | right;
+            };
+            const std::uint64_t written[] = {pair(0), pair(2), pair(4), pair(6)};
+            std::memcpy(to + x, written, sizeof(written));
+        }
+        for (; x < width; ++x)
+            to[x] = byCoverage[from[x]];
+    }
 }

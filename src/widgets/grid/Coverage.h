@@ -65,3 +65,15 @@ struct GroundShare {
 /// copied where that ground lies.
 void layOverGround(PixelRows<const QRgb> picture, PixelRows<QRgb> laid, QSize size, const GroundShare& ground,
                    CoverageLanes lanes = fastestCoverageLanes());
+
+/// A colour's pixels over an opaque ground, at each coverage: what laying the tinted pixel over the ground gives, so
+/// that a line of coverage becomes the screen's pixels by one look-up a pixel. A bare pixel is the ground itself.
+struct GroundTint {
+    GroundTint(const Tint& tint, const GroundShare& ground);
+
+    std::array<QRgb, 256> byCoverage;
+};
+
+/// Each pixel of a block of coverage as the tint's colour over its ground. Every pixel of the block must hold the
+/// ground already: a bare pixel may be left as it is or written with the ground, whatever else lies there.
+void paintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSize size, const GroundTint& tint);

@@ -25,7 +25,13 @@ int GridFooter::arrange(const QFont& font)
 void GridFooter::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::color(Theme::Color::GridFooter));
+    const QColor ground = Theme::color(Theme::Color::GridFooter);
+    painter.fillRect(rect(), ground);
+    // The totals change at each poll: on the screen's own pixels they are written over the footer's fill, not blended.
+    const qreal scale = painter.device()->devicePixelRatio();
+    const std::optional<ImagePixels> pixels =
+        scale == 1 && ground.alpha() == 255 ? ImagePixels::of(painter) : std::nullopt;
+    m_text.beginPaint();
 
     m_cut.clear();
     m_painted = this->texts();
@@ -49,8 +55,16 @@ void GridFooter::paintEvent(QPaintEvent*)
         // The last column of pixels is the room's edge.
         if (!m_text.fits(texts[index], (spreads ? room.viewRight - room.viewLeft : room.width) - 1, style, alignment))
             m_cut.append(texts[index]);
-        painter.setClipRect(room.rectInView(0, height()));
-        m_text.draw(painter, room.rect(1, height() - 1).adjusted(0, 0, -1, 0), texts[index], style, alignment);
+        const QRect clip = room.rectInView(0, height());
+        painter.setClipRect(clip);
+        const QRect cell = room.rect(1, height() - 1).adjusted(0, 0, -1, 0);
+        if (pixels) {
+            const ImagePixels clipped = pixels->withClipRect(clip);
+            const GridTextPainter::SolidGround solid{clipped, ground.rgba()};
+            m_text.draw(painter, scale, cell, texts[index], style, alignment, 1, &solid);
+        } else {
+            m_text.draw(painter, cell, texts[index], style, alignment);
+        }
     }
     m_geometry.paintFrozenEdges(painter, height());
     painter.fillRect(0, 0, width(), 1, Theme::color(Theme::Color::ControlBorder));

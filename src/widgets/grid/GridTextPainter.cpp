@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -109,6 +110,7 @@ void GridTextPainter::setFont(const QFont& font)
     }
     m_pictures.clear();
     m_shapes.clear();
+    m_inks.clear();
     m_advances.clear();
 }
 
@@ -190,25 +192,32 @@ void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& cell
                                const QString& text, const CellStyle& style, Qt::Alignment alignment,
                                const SolidGround* ground)
 {
-    Shown& shown = pictureOf({{text, area.width(), style.bold, scale}, style.foreground.rgba()});
-    const Picture& line = shown.picture;
-    const int spare = area.width() - line.size.width();
-    const int indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
-    const QRect place({area.left() + indent, area.top() + (area.height() - line.size.height()) / 2}, line.size);
+    const Line key{{text, area.width(), style.bold, scale}, style.foreground.rgba()};
     // What lies above or below the line's room is another line's or another row's, drawn before or after it.
     const auto inRoom = [&area](const QRect& drawn) {
         return drawn.top() >= area.top() && drawn.bottom() <= area.bottom();
     };
-    if (!line.ink.isNull()) {
-        const QRect ink(place.topLeft() + line.offset, line.ink.size());
-        const bool inside = inRoom(ink);
-        const QRgb* laid =
-            ground && inside && !m_spilled && scale == 1 && cell.contains(ink) ? laidOn(shown, ground->color) : nullptr;
-        if (laid)
-            ground->pixels.copy(ink, laid);
-        else
-            painter.drawImage(ink.topLeft(), line.ink);
-        m_spilled |= !inside;
+    Ink* ink = scale == 1 ? coverageOf(key.shape) : nullptr;
+    QRect place;
+    if (ink) {
+        place = placeOf(area, ink->size, alignment);
+        drawInk(painter, cell, area, place, *ink, key, ground);
+    } else {
+        Shown& shown = pictureOf(key);
+        const Picture& line = shown.picture;
+        place = placeOf(area, line.size, alignment);
+        if (!line.ink.isNull()) {
+            const QRect inked(place.topLeft() + line.offset, line.ink.size());
+            const bool inside = inRoom(inked);
+            const QRgb* laid = ground && inside && !m_spilled && scale == 1 && cell.contains(inked)
+                                   ? laidOn(shown, ground->color)
+                                   : nullptr;
+            if (laid)
+                ground->pixels.copy(inked, laid);
+            else
+                painter.drawImage(inked.topLeft(), line.ink);
+            m_spilled |= !inside;
+        }
     }
     if (style.strikeOut) {
         const QRect stroke(place.left(), place.center().y() + 1, place.width(), 1);
@@ -217,31 +226,112 @@ void GridTextPainter::drawLine(QPainter& painter, qreal scale, const QRect& cell
     }
 }
 
-const QRgb* GridTextPainter::laidOn(Shown& line, QRgb ground)
+QRect GridTextPainter::placeOf(const QRect& area, QSize size, Qt::Alignment alignment)
 {
-    auto& [latest, before] = line.laid;
-    if (latest.ground != ground || !latest.seen) {
+    const int spare = area.width() - size.width();
+    const int indent = alignment & Qt::AlignRight ? spare : alignment & Qt::AlignHCenter ? spare / 2 : 0;
+    return {{area.left() + indent, area.top() + (area.height() - size.height()) / 2}, size};
+}
+
+GridTextPainter::Ink* GridTextPainter::coverageOf(const Shape& shape)
+{
+    if (std::optional<Ink>* ink = m_inks.find(shape))
+        return ink->has_value() ? &**ink : nullptr;
+    std::optional<Ink> ink;
+    GlyphLine& glyphs = m_glyphLines[variantOf({.bold = shape.bold})];
+    if (const std::optional<GlyphLine::Line> composed = glyphs.compose(shape.text, shape.width, shape.scale)) {
+        ink.emplace(Ink{{}, composed->ink, composed->size, {}});
+        const QRect& rect = composed->ink;
+        ink->coverage.resize(static_cast<std::size_t>(rect.width()) * rect.height());
+        for (int row = 0; row < rect.height(); ++row) {
+            std::memcpy(ink->coverage.data() + static_cast<qsizetype>(row) * rect.width(),
+                        composed->coverage + (rect.top() + row) * composed->bytesPerLine + rect.left(), rect.width());
+        }
+    }
+    std::optional<Ink>& kept = m_inks.insert(shape, std::move(ink));
+    return kept.has_value() ? &*kept : nullptr;
+}
+
+void GridTextPainter::drawInk(QPainter& painter, const QRect& cell, const QRect& area, const QRect& place, Ink& ink,
+                              const Line& line, const SolidGround* ground)
+{
+    if (ink.rect.isEmpty())
+        return;
+    const QRect inked(place.topLeft() + ink.rect.topLeft(), ink.rect.size());
+    const bool inside = inked.top() >= area.top() && inked.bottom() <= area.bottom();
+    if (ground && inside && !m_spilled && cell.contains(inked)) {
+        Laid* laid = shownAgain(ink.laid, ground->color, line.color);
+        if (!laid) {
+            ground->pixels.paint(inked, ink.coverage.data(), groundTintOf(line, ground->color));
+        } else {
+            if (laid->pixels.empty()) {
+                const GroundTint& tint = groundTintOf(line, ground->color);
+                laid->pixels.resize(ink.coverage.size());
+                std::ranges::transform(ink.coverage, laid->pixels.begin(),
+                                       [&tint](uchar coverage) { return tint.byCoverage[coverage]; });
+            }
+            ground->pixels.copy(inked, laid->pixels.data());
+        }
+    } else {
+        Shown* shown = m_pictures.find(line);
+        if (!shown) {
+            QImage picture(ink.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            tintCoverage({ink.coverage.data(), ink.rect.width()},
+                         {reinterpret_cast<QRgb*>(picture.bits()), picture.bytesPerLine()}, ink.rect.size(),
+                         tintOf(line));
+            shown = &m_pictures.insert(line, {{std::move(picture), ink.rect.topLeft(), ink.size}, {}});
+        }
+        painter.drawImage(inked.topLeft(), shown->picture.ink);
+    }
+    m_spilled |= !inside;
+}
+
+GridTextPainter::Laid* GridTextPainter::shownAgain(std::array<Laid, 2>& laid, QRgb ground, QRgb color)
+{
+    auto& [latest, before] = laid;
+    const auto isOn = [&](const Laid& each) { return each.seen && each.ground == ground && each.color == color; };
+    if (!isOn(latest)) {
         std::swap(latest, before);
-        if (latest.ground != ground || !latest.seen) {
-            // Laying a line costs about what blending it does: a line is laid only once it shows on the same ground
-            // again. Most lines that change their ground do so at each poll.
+        if (!isOn(latest)) {
             latest.ground = ground;
+            latest.color = color;
             latest.seen = true;
             latest.pixels.clear();
             return nullptr;
         }
     }
-    if (latest.pixels.empty()) {
+    return &latest;
+}
+
+const GroundTint& GridTextPainter::groundTintOf(const Line& line, QRgb ground)
+{
+    const std::pair key(line.color, ground);
+    if (const GroundTint* tint = m_groundTints.find(key))
+        return *tint;
+    return m_groundTints.insert(key, GroundTint(tintOf(line), groundShareOf(ground)));
+}
+
+const GroundShare& GridTextPainter::groundShareOf(QRgb ground)
+{
+    if (const GroundShare* share = m_grounds.find(ground))
+        return *share;
+    return m_grounds.insert(ground, GroundShare(ground));
+}
+
+const QRgb* GridTextPainter::laidOn(Shown& line, QRgb ground)
+{
+    Laid* latest = shownAgain(line.laid, ground, 0);
+    if (!latest)
+        return nullptr;
+    if (latest->pixels.empty()) {
         const QImage& ink = line.picture.ink;
         Q_ASSERT(ink.format() == QImage::Format_ARGB32_Premultiplied);
-        latest.pixels.resize(static_cast<std::size_t>(ink.width()) * ink.height());
-        const GroundShare* share = m_grounds.find(ground);
-        if (!share)
-            share = &m_grounds.insert(ground, GroundShare(ground));
+        latest->pixels.resize(static_cast<std::size_t>(ink.width()) * ink.height());
         layOverGround({reinterpret_cast<const QRgb*>(ink.constBits()), ink.bytesPerLine()},
-                      {latest.pixels.data(), ink.width() * static_cast<qsizetype>(sizeof(QRgb))}, ink.size(), *share);
+                      {latest->pixels.data(), ink.width() * static_cast<qsizetype>(sizeof(QRgb))}, ink.size(),
+                      groundShareOf(ground));
     }
-    return latest.pixels.data();
+    return latest->pixels.data();
 }
 
 const Tint& GridTextPainter::tintOf(const Line& line)

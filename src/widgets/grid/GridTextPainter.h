@@ -34,7 +34,8 @@ public:
     void draw(QPainter& painter, const QRect& cell, const QString& text, const CellStyle& style,
               Qt::Alignment alignment, int lines = 1);
     /// An opaque colour that fills the cell on the screen's own pixels, which are the painter's as it is clipped now.
-    /// A line laid over it once is copied there at each paint; blending it would read and work out every pixel.
+    /// A line laid over it once is copied there at each paint; blending it would read and work out every pixel. Nothing
+    /// but the colour may lie under a line's ink before it is drawn: the line's whole rectangle is written.
     struct SolidGround {
         const ImagePixels& pixels;
         QRgb color;
@@ -90,6 +91,7 @@ private:
     /// The ink of a line laid over a ground, row after row.
     struct Laid {
         QRgb ground = 0;
+        QRgb color = 0;
         bool seen = false; ///< The line was drawn on the ground, laid or not.
         std::vector<QRgb> pixels;
     };
@@ -98,6 +100,16 @@ private:
     /// row's colour mostly.
     struct Shown {
         Picture picture;
+        std::array<Laid, 2> laid;
+    };
+
+    /// A line's coverage at one pixel a point, as the glyphs leave it whatever its colour: the ink's alone, row after
+    /// row.
+    struct Ink {
+        std::vector<uchar> coverage;
+        QRect rect; ///< Of the ink in the whole line.
+        QSize size; ///< Of the whole line, which places it.
+        /// In the colours and on the grounds that it was last drawn in, the latest first.
         std::array<Laid, 2> laid;
     };
 
@@ -115,9 +127,25 @@ private:
 
     void drawLine(QPainter& painter, qreal scale, const QRect& cell, const QRect& area, const QString& text,
                   const CellStyle& style, Qt::Alignment alignment, const SolidGround* ground);
+    /// Null for a line that the glyphs cannot put together, which Qt draws. The pointer lasts until the next call.
+    Ink* coverageOf(const Shape& shape);
+    /// A line of coverage on the opaque ground: where it lies in the cell, on the screen's own pixels, it is written
+    /// there pixel by pixel; elsewhere it is blended as a picture in its colour.
+    void drawInk(QPainter& painter, const QRect& cell, const QRect& area, const QRect& place, Ink& ink,
+                 const Line& line, const SolidGround* ground);
+    /// The place of a line of this size in its room.
+    static QRect placeOf(const QRect& area, QSize size, Qt::Alignment alignment);
     Shown& pictureOf(const Line& line);
     /// The picture's ink laid over the opaque colour; null where it is to be blended there this time.
     const QRgb* laidOn(Shown& line, QRgb ground);
+    /// The laying of a line in the colour on the ground, once it is drawn there again, its pixels empty until they are
+    /// laid; null the first time. Laying a line costs about what drawing it once does, and most lines that change
+    /// their ground do so at each poll.
+    static Laid* shownAgain(std::array<Laid, 2>& laid, QRgb ground, QRgb color);
+    /// The colour over the opaque ground.
+    const GroundTint& groundTintOf(const Line& line, QRgb ground);
+    /// What the opaque ground keeps of itself under each opacity.
+    const GroundShare& groundShareOf(QRgb ground);
     /// The line's colour at each opacity.
     const Tint& tintOf(const Line& line);
     Picture drawnPicture(const Line& line);
@@ -132,5 +160,9 @@ private:
     mutable TwoGenerationCache<Advance, int> m_advances{MaxPictures};
     TwoGenerationCache<QRgb, Tint> m_tints{16};
     TwoGenerationCache<QRgb, GroundShare> m_grounds{16};
+    /// The lines that the glyphs put together, or could not, by their shape.
+    TwoGenerationCache<Shape, std::optional<Ink>> m_inks{MaxPictures};
+    /// Each colour over each ground that it was drawn on: a grid's rows show a few of each.
+    TwoGenerationCache<std::pair<QRgb, QRgb>, GroundTint> m_groundTints{64};
     bool m_spilled = true;
 };

@@ -69,18 +69,33 @@ void ImagePixels::fill(const QRect& rect, QRgb color) const
     }
 }
 
-void ImagePixels::copy(const QRect& rect, const QRgb* pixels) const
+template <class Write>
+void ImagePixels::eachPart(const QRect& rect, const Write& write) const
 {
     const QRect placed = rect.translated(m_offset);
     for (const QRect& visible : m_clip) {
         const QRect part = placed & visible;
         if (part.isEmpty())
             continue;
-        const QRgb* from =
-            pixels + (part.top() - placed.top()) * qsizetype(placed.width()) + part.left() - placed.left();
+        const qsizetype first = (part.top() - placed.top()) * qsizetype(placed.width()) + part.left() - placed.left();
         uchar* to = m_bits + part.top() * m_stride + part.left() * static_cast<qsizetype>(sizeof(QRgb));
+        write(part, first, to);
+    }
+}
+
+void ImagePixels::copy(const QRect& rect, const QRgb* pixels) const
+{
+    eachPart(rect, [&](const QRect& part, qsizetype first, uchar* to) {
+        const QRgb* from = pixels + first;
         const auto bytes = part.width() * static_cast<qsizetype>(sizeof(QRgb));
         for (int index = 0; index < part.height(); ++index)
-            std::memcpy(to + index * m_stride, from + index * qsizetype(placed.width()), bytes);
-    }
+            std::memcpy(to + index * m_stride, from + index * qsizetype(rect.width()), bytes);
+    });
+}
+
+void ImagePixels::paint(const QRect& rect, const uchar* coverage, const GroundTint& tint) const
+{
+    eachPart(rect, [&](const QRect& part, qsizetype first, uchar* to) {
+        paintCoverage({coverage + first, rect.width()}, {reinterpret_cast<QRgb*>(to), m_stride}, part.size(), tint);
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/grid/Coverage.h"
+
 #include <QImage>
 #include <QRegion>
 
@@ -26,7 +28,16 @@ public:
     /// Copies opaque pixels, given row after row, into the rectangle, in the painter's coordinates.
     void copy(const QRect& rect, const QRgb* pixels) const;
 
+    /// Writes coverage, given row after row, into the rectangle, in the painter's coordinates, as the tint's colour
+    /// over its ground, which is to lie there.
+    void paint(const QRect& rect, const uchar* coverage, const GroundTint& tint) const;
+
 private:
+    /// Calls `write(part, index)` for each visible part of the rectangle, in the painter's coordinates, with the
+    /// index of the part's first pixel in the rectangle's, row after row.
+    template <class Write>
+    void eachPart(const QRect& rect, const Write& write) const;
+
     ImagePixels(QImage& image, const QPoint& offset, const QRegion& bounds, const QRegion& clip);
 
     uchar* m_bits;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -216,6 +217,86 @@ TEST(Coverage, LaysPicturesOverAGroundAsQtBlendsThemOnTheScreensImages)
                     part.resize(width);
                     ASSERT_EQ(part, std::vector<QRgb>(expected.begin(), expected.begin() + width))
                         << std::hex << ground << " " << format << " " << width;
+                }
+            }
+        }
+    }
+}
+
+TEST(Coverage, WritesEveryCoverageOverAGroundAsQtBlendsTheLineInItsColourThere)
+{
+    // Worked out by hand: the colour, the ground, the coverage and the pixel on the screen. 26 of black over 152 is
+    // where Qt's division by 255 rounds otherwise than the coverage's; a bare pixel leaves the ground.
+    const struct {
+        QRgb colour, ground;
+        int coverage;
+        QRgb pixel;
+    } literal[] = {
+        {0xff000000, 0xffffffff, 128, 0xff7f7f7f}, {0xffffffff, 0xff000000, 64, 0xff404040},
+        {0x80ff0000, 0xff282c34, 255, 0xff94161a}, {0xff000000, 0xff989898, 26, 0xff888888},
+        {0xff1e3c78, 0xffc8e6ff, 0, 0xffc8e6ff},   {0xff1e3c78, 0xffc8e6ff, 255, 0xff1e3c78},
+    };
+    // Every coverage, then each again in a run of sixteen and alone between bare pixels, on rows of every length of a
+    // part of eight, each starting one byte further into its memory.
+    std::vector<uchar> coverage;
+    for (int value = 0; value < 256; ++value)
+        coverage.push_back(static_cast<uchar>(value));
+    for (int value = 0; value < 256; value += 15) {
+        coverage.insert(coverage.end(), 16, static_cast<uchar>(value));
+        coverage.insert(coverage.end(), {0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<uchar>(value), 0, 0, 0});
+    }
+    const int width = static_cast<int>(coverage.size());
+    constexpr int Rows = 8;
+    const qsizetype bytesPerLine = width + Rows;
+    std::vector<uchar> rows(bytesPerLine * Rows);
+    for (int y = 0; y < Rows; ++y)
+        std::copy(coverage.begin(), coverage.end() - y, rows.begin() + y * bytesPerLine + y);
+    const auto written = [&](QRgb colour, QRgb ground, QImage::Format format) {
+        // The ground lies under the line; past the end of each row, a colour that nothing writes.
+        QImage screen(width, Rows, format);
+        screen.fill(ground);
+        for (int y = 0; y < Rows; ++y) {
+            for (int x = width - y; x < width; ++x)
+                screen.setPixel(x, y, 0xff0000ff);
+            paintCoverage({rows.data() + y * bytesPerLine + y, bytesPerLine},
+                          {reinterpret_cast<QRgb*>(screen.scanLine(y)), screen.bytesPerLine()}, {width - y, 1},
+                          GroundTint(Tint(colour), GroundShare(ground)));
+        }
+        return screen;
+    };
+    for (const auto& each : literal) {
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+            EXPECT_EQ(written(each.colour, each.ground, format).pixel(each.coverage, 0), each.pixel)
+                << std::hex << each.colour << " over " << each.ground;
+    }
+
+    // Qt blends the line tinted in its colour over the ground.
+    std::vector<QRgb> colours = {0xff000000, 0xffffffff, 0xff1e3c78, 0x80c81e1e, 0x01ffffff, 0xfe102030};
+    std::vector<QRgb> grounds = {0xffffffff, 0xff000000, 0xff989898, 0xff282c34, 0xffc8e6ff, 0xffeff3f9};
+    QRandomGenerator random(36);
+    for (int count = 0; count < 12; ++count) {
+        colours.push_back(random.generate());
+        grounds.push_back(random.generate() | 0xff000000);
+    }
+    for (const QRgb colour : colours) {
+        QImage line(width, Rows, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < Rows; ++y) {
+            tintCoverage({rows.data() + y * bytesPerLine + y, bytesPerLine},
+                         {reinterpret_cast<QRgb*>(line.scanLine(y)), line.bytesPerLine()}, {width, 1}, Tint(colour),
+                         CoverageLanes::Bytes);
+        }
+        for (const QRgb ground : grounds) {
+            for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                QImage blended(width, Rows, format);
+                blended.fill(ground);
+                QPainter(&blended).drawImage(0, 0, line);
+                const QImage screen = written(colour, ground, format);
+                for (int y = 0; y < Rows; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        ASSERT_EQ(screen.pixel(x, y), x < width - y ? blended.pixel(x, y) : 0xff0000ff)
+                            << std::hex << colour << " over " << ground << " at " << std::dec << x << ", " << y
+                            << " in " << format;
+                    }
                 }
             }
         }

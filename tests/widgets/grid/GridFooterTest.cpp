@@ -1,8 +1,12 @@
 #include "widgets/grid/GridFooter.h"
 #include "widgets/Theme.h"
 #include "widgets/grid/Grid.h"
+#include "widgets/grid/GridTable.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPicture>
+#include <QScrollBar>
 
 #include <gmock/gmock.h>
 
@@ -108,4 +112,70 @@ TEST(GridFooter, ASumJustRightOfTheViewShowsItsHeadOverTheEmptyFootersOnItsLeft)
     }
     EXPECT_GT(inked, 20);
     EXPECT_THAT(grid.cutTexts(), testing::IsEmpty());
+}
+
+TEST(GridFooter, WritesItsTextsOnTheScreensImageAsThePainterBlendsThemElsewhere)
+{
+    Theme::apply();
+    struct Trip {
+        int number = 0;
+        QString store;
+        int fee = 0;
+        QString memo;
+    };
+    using enum ColumnKind;
+    Grid<Trip> grid(
+        {{{.name = "NO",
+           .caption = "번호",
+           .kind = Number,
+           .width = 60,
+           .frozen = FrozenEdge::Left,
+           .summary = ColumnSummary::Count},
+          &Trip::number},
+         {{.name = "STORE", .caption = "가맹점", .width = 120}, &Trip::store},
+         {{.name = "FEE", .caption = "요금", .kind = Amount, .width = 70, .summary = ColumnSummary::Sum}, &Trip::fee},
+         {{.name = "MEMO", .caption = "메모", .width = 90}, &Trip::memo},
+         {{.name = "MORE", .caption = "비고", .width = 200}, &Trip::memo}},
+        {.footerRow = true});
+    grid.setRecords({{1, "새벽피자", 123'000, ""}, {2, "반포점", 456'789'000, ""}});
+    // A text that spreads over the empty footer beside it, one cut in a narrow column, and marks that reach far
+    // above and below their letter.
+    grid.setFooterText("STORE", "현금(P)(3):27,000 카드(4):36,000");
+    grid.setFooterText("MORE", "Z̈̈̈̈̈̈ ḁ̤̤̤ gjpq 합계");
+    grid.resize(420, 200);
+    grid.show();
+    QApplication::processEvents();
+    auto& footer = *grid.findChild<GridFooter*>();
+
+    const auto drawnInto = [&footer](QImage::Format format) {
+        QImage image(footer.size(), format);
+        image.fill(Qt::white);
+        footer.render(&image);
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    // Recorded, where the footer cannot reach any pixels, and played into an image of the form.
+    const auto blendedInto = [&footer](QImage::Format format) {
+        QPicture recorded;
+        footer.render(&recorded);
+        QImage image(footer.size(), format);
+        image.fill(Qt::white);
+        QPainter(&image).drawPicture(0, 0, recorded);
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const auto compare = [&](const std::string& what) {
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage blended = blendedInto(format);
+            for (int time = 0; time < 2; ++time)
+                EXPECT_EQ(drawnInto(format), blended) << what << ", format " << format << ", " << time;
+        }
+    };
+    compare("whole");
+    // The texts under the frozen column's edge, and partly out of view.
+    grid.findChild<GridTable*>()->horizontalScrollBar()->setValue(50);
+    QApplication::processEvents();
+    compare("scrolled");
+
+    // Where no text lies the footer shows its own colour.
+    const QImage shown = drawnInto(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(shown.width() - 2, shown.height() / 2), 0xffeff3f9);
 }
