@@ -74,7 +74,7 @@ QString formatAmount(qint64 amount)
 
 QString formatAmountSum(AmountSum sum)
 {
-    if (sum >= std::numeric_limits<qint64>::min() && sum <= std::numeric_limits<qint64>::max())
+    if (sum == amountOf(sum))
         return formatAmount(static_cast<qint64>(sum));
     QString digits;
     const bool negative = sum < 0;
@@ -88,6 +88,12 @@ QString formatAmountSum(AmountSum sum)
         sum /= 10;
     }
     return negative ? "-" + digits : digits;
+}
+
+qint64 amountOf(AmountSum amount)
+{
+    const bool fits = amount >= std::numeric_limits<qint64>::min() && amount <= std::numeric_limits<qint64>::max();
+    return fits ? static_cast<qint64>(amount) : 0;
 }
 
 qint64 roundedAmount(double amount)

@@ -21,6 +21,9 @@ __extension__ typedef __int128 AmountSum;
 /// With thousands separators, as formatAmount(), also beyond 64 bits.
 QString formatAmountSum(AmountSum sum);
 
+/// The amount, or 0 when it does not fit in 64 bits, as a text of a figure that no 64-bit integer holds reads.
+qint64 amountOf(AmountSum amount);
+
 /// Rounded to whole won, halves away from zero; 0, as any text that is no number reads, when it does not fit in
 /// 64 bits.
 qint64 roundedAmount(double amount);

@@ -63,12 +63,12 @@ AlarmLine goodsLineOf(const Row& row)
 {
     using enum GoodsField;
     const int kind = row.toInt(PriceKind);
-    qint64 price = kind == 1 || kind == 2 ? row.toInt64(kind == 1 ? FirstPrice : SecondPrice) : 0;
+    AmountSum price = kind == 1 || kind == 2 ? row.toInt64(kind == 1 ? FirstPrice : SecondPrice) : 0;
     for (const int field : OptionPriceFields)
         price += row.toInt64(field);
     return {.lineNumber = row.toInt(LineNumber),
             .name = row.value(Name),
-            .unitPrice = price,
+            .unitPrice = amountOf(price),
             .quantity = row.toInt(Quantity, 1)};
 }
 
