@@ -109,7 +109,7 @@ Receipt readOrder(const Row& row)
             .cardNumber = text(CardNumber),
             .cardCompany = text(CardCompany),
             .cardMonths = text(CardMonths),
-            .cardAmount = qRound64(toDouble(text(CardAmount).remove(u',')))};
+            .cardAmount = roundedAmount(toDouble(text(CardAmount).remove(u',')))};
 }
 
 /// Each row read whole, or nothing when one cannot be: a receipt without one of its lines would not add up.

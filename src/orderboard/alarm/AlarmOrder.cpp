@@ -52,11 +52,11 @@ AlarmHeader headerOf(const Row& row)
     return {.status = row.value(Status),
             .path = row.value(Path),
             .orderedAt = row.value(OrderedAt),
-            .receiptNumber = formatAmount(qRound64(row.toDouble(ReceiptNumber))),
+            .receiptNumber = formatAmount(roundedAmount(row.toDouble(ReceiptNumber))),
             .address = addressOf(row),
             .distance = QString::number(kilometres, 'g', QLocale::FloatingPointShortest) + "Km",
             .payText = payTextOf(row),
-            .amount = formatAmount(qRound64(row.toDouble(AmountDue)))};
+            .amount = formatAmount(roundedAmount(row.toDouble(AmountDue)))};
 }
 
 AlarmLine goodsLineOf(const Row& row)
