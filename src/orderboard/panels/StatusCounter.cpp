@@ -40,7 +40,7 @@ void StatusCounter::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, groundOf(ground));
     painter.setFont(bold);
     painter.setPen(Theme::color(qGray(ground.rgb()) < DarkestUnderDarkText ? OnAccent : Text));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    m_count.draw(painter, rect(), text());
 }
 
 const QPixmap& StatusCounter::groundOf(const QColor& colour)

@@ -1,0 +1,107 @@
+#include "orderboard/panels/CountText.h"
+#include "widgets/Theme.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct Drawing {
+    QFont font;
+    qreal scale;
+    QSize box;
+    QPoint offset; ///< Of the painter, as a widget's in its window.
+    QColor ground;
+    QColor pen;
+};
+
+/// The box on its ground, in an image of the scale a few pixels larger all round.
+QImage drawn(const Drawing& drawing, QImage::Format format, const std::function<void(QPainter&, const QRect&)>& text)
+{
+    const QSize size = drawing.box + QSize(2 * drawing.offset.x() + 1, 2 * drawing.offset.y() + 1);
+    QImage image(size * drawing.scale, format);
+    image.setDevicePixelRatio(drawing.scale);
+    image.fill(drawing.ground);
+    QPainter painter(&image);
+    painter.translate(drawing.offset);
+    painter.setFont(drawing.font);
+    painter.setPen(drawing.pen);
+    text(painter, QRect(QPoint(), drawing.box));
+    return image;
+}
+
+QFont boldOf(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QStringList counts()
+{
+    QStringList counts;
+    for (int count = 0; count <= 1200; ++count)
+        counts << QString::number(count);
+    for (const int count : {4096, 12345, 54321, 80000, 99999, -1, -275, -80000})
+        counts << QString::number(count);
+    return counts;
+}
+
+} // namespace
+
+TEST(CountText, DrawsEveryCountAsQtDrawsItCentredInItsBox)
+{
+    Theme::apply();
+    const QFont app = boldOf(QApplication::font());
+    QFont large = app;
+    large.setPixelSize(17);
+    const QFont other = boldOf(QFont("DejaVu Sans", 11));
+    // A box of odd and of even width and height puts the count on half pixels as well as whole ones.
+    const std::vector<Drawing> drawings{
+        {app, 1, {52, 28}, {0, 0}, QColor(0x2e8b57), Qt::white},
+        {app, 1, {51, 27}, {3, 5}, QColor(0xffd966), QColor(0x1c2433)},
+        {large, 1, {53, 29}, {1, 2}, QColor(0xf1f3f6), QColor(0x1c2433)},
+        {other, 1, {52, 28}, {2, 1}, QColor(0x4a6fa5), Qt::white},
+        {app, 2, {52, 28}, {2, 3}, QColor(0x2e8b57), Qt::white},
+        {app, 1.5, {51, 28}, {1, 1}, QColor(0xffd966), QColor(0x1c2433)},
+        {other, 2, {51, 27}, {0, 0}, QColor(0x4a6fa5), Qt::white},
+    };
+    const QStringList texts = counts();
+    board::CountText count;
+    for (const Drawing& drawing : drawings) {
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            int differing = 0;
+            for (const QString& text : texts) {
+                const QImage byQt = drawn(drawing, format, [&](QPainter& painter, const QRect& box) {
+                    painter.drawText(box, Qt::AlignCenter, text);
+                });
+                const QImage placed = drawn(
+                    drawing, format, [&](QPainter& painter, const QRect& box) { count.draw(painter, box, text); });
+                if (placed != byQt && ++differing <= 3) {
+                    ADD_FAILURE() << qPrintable(text) << " in " << qPrintable(drawing.font.family()) << " "
+                                  << drawing.font.pixelSize() << "px at scale " << drawing.scale << " in a box of "
+                                  << drawing.box.width() << "x" << drawing.box.height() << ", format " << format;
+                }
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
+TEST(CountText, LeavesWhatItCannotPlaceToQt)
+{
+    Theme::apply();
+    // Texts of other characters, and counts too wide for their box, which Qt clips to it.
+    const Drawing narrow{boldOf(QApplication::font()), 1, {20, 28}, {4, 4}, QColor(0x2e8b57), Qt::white};
+    board::CountText count;
+    for (const QString text : {"1 234", "12,345", "합계 7", "1234567", "+5", ""}) {
+        const QImage byQt = drawn(narrow, QImage::Format_RGB32, [&](QPainter& painter, const QRect& box) {
+            painter.drawText(box, Qt::AlignCenter, text);
+        });
+        EXPECT_EQ(drawn(narrow, QImage::Format_RGB32,
+                        [&](QPainter& painter, const QRect& box) { count.draw(painter, box, text); }),
+                  byQt)
+            << qPrintable(text);
+    }
+}
