@@ -1,4 +1,6 @@
 #include "orderboard/panels/CountText.h"
+#include "orderboard/panels/StatusCounter.h"
+#include "support/SessionTest.h"
 #include "widgets/Theme.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@ struct Drawing {
     QPoint offset; ///< Of the painter, as a widget's in its window.
     QColor ground;
     QColor pen;
+    QRect clip = {}; ///< Of the painter, where it has one.
 };
 
 /// The box on its ground, in an image of the scale a few pixels larger all round.
@@ -28,6 +31,8 @@ QImage drawn(const Drawing& drawing, QImage::Format format, const std::function<
     painter.translate(drawing.offset);
     painter.setFont(drawing.font);
     painter.setPen(drawing.pen);
+    if (!drawing.clip.isNull())
+        painter.setClipRect(drawing.clip);
     text(painter, QRect(QPoint(), drawing.box));
     return image;
 }
@@ -66,22 +71,32 @@ TEST(CountText, DrawsEveryCountAsQtDrawsItCentredInItsBox)
         {app, 2, {52, 28}, {2, 3}, QColor(0x2e8b57), Qt::white},
         {app, 1.5, {51, 28}, {1, 1}, QColor(0xffd966), QColor(0x1c2433)},
         {other, 2, {51, 27}, {0, 0}, QColor(0x4a6fa5), Qt::white},
+        // Cut through the count's middle.
+        {app, 1, {52, 28}, {2, 2}, QColor(0x2e8b57), Qt::white, QRect(0, 0, 27, 16)},
+        {app, 1, {52, 28}, {0, 0}, QColor(0xf1f3f6), QColor(0x801c2433)},
     };
     const QStringList texts = counts();
     board::CountText count;
     for (const Drawing& drawing : drawings) {
+        // The ground lies under the whole box: a rim of a pixel keeps the count's pictures off its edge all the same.
+        const board::CountText::Ground ground{drawing.ground.rgba(), 1};
         for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
             int differing = 0;
             for (const QString& text : texts) {
                 const QImage byQt = drawn(drawing, format, [&](QPainter& painter, const QRect& box) {
                     painter.drawText(box, Qt::AlignCenter, text);
                 });
-                const QImage placed = drawn(
-                    drawing, format, [&](QPainter& painter, const QRect& box) { count.draw(painter, box, text); });
-                if (placed != byQt && ++differing <= 3) {
-                    ADD_FAILURE() << qPrintable(text) << " in " << qPrintable(drawing.font.family()) << " "
-                                  << drawing.font.pixelSize() << "px at scale " << drawing.scale << " in a box of "
-                                  << drawing.box.width() << "x" << drawing.box.height() << ", format " << format;
+                // Drawn as a run of glyphs, and copied from the glyphs' pictures on the ground.
+                for (const auto& on : {std::optional<board::CountText::Ground>(), std::optional(ground)}) {
+                    const QImage placed = drawn(drawing, format, [&](QPainter& painter, const QRect& box) {
+                        count.draw(painter, box, text, on);
+                    });
+                    if (placed != byQt && ++differing <= 3) {
+                        ADD_FAILURE() << qPrintable(text) << (on ? " on its ground" : "") << " in "
+                                      << qPrintable(drawing.font.family()) << " " << drawing.font.pixelSize()
+                                      << "px at scale " << drawing.scale << " in a box of " << drawing.box.width()
+                                      << "x" << drawing.box.height() << ", format " << format;
+                    }
                 }
             }
             EXPECT_EQ(differing, 0);
@@ -103,5 +118,40 @@ TEST(CountText, LeavesWhatItCannotPlaceToQt)
                         [&](QPainter& painter, const QRect& box) { count.draw(painter, box, text); }),
                   byQt)
             << qPrintable(text);
+    }
+}
+
+/// A counter reads its colour from the settings.
+class CountersText : public SessionTest {};
+
+TEST_F(CountersText, ShowACountAsQtDrawsItOnTheCountersBox)
+{
+    // The total's box is dark under a white count; the completed orders' is light under a dark one.
+    const std::vector<std::pair<std::optional<board::StatusKind>, QColor>> counters{
+        {std::nullopt, QColor(0xffffff)}, {board::StatusKind::Completed, QColor(0x1c2433)}};
+    for (const auto& [kind, pen] : counters) {
+        board::StatusCounter counter("CLB_CNT", kind);
+        counter.resize(52, 28);
+        for (const qreal scale : {1.0, 2.0}) {
+            const auto rendered = [&counter, scale] {
+                QImage image(counter.size() * scale, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(scale);
+                image.fill(Qt::white);
+                counter.render(&image);
+                return image;
+            };
+            counter.setText("");
+            const QImage box = rendered();
+            for (const QString count : {"0", "7", "41", "1234", "80000", "-12"}) {
+                counter.setText(count);
+                QImage expected = box;
+                QPainter painter(&expected);
+                painter.setFont(boldOf(counter.font()));
+                painter.setPen(pen);
+                painter.drawText(counter.rect(), Qt::AlignCenter, count);
+                painter.end();
+                EXPECT_EQ(rendered(), expected) << qPrintable(count) << " at scale " << scale;
+            }
+        }
     }
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "widgets/grid/TwoGenerationCache.h"
+
 #include <QFont>
 #include <QGlyphRun>
+#include <QImage>
 #include <QRawFont>
 
 #include <array>
+#include <optional>
+#include <vector>
 
+class ImagePixels;
 class QPainter;
 class QRect;
 
@@ -16,7 +22,14 @@ namespace board {
 /// the advances of the ones before it put it and the face draws them as they stand.
 class CountText {
 public:
-    void draw(QPainter& painter, const QRect& box, const QString& count);
+    /// An opaque colour that fills the box but for a rim this wide, where the count is drawn.
+    struct Ground {
+        QRgb color;
+        int rim;
+    };
+
+    /// On a ground, in the screen's own pixels, each digit is copied from the picture that Qt drew of it there.
+    void draw(QPainter& painter, const QRect& box, const QString& count, const std::optional<Ground>& ground = {});
 
 private:
     /// A character of a count in the face.
@@ -25,22 +38,70 @@ private:
         qreal advance = 0;
     };
 
+    /// Where a glyph's picture starts past a whole pixel, across in quarters and down in 64ths, and what it is drawn
+    /// on.
+    struct Place {
+        int slot;
+        int quarter;
+        int y;
+        QRgb pen;
+        QRgb ground;
+        QImage::Format format;
+
+        bool operator==(const Place&) const = default;
+        friend size_t qHash(const Place& place, size_t seed = 0)
+        {
+            return qHashMulti(seed, place.slot, place.quarter, place.y, place.pen, place.ground);
+        }
+    };
+
+    /// The pixels that a glyph changes on its ground, in a rectangle that holds every pixel it covers at all.
+    struct Picture {
+        QRect rect; ///< From the whole pixel where the glyph starts on its baseline.
+        std::vector<QRgb> pixels;
+        std::vector<bool> covered; ///< Each pixel's, whether the glyph covers it at all.
+    };
+
+    /// Where the face draws a glyph that starts at a place in 64ths of a pixel.
+    struct Start {
+        int pixel;
+        int quarter;
+    };
+
+    static constexpr int Quarters = 4;
     /// The digits, then the minus sign.
     static constexpr int Characters = 11;
+    /// Room around a glyph's start in its picture: a digit's ink stays within its advance but for its blur.
+    static constexpr int PictureMargin = 4;
 
     /// False where Qt must draw the count itself: a character that is not a digit or a sign, or that the face lacks,
     /// a count that does not fit its box, a painter that turns or shears.
-    bool drawPlaced(QPainter& painter, const QRect& box, const QString& count);
+    bool drawPlaced(QPainter& painter, const QRect& box, const QString& count, const std::optional<Ground>& ground);
+    /// False where the glyphs' pictures would leave the ground or two would cover one pixel.
+    bool copyPictures(QPainter& painter, const QRect& box, const QString& count, const Ground& ground);
+    const Picture& pictureOf(const Place& place);
+    static Start startOf(int sixtyFourths);
+    QImage drawnGlyph(int slot, QPointF start, QSize size, QImage::Format format, QRgb ground, QRgb pen) const;
+    QSize pictureSize(int slot) const;
+    bool startsInQuarters() const;
     void setFont(const QFont& font);
 
     QFont m_font;
     QRawFont m_face;
     qreal m_ascent = 0;
     qreal m_height = 0;
+    int m_lineHeight = 0; ///< In whole pixels, as much as the pictures need.
     std::array<Glyph, Characters> m_glyphs{};
     QGlyphRun m_run;
     QList<quint32> m_indexes;
     QList<QPointF> m_positions;
+    /// Whether the face's glyphs start at quarters of a pixel, which the pictures hold.
+    bool m_inQuarters = false;
+    TwoGenerationCache<Place, Picture> m_pictures{1000};
+    std::vector<QRect> m_placed;
+    /// A count's pixels on its ground, and which of them a glyph covers.
+    std::vector<QRgb> m_line;
+    std::vector<bool> m_covered;
 };
 
 } // namespace board

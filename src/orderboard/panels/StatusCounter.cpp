@@ -40,7 +40,8 @@ void StatusCounter::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, groundOf(ground));
     painter.setFont(bold);
     painter.setPen(Theme::color(qGray(ground.rgb()) < DarkestUnderDarkText ? OnAccent : Text));
-    m_count.draw(painter, rect(), text());
+    // The count stands well inside the box's rounded edge.
+    m_count.draw(painter, rect(), text(), CountText::Ground{ground.rgba(), CornerRadius + 1});
 }
 
 const QPixmap& StatusCounter::groundOf(const QColor& colour)
