@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace board {
@@ -149,22 +150,29 @@ bool CountText::copyPictures(QPainter& painter, const QRect& box, const QString&
     if (!inner.contains(line))
         return false;
 
-    // Neighbours' rectangles may meet where their blur does; only a pixel that both cover is blended twice.
+    // Neighbours' rectangles may meet where their blur does; only a pixel that both cover is blended twice. A glyph
+    // that meets none is copied whole.
     m_line.assign(static_cast<std::size_t>(line.width()) * line.height(), ground.color);
-    m_covered.assign(m_line.size(), false);
+    m_covered.assign(m_line.size(), 0);
     for (qsizetype at = 0; at < count.size(); ++at) {
         const Picture& picture = pictureOf(placeOf(at).first);
         const QRect& placed = m_placed[at];
+        const bool meets = std::ranges::any_of(
+            m_placed, [&](const QRect& other) { return &other != &placed && other.intersects(placed); });
         for (int y = 0; y < placed.height(); ++y) {
             const std::size_t from = static_cast<std::size_t>(y) * placed.width();
             const std::size_t to =
                 static_cast<std::size_t>(placed.top() - line.top() + y) * line.width() + placed.left() - line.left();
+            if (!meets) {
+                std::copy_n(picture.pixels.data() + from, placed.width(), m_line.data() + to);
+                continue;
+            }
             for (int x = 0; x < placed.width(); ++x) {
                 if (!picture.covered[from + x])
                     continue;
                 if (m_covered[to + x])
                     return false;
-                m_covered[to + x] = true;
+                m_covered[to + x] = 1;
                 m_line[to + x] = picture.pixels[from + x];
             }
         }

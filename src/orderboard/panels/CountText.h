@@ -59,7 +59,7 @@ private:
     struct Picture {
         QRect rect; ///< From the whole pixel where the glyph starts on its baseline.
         std::vector<QRgb> pixels;
-        std::vector<bool> covered; ///< Each pixel's, whether the glyph covers it at all.
+        std::vector<uchar> covered; ///< Each pixel's, whether the glyph covers it at all.
     };
 
     /// Where the face draws a glyph that starts at a place in 64ths of a pixel.
@@ -101,7 +101,7 @@ private:
     std::vector<QRect> m_placed;
     /// A count's pixels on its ground, and which of them a glyph covers.
     std::vector<QRgb> m_line;
-    std::vector<bool> m_covered;
+    std::vector<uchar> m_covered;
 };
 
 } // namespace board
