@@ -32,20 +32,6 @@ int sixtyFourthsOf(qreal value)
     return static_cast<int>(std::lround(value * 64));
 }
 
-/// The smallest rectangle that holds every pixel that differs from black.
-QRect markedIn(const QImage& image)
-{
-    QRect marked;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((pixels[x] & RGB_MASK) != 0)
-                marked |= QRect(x, y, 1, 1);
-        }
-    }
-    return marked;
-}
-
 } // namespace
 
 void CountText::draw(QPainter& painter, const QRect& box, const QString& count, const std::optional<Ground>& ground)
@@ -126,36 +112,32 @@ bool CountText::copyPictures(QPainter& painter, const QRect& box, const QString&
     const QTransform device = painter.deviceTransform();
     const QPoint offset(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
     const QRect inner = box.adjusted(ground.rim, ground.rim, -ground.rim, -ground.rim);
-    const QRgb pen = painter.pen().color().rgba();
 
-    // Qt blends each glyph over the pixels before it: a picture is what it gives only where nothing but the ground
-    // lies under it.
-    const auto placeOf = [&](qsizetype at) {
-        const Start x = startOf(sixtyFourthsOf(m_positions[at].x() + offset.x()));
-        const int y = sixtyFourthsOf(m_positions[at].y() + offset.y());
-        return std::pair(Place{slotOf(count[at]), x.quarter, y & 63, pen, ground.color, format},
-                         QPoint(x.pixel - offset.x(), (y >> 6) - offset.y()));
-    };
-    // The glyphs' places first: a look-up may move the pictures found before it.
+    // The glyphs of a count share its baseline.
+    const int baseline = sixtyFourthsOf(m_positions.front().y() + offset.y());
+    const Pictures& pictures = picturesOn({baseline & 63, painter.pen().color().rgba(), ground.color, format});
     QRect line;
     m_placed.clear();
+    m_shown.clear();
     for (qsizetype at = 0; at < count.size(); ++at) {
-        const auto [place, start] = placeOf(at);
-        const Picture& picture = pictureOf(place);
+        const Start x = startOf(sixtyFourthsOf(m_positions[at].x() + offset.x()));
+        const Picture& picture = pictures[slotOf(count[at]) * Quarters + x.quarter];
         if (picture.pixels.empty())
             return false;
-        m_placed.push_back(picture.rect.translated(start));
+        m_shown.push_back(&picture);
+        m_placed.push_back(picture.rect.translated(x.pixel - offset.x(), (baseline >> 6) - offset.y()));
         line |= m_placed.back();
     }
     if (!inner.contains(line))
         return false;
 
-    // Neighbours' rectangles may meet where their blur does; only a pixel that both cover is blended twice. A glyph
-    // that meets none is copied whole.
+    // Qt blends each glyph over the pixels before it: a picture is what it gives only where nothing but the ground
+    // lies under it. Neighbours' rectangles may meet where their blur does; only a pixel that both cover is blended
+    // twice. A glyph that meets none is copied whole.
     m_line.assign(static_cast<std::size_t>(line.width()) * line.height(), ground.color);
     m_covered.assign(m_line.size(), 0);
-    for (qsizetype at = 0; at < count.size(); ++at) {
-        const Picture& picture = pictureOf(placeOf(at).first);
+    for (std::size_t at = 0; at < m_placed.size(); ++at) {
+        const Picture& picture = *m_shown[at];
         const QRect& placed = m_placed[at];
         const bool meets = std::ranges::any_of(
             m_placed, [&](const QRect& other) { return &other != &placed && other.intersects(placed); });
@@ -190,24 +172,19 @@ CountText::Start CountText::startOf(int sixtyFourths)
     return start;
 }
 
-QImage CountText::drawnGlyph(int slot, QPointF start, QSize size, QImage::Format format, QRgb ground, QRgb pen) const
+QImage CountText::drawnGlyphs(const QList<quint32>& indexes, const QList<QPointF>& starts, QSize size,
+                              QImage::Format format, QRgb ground, QRgb pen) const
 {
     QImage image(size, format);
     image.fill(QColor::fromRgba(ground));
     QGlyphRun run;
     run.setRawFont(m_face);
-    run.setGlyphIndexes({m_glyphs[slot].index});
-    run.setPositions({start});
+    run.setGlyphIndexes(indexes);
+    run.setPositions(starts);
     QPainter painter(&image);
     painter.setPen(QColor::fromRgba(pen));
     painter.drawGlyphRun(QPointF(), run);
     return image;
-}
-
-QSize CountText::pictureSize(int slot) const
-{
-    return {static_cast<int>(std::ceil(m_glyphs[slot].advance)) + 2 * PictureMargin + 1,
-            m_lineHeight + 2 * PictureMargin};
 }
 
 bool CountText::startsInQuarters() const
@@ -217,45 +194,87 @@ bool CountText::startsInQuarters() const
     constexpr int Eight = 8;
     if (m_glyphs[Eight].index == 0)
         return false;
-    const QSize size = pictureSize(Eight) + QSize(2, 0);
+    const QSize size(static_cast<int>(std::ceil(m_glyphs[Eight].advance)) + 2 * PictureMargin + 3,
+                     m_lineHeight + 2 * PictureMargin);
     const qreal baseline = PictureMargin + std::ceil(m_ascent);
     const int first = (PictureMargin + 1) * 64;
+    const auto drawn = [&](qreal x) {
+        return drawnGlyphs({m_glyphs[Eight].index}, {QPointF(x, baseline)}, size, QImage::Format_RGB32, qRgb(0, 0, 0),
+                           qRgb(255, 255, 255));
+    };
     for (int fraction = 0; fraction < 64; ++fraction) {
         const Start start = startOf(first + fraction);
-        const auto drawn = [&](qreal x) {
-            return drawnGlyph(Eight, {x, baseline}, size, QImage::Format_RGB32, qRgb(0, 0, 0), qRgb(255, 255, 255));
-        };
         if (drawn((first + fraction) / qreal(64)) != drawn(start.pixel + start.quarter / qreal(Quarters)))
             return false;
     }
     return true;
 }
 
-const CountText::Picture& CountText::pictureOf(const Place& place)
+const CountText::Pictures& CountText::picturesOn(const Look& on)
 {
-    if (const Picture* picture = m_pictures.find(place))
-        return *picture;
+    if (const Pictures* pictures = m_pictures.find(on))
+        return *pictures;
+
+    // Every glyph at every quarter in a cell of its own along one strip, drawn at once, with room between the cells:
+    // white on black shows every pixel that a glyph covers at all.
     const int baseline = PictureMargin + static_cast<int>(std::ceil(m_ascent));
-    const QSize size = pictureSize(place.slot);
-    const QPointF start(PictureMargin + place.quarter / qreal(Quarters), baseline + place.y / qreal(64));
-    // Every pixel that the glyph covers at all shows white on black.
-    const QImage marks = drawnGlyph(place.slot, start, size, place.format, qRgb(0, 0, 0), qRgb(255, 255, 255));
-    const QRect covered = markedIn(marks);
-    Picture picture;
-    // A glyph that reaches the picture's edge may reach beyond it: Qt draws it.
-    if (!covered.isEmpty() && QRect(QPoint(), size).adjusted(1, 1, -1, -1).contains(covered)) {
-        const QImage shown = drawnGlyph(place.slot, start, size, place.format, place.ground, place.pen);
-        picture.rect = covered.translated(-PictureMargin, -baseline);
-        picture.pixels.reserve(static_cast<std::size_t>(covered.width()) * covered.height());
+    const int height = m_lineHeight + 2 * PictureMargin;
+    std::array<QRect, Characters * Quarters> cells;
+    QList<quint32> indexes;
+    QList<QPointF> starts;
+    int right = 0;
+    for (int slot = 0; slot < Characters; ++slot) {
+        const int width = static_cast<int>(std::ceil(m_glyphs[slot].advance)) + 2 * PictureMargin + 1;
+        for (int quarter = 0; quarter < Quarters; ++quarter) {
+            cells[slot * Quarters + quarter] = QRect(right, 0, width, height);
+            if (m_glyphs[slot].index != 0) {
+                indexes.append(m_glyphs[slot].index);
+                starts.append(QPointF(right + PictureMargin + quarter / qreal(Quarters), baseline + on.y / qreal(64)));
+            }
+            right += width + PictureMargin;
+        }
+    }
+    const QSize size(right, height);
+    const QImage marks = drawnGlyphs(indexes, starts, size, on.format, qRgb(0, 0, 0), qRgb(255, 255, 255));
+    const QImage shown = drawnGlyphs(indexes, starts, size, on.format, on.ground, on.pen);
+
+    const auto isMarked = [](QRgb pixel) { return (pixel & RGB_MASK) != 0; };
+    Pictures pictures;
+    qsizetype marked = 0;
+    qsizetype inCells = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(marks.constScanLine(y));
+        marked += std::count_if(row, row + size.width(), isMarked);
+    }
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const QRect& cell = cells[index];
+        QRect covered;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(marks.constScanLine(y));
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                if (isMarked(row[x])) {
+                    covered |= QRect(x, y, 1, 1);
+                    ++inCells;
+                }
+            }
+        }
+        // A glyph that reaches its cell's edge may reach beyond it: Qt draws it.
+        if (covered.isEmpty() || !cell.adjusted(1, 1, -1, -1).contains(covered))
+            continue;
+        Picture& picture = pictures[index];
+        picture.rect = covered.translated(-cell.left() - PictureMargin, -baseline);
         for (int y = covered.top(); y <= covered.bottom(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
             picture.pixels.insert(picture.pixels.end(), row + covered.left(), row + covered.right() + 1);
-            const auto* marked = reinterpret_cast<const QRgb*>(marks.constScanLine(y));
+            const auto* mark = reinterpret_cast<const QRgb*>(marks.constScanLine(y));
             for (int x = covered.left(); x <= covered.right(); ++x)
-                picture.covered.push_back((marked[x] & RGB_MASK) != 0);
+                picture.covered.push_back(isMarked(mark[x]) ? 1 : 0);
         }
     }
-    return m_pictures.insert(place, std::move(picture));
+    // A glyph that strays into the room between the cells may reach into another's, which its picture would hold.
+    if (inCells != marked)
+        pictures = {};
+    return m_pictures.insert(on, std::move(pictures));
 }
 
 } // namespace board

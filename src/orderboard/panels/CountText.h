@@ -38,26 +38,24 @@ private:
         qreal advance = 0;
     };
 
-    /// Where a glyph's picture starts past a whole pixel, across in quarters and down in 64ths, and what it is drawn
-    /// on.
-    struct Place {
-        int slot;
-        int quarter;
+    /// What a count's glyphs are drawn on and in, with the place of their baseline in 64ths of a pixel past a whole
+    /// one.
+    struct Look {
         int y;
         QRgb pen;
         QRgb ground;
         QImage::Format format;
 
-        bool operator==(const Place&) const = default;
-        friend size_t qHash(const Place& place, size_t seed = 0)
+        bool operator==(const Look&) const = default;
+        friend size_t qHash(const Look& look, size_t seed = 0)
         {
-            return qHashMulti(seed, place.slot, place.quarter, place.y, place.pen, place.ground);
+            return qHashMulti(seed, look.y, look.pen, look.ground);
         }
     };
 
     /// The pixels that a glyph changes on its ground, in a rectangle that holds every pixel it covers at all.
     struct Picture {
-        QRect rect; ///< From the whole pixel where the glyph starts on its baseline.
+        QRect rect; ///< From the whole pixel where the glyph starts, on its baseline.
         std::vector<QRgb> pixels;
         std::vector<uchar> covered; ///< Each pixel's, whether the glyph covers it at all.
     };
@@ -71,6 +69,8 @@ private:
     static constexpr int Quarters = 4;
     /// The digits, then the minus sign.
     static constexpr int Characters = 11;
+    /// Each character's at each quarter of a pixel at which it starts, empty where Qt must draw it.
+    using Pictures = std::array<Picture, Characters * Quarters>;
     /// Room around a glyph's start in its picture: a digit's ink stays within its advance but for its blur.
     static constexpr int PictureMargin = 4;
 
@@ -79,10 +79,11 @@ private:
     bool drawPlaced(QPainter& painter, const QRect& box, const QString& count, const std::optional<Ground>& ground);
     /// False where the glyphs' pictures would leave the ground or two would cover one pixel.
     bool copyPictures(QPainter& painter, const QRect& box, const QString& count, const Ground& ground);
-    const Picture& pictureOf(const Place& place);
+    /// Drawn once for each look, all together.
+    const Pictures& picturesOn(const Look& look);
     static Start startOf(int sixtyFourths);
-    QImage drawnGlyph(int slot, QPointF start, QSize size, QImage::Format format, QRgb ground, QRgb pen) const;
-    QSize pictureSize(int slot) const;
+    QImage drawnGlyphs(const QList<quint32>& indexes, const QList<QPointF>& starts, QSize size, QImage::Format format,
+                       QRgb ground, QRgb pen) const;
     bool startsInQuarters() const;
     void setFont(const QFont& font);
 
@@ -97,8 +98,10 @@ private:
     QList<QPointF> m_positions;
     /// Whether the face's glyphs start at quarters of a pixel, which the pictures hold.
     bool m_inQuarters = false;
-    TwoGenerationCache<Place, Picture> m_pictures{1000};
+    /// A counter shows one look mostly, and others when its colour or the screen changes.
+    TwoGenerationCache<Look, Pictures> m_pictures{8};
     std::vector<QRect> m_placed;
+    std::vector<const Picture*> m_shown;
     /// A count's pixels on its ground, and which of them a glyph covers.
     std::vector<QRgb> m_line;
     std::vector<uchar> m_covered;
