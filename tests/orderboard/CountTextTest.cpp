@@ -18,6 +18,7 @@ struct Drawing {
     QColor ground;
     QColor pen;
     QRect clip = {}; ///< Of the painter, where it has one.
+    bool antialiased = true;
 };
 
 /// The box on its ground, in an image of the scale a few pixels larger all round.
@@ -33,6 +34,7 @@ QImage drawn(const Drawing& drawing, QImage::Format format, const std::function<
     painter.setPen(drawing.pen);
     if (!drawing.clip.isNull())
         painter.setClipRect(drawing.clip);
+    painter.setRenderHint(QPainter::TextAntialiasing, drawing.antialiased);
     text(painter, QRect(QPoint(), drawing.box));
     return image;
 }
@@ -74,6 +76,7 @@ TEST(CountText, DrawsEveryCountAsQtDrawsItCentredInItsBox)
         // Cut through the count's middle.
         {app, 1, {52, 28}, {2, 2}, QColor(0x2e8b57), Qt::white, QRect(0, 0, 27, 16)},
         {app, 1, {52, 28}, {0, 0}, QColor(0xf1f3f6), QColor(0x801c2433)},
+        {app, 1, {52, 28}, {1, 1}, QColor(0x2e8b57), Qt::white, {}, false},
     };
     const QStringList texts = counts();
     board::CountText count;

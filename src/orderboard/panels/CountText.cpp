@@ -103,7 +103,8 @@ bool CountText::drawPlaced(QPainter& painter, const QRect& box, const QString& c
 
 bool CountText::copyPictures(QPainter& painter, const QRect& box, const QString& count, const Ground& ground)
 {
-    if (!m_inQuarters)
+    // The pictures are drawn with a painter's own hints.
+    if (!m_inQuarters || !painter.testRenderHint(QPainter::TextAntialiasing))
         return false;
     const std::optional<ImagePixels> pixels = ImagePixels::of(painter);
     if (!pixels || qAlpha(ground.color) != 255)
