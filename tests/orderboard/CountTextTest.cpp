@@ -130,9 +130,14 @@ class CountersText : public SessionTest {};
 TEST_F(CountersText, ShowACountAsQtDrawsItOnTheCountersBox)
 {
     // The total's box is dark under a white count; the completed orders' is light under a dark one.
-    const std::vector<std::pair<std::optional<board::StatusKind>, QColor>> counters{
-        {std::nullopt, QColor(0xffffff)}, {board::StatusKind::Completed, QColor(0x1c2433)}};
-    for (const auto& [kind, pen] : counters) {
+    struct Counter {
+        std::optional<board::StatusKind> kind;
+        QColor pen;
+        QRgb ground;
+    };
+    const std::vector<Counter> counters{{std::nullopt, QColor(0xffffff), 0xff1a2334},
+                                        {board::StatusKind::Completed, QColor(0x1c2433), 0xff80ffff}};
+    for (const auto& [kind, pen, ground] : counters) {
         board::StatusCounter counter("CLB_CNT", kind);
         counter.resize(52, 28);
         for (const qreal scale : {1.0, 2.0}) {
@@ -153,7 +158,15 @@ TEST_F(CountersText, ShowACountAsQtDrawsItOnTheCountersBox)
                 painter.setPen(pen);
                 painter.drawText(counter.rect(), Qt::AlignCenter, count);
                 painter.end();
-                EXPECT_EQ(rendered(), expected) << qPrintable(count) << " at scale " << scale;
+                const QImage shown = rendered();
+                EXPECT_EQ(shown, expected) << qPrintable(count) << " at scale " << scale;
+                // Beside the count lies the box's own colour; a digit's stem is the pen's.
+                EXPECT_EQ(shown.pixel(QPoint(6, 14) * scale), ground) << qPrintable(count);
+                if (scale == 1) {
+                    const QImage middle = shown.copy(0, 14, 52, 1);
+                    const auto* row = reinterpret_cast<const QRgb*>(middle.constScanLine(0));
+                    EXPECT_NE(std::find(row, row + 52, pen.rgba()), row + 52) << qPrintable(count);
+                }
             }
         }
     }
