@@ -4,6 +4,7 @@
 #include "widgets/Theme.h"
 
 #include <QApplication>
+#include <QLinearGradient>
 #include <QPainter>
 
 #include <gmock/gmock.h>
@@ -39,10 +40,23 @@ QImage drawn(const Drawing& drawing, QImage::Format format, const std::function<
     return image;
 }
 
+/// As a counter's: grey on every desktop.
 QFont boldOf(QFont font)
 {
     font.setBold(true);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+/// How many of an image's pixels are of a colour.
+qsizetype pixelsOf(const QImage& image, QRgb colour)
+{
+    qsizetype count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
 }
 
 QStringList counts()
@@ -121,6 +135,176 @@ TEST(CountText, LeavesWhatItCannotPlaceToQt)
                         [&](QPainter& painter, const QRect& box) { count.draw(painter, box, text); }),
                   byQt)
             << qPrintable(text);
+    }
+}
+
+TEST(CountText, CopiesPicturesOnlyOfWhatItsPicturesHold)
+{
+    Theme::apply();
+    // Where the pictures are copied, the ground that they were drawn on shows around the digits, not the image's.
+    const QColor fill(0x2e8b57);
+    const QRgb ground = qRgb(255, 0, 0);
+    const QFont counters = boldOf(QApplication::font());
+    const auto changed = [&counters](auto change) {
+        QFont font = counters;
+        change(font);
+        return font;
+    };
+    QLinearGradient gradient(0, 0, 52, 0);
+    gradient.setColorAt(0, Qt::yellow);
+    gradient.setColorAt(1, Qt::blue);
+    struct Case {
+        const char* name;
+        QFont font;
+        QPen pen;
+        QPainter::RenderHint hint;
+        bool copied;
+    };
+    const std::vector<Case> cases{
+        {"a counter's font", counters, QPen(Qt::white), {}, true},
+        {"a font that the desktop may smooth by subpixels",
+         changed([](QFont& font) { font.setStyleStrategy(QFont::PreferDefault); }),
+         QPen(Qt::white),
+         {},
+         false},
+        {"underlined", changed([](QFont& font) { font.setUnderline(true); }), QPen(Qt::white), {}, false},
+        {"struck out", changed([](QFont& font) { font.setStrikeOut(true); }), QPen(Qt::white), {}, false},
+        {"overlined", changed([](QFont& font) { font.setOverline(true); }), QPen(Qt::white), {}, false},
+        {"a gradient pen", counters, QPen(QBrush(gradient), 1), {}, false},
+        {"no pen", counters, QPen(Qt::NoPen), {}, false},
+        {"upright subpixel places", counters, QPen(Qt::white), QPainter::VerticalSubpixelPositioning, false},
+    };
+    board::CountText count;
+    for (const Case& with : cases) {
+        const auto drawnWith = [&](const std::function<void(QPainter&, const QRect&)>& text) {
+            QImage image(60, 36, QImage::Format_RGB32);
+            image.fill(fill);
+            QPainter painter(&image);
+            painter.translate(4, 4);
+            painter.setFont(with.font);
+            painter.setPen(with.pen);
+            if (with.hint)
+                painter.setRenderHint(with.hint);
+            text(painter, QRect(0, 0, 52, 28));
+            return image;
+        };
+        for (const QString text : {"7", "41", "250", "-3"}) {
+            const QImage byQt =
+                drawnWith([&](QPainter& painter, const QRect& box) { painter.drawText(box, Qt::AlignCenter, text); });
+            const QImage onItsGround = drawnWith([&](QPainter& painter, const QRect& box) {
+                count.draw(painter, box, text, board::CountText::Ground{ground, 1});
+            });
+            if (with.copied) {
+                EXPECT_GT(pixelsOf(onItsGround, ground), 0) << with.name << " " << qPrintable(text);
+                // On the image's own colour the copies are what Qt draws.
+                EXPECT_EQ(drawnWith([&](QPainter& painter, const QRect& box) {
+                              count.draw(painter, box, text, board::CountText::Ground{fill.rgb(), 1});
+                          }),
+                          byQt)
+                    << with.name << " " << qPrintable(text);
+            } else {
+                EXPECT_EQ(onItsGround, byQt) << with.name << " " << qPrintable(text);
+            }
+        }
+    }
+}
+
+TEST(CountText, MeasuresAFontAgainAtAnotherResolution)
+{
+    Theme::apply();
+    QFont font = boldOf(QApplication::font());
+    font.setPointSize(10);
+    const auto drawnAt = [&font](board::CountText& count, int dotsPerMetre, const QString& text) {
+        QImage image(90, 50, QImage::Format_RGB32);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        image.fill(QColor(0x2e8b57));
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        count.draw(painter, QRect(2, 2, 84, 44), text, board::CountText::Ground{0xff2e8b57, 1});
+        return image;
+    };
+    // 96 and 192 dots an inch.
+    constexpr int Low = 3780;
+    constexpr int High = 7559;
+    for (const QString text : {"0", "12", "345", "6789"}) {
+        board::CountText count;
+        drawnAt(count, Low, text);
+        board::CountText fresh;
+        EXPECT_EQ(drawnAt(count, High, text), drawnAt(fresh, High, text)) << qPrintable(text);
+    }
+}
+
+TEST(CountText, PlacesCharactersByTheirOwnAdvancesOnlyWhereNoPairIsKerned)
+{
+    // A "1" is 5 pixels wide and every other character 7.25; a pair is as wide as its two but "17".
+    const auto widths = [](qreal seventeen) {
+        return [seventeen](const QString& text) {
+            if (text == "17")
+                return seventeen;
+            qreal width = 0;
+            for (const QChar character : text)
+                width += character == u'1' ? 5.0 : 7.25;
+            return width;
+        };
+    };
+    EXPECT_TRUE(board::CountText::advancesAdd(widths(12.25)));
+    EXPECT_FALSE(board::CountText::advancesAdd(widths(11.75)));
+    EXPECT_FALSE(
+        board::CountText::advancesAdd([](const QString& text) { return text == "-1" ? 8.5 : 4.5 * text.size(); }));
+    EXPECT_TRUE(board::CountText::advancesAdd([](const QString& text) { return 4.5 * text.size(); }));
+}
+
+/// A widget that paints what a test gives it.
+class Painted : public QWidget {
+public:
+    explicit Painted(std::function<void(QPainter&, const QRect&)> paint)
+        : m_paint(std::move(paint))
+    {
+        resize(52, 28);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_paint(painter, rect());
+    }
+
+private:
+    std::function<void(QPainter&, const QRect&)> m_paint;
+};
+
+TEST(CountTextOnWidgets, DrawsACountAsQtDrawsItOnAWidget)
+{
+    // Qt draws a font on a widget in the desktop's smoothing, which may be by subpixels, and on an image in grey.
+    Theme::apply();
+    QFont any = QApplication::font();
+    any.setBold(true);
+    const QColor ground(0x1a2334);
+    for (const QFont& font : {boldOf(QApplication::font()), any}) {
+        board::CountText count;
+        QString text;
+        const auto painting = [&](bool byQt) {
+            return [&, byQt](QPainter& painter, const QRect& box) {
+                painter.fillRect(box, ground);
+                painter.setFont(font);
+                painter.setPen(Qt::white);
+                if (byQt)
+                    painter.drawText(box, Qt::AlignCenter, text);
+                else
+                    count.draw(painter, box, text, board::CountText::Ground{ground.rgba(), 1});
+            };
+        };
+        Painted placed(painting(false));
+        Painted byQt(painting(true));
+        int differing = 0;
+        for (int number = 0; number <= 300; ++number) {
+            text = QString::number(number);
+            differing += placed.grab().toImage() != byQt.grab().toImage();
+        }
+        EXPECT_EQ(differing, 0) << (font.styleStrategy() & QFont::NoSubpixelAntialias ? "grey" : "the desktop's");
     }
 }
 

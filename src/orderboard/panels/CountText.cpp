@@ -26,6 +26,11 @@ qreal inSixtyFourths(qreal value)
     return static_cast<int>(value * 64) / qreal(64);
 }
 
+QString characterOf(int slot)
+{
+    return slot < 10 ? QString(QChar(u'0' + slot)) : QString(u'-');
+}
+
 /// A place that is a whole number of 64ths, in them.
 int sixtyFourthsOf(qreal value)
 {
@@ -40,16 +45,31 @@ void CountText::draw(QPainter& painter, const QRect& box, const QString& count, 
         painter.drawText(box, Qt::AlignCenter, count);
 }
 
-void CountText::setFont(const QFont& font)
+bool CountText::advancesAdd(const std::function<qreal(const QString&)>& advanceOf)
+{
+    std::array<qreal, Characters> own{};
+    for (int slot = 0; slot < Characters; ++slot)
+        own[slot] = advanceOf(characterOf(slot));
+    for (int first = 0; first < Characters; ++first) {
+        for (int second = 0; second < Characters; ++second) {
+            if (advanceOf(characterOf(first) + characterOf(second)) != own[first] + own[second])
+                return false;
+        }
+    }
+    return true;
+}
+
+void CountText::setFont(const QFont& font, int dpi)
 {
     m_font = font;
+    m_dpi = dpi;
     m_face = QRawFont::fromFont(font);
     const QFontMetricsF metrics(font);
     m_ascent = metrics.ascent();
     m_height = metrics.ascent() + metrics.descent();
     m_lineHeight = static_cast<int>(std::ceil(m_ascent) + std::ceil(metrics.descent()));
     for (int slot = 0; slot < Characters; ++slot) {
-        const QString character(slot < 10 ? QChar(u'0' + slot) : QChar(u'-'));
+        const QString character = characterOf(slot);
         const QList<quint32> indexes = m_face.isValid() ? m_face.glyphIndexesForString(character) : QList<quint32>();
         // A character that the face lacks comes from another font, which Qt finds.
         const bool inFace = indexes.size() == 1 && indexes.front() != 0 && m_face.supportsCharacter(character[0]);
@@ -59,16 +79,23 @@ void CountText::setFont(const QFont& font)
     m_run.setRawFont(m_face);
     m_pictures.clear();
     m_inQuarters = m_face.isValid() && startsInQuarters();
+    // Qt's layout kerns a pair that the font kerns, and draws lines over or under a text; a count placed by its
+    // characters' own advances would not be Qt's.
+    m_placeable = !font.underline() && !font.strikeOut() && !font.overline()
+                  && advancesAdd([&metrics](const QString& text) { return metrics.horizontalAdvance(text); });
 }
 
 bool CountText::drawPlaced(QPainter& painter, const QRect& box, const QString& count,
                            const std::optional<Ground>& ground)
 {
-    if (count.isEmpty() || painter.transform().type() > QTransform::TxScale)
+    // Qt draws a text in no pen as nothing, and places it by a fraction of a pixel upright where it is asked to.
+    if (count.isEmpty() || painter.transform().type() > QTransform::TxScale || painter.pen().style() == Qt::NoPen
+        || painter.testRenderHint(QPainter::VerticalSubpixelPositioning))
         return false;
-    if (!(painter.font() == m_font))
-        setFont(painter.font());
-    if (!m_face.isValid())
+    const int dpi = painter.device()->logicalDpiY();
+    if (!(painter.font() == m_font) || dpi != m_dpi)
+        setFont(painter.font(), dpi);
+    if (!m_face.isValid() || !m_placeable)
         return false;
 
     m_indexes.resize(count.size());
@@ -103,8 +130,10 @@ bool CountText::drawPlaced(QPainter& painter, const QRect& box, const QString& c
 
 bool CountText::copyPictures(QPainter& painter, const QRect& box, const QString& count, const Ground& ground)
 {
-    // The pictures are drawn with a painter's own hints.
-    if (!m_inQuarters || !painter.testRenderHint(QPainter::TextAntialiasing))
+    // The pictures are drawn with a painter's own hints, in a colour, and in grey: Qt draws a font that may be
+    // smoothed by the screen's subpixels in them where it draws on a widget.
+    if (!m_inQuarters || !painter.testRenderHint(QPainter::TextAntialiasing)
+        || !(m_font.styleStrategy() & QFont::NoSubpixelAntialias) || painter.pen().brush().style() != Qt::SolidPattern)
         return false;
     const std::optional<ImagePixels> pixels = ImagePixels::of(painter);
     if (!pixels || qAlpha(ground.color) != 255)

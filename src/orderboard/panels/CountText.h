@@ -8,6 +8,7 @@
 #include <QRawFont>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
 
     /// On a ground, in the screen's own pixels, each digit is copied from the picture that Qt drew of it there.
     void draw(QPainter& painter, const QRect& box, const QString& count, const std::optional<Ground>& ground = {});
+
+    /// Whether each pair of a count's characters is as wide as the two apart, as a font without kerning between
+    /// them lays them out; `advanceOf` measures a text.
+    static bool advancesAdd(const std::function<qreal(const QString&)>& advanceOf);
 
 private:
     /// A character of a count in the face.
@@ -85,9 +90,13 @@ private:
     QImage drawnGlyphs(const QList<quint32>& indexes, const QList<QPointF>& starts, QSize size, QImage::Format format,
                        QRgb ground, QRgb pen) const;
     bool startsInQuarters() const;
-    void setFont(const QFont& font);
+    void setFont(const QFont& font, int dpi);
 
     QFont m_font;
+    /// The resolution that the font was resolved at: one font is another size on another device.
+    int m_dpi = 0;
+    /// Whether the font places each character by its own advance, as a count's are placed.
+    bool m_placeable = false;
     QRawFont m_face;
     qreal m_ascent = 0;
     qreal m_height = 0;

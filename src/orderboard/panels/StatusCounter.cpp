@@ -35,6 +35,8 @@ void StatusCounter::paintEvent(QPaintEvent*)
     const QColor ground = m_kind ? statusColors().of(*m_kind) : Theme::color(TopBar);
     QFont bold = font();
     bold.setBold(true);
+    // Grey like the grid's texts, which Qt draws on images, whatever the desktop's subpixel smoothing.
+    bold.setStyleStrategy(QFont::StyleStrategy(bold.styleStrategy() | QFont::NoSubpixelAntialias));
 
     QPainter painter(this);
     painter.drawPixmap(0, 0, groundOf(ground));
