@@ -85,11 +85,14 @@ void ImagePixels::eachPart(const QRect& rect, const Write& write) const
 
 void ImagePixels::copy(const QRect& rect, const QRgb* pixels) const
 {
+    const qsizetype width = rect.width();
+    const qsizetype stride = m_stride;
     eachPart(rect, [&](const QRect& part, qsizetype first, uchar* to) {
+        // Each row's start is worked out from the one before, in values that the copy cannot change.
         const QRgb* from = pixels + first;
         const auto bytes = part.width() * static_cast<qsizetype>(sizeof(QRgb));
-        for (int index = 0; index < part.height(); ++index)
-            std::memcpy(to + index * m_stride, from + index * qsizetype(rect.width()), bytes);
+        for (int rows = part.height(); rows > 0; --rows, from += width, to += stride)
+            std::memcpy(to, from, bytes);
     });
 }
 

@@ -118,6 +118,37 @@ TEST(Coverage, LaysEveryPairOfCoveragesAsOneAtATimeDoes)
     }
 }
 
+TEST(Coverage, LaysGlyphsSideBySideAsOneAtATimeDoes)
+{
+    // Where at each pixel one of the two is bare, as between glyphs side by side, each pixel is the inked one's, in
+    // whole blocks, half blocks and what is left; a pixel that both cover is blended.
+    const struct {
+        std::vector<uchar> over, under, laid;
+    } cases[] = {
+        {{0, 200, 0, 255, 1, 0, 0, 90, 0, 0, 0, 0, 0, 0, 0, 7},
+         {77, 0, 128, 0, 0, 3, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {77, 200, 128, 255, 1, 3, 255, 90, 0, 0, 0, 0, 0, 0, 0, 7}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 255, 254, 128, 127, 64, 63},
+         {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 255, 254, 128, 127, 64, 63}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 250, 0, 6},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0, 30, 0, 0, 0, 0, 0, 0, 5, 0},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 40, 30, 0, 0, 0, 0, 0, 250, 5, 6}},
+        {{0, 0, 0, 0, 0, 0, 0, 128}, {255, 255, 255, 255, 255, 255, 255, 0}, {255, 255, 255, 255, 255, 255, 255, 128}},
+        {{0, 0, 0, 0, 0, 0, 0, 128},
+         {255, 255, 255, 255, 255, 255, 255, 128},
+         {255, 255, 255, 255, 255, 255, 255, 192}},
+    };
+    for (const CoverageLanes lanes : std::vector{CoverageLanes::Bytes, fastestCoverageLanes()}) {
+        for (const auto& each : cases) {
+            const int width = static_cast<int>(each.over.size());
+            std::vector<uchar> laid = each.under;
+            layCoverage({each.over.data(), width}, {laid.data(), width}, {width, 1}, lanes);
+            EXPECT_EQ(laid, each.laid) << width << " pixels in lanes " << int(lanes);
+        }
+    }
+}
+
 TEST(Coverage, TintsEveryCoverageOfEveryChannelAsOneAtATimeDoes)
 {
     // Opaque colours hold every value in each colour channel, translucent ones every opacity.
@@ -378,4 +409,28 @@ TEST(GlyphLine, ATallerLineAddsRowsToItsMemoryAndNotWidth)
         EXPECT_LT(line->size.width(), 60) << pixels;
         EXPECT_LE(line->bytesPerLine, 256) << pixels << " px, a line " << line->size.width() << " wide";
     }
+}
+
+TEST(GlyphLine, TakesEachGlyphFromTheFontOfTheTime)
+{
+    // The glyphs found for a line are looked up again for the next; a new font has glyphs of its own.
+    QFont large = QApplication::font();
+    large.setPixelSize(19);
+    large.setBold(true);
+    const QFont fonts[] = {QFont("DejaVu Sans", 9), QApplication::font(), large, QFont("DejaVu Serif", 11)};
+    GlyphLine glyphs;
+    int composedLines = 0;
+    for (const QFont& font : fonts) {
+        glyphs.setFont(font);
+        GlyphLine fresh = composerOf(font, fastestCoverageLanes());
+        for (const QString text : {"010-9000-2215 jj", "배달 010-9000-2215"}) {
+            const std::optional<Composed> expected = composed(fresh, text, 10000, 1);
+            if (!expected)
+                continue; // a font without Hangul
+            ++composedLines;
+            EXPECT_EQ(composed(glyphs, text, 10000, 1), expected) << font.family().toStdString();
+            EXPECT_EQ(composed(glyphs, text, 10000, 1), expected) << font.family().toStdString();
+        }
+    }
+    EXPECT_GE(composedLines, 4);
 }
