@@ -119,7 +119,7 @@ private:
     };
     /// A line looks up each of its characters, mostly digits and a few syllables again and again, and the cache's
     /// look-up costs far more than the glyph's laying: each place holds the glyph last found there.
-    static constexpr unsigned RecentPlaces = 256;
+    static constexpr unsigned RecentPlaces = 128;
     static unsigned recentPlaceOf(const Key& key) { return (key.character * Quarters + key.quarter) % RecentPlaces; }
 
     CoverageLanes m_lanes;
