@@ -32,7 +32,8 @@ public:
         ++m_changes;
         if (m_current.size() >= m_capacity)
             m_older = std::exchange(m_current, {});
-        return *m_current.insert(key, std::move(value));
+        // QHash::insert() would copy the value, a line's coverage and all.
+        return *m_current.emplace(key, std::move(value));
     }
 
     void clear()
