@@ -88,11 +88,13 @@ void ImagePixels::copy(const QRect& rect, const QRgb* pixels) const
     const qsizetype width = rect.width();
     const qsizetype stride = m_stride;
     eachPart(rect, [&](const QRect& part, qsizetype first, uchar* to) {
-        // Each row's start is worked out from the one before, in values that the copy cannot change.
+        // Each row's start is taken from the first's, by sizes held here that no copy can change: one stride past
+        // the bottom row may lie beyond the image.
         const QRgb* from = pixels + first;
         const auto bytes = part.width() * static_cast<qsizetype>(sizeof(QRgb));
-        for (int rows = part.height(); rows > 0; --rows, from += width, to += stride)
-            std::memcpy(to, from, bytes);
+        const int rows = part.height();
+        for (int index = 0; index < rows; ++index)
+            std::memcpy(to + index * stride, from + index * width, bytes);
     });
 }
 
