@@ -18,6 +18,13 @@
 class GlyphLine {
 public:
     explicit GlyphLine(CoverageLanes lanes = fastestCoverageLanes());
+    // The glyphs found lately point into the composer's own cache, which a copy would share until either wrote to it;
+    // a move keeps the cache's entries where they are.
+    GlyphLine(const GlyphLine&) = delete;
+    GlyphLine& operator=(const GlyphLine&) = delete;
+    GlyphLine(GlyphLine&&) noexcept = default;
+    GlyphLine& operator=(GlyphLine&&) noexcept = default;
+    ~GlyphLine() = default;
 
     /// Forgets the characters of the font before.
     void setFont(const QFont& font);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -433,4 +434,46 @@ TEST(GlyphLine, TakesEachGlyphFromTheFontOfTheTime)
         }
     }
     EXPECT_GE(composedLines, 4);
+}
+
+TEST(GlyphLine, KeepsComposingAsAFreshComposerDoesWhileItsCacheTurnsOver)
+{
+    // More glyphs than a generation of the cache holds, at three scales: glyphs are dropped with the older generation
+    // and brought back from it, and every line still comes out as a composer that has seen nothing else would put it.
+    static_assert(!std::is_copy_constructible_v<GlyphLine>,
+                  "a copy would share the cache that the found glyphs point into");
+    const QFont fonts[] = {QFont("Noto Sans CJK KR", 9), QFont("Noto Serif CJK KR", 14, QFont::Bold)};
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8;
+    };
+    constexpr int Lines = 6000;
+    constexpr int LinesPerReference = 200; // too few glyphs for the reference's own cache to turn over
+    int compared = 0;
+    for (const QFont& font : fonts) {
+        GlyphLine used = composerOf(font, fastestCoverageLanes());
+        std::optional<GlyphLine> reference;
+        for (int line = 0; line < Lines; ++line) {
+            if (line % LinesPerReference == 0)
+                reference.emplace(composerOf(font, CoverageLanes::Bytes));
+            QString text;
+            for (int length = 1 + static_cast<int>(next() % 12); length > 0; --length) {
+                const unsigned kind = next() % 4;
+                if (kind == 0)
+                    text += QChar(static_cast<char16_t>(0xAC00 + next() % 1500));
+                else if (kind == 1)
+                    text += QChar(u"0Pp jfW/"[next() % 8]);
+                else
+                    text += QChar(static_cast<char16_t>(u' ' + next() % 95));
+            }
+            const qreal scale = next() % 3 == 0 ? 2.0 : (next() % 2 == 0 ? 1.0 : 1.5);
+            const std::optional<Composed> expected = composed(*reference, text, 10000, scale);
+            if (!expected)
+                continue;
+            ++compared;
+            ASSERT_EQ(composed(used, text, 10000, scale), expected) << text.toStdString() << " at " << scale;
+        }
+    }
+    EXPECT_GE(compared, 10000);
 }
