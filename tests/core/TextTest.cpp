@@ -23,6 +23,41 @@ TEST(Text, SplitsWithoutAPieceAfterAFinalDelimiter)
     EXPECT_EQ(SplitFilePath("b").fileName, "");
 }
 
+TEST(Text, TrimsTheWhiteSpaceAroundAFieldOfAnyCharacters)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* trimmed;
+    } cases[] = {
+        {u"", u""},
+        {u" ", u""},
+        {u"a", u"a"},
+        {u"~", u"~"},
+        {u"\u007F", u"\u007F"},
+        {u" 261230079957", u"261230079957"},
+        {u"4001 ", u"4001"},
+        {u"\t1\r\n", u"1"},
+        {u"\u000B1\u000C", u"1"},
+        {u"a b", u"a b"},
+        {u"\u00A0x", u"x"},
+        {u"x\u0085", u"x"},
+        {u"\u3000\uAC00\u3000", u"\uAC00"},
+        {u"\u2003\uAC00", u"\uAC00"},
+        {u"\uAC00\u2028", u"\uAC00"},
+        {u"\uAC00 \uB098", u"\uAC00 \uB098"},
+        {u"\u200Bx\u200B", u"\u200Bx\u200B"},
+        {u"\u00E9", u"\u00E9"},
+        {u"\u2502 \u2502", u"\u2502 \u2502"},
+    };
+    for (const auto& each : cases) {
+        const QString text = QString::fromUtf16(each.text);
+        const QStringView trimmed = trimmedView(text);
+        EXPECT_EQ(trimmed.toString(), QString::fromUtf16(each.trimmed)) << text.toStdString();
+        // What is kept is a view of the text itself.
+        EXPECT_TRUE(trimmed.isEmpty() || (trimmed.data() >= text.data() && trimmed.end() <= text.data() + text.size()));
+    }
+}
+
 TEST(Text, CleansCutsAndPadsByBytes)
 {
     EXPECT_EQ(XmlEscape("<a&'b\">"), "&lt;a&&&apos;b&quot;&gt;");

@@ -66,15 +66,6 @@ void Row::requireFields(qsizetype count) const
         throw std::out_of_range(QString("The row has %1 fields, not %2").arg(size()).arg(count).toStdString());
 }
 
-QStringView Row::view(FieldIndex field) const
-{
-    const qsizetype position = field.position;
-    if (position < 0 || position >= size())
-        return {};
-    const qsizetype start = position == 0 ? 0 : m_ends[position - 1] + 1;
-    return QStringView(m_text).sliced(start, m_ends[position] - start);
-}
-
 Row Row::with(FieldIndex field, const QString& value) const
 {
     QStringList values = fields();

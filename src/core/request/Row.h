@@ -44,7 +44,15 @@ public:
     void requireFields(qsizetype count) const;
 
     // These read a missing field as empty.
-    QStringView view(FieldIndex field) const;
+    QStringView view(FieldIndex field) const
+    {
+        // Inline: a poll reads some hundreds of fields of each changed row.
+        const qsizetype position = field.position;
+        if (position < 0 || position >= size())
+            return {};
+        const qsizetype start = position == 0 ? 0 : m_ends[position - 1] + 1;
+        return QStringView(m_text).sliced(start, m_ends[position] - start);
+    }
     QString value(FieldIndex field) const { return view(field).toString(); }
     int toInt(FieldIndex field, int fallback = 0) const { return ::toInt(view(field), fallback); }
     qint64 toInt64(FieldIndex field, qint64 fallback = 0) const { return ::toInt64(view(field), fallback); }

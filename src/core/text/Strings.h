@@ -7,6 +7,14 @@
 /// Follows every request parameter and every field of a reply row.
 inline constexpr QChar GS_SEP = u'│';
 
+/// The text without the white space around it, as QStringView::trimmed() gives it. Fields mostly have none, which is
+/// told from their first and last characters without a call.
+inline QStringView trimmedView(QStringView text)
+{
+    const auto bare = [](QChar c) { return c.unicode() > u' ' && (c.unicode() < 0x7F || !c.isSpace()); };
+    return text.isEmpty() || (bare(text.front()) && bare(text.back())) ? text : text.trimmed();
+}
+
 /// The pieces between the delimiters. A final delimiter adds no empty piece; an empty text is one empty piece.
 QStringList SplitList(QChar delimiter, const QString& text);
 void SplitIntoList(QChar delimiter, const QString& text, QStringList& list);

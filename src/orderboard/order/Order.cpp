@@ -104,7 +104,7 @@ Order::Order(const Row& received, const Order* before)
         return std::ranges::all_of(fields, [&](OrderField field) {
             const QStringView now = row.view(field);
             const QStringView was = before->row().view(field);
-            return now == was || now.trimmed() == was.trimmed();
+            return now == was || trimmedView(now) == trimmedView(was);
         });
     };
     const bool sameAddress = before && (sameAs({IsTakeout}) || isDelivery() == before->isDelivery())
@@ -135,8 +135,8 @@ bool Order::isAssigned() const
 
 QStringView Order::stampOf(const Row& row)
 {
-    const QStringView modified = row.view(ModifiedAt).trimmed();
-    return modified.isEmpty() ? row.view(OrderedAt).trimmed() : modified;
+    const QStringView modified = trimmedView(row.view(ModifiedAt));
+    return modified.isEmpty() ? trimmedView(row.view(OrderedAt)) : modified;
 }
 
 QString Order::startAddress() const

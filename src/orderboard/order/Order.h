@@ -31,7 +31,7 @@ public:
     std::shared_ptr<const void> holder() const { return m_data; }
 
     /// The field without the blanks around it.
-    QStringView view(OrderField field) const { return row().view(field).trimmed(); }
+    QStringView view(OrderField field) const { return trimmedView(row().view(field)); }
     QString text(OrderField field) const { return view(field).toString(); }
 
     const QString& number() const { return m_data->number; }

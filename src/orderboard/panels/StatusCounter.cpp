@@ -35,12 +35,15 @@ void StatusCounter::paintEvent(QPaintEvent*)
     const QColor ground = m_kind ? statusColors().of(*m_kind) : Theme::color(TopBar);
     QFont bold = font();
     bold.setBold(true);
+    // Grey like the grid's texts, which Qt draws on images, whatever the desktop's subpixel smoothing.
+    bold.setStyleStrategy(QFont::StyleStrategy(bold.styleStrategy() | QFont::NoSubpixelAntialias));
 
     QPainter painter(this);
     painter.drawPixmap(0, 0, groundOf(ground));
     painter.setFont(bold);
     painter.setPen(Theme::color(qGray(ground.rgb()) < DarkestUnderDarkText ? OnAccent : Text));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    // The count stands well inside the box's rounded edge.
+    m_count.draw(painter, rect(), text(), CountText::Ground{ground.rgba(), CornerRadius + 1});
 }
 
 const QPixmap& StatusCounter::groundOf(const QColor& colour)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orderboard/order/Order.h"
+#include "orderboard/panels/CountText.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -28,6 +29,7 @@ private:
     std::optional<StatusKind> m_kind;
     QPixmap m_ground;
     QColor m_groundColour;
+    CountText m_count;
 };
 
 } // namespace board

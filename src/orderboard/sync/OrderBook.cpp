@@ -250,7 +250,7 @@ void OrderBook::dropDayBefore()
 
 void OrderBook::take(const Row& row)
 {
-    const QStringView number = row.view(Number).trimmed();
+    const QStringView number = trimmedView(row.view(Number));
     // The fields of a keyed row, and of a text row as long as the order's, which holds no text with the separator in
     // it, stand where the order's do: one that brings nothing new is told before its order is built. A longer text row
     // may hold the separator in a text, and only the order's layout places its fields; a shorter row is refused.
@@ -260,7 +260,7 @@ void OrderBook::take(const Row& row)
     // not asked. While a load replaces the day, only the table tells whether the row's order is of the day before.
     if (fieldsInPlace && m_dayBeforeLeft == 0 && m_nextRow < m_rowsOfLoad) {
         if (const Freshness& next = m_freshness[static_cast<size_t>(m_nextRow)]; next.isOf(number)) {
-            const std::optional<bool> later = next.supersededBy(Order::stampOf(row), row.view(Status).trimmed());
+            const std::optional<bool> later = next.supersededBy(Order::stampOf(row), trimmedView(row.view(Status)));
             if (later && !*later) {
                 ++m_nextRow;
                 return;
@@ -279,7 +279,7 @@ void OrderBook::take(const Row& row)
         m_nextRow = found->row + 1;
         if (fieldsInPlace) {
             const QStringView stamp = Order::stampOf(row);
-            const QStringView status = row.view(Status).trimmed();
+            const QStringView status = trimmedView(row.view(Status));
             const std::optional<bool> later = m_freshness[static_cast<size_t>(found->row)].supersededBy(stamp, status);
             if (!(later ? *later : supersedes(stamp, status, *before)))
                 return;
@@ -288,7 +288,7 @@ void OrderBook::take(const Row& row)
     const Order order(row, dayBefore ? &found->order : before);
     // Holds as the order's layout has no shorter row, and a row's freshness is written anew whenever its order is.
     Q_ASSERT(!before || !fieldsInPlace
-             || (order.stamp() == Order::stampOf(row) && order.status() == row.view(Status).trimmed()));
+             || (order.stamp() == Order::stampOf(row) && order.status() == trimmedView(row.view(Status))));
     // A row whose fields stand in place was told newer above; the order's own reading tells it for any other.
     if (before && !fieldsInPlace && !supersedes(order.stamp(), order.status(), *before))
         return;

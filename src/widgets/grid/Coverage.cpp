@@ -4,7 +4,6 @@
 #include <emmintrin.h>
 #endif
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -51,6 +50,11 @@ void layBlocks16(const uchar* over, uchar* under, qsizetype blocks)
         auto* const at = reinterpret_cast<__m128i*>(under + block * 16);
         const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over + block * 16));
         const __m128i below = _mm_loadu_si128(at);
+        // Glyphs seldom share a pixel: where one of the two is bare at each pixel, the other is what it leaves.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(above, below), zero)) == 0xFFFF) {
+            _mm_storeu_si128(at, _mm_or_si128(above, below));
+            continue;
+        }
         const __m128i aboveLow = _mm_unpacklo_epi8(above, zero);
         const __m128i aboveHigh = _mm_unpackhi_epi8(above, zero);
         const __m128i low =
@@ -65,8 +69,14 @@ void layBlocks16(const uchar* over, uchar* under, qsizetype blocks)
 void layBlock8(const uchar* over, uchar* under)
 {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i above = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(over)), zero);
-    const __m128i below = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(under)), zero);
+    const __m128i aboveBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(over));
+    const __m128i belowBytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(under));
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(aboveBytes, belowBytes), zero)) & 0xFF) == 0xFF) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(under), _mm_or_si128(aboveBytes, belowBytes));
+        return;
+    }
+    const __m128i above = _mm_unpacklo_epi8(aboveBytes, zero);
+    const __m128i below = _mm_unpacklo_epi8(belowBytes, zero);
     const __m128i laid = _mm_add_epi16(above, byCoverage8(below, _mm_sub_epi16(_mm_set1_epi16(255), above)));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(under), _mm_packus_epi16(laid, zero));
 }
@@ -276,15 +286,18 @@ void paintCoverage(PixelRows<const uchar> coverage, PixelRows<QRgb> pixels, QSiz
             std::memcpy(&eight, from + x, sizeof(eight));
             if (eight == 0)
                 continue;
-            // Two pixels a store.
+            // A load, a look-up and a store a pixel, written out: packing pixels into wider stores costs more than it
+            // saves.
             const uchar* const at = from + x;
-            const auto pair = [&](int first) {
-                const std::uint64_t left = byCoverage[at[first]];
-                const std::uint64_t right = byCoverage[at[first + 1]];
-                return std::endian::native == std::endian::little ? left | right << 32 : left << 32 | right;
-            };
-            const std::uint64_t written[] = {pair(0), pair(2), pair(4), pair(6)};
-            std::memcpy(to + x, written, sizeof(written));
+            QRgb* const out = to + x;
+            out[0] = byCoverage[at[0]];
+            out[1] = byCoverage[at[1]];
+            out[2] = byCoverage[at[2]];
+            out[3] = byCoverage[at[3]];
+            out[4] = byCoverage[at[4]];
+            out[5] = byCoverage[at[5]];
+            out[6] = byCoverage[at[6]];
+            out[7] = byCoverage[at[7]];
         }
         for (; x < width; ++x)
             to[x] = byCoverage[from[x]];

@@ -23,6 +23,25 @@ bool isPrintableAscii(QChar character)
     return character.unicode() >= u' ' && character.unicode() <= u'~';
 }
 
+/// Rows of `Bytes` bytes each, a row at a time.
+template <qsizetype Bytes>
+void copyRowsOf(PixelRows<const uchar> from, PixelRows<uchar> to, int rows)
+{
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(to.row(y), from.row(y), Bytes);
+}
+
+/// Rows of a whole number of blocks of eight bytes: most glyphs' rows are a block of eight or of sixteen.
+void copyRows(PixelRows<const uchar> from, PixelRows<uchar> to, qsizetype bytes, int rows)
+{
+    if (bytes == 8)
+        return copyRowsOf<8>(from, to, rows);
+    if (bytes == 16)
+        return copyRowsOf<16>(from, to, rows);
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(to.row(y), from.row(y), bytes);
+}
+
 /// The smallest rectangle that holds every pixel that the coverage touches; empty for a blank.
 QRect inkOf(const QImage& coverage)
 {
@@ -99,9 +118,15 @@ std::optional<GlyphLine::Line> GlyphLine::compose(QStringView text, int maxWidth
         // canvas's.
         const qsizetype column = static_cast<qsizetype>(whole) + glyph->ink.left();
         reserveCanvas(column + glyph->inkBytesPerLine, glyph->ink.bottom() + 1);
-        layCoverage({glyph->inkRows.data(), glyph->inkBytesPerLine},
-                    {m_canvas.data() + glyph->ink.top() * m_canvasBytesPerLine + column, m_canvasBytesPerLine},
-                    {static_cast<int>(glyph->inkBytesPerLine), glyph->ink.height()}, m_lanes);
+        const PixelRows<const uchar> rows{glyph->inkRows.data(), glyph->inkBytesPerLine};
+        const PixelRows<uchar> canvas{m_canvas.data() + glyph->ink.top() * m_canvasBytesPerLine + column,
+                                      m_canvasBytesPerLine};
+        // Most glyphs start right of all the ink before them, where the canvas is bare: laying a glyph there leaves
+        // its own coverage, which the wide way copies.
+        if (m_lanes == CoverageLanes::Blocks16 && (m_covered.isEmpty() || column > m_covered.right))
+            copyRows(rows, canvas, glyph->inkBytesPerLine, glyph->ink.height());
+        else
+            layCoverage(rows, canvas, {static_cast<int>(glyph->inkBytesPerLine), glyph->ink.height()}, m_lanes);
         const Edges covered = Edges::of(glyph->ink).movedRight(static_cast<int>(whole));
         m_covered.unite(covered);
         m_inks.push_back(covered.movedRight(-margin));
@@ -116,10 +141,8 @@ std::optional<GlyphLine::Line> GlyphLine::compose(QStringView text, int maxWidth
     return Line{m_canvas.data() + margin, m_canvasBytesPerLine, size, scale, ink.rect()};
 }
 
-void GlyphLine::reserveCanvas(qsizetype columns, int rows)
+void GlyphLine::growCanvas(qsizetype columns, int rows)
 {
-    if (columns <= m_canvasBytesPerLine && rows <= m_canvasRows)
-        return;
     // A row grows by doubling, so that a line a little wider each time costs few copies; a taller line adds rows alone.
     const qsizetype bytesPerLine =
         columns > m_canvasBytesPerLine ? std::max(columns, 2 * m_canvasBytesPerLine) : m_canvasBytesPerLine;
@@ -147,10 +170,14 @@ int GlyphLine::deviceMargin(qreal scale)
     return static_cast<int>(std::ceil(Margin * scale));
 }
 
-const GlyphLine::Glyph* GlyphLine::glyphOf(const Key& key)
+const GlyphLine::Glyph* GlyphLine::foundGlyph(const Key& key)
 {
-    if (const Glyph* glyph = m_glyphs.find(key))
+    if (m_recent.empty())
+        m_recent.resize(RecentPlaces);
+    if (const Glyph* glyph = m_glyphs.find(key)) {
+        m_recent[recentPlaceOf(key)] = {key, glyph, m_glyphs.changes()};
         return glyph;
+    }
     // A glyph is kept only of a character that the face has itself, so one that is kept needs no asking.
     if (!m_face.supportsCharacter(QChar(key.character)))
         return nullptr;

@@ -18,6 +18,13 @@
 class GlyphLine {
 public:
     explicit GlyphLine(CoverageLanes lanes = fastestCoverageLanes());
+    // The glyphs found lately point into the composer's own cache, which a copy would share until either wrote to it;
+    // a move keeps the cache's entries where they are.
+    GlyphLine(const GlyphLine&) = delete;
+    GlyphLine& operator=(const GlyphLine&) = delete;
+    GlyphLine(GlyphLine&&) noexcept = default;
+    GlyphLine& operator=(GlyphLine&&) noexcept = default;
+    ~GlyphLine() = default;
 
     /// Forgets the characters of the font before.
     void setFont(const QFont& font);
@@ -90,11 +97,37 @@ private:
 
     static int deviceMargin(qreal scale);
     /// Null for a character that the face lacks. The pointer lasts until the next look-up.
-    const Glyph* glyphOf(const Key& key);
+    const Glyph* glyphOf(const Key& key)
+    {
+        if (!m_recent.empty()) {
+            const Recent& recent = m_recent[recentPlaceOf(key)];
+            if (recent.glyph && recent.changes == m_glyphs.changes() && recent.key == key)
+                return recent.glyph;
+        }
+        return foundGlyph(key);
+    }
+    /// The same from the cache, or drawn.
+    const Glyph* foundGlyph(const Key& key);
     /// Makes room on the canvas for this many columns and rows, keeping what it holds.
-    void reserveCanvas(qsizetype columns, int rows);
+    void reserveCanvas(qsizetype columns, int rows)
+    {
+        if (columns > m_canvasBytesPerLine || rows > m_canvasRows)
+            growCanvas(columns, rows);
+    }
+    void growCanvas(qsizetype columns, int rows);
     /// Clears what the line before covered.
     void clearCanvas();
+
+    /// A glyph found lately, good while the cache has not changed since.
+    struct Recent {
+        Key key{};
+        const Glyph* glyph = nullptr;
+        quint64 changes = 0;
+    };
+    /// A line looks up each of its characters, mostly digits and a few syllables again and again, and the cache's
+    /// look-up costs far more than the glyph's laying: each place holds the glyph last found there.
+    static constexpr unsigned RecentPlaces = 128;
+    static unsigned recentPlaceOf(const Key& key) { return (key.character * Quarters + key.quarter) % RecentPlaces; }
 
     CoverageLanes m_lanes;
     QFont m_font;
@@ -102,6 +135,7 @@ private:
     int m_ascent = 0;
     QRawFont m_face; ///< The font's own, without the fonts that stand in for it.
     TwoGenerationCache<Key, Glyph> m_glyphs{4000};
+    std::vector<Recent> m_recent; ///< Empty until a line is put together: most grids' headers never are.
     /// Where a line is put together, bare but where the last line covered it: the line's left edge lies at the margin
     /// of the line's scale, so that the ink of the first glyph left of the edge has room.
     std::vector<uchar> m_canvas;

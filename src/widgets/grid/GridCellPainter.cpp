@@ -228,7 +228,8 @@ std::vector<GridCellPainter::Row> GridCellPainter::rowsIn(const QRect& area, int
         const int record = m_model.recordAt(row);
         const CellStyle style = m_model.source().rowStyle(record);
         const Ground ground = groundOf(style, record == focused);
-        rows.push_back({record, top, record == focused, style, ground, drawnStyle(style, ground.fill)});
+        rows.push_back({record, top, record == focused, style, ground, drawnStyle(style, ground.fill),
+                        ground.fill.alpha() == 255, ground.fill.rgba()});
     }
     return rows;
 }
@@ -281,8 +282,8 @@ QColor GridCellPainter::paintCell(QPainter& painter, const ImagePixels* pixels, 
     }
     // The row's or the cell's fill lies all over the cell's inside, unless rules cross it or it lets the panel show.
     std::optional<GridTextPainter::SolidGround> solid;
-    if (pixels && !declared.stacked && ground.fill.alpha() == 255)
-        solid.emplace(*pixels, ground.fill.rgba());
+    if (pixels && !declared.stacked && (ownGround ? ground.fill.alpha() == 255 : row.opaque))
+        solid.emplace(*pixels, ownGround ? ground.fill.rgba() : row.fill);
     paintContent(painter, scale, inside, row.record, column, style, solid ? &*solid : nullptr);
     return ground.line;
 }

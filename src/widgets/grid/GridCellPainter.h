@@ -43,6 +43,9 @@ private:
         Ground ground; ///< That of a cell without a style of its own.
         /// The style that such a cell is drawn in, with its ground and a foreground that stands out from it.
         CellStyle drawn;
+        /// Whether the ground's fill is opaque, and the fill, asked for at each cell.
+        bool opaque;
+        QRgb fill;
     };
 
     static Ground groundOf(const CellStyle& style, bool focused);

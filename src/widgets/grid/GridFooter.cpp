@@ -37,6 +37,7 @@ void GridFooter::paintEvent(QPaintEvent*)
     m_painted = this->texts();
     const QStringList& texts = m_painted;
     std::vector<bool> free;
+    free.reserve(texts.size());
     for (const QString& text : texts)
         free.push_back(text.isEmpty());
 
@@ -73,6 +74,7 @@ void GridFooter::paintEvent(QPaintEvent*)
 QStringList GridFooter::texts() const
 {
     QStringList texts;
+    texts.reserve(std::ssize(m_geometry.sections()));
     for (const GridGeometry::Section& section : m_geometry.sections())
         texts.append(m_model.footerText(section.column));
     return texts;

@@ -242,10 +242,11 @@ GridTextPainter::Ink* GridTextPainter::coverageOf(const Shape& shape)
     if (const std::optional<GlyphLine::Line> composed = glyphs.compose(shape.text, shape.width, shape.scale)) {
         ink.emplace(Ink{{}, composed->ink, composed->size, {}});
         const QRect& rect = composed->ink;
-        ink->coverage.resize(static_cast<std::size_t>(rect.width()) * rect.height());
+        // Taken row by row, without clearing first what is written next.
+        ink->coverage.reserve(static_cast<std::size_t>(rect.width()) * rect.height());
         for (int row = 0; row < rect.height(); ++row) {
-            std::memcpy(ink->coverage.data() + static_cast<qsizetype>(row) * rect.width(),
-                        composed->coverage + (rect.top() + row) * composed->bytesPerLine + rect.left(), rect.width());
+            const uchar* from = composed->coverage + (rect.top() + row) * composed->bytesPerLine + rect.left();
+            ink->coverage.insert(ink->coverage.end(), from, from + rect.width());
         }
     }
     std::optional<Ink>& kept = m_inks.insert(shape, std::move(ink));

@@ -85,11 +85,16 @@ void ImagePixels::eachPart(const QRect& rect, const Write& write) const
 
 void ImagePixels::copy(const QRect& rect, const QRgb* pixels) const
 {
+    const qsizetype width = rect.width();
+    const qsizetype stride = m_stride;
     eachPart(rect, [&](const QRect& part, qsizetype first, uchar* to) {
+        // Each row's start is taken from the first's, by sizes held here that no copy can change: one stride past
+        // the bottom row may lie beyond the image.
         const QRgb* from = pixels + first;
         const auto bytes = part.width() * static_cast<qsizetype>(sizeof(QRgb));
-        for (int index = 0; index < part.height(); ++index)
-            std::memcpy(to + index * m_stride, from + index * qsizetype(rect.width()), bytes);
+        const int rows = part.height();
+        for (int index = 0; index < rows; ++index)
+            std::memcpy(to + index * stride, from + index * width, bytes);
     });
 }
 

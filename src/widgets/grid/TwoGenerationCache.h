@@ -29,19 +29,27 @@ public:
 
     Value& insert(const Key& key, Value value)
     {
+        ++m_changes;
         if (m_current.size() >= m_capacity)
             m_older = std::exchange(m_current, {});
-        return *m_current.insert(key, std::move(value));
+        // QHash::insert() would copy the value, a line's coverage and all.
+        return *m_current.emplace(key, std::move(value));
     }
 
     void clear()
     {
+        ++m_changes;
         m_current.clear();
         m_older.clear();
     }
 
+    /// Grows at each insert(), a find() that brings a value back from the time before included, and clear(): the
+    /// pointers that find() gave stay good while it stays the same.
+    quint64 changes() const { return m_changes; }
+
 private:
     qsizetype m_capacity;
+    quint64 m_changes = 0;
     QHash<Key, Value> m_current;
     QHash<Key, Value> m_older;
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -114,6 +115,37 @@ TEST(Coverage, LaysEveryPairOfCoveragesAsOneAtATimeDoes)
                 ASSERT_EQ(wide[at], expected[at])
                     << "over " << int(pairs.over[at]) << " under " << int(pairs.under[at]) << " in rows of " << width;
             }
+        }
+    }
+}
+
+TEST(Coverage, LaysGlyphsSideBySideAsOneAtATimeDoes)
+{
+    // Where at each pixel one of the two is bare, as between glyphs side by side, each pixel is the inked one's, in
+    // whole blocks, half blocks and what is left; a pixel that both cover is blended.
+    const struct {
+        std::vector<uchar> over, under, laid;
+    } cases[] = {
+        {{0, 200, 0, 255, 1, 0, 0, 90, 0, 0, 0, 0, 0, 0, 0, 7},
+         {77, 0, 128, 0, 0, 3, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {77, 200, 128, 255, 1, 3, 255, 90, 0, 0, 0, 0, 0, 0, 0, 7}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 255, 254, 128, 127, 64, 63},
+         {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 255, 254, 128, 127, 64, 63}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 250, 0, 6},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0, 30, 0, 0, 0, 0, 0, 0, 5, 0},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 40, 30, 0, 0, 0, 0, 0, 250, 5, 6}},
+        {{0, 0, 0, 0, 0, 0, 0, 128}, {255, 255, 255, 255, 255, 255, 255, 0}, {255, 255, 255, 255, 255, 255, 255, 128}},
+        {{0, 0, 0, 0, 0, 0, 0, 128},
+         {255, 255, 255, 255, 255, 255, 255, 128},
+         {255, 255, 255, 255, 255, 255, 255, 192}},
+    };
+    for (const CoverageLanes lanes : std::vector{CoverageLanes::Bytes, fastestCoverageLanes()}) {
+        for (const auto& each : cases) {
+            const int width = static_cast<int>(each.over.size());
+            std::vector<uchar> laid = each.under;
+            layCoverage({each.over.data(), width}, {laid.data(), width}, {width, 1}, lanes);
+            EXPECT_EQ(laid, each.laid) << width << " pixels in lanes " << int(lanes);
         }
     }
 }
@@ -378,4 +410,70 @@ TEST(GlyphLine, ATallerLineAddsRowsToItsMemoryAndNotWidth)
         EXPECT_LT(line->size.width(), 60) << pixels;
         EXPECT_LE(line->bytesPerLine, 256) << pixels << " px, a line " << line->size.width() << " wide";
     }
+}
+
+TEST(GlyphLine, TakesEachGlyphFromTheFontOfTheTime)
+{
+    // The glyphs found for a line are looked up again for the next; a new font has glyphs of its own.
+    QFont large = QApplication::font();
+    large.setPixelSize(19);
+    large.setBold(true);
+    const QFont fonts[] = {QFont("DejaVu Sans", 9), QApplication::font(), large, QFont("DejaVu Serif", 11)};
+    GlyphLine glyphs;
+    int composedLines = 0;
+    for (const QFont& font : fonts) {
+        glyphs.setFont(font);
+        GlyphLine fresh = composerOf(font, fastestCoverageLanes());
+        for (const QString text : {"010-9000-2215 jj", "배달 010-9000-2215"}) {
+            const std::optional<Composed> expected = composed(fresh, text, 10000, 1);
+            if (!expected)
+                continue; // a font without Hangul
+            ++composedLines;
+            EXPECT_EQ(composed(glyphs, text, 10000, 1), expected) << font.family().toStdString();
+            EXPECT_EQ(composed(glyphs, text, 10000, 1), expected) << font.family().toStdString();
+        }
+    }
+    EXPECT_GE(composedLines, 4);
+}
+
+TEST(GlyphLine, KeepsComposingAsAFreshComposerDoesWhileItsCacheTurnsOver)
+{
+    // More glyphs than a generation of the cache holds, at three scales: glyphs are dropped with the older generation
+    // and brought back from it, and every line still comes out as a composer that has seen nothing else would put it.
+    static_assert(!std::is_copy_constructible_v<GlyphLine>,
+                  "a copy would share the cache that the found glyphs point into");
+    const QFont fonts[] = {QFont("Noto Sans CJK KR", 9), QFont("Noto Serif CJK KR", 14, QFont::Bold)};
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8;
+    };
+    constexpr int Lines = 6000;
+    constexpr int LinesPerReference = 200; // too few glyphs for the reference's own cache to turn over
+    int compared = 0;
+    for (const QFont& font : fonts) {
+        GlyphLine used = composerOf(font, fastestCoverageLanes());
+        std::optional<GlyphLine> reference;
+        for (int line = 0; line < Lines; ++line) {
+            if (line % LinesPerReference == 0)
+                reference.emplace(composerOf(font, CoverageLanes::Bytes));
+            QString text;
+            for (int length = 1 + static_cast<int>(next() % 12); length > 0; --length) {
+                const unsigned kind = next() % 4;
+                if (kind == 0)
+                    text += QChar(static_cast<char16_t>(0xAC00 + next() % 1500));
+                else if (kind == 1)
+                    text += QChar(u"0Pp jfW/"[next() % 8]);
+                else
+                    text += QChar(static_cast<char16_t>(u' ' + next() % 95));
+            }
+            const qreal scale = next() % 3 == 0 ? 2.0 : (next() % 2 == 0 ? 1.0 : 1.5);
+            const std::optional<Composed> expected = composed(*reference, text, 10000, scale);
+            if (!expected)
+                continue;
+            ++compared;
+            ASSERT_EQ(composed(used, text, 10000, scale), expected) << text.toStdString() << " at " << scale;
+        }
+    }
+    EXPECT_GE(compared, 10000);
 }

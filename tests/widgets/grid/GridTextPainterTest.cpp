@@ -347,3 +347,35 @@ TEST(TwoGenerationCache, KeepsWhatIsUsedAcrossTurnoversAndForgetsTheRest)
     EXPECT_EQ(cache.find(1), nullptr);
     EXPECT_EQ(cache.find(4), nullptr);
 }
+
+TEST(TwoGenerationCache, MovesItsValuesInAndBackWithoutCopyingThem)
+{
+    // A kept line holds its coverage: copying it on the way in would take memory and time for nothing.
+    struct Counted {
+        int* copies;
+        explicit Counted(int* count)
+            : copies(count)
+        {
+        }
+        Counted(const Counted& other)
+            : copies(other.copies)
+        {
+            ++*copies;
+        }
+        Counted(Counted&&) = default;
+        Counted& operator=(const Counted& other)
+        {
+            copies = other.copies;
+            ++*copies;
+            return *this;
+        }
+        Counted& operator=(Counted&&) = default;
+    };
+    int copies = 0;
+    TwoGenerationCache<int, Counted> cache(2);
+    for (int key = 1; key <= 3; ++key)
+        cache.insert(key, Counted(&copies));
+    ASSERT_NE(cache.find(1), nullptr); // brought back from the time before
+    cache.insert(1, Counted(&copies)); // put in anew over the one kept
+    EXPECT_EQ(copies, 0);
+}
