@@ -96,6 +96,9 @@ TEST_F(OrderGrids, CellsShowWhatTheirFieldsMean)
         {"CTV_MAIN_SA_ADDR", {{93, "a"}, {95, "b"}, {96, "c"}, {97, "d"}, {98, "e"}, {99, "f"}}, "a d[b e(c)]f"},
         {"CTV_MAIN_DVRY_AMT", {{15, " 3500 "}}, "3,500"},
         {"CTV_MAIN_DVRY_AMT", {{15, "3500"}, {32, "Y"}}, "0"},
+        // A fee that no whole number of 64 bits holds is refused as any fee that is no number.
+        {"CTV_MAIN_DVRY_AMT", {{15, "1e30"}}, "0"},
+        {"CTV_MAIN_DVRY_AMT", {{15, "-1e19"}}, "0"},
         {"CTV_MAINPAY_TYPE_CD", {{90, "2"}}, "현금(P)"},
         {"CTV_MAINPAY_TYPE_CD", {{19, " 3 "}, {20, "1002"}}, "출발지-카드"},
         {"CTV_MAINPAY_TYPE_CD", {{19, "2"}}, "선결제"},

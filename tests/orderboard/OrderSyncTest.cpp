@@ -1325,6 +1325,24 @@ TEST_F(OrderSync, TotalsFollowAChangedPaymentAndAnOrderThatTurnsLiveAgain)
     EXPECT_EQ(completedNumbers(), QStringList{"1"});
 }
 
+TEST_F(OrderSync, PaymentTotalsBeyondSixtyFourBitsShowTheirTrueFigure)
+{
+    // The largest amounts a 64-bit figure holds exactly as a real number; one no 64-bit figure holds is read as 0.
+    const QString huge = "9223372036854774784";
+    open();
+    receive({orderRow(1, {{5, "4001"}, {21, huge}}), orderRow(2, {{5, "4001"}, {21, huge}}),
+             orderRow(3, {{5, "4001"}, {21, huge}}), orderRow(4, {{5, "4001"}, {21, "1e30"}}),
+             orderRow(5, {{5, "4001"}, {20, "1002"}, {21, "-9223372036854775808"}}),
+             orderRow(6, {{5, "4001"}, {20, "1002"}, {21, "-9223372036854775808"}})});
+    EXPECT_EQ(live().footer("CTV_MAIN_ADDR4"),
+              "선결제(0):0 현금(4):27,670,116,110,564,324,352 현금(P)(0):0 카드(2):-18,446,744,073,709,551,616");
+
+    receive({orderRow(1, {{5, "3003"}, {21, huge}, {87, later(1)}}),
+             orderRow(5, {{5, "3003"}, {20, "1002"}, {21, "-9223372036854775808"}, {87, later(1)}})});
+    EXPECT_EQ(live().footer("CTV_MAIN_ADDR4"),
+              "선결제(0):0 현금(3):18,446,744,073,709,549,568 현금(P)(0):0 카드(1):-9,223,372,036,854,775,808");
+}
+
 TEST_F(OrderSync, TheCacheMovesAnOrderBetweenRidersAndSurvivesAResynchronisation)
 {
     open();

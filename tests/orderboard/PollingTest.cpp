@@ -125,6 +125,24 @@ TEST_F(Polling, RiderReportsMoveMarkersAndCounts)
     EXPECT_EQ(server.lastRequest("CSDVRY").text(6), "key");
 }
 
+TEST_F(Polling, ARidersCountThatNoIntegerHoldsIsRefusedAndTheSumsOfCountsNeverWrap)
+{
+    open("branch");
+    board::BoardFeed& feed = board->feed();
+    const board::RiderCounts start = feed.riderCounts();
+    const QStringList first = riderRow("0001", "0", "2147483647");
+    QStringList second = first;
+    second[0] = "W00097";
+    QStringList third = first;
+    third[0] = "W00096";
+    third[25] = "4294967301";
+    server.script("CSDVRY", {.value = "key", .rows1 = {first, second, third}});
+    feed.proc_Dvry_List();
+    EXPECT_EQ(MY_WORKER.find("W00099")->Wk3001Cnt, 2147483647);
+    EXPECT_EQ(MY_WORKER.find("W00096")->Wk3001Cnt, 0);
+    EXPECT_EQ(feed.riderCounts().dispatched - start.dispatched, Q_INT64_C(4294967294));
+}
+
 TEST_F(Polling, ARiderReportedAgainKeepsTheTextsThatItBringsAgainAndTakesTheOthers)
 {
     open("branch");
@@ -319,31 +337,31 @@ TEST_F(Polling, RiderCountsFollowEveryChangeOfBranchAttendanceAndTickedBranches)
     // out, rest, working, waiting, dispatched
     const auto counts = [&] {
         const board::RiderCounts c = counter.proc_Chk_WkCnt();
-        return QList<int>{c.out, c.rest, c.working, c.waiting, c.dispatched};
+        return QList<qint64>{c.out, c.rest, c.working, c.waiting, c.dispatched};
     };
-    EXPECT_EQ(counts(), QList<int>({0, 0, 1, 1, 1}));
+    EXPECT_EQ(counts(), QList<qint64>({0, 0, 1, 1, 1}));
 
     GSL_SEL_BR_CODE.append("B2");
-    EXPECT_EQ(counts(), QList<int>({1, 1, 1, 1, 3}));
+    EXPECT_EQ(counts(), QList<qint64>({1, 1, 1, 1, 3}));
     GSL_SEL_BR_CODE[0] = "B3"; // changed where it stands
-    EXPECT_EQ(counts(), QList<int>({1, 1, 0, 0, 2}));
+    EXPECT_EQ(counts(), QList<qint64>({1, 1, 0, 0, 2}));
     GSL_SEL_BR_CODE = {"B1", "B2"};
 
     MY_WORKER[1].WkAttendCD[3] = u'3'; // changed where it stands: resting
     MY_WORKER[2].WkAttendCD = QString("0001");
     MY_WORKER[3].Wk3001Cnt = 0;
-    EXPECT_EQ(counts(), QList<int>({1, 1, 1, 1, 1}));
+    EXPECT_EQ(counts(), QList<qint64>({1, 1, 1, 1, 1}));
     MY_WORKER[0].BrCode[1] = u'9';
     MY_WORKER[3].BrCode = "B9";
-    EXPECT_EQ(counts(), QList<int>({0, 1, 0, 1, 0}));
+    EXPECT_EQ(counts(), QList<qint64>({0, 1, 0, 1, 0}));
 
     // The riders read again, others in the same places.
     MY_WORKER.clear();
     addRider("W5", "B2", "0002", 0);
     addRider("W6", "B1", "0003", 0);
-    EXPECT_EQ(counts(), QList<int>({1, 1, 0, 0, 0}));
+    EXPECT_EQ(counts(), QList<qint64>({1, 1, 0, 0, 0}));
     addRider("W7", "B1", "0001", 4);
-    EXPECT_EQ(counts(), QList<int>({1, 1, 1, 0, 4}));
+    EXPECT_EQ(counts(), QList<qint64>({1, 1, 1, 0, 4}));
 }
 
 TEST_F(Polling, ThePollsStepsAreLoggedWithTheirTimesOnlyWhenThePollTookLongInTheTestEdition)

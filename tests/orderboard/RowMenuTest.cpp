@@ -62,7 +62,7 @@ protected:
     }
 
     /// Opens the alarm on a new order whose detail has that path and order time.
-    QString openAlarm(const QString& path, const QString& orderedAt)
+    QString openAlarm(const QString& path, const QString& orderedAt, const QStringList& goods = {})
     {
         const QString number = addOrder({{"path", "1003"}});
         QStringList header(65);
@@ -77,11 +77,14 @@ protected:
                                                  {45, "1031"},
                                                  {64, "한빛빌딩"}})
             header[index] = value;
-        const auto row = [](const char* fields) { return QString(fields).split(u','); };
-        server.script("CS01_13_V01", {.rows1 = {header},
-                                      .rows2 = {row(",7,콜라,,1,2000,2,,,,,2"), row(",0,,1,,,,,,,,0"),
-                                                row(",5,치킨,2,8000,9000,1,대,500,양념,300,1")},
-                                      .rows3 = {row("1,,치킨무,500,3"), row("9,,없는 줄,500,1")}});
+        const auto row = [](const QString& fields) { return fields.split(u','); };
+        QList<QStringList> lines = {row(",7,콜라,,1,2000,2,,,,,2"), row(",0,,1,,,,,,,,0"),
+                                    row(",5,치킨,2,8000,9000,1,대,500,양념,300,1")};
+        if (!goods.isEmpty())
+            std::ranges::transform(goods, lines.begin(), row);
+        lines.resize(goods.isEmpty() ? lines.size() : goods.size());
+        server.script("CS01_13_V01",
+                      {.rows1 = {header}, .rows2 = lines, .rows3 = {row("1,,치킨무,500,3"), row("9,,없는 줄,500,1")}});
         pick(number, "접수확인");
         takeSounds();
         return number;
@@ -342,6 +345,18 @@ TEST_F(RowMenuTest, MessagesNameTheirReceiverAndOrder)
     EXPECT_TRUE(offersCallBack("2"));
     EXPECT_FALSE(offersCallBack("3"));
     EXPECT_TRUE(offersCallBack("4"));
+}
+
+TEST_F(RowMenuTest, AnAlarmsGoodsLineWhosePriceOrAmountNoWholeNumberHoldsShowsNoneAndNeverAWrappedOne)
+{
+    openAlarm("1001", "12:26:05",
+              {",1,큰값,1,9223372036854775807,0,1,대,1,,,4", ",2,곱,3,4611686018427387904,0,1,,,,,5",
+               ",3,끝,1,9223372036854775807,0,1,소,1,중,-1,6"});
+    const GridDriver goods(window("FRM_ALAM_ORDER"), "CTL_GOODS");
+    EXPECT_THAT(goods.texts("CTL_GOODSColumn2"), ElementsAre("큰값", "곱", "끝"));
+    EXPECT_THAT(goods.texts("CTL_GOODSColumn3"),
+                ElementsAre("0", "4,611,686,018,427,387,904", "9,223,372,036,854,775,807"));
+    EXPECT_THAT(goods.texts("CTL_GOODSColumn5"), ElementsAre("0", "0", "9,223,372,036,854,775,807"));
 }
 
 TEST_F(RowMenuTest, TheAlarmCountsDownToTheCancel)

@@ -2,6 +2,8 @@
 
 #include <QScopeGuard>
 
+#include <cmath>
+
 namespace statistics {
 namespace {
 
@@ -40,12 +42,17 @@ void FiguresGrid::showRows(const QString& name, const Rows& rows)
 
 QString FiguresGrid::ratioFooter(const Ratio& ratio, int totalColumn) const
 {
-    if (recordCount() == 0 || (totalColumn >= 0 && summary(totalColumn).toInteger() == 0))
+    // A total past 64 bits comes as a real number, which no 64-bit integer holds.
+    const auto figure = [this](int column) {
+        const CellValue total = summary(column);
+        return total.isInteger() ? static_cast<long double>(total.toInteger()) : std::round(total.toDouble());
+    };
+    if (recordCount() == 0 || (totalColumn >= 0 && figure(totalColumn) == 0))
         return {};
-    qint64 whole = 0;
+    long double whole = 0;
     for (const int column : ratio.whole)
-        whole += summary(column).toInteger();
-    return ratioText(summary(ratio.part).toInteger(), whole);
+        whole += figure(column);
+    return ratioText(figure(ratio.part), whole);
 }
 
 } // namespace statistics

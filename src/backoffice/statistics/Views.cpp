@@ -1,5 +1,8 @@
 #include "backoffice/statistics/Views.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace statistics {
 namespace {
 
@@ -215,12 +218,19 @@ RowLayout rowLayoutOf(const View& view)
     return layout;
 }
 
-QString ratioText(qint64 part, qint64 whole)
+QString ratioText(long double part, long double whole)
 {
-    if (part <= 0 || whole <= 0)
+    if (!(part > 0) || !(whole > 0))
         return "0%";
-    const qint64 tenths = part * 1000 / whole;
-    return QString("%1.%2%").arg(tenths / 10).arg(tenths % 10);
+    const long double tenths = std::floor(part * 1000 / whole);
+    if (!std::isfinite(tenths))
+        return "0%";
+    const long double percent = std::floor(tenths / 10);
+    const int tenth = static_cast<int>(tenths - percent * 10);
+    // Beyond 64 bits only a part many times its whole, as no day's figures have.
+    const QString whole64 = percent < 0x1p63L ? QString::number(static_cast<qint64>(percent))
+                                              : QString::number(static_cast<double>(percent), 'f', 0);
+    return QString("%1.%2%").arg(whole64).arg(std::clamp(tenth, 0, 9));
 }
 
 } // namespace statistics

@@ -52,6 +52,7 @@ std::vector<View> allViews();
 RowLayout rowLayoutOf(const View& view);
 
 /// "33.3%": tenths of a percent, cut off. "0%" when there is no part or no whole.
-QString ratioText(qint64 part, qint64 whole);
+/// A long double holds every 64-bit figure exactly, and a part however large neither overflows nor wraps.
+QString ratioText(long double part, long double whole);
 
 } // namespace statistics

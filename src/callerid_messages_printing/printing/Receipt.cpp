@@ -24,10 +24,11 @@ enum class AddOnField { Key, Code, Name, Price, Quantity };
 GoodsLine readGoods(const Row& row)
 {
     using enum GoodsField;
-    qint64 price = row.toInt64(row.view(PriceKind) == u"2" ? SecondPrice : FirstPrice);
+    AmountSum price = row.toInt64(row.view(PriceKind) == u"2" ? SecondPrice : FirstPrice);
     for (const int option : OptionPriceFields)
         price += row.toInt64(option);
-    return {row.value(Code), row.toInt(Key), {Item{printable(row.value(Name)), price, row.toInt(Quantity, 1)}}};
+    return {
+        row.value(Code), row.toInt(Key), {Item{printable(row.value(Name)), amountOf(price), row.toInt(Quantity, 1)}}};
 }
 
 void attachAddOn(QList<GoodsLine>& goods, const Row& row)
@@ -108,7 +109,7 @@ Receipt readOrder(const Row& row)
             .cardNumber = text(CardNumber),
             .cardCompany = text(CardCompany),
             .cardMonths = text(CardMonths),
-            .cardAmount = qRound64(toDouble(text(CardAmount).remove(u',')))};
+            .cardAmount = roundedAmount(toDouble(text(CardAmount).remove(u',')))};
 }
 
 /// Each row read whole, or nothing when one cannot be: a receipt without one of its lines would not add up.

@@ -15,9 +15,10 @@ QString itemLine(const Item& item, const Columns& columns)
     const auto column = [](const QString& text, int width) {
         return width > 0 ? PadLeft(text, u' ', width) : QString();
     };
-    const QString numbers = column(formatAmount(item.unitPrice), columns.price)
-                            + column(QString::number(item.quantity) + columns.unit, columns.quantity)
-                            + column(formatAmount(item.unitPrice * item.quantity), columns.amount);
+    const QString numbers =
+        column(formatAmount(item.unitPrice), columns.price)
+        + column(QString::number(item.quantity) + columns.unit, columns.quantity)
+        + column(formatAmount(amountOf(static_cast<AmountSum>(item.unitPrice) * item.quantity)), columns.amount);
     if (platform::cp949Length(item.name) <= columns.name)
         return PadRight(item.name, columns.name) + numbers;
     return PadRight(item.name.left(columns.wrapAfter), columns.name) + numbers + "\r\n"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -69,6 +70,38 @@ QString formatAmount(qint64 amount)
 {
     static const QLocale korean(QLocale::Korean);
     return korean.toString(amount);
+}
+
+QString formatAmountSum(AmountSum sum)
+{
+    if (sum == amountOf(sum))
+        return formatAmount(static_cast<qint64>(sum));
+    QString digits;
+    const bool negative = sum < 0;
+    // Digit by digit from the last, each taken as a non-negative remainder so that the most negative sum has none
+    // to negate.
+    for (int place = 0; sum != 0; ++place) {
+        if (place > 0 && place % 3 == 0)
+            digits.prepend(u',');
+        const int digit = static_cast<int>(sum % 10);
+        digits.prepend(QChar(u'0' + (negative ? -digit : digit)));
+        sum /= 10;
+    }
+    return negative ? "-" + digits : digits;
+}
+
+qint64 amountOf(AmountSum amount)
+{
+    const bool fits = amount >= std::numeric_limits<qint64>::min() && amount <= std::numeric_limits<qint64>::max();
+    return fits ? static_cast<qint64>(amount) : 0;
+}
+
+qint64 roundedAmount(double amount)
+{
+    // 2^63 is the first whole number that qint64 cannot hold; the negative end holds -2^63 itself.
+    constexpr double End = 9223372036854775808.0;
+    const double rounded = std::round(amount);
+    return rounded >= -End && rounded < End ? static_cast<qint64>(rounded) : 0;
 }
 
 QString plainAmount(double amount)

@@ -15,6 +15,19 @@ QString FormatAccountNo(const QString& account);
 /// With thousands separators, as "12,000".
 QString formatAmount(qint64 amount);
 
+/// A sum of many amounts, wide enough that no sum of 64-bit amounts overflows it.
+__extension__ typedef __int128 AmountSum;
+
+/// With thousands separators, as formatAmount(), also beyond 64 bits.
+QString formatAmountSum(AmountSum sum);
+
+/// The amount, or 0 when it does not fit in 64 bits, as a text of a figure that no 64-bit integer holds reads.
+qint64 amountOf(AmountSum amount);
+
+/// Rounded to whole won, halves away from zero; 0, as any text that is no number reads, when it does not fit in
+/// 64 bits.
+qint64 roundedAmount(double amount);
+
 /// A currency amount as a request sends it: rounded to four decimal places, with "." for the point and without
 /// separators or trailing zeros (3000, 2500.5, 64516.129).
 QString plainAmount(double amount);

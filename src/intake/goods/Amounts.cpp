@@ -1,5 +1,6 @@
 #include "intake/goods/Amounts.h"
 
+#include "core/text/Formats.h"
 #include "core/text/Strings.h"
 
 namespace intake {
@@ -21,7 +22,7 @@ void chargeEditedLines(Amounts& amounts, const GoodsLines& lines, Collecting col
 
 QString payBalanceComplaint(const QString& balanceText, qint64 fromPay)
 {
-    if (qRound64(toDouble(QString(balanceText).remove(u','))) >= fromPay)
+    if (roundedAmount(toDouble(QString(balanceText).remove(u','))) >= fromPay)
         return {};
     return "보유하신 페이보다 입력값이 큽니다.\r\n보유하신 페이는 " + balanceText + " 입니다.";
 }

@@ -35,7 +35,7 @@ Grid<TMyWorker>::Columns riderColumns()
         {{.name = "CDV_WK_TEL", .caption = "연락처", .width = 120, .alignment = Qt::AlignCenter},
          [](const TMyWorker& rider) { return FormatTelNo(rider.WkTel); }},
         {{.name = "CDV_BAECHA_START_CNT", .caption = "운행(배차+출발)", .kind = Number, .width = 120},
-         [](const TMyWorker& rider) { return rider.Wk3001Cnt + rider.Wk3003Cnt; }},
+         [](const TMyWorker& rider) { return qint64(rider.Wk3001Cnt) + rider.Wk3003Cnt; }},
         {{.name = "CDV_SELECT_BAECHA", .caption = "지정배차", .kind = Button}, "배차지정"},
     };
 }

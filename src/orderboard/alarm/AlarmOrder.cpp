@@ -52,23 +52,23 @@ AlarmHeader headerOf(const Row& row)
     return {.status = row.value(Status),
             .path = row.value(Path),
             .orderedAt = row.value(OrderedAt),
-            .receiptNumber = formatAmount(qRound64(row.toDouble(ReceiptNumber))),
+            .receiptNumber = formatAmount(roundedAmount(row.toDouble(ReceiptNumber))),
             .address = addressOf(row),
             .distance = QString::number(kilometres, 'g', QLocale::FloatingPointShortest) + "Km",
             .payText = payTextOf(row),
-            .amount = formatAmount(qRound64(row.toDouble(AmountDue)))};
+            .amount = formatAmount(roundedAmount(row.toDouble(AmountDue)))};
 }
 
 AlarmLine goodsLineOf(const Row& row)
 {
     using enum GoodsField;
     const int kind = row.toInt(PriceKind);
-    qint64 price = kind == 1 || kind == 2 ? row.toInt64(kind == 1 ? FirstPrice : SecondPrice) : 0;
+    AmountSum price = kind == 1 || kind == 2 ? row.toInt64(kind == 1 ? FirstPrice : SecondPrice) : 0;
     for (const int field : OptionPriceFields)
         price += row.toInt64(field);
     return {.lineNumber = row.toInt(LineNumber),
             .name = row.value(Name),
-            .unitPrice = price,
+            .unitPrice = amountOf(price),
             .quantity = row.toInt(Quantity, 1)};
 }
 

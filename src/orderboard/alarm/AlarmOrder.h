@@ -2,6 +2,7 @@
 
 #include "core/request/Reply.h"
 #include "core/request/Request.h"
+#include "core/text/Formats.h"
 
 #include <optional>
 #include <vector>
@@ -27,7 +28,8 @@ struct AlarmLine {
     qint64 unitPrice = 0; ///< With the options.
     int quantity = 1;
 
-    qint64 amount() const { return unitPrice * quantity; }
+    /// 0 when it does not fit in 64 bits, as a price that does not.
+    qint64 amount() const { return amountOf(static_cast<AmountSum>(unitPrice) * quantity); }
 };
 
 /// What the alarm shows of an order, collected from the packets of its detail.

@@ -53,7 +53,7 @@ Reader text(OrderField field)
 
 Reader number(OrderField field)
 {
-    return of([field](const Order& order) { return qRound64(order.row().toDouble(field)); });
+    return of([field](const Order& order) { return roundedAmount(order.row().toDouble(field)); });
 }
 
 Reader phone(OrderField field)

@@ -160,7 +160,7 @@ PayCategory Order::payCategory() const
 
 qint64 Order::deliveryFee() const
 {
-    return isDelivery() ? qRound64(row().toDouble(DeliveryFee)) : 0;
+    return isDelivery() ? roundedAmount(row().toDouble(DeliveryFee)) : 0;
 }
 
 qint64 Order::managementFee() const

@@ -28,7 +28,7 @@ void OrderTally::countStatus(const Order& order, int step)
 void OrderTally::sum(const Order& order, int step, PayCategory paidBy)
 {
     const int category = static_cast<int>(paidBy);
-    FI_AMT_SUM[category] += step * qRound64(order.row().toDouble(OrderField::PayAmount));
+    FI_AMT_SUM[category] += static_cast<AmountSum>(step) * roundedAmount(order.row().toDouble(OrderField::PayAmount));
     FI_AMT_CNT[category] += step;
 }
 
@@ -36,7 +36,7 @@ QString OrderTally::paymentText() const
 {
     const auto figures = [this](PayCategory category) {
         const int index = static_cast<int>(category);
-        return QString("(%1):%2").arg(formatAmount(FI_AMT_CNT[index]), formatAmount(FI_AMT_SUM[index]));
+        return QString("(%1):%2").arg(formatAmount(FI_AMT_CNT[index]), formatAmountSum(FI_AMT_SUM[index]));
     };
     using enum PayCategory;
     return "선결제" + figures(Prepaid) + " 현금" + figures(Cash) + " 현금(P)" + figures(PointCash) + " 카드"

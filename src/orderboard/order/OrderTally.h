@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/Formats.h"
 #include "orderboard/order/Order.h"
 
 #include <array>
@@ -20,8 +21,8 @@ struct OrderTally {
 
     bool operator==(const OrderTally&) const = default;
 
-    std::array<int, 9> FI_CALL_SUM{};   ///< The total, then by StatusKind.
-    std::array<qint64, 4> FI_AMT_SUM{}; ///< By PayCategory.
+    std::array<int, 9> FI_CALL_SUM{};      ///< The total, then by StatusKind.
+    std::array<AmountSum, 4> FI_AMT_SUM{}; ///< By PayCategory, exact whatever a server sends.
     std::array<int, 4> FI_AMT_CNT{};
 
 private:

@@ -85,7 +85,8 @@ void storeFields(TMyWorker& rider, const Row& row)
     store(rider.GPSAccuracy, row, GpsAccuracy);
     store(rider.GPSUseYN, row, UsesGps);
     store(rider.ConnectYN, row, IsConnected);
-    const auto count = [&](RiderField index) { return static_cast<int>(row.toInt64(index)); };
+    // A count that does not fit is refused as any text that is no number, never cut to some other count.
+    const auto count = [&](RiderField index) { return row.toInt(index); };
     rider.Wk3001Cnt = count(DispatchedCount);
     rider.Wk3003Cnt = count(DepartedCount);
     rider.Wk4001Cnt = count(CompletedCount);

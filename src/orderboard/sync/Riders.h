@@ -15,9 +15,10 @@ struct RiderCounts {
     int rest = 0;
     int working = 0;
     int waiting = 0;
-    int dispatched = 0;
-    int departed = 0;
-    int completed = 0;
+    /// Summed over the riders, wide enough for what each rider's count may be.
+    qint64 dispatched = 0;
+    qint64 departed = 0;
+    qint64 completed = 0;
 
     int riders() const { return out + rest + working + waiting; }
     bool operator==(const RiderCounts&) const = default;

@@ -4,6 +4,7 @@
 #include "widgets/grid/VectorEdits.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -26,7 +27,9 @@ GridRows::Summand GridRows::Summand::of(const CellValue& number)
 
 CellValue GridRows::Total::sum() const
 {
-    return reals == 0 ? CellValue(integers) : CellValue(static_cast<double>(integers) + reals);
+    const bool whole =
+        reals == 0 && integers >= std::numeric_limits<qint64>::min() && integers <= std::numeric_limits<qint64>::max();
+    return whole ? CellValue(static_cast<qint64>(integers)) : CellValue(static_cast<double>(integers) + reals);
 }
 
 CellValue GridRows::Total::figure(ColumnSummary summary, int rowCount) const

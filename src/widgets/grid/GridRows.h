@@ -27,8 +27,11 @@ public:
         double real = 0;
     };
 
-    /// The sum of a column's numbers. Integers are added apart from real numbers, so that money stays exact.
+    /// The sum of a column's numbers. Integers are added apart from real numbers, so that money stays exact; they are
+    /// added in 128 bits, so that no order of rows coming and going can overflow them, whatever figures a server sends.
     struct Total {
+        __extension__ typedef __int128 Wide;
+
         void add(const CellValue& number) { add(Summand::of(number)); }
         /// A step of -1 takes the number back out.
         void add(const Summand& number, int step = 1)
@@ -36,13 +39,14 @@ public:
             if (number.kind == Summand::Kind::None)
                 return;
             count += step;
-            integers += step * number.integer;
+            integers += static_cast<Wide>(step) * number.integer;
             reals += step * number.real;
         }
+        /// A whole number while it fits in 64 bits, else the nearest real number.
         CellValue sum() const;
         CellValue figure(ColumnSummary summary, int rowCount) const;
 
-        qint64 integers = 0;
+        Wide integers = 0;
         double reals = 0;
         int count = 0;
     };

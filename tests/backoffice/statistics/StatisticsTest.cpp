@@ -133,6 +133,27 @@ TEST_F(Statistics, RatioFootersAreCutOffAndGoWithTheirRows)
     EXPECT_EQ(search("Store").footer(9), "");
 }
 
+TEST_F(Statistics, ARatioOfFiguresNearTheEndsOfWholeNumbersNeitherOverflowsNorWraps)
+{
+    // The store's card amounts (8) over its order amounts (7).
+    const QString largest = "9223372036854775807";
+    const std::pair<QList<QMap<int, QString>>, QString> cases[] = {
+        {{{{7, largest}, {8, largest}}}, "100.0%"},
+        {{{{7, largest}, {8, largest}}, {{7, largest}, {8, largest}}}, "100.0%"},
+        {{{{7, largest}, {8, "1"}}, {{7, largest}, {8, "0"}}}, "0.0%"},
+        {{{{7, largest}, {8, "9223372036854775800"}}, {{7, "-1"}, {8, "0"}}}, "99.9%"},
+        {{{{7, "1"}, {8, "18446744073709551"}}}, "1844674407370955100.0%"},
+    };
+    open("branch");
+    for (const auto& [rows, footer] : cases) {
+        QList<QStringList> reply;
+        for (const QMap<int, QString>& row : rows)
+            reply << figures(21, row);
+        server.script("CS02_09_V01", {.rows1 = reply});
+        EXPECT_EQ(search("Store").footer(9), footer) << rows.first().value(8).toStdString();
+    }
+}
+
 TEST_F(Statistics, CellsAndFootersFollowTheirColumnsFormats)
 {
     struct Column {

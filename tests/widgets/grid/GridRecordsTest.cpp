@@ -108,6 +108,45 @@ TEST_F(GridRecords, FootersCoverTheShownRowsAndSumMoneyExactly)
     EXPECT_EQ(driver.footer("CASH"), "9,007,199,254,740,993");
 }
 
+TEST_F(GridRecords, SumsOfFiguresNearTheEndsOfWholeNumbersStayRightAsRowsComeAndGo)
+{
+    // Rows come one by one, so that the total is kept as they come; then one is taken out.
+    struct Case {
+        std::vector<QString> cashes;
+        int removed; ///< -1 for none.
+        CellValue sum;
+    };
+    const Case cases[] = {
+        {{"9223372036854775807", "1"}, -1, 0x1p63},
+        {{"9223372036854775807", "1", "-1"}, -1, Q_INT64_C(9223372036854775807)},
+        {{"9223372036854775807", "9223372036854775807", "-9223372036854775807"}, -1, Q_INT64_C(9223372036854775807)},
+        {{"-9223372036854775808", "-1"}, -1, -0x1p63},
+        {{"-9223372036854775808", "-9223372036854775808", "9223372036854775807", "7"}, 0, Q_INT64_C(6)},
+        {{"5", "-9223372036854775808"}, 1, Q_INT64_C(5)},
+        {{"-9223372036854775808", "-1", "9"}, 2, -0x1p63},
+        {{"9223372036854775807", "9223372036854775807"}, 1, Q_INT64_C(9223372036854775807)},
+    };
+    Grid<Rider>::Columns whole = columns();
+    std::erase_if(whole, [](const GridField<Rider>& field) { return field.column.name == "KM"; });
+    for (const Case& test : cases) {
+        Grid<Rider> kept(whole);
+        Grid<Rider> fresh(whole);
+        for (const QString& cash : test.cashes) {
+            kept.append({QString::number(kept.recordCount()), "1", cash});
+            kept.summary("CASH");
+        }
+        if (test.removed >= 0)
+            kept.remove(test.removed);
+        fresh.setRecords(kept.records());
+        for (Grid<Rider>* grid : {&kept, &fresh}) {
+            const CellValue sum = grid->summary("CASH");
+            EXPECT_TRUE(sum.isSameAs(test.sum))
+                << test.cashes.front().toStdString() << ' ' << test.cashes.size() << ": " << sum.toText().toStdString()
+                << " is not " << test.sum.toText().toStdString();
+        }
+    }
+}
+
 TEST_F(GridRecords, FocusFollowsItsRecordAndNeverSlidesToAnother)
 {
     grid.focusRecord(2);

@@ -4,6 +4,7 @@
 #include "core/fillers/ComboFillers.h"
 #include "core/request/Actions.h"
 #include "core/request/RequestLog.h"
+#include "core/text/Formats.h"
 #include "core/ufunc.h"
 #include "widgets/DisableGuard.h"
 
@@ -75,7 +76,7 @@ void WithdrawalPanel::keyPressEvent(QKeyEvent* event)
 
 void WithdrawalPanel::showAccount(const Row& account)
 {
-    CTE_NOW_CASH1->setText(formatAmount(qRound64(amountIn(account[AccountField::Balance]))));
+    CTE_NOW_CASH1->setText(formatAmount(roundedAmount(amountIn(account[AccountField::Balance]))));
     CTE_NOW_CASH2->setText(account[AccountField::Withdrawable]);
     CICB_BANK->setValue(account[AccountField::Bank]);
     CTE_BANK_ACC->setText(account[AccountField::Number]);

@@ -2,6 +2,7 @@
 
 #include "backoffice/settlement/Payments.h"
 #include "core/request/Actions.h"
+#include "core/text/Formats.h"
 #include "core/ufunc.h"
 #include "widgets/DisableGuard.h"
 
@@ -38,8 +39,8 @@ TFRM_CALC_PAYSEND::TFRM_CALC_PAYSEND(QWidget* parent)
 void TFRM_CALC_PAYSEND::openFor(const PayTarget& target)
 {
     m_target = target;
-    edtPaySendCash->setText(formatAmount(qRound64(toDouble(USER_INFO.GRP_CASH))));
-    edtPaySendCashAble->setText(formatAmount(qRound64(sendableCash())));
+    edtPaySendCash->setText(formatAmount(roundedAmount(toDouble(USER_INFO.GRP_CASH))));
+    edtPaySendCashAble->setText(formatAmount(roundedAmount(sendableCash())));
     edtPaySendTargetGrpName->setText(target.group);
     edtPaySendTargetName->setText(target.name);
     edtPaySendSendAmt->setText("0");

@@ -26,7 +26,7 @@ Block Block::fromRow(const Row& row)
 {
     return {.number = row[BlockField::Number],
             .name = row[BlockField::Name],
-            .price = formatAmount(qRound64(row.toDouble(BlockField::Price))),
+            .price = formatAmount(roundedAmount(row.toDouble(BlockField::Price))),
             .priceType = row[BlockField::PriceType],
             .status = row[BlockField::Status]};
 }

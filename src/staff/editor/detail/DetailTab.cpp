@@ -7,6 +7,7 @@
 #include "core/request/Actions.h"
 #include "core/request/ListLoad.h"
 #include "core/request/RequestLog.h"
+#include "core/text/Formats.h"
 #include "core/text/Language.h"
 #include "core/text/Strings.h"
 #include "core/text/Times.h"
@@ -279,7 +280,7 @@ ListOutcome DetailTab::loadCharges(bool withTerms)
             using Field = ChargeField;
             charges.push_back({.number = row.value(Field::Number),
                                .name = row.value(Field::Name),
-                               .amount = qRound64(row.toDouble(Field::Amount)),
+                               .amount = roundedAmount(row.toDouble(Field::Amount)),
                                .firstDay = shownDay(row.value(Field::FirstDay)),
                                .lastDay = shownDay(row.value(Field::LastDay))});
         }
@@ -341,7 +342,7 @@ void DetailTab::fillTerms(const Row& row)
     setChoice(m_payBases, row.value(Field::PayBasis));
     setChoice(m_incomeKinds, row.value(Field::IncomeKind));
     setChoice(m_payTimes, row.value(Field::PayTime));
-    CCE_PA_PAYAMT->setValue(qRound64(row.toDouble(Field::Amount)));
+    CCE_PA_PAYAMT->setValue(roundedAmount(row.toDouble(Field::Amount)));
     setTimeWindow(row.value(Field::WorkHours), {CICB_PA_SWORK_H, CICB_PA_SWORK_M, CICB_PA_EWORK_H, CICB_PA_EWORK_M});
     CICB_MOVE_TYPE->setValue(row.value(Field::Transport));
 }
