@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+#include <limits>
+
 using namespace std::chrono_literals;
 
 namespace intake {
@@ -77,20 +79,26 @@ std::optional<PastGoods> readPastGoods(const QString& storeCode, const Row& row)
                    .optionNos = {row.value(Option1), row.value(Option2), row.value(Option3), row.value(Option4)},
                    .name = goods.GOODS_NAME,
                    .count = row.toInt(Count, 1),
-                   .price = toInt(goods.ORD_PRICE)};
+                   .price = 0};
+    // At most five prices that each fit an int: their sum fits 64 bits, and is refused as 0 when it does not fit an
+    // int, as one such price is.
+    qint64 price = toInt(goods.ORD_PRICE);
     QStringList optionNames;
     for (int index = 0; index < std::ssize(past.optionNos); ++index) {
         const QString& number = past.optionNos[index];
         const TGOOD_OP* option = toInt64(number) > 0 ? goods.optionList(index + 1)->find(number) : nullptr;
         if (!option)
             continue;
-        past.price += toInt(option->OPTION_PRICE);
+        price += toInt(option->OPTION_PRICE);
         // The text ends at the first option without a name.
         if (optionNames.size() == index && !option->OPTION_NAME.isEmpty())
             optionNames.append(option->OPTION_NAME);
     }
     if (!optionNames.isEmpty())
         past.name += "(" + optionNames.join(u',') + ")";
+    past.price = price >= std::numeric_limits<int>::min() && price <= std::numeric_limits<int>::max()
+                     ? static_cast<int>(price)
+                     : 0;
     return past;
 }
 

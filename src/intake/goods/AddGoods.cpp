@@ -1,6 +1,7 @@
 #include "intake/goods/AddGoods.h"
 
 #include "core/MessageBox.h"
+#include "core/text/Formats.h"
 #include "core/text/Strings.h"
 #include "intake/goods/MenuRules.h"
 
@@ -32,7 +33,7 @@ GoodsLine newLine(const TGOODS_LIST& goods, PriceKind priceKind, const OptionCod
             chosen.price = toInt64(option->OPTION_PRICE);
         }
         optionNames.append(chosen.name);
-        line.unitPrice += chosen.price;
+        line.unitPrice = amountOf(static_cast<AmountSum>(line.unitPrice) + chosen.price);
     }
     line.name = nameWithOptions(goods.GOODS_NAME, optionNames);
     return line;

@@ -11,7 +11,8 @@ void proc_Charge(Amounts& amounts, const GoodsLines& lines, Collecting collectin
         amounts.goods = goodsTotal(lines);
     if (collecting == Collecting::ZeroStaysZero && amounts.toCollect == 0)
         return;
-    amounts.toCollect = amounts.goods - amounts.discount + amounts.service - amounts.fromPay;
+    amounts.toCollect =
+        amountOf(static_cast<AmountSum>(amounts.goods) - amounts.discount + amounts.service - amounts.fromPay);
 }
 
 void chargeEditedLines(Amounts& amounts, const GoodsLines& lines, Collecting collecting)

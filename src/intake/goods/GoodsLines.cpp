@@ -70,13 +70,13 @@ void lowerQuantity(GoodsLines& lines, RowPlace place)
 
 qint64 goodsTotal(const GoodsLines& lines)
 {
-    qint64 total = 0;
+    AmountSum total = 0;
     for (const GoodsLine& line : lines) {
         total += line.amount();
         for (const GoodsRow& addOn : line.addOns)
             total += addOn.amount();
     }
-    return total;
+    return amountOf(total);
 }
 
 } // namespace intake

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/Formats.h"
+
 #include <QString>
 
 #include <array>
@@ -31,7 +33,8 @@ struct GoodsRow {
     qint64 unitPrice = 0;
     int quantity = 1;
 
-    qint64 amount() const { return unitPrice * quantity; }
+    /// 0, as a figure that no 64-bit integer holds reads, when the product does not fit.
+    qint64 amount() const { return amountOf(static_cast<AmountSum>(unitPrice) * quantity); }
     bool operator==(const GoodsRow&) const = default;
 };
 

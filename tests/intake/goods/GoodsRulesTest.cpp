@@ -173,3 +173,33 @@ TEST_F(GoodsRules, TheTreeEditsTheLines)
 }
 
 } // namespace
+
+TEST_F(GoodsRules, AnAmountThatNoWholeNumberHoldsIsRefusedAndNeverWraps)
+{
+    const auto line = [](qint64 unitPrice, int quantity) {
+        GoodsLine made;
+        made.unitPrice = unitPrice;
+        made.quantity = quantity;
+        return made;
+    };
+    EXPECT_EQ(line(4611686018427387903, 2).amount(), 9223372036854775806);
+    EXPECT_EQ(line(4611686018427387904, 2).amount(), 0);
+    EXPECT_EQ(line(-4611686018427387904, 2).amount(), -9223372036854775807 - 1);
+    EXPECT_EQ(line(-4611686018427387905, 2).amount(), 0);
+
+    EXPECT_EQ(goodsTotal({line(4000000000000000000, 1), line(4000000000000000000, 1)}), 8000000000000000000);
+    EXPECT_EQ(goodsTotal({line(9000000000000000000, 1), line(9000000000000000000, 1)}), 0);
+    GoodsLines withAddOn{line(9000000000000000000, 1)};
+    withAddOn[0].addOns.push_back({.code = "1", .name = "치즈볼", .unitPrice = 9000000000000000000});
+    EXPECT_EQ(goodsTotal(withAddOn), 0);
+    // A sum that passes the end on its way and comes back is right.
+    withAddOn.push_back(line(-9000000000000000000, 1));
+    EXPECT_EQ(goodsTotal(withAddOn), 9000000000000000000);
+
+    amounts = {.goods = 9223372036854775807, .discount = 0, .service = 1, .fromPay = 0};
+    proc_Charge(amounts, {});
+    EXPECT_EQ(amounts.toCollect, 0);
+    amounts = {.goods = 9223372036854775807, .discount = 0, .service = 1, .fromPay = 2};
+    proc_Charge(amounts, {});
+    EXPECT_EQ(amounts.toCollect, 9223372036854775806);
+}

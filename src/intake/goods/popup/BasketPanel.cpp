@@ -1,6 +1,7 @@
 #include "intake/goods/popup/BasketPanel.h"
 
 #include "core/Guard.h"
+#include "core/text/Formats.h"
 #include "widgets/EventHook.h"
 #include "widgets/Layouts.h"
 
@@ -79,7 +80,7 @@ void BasketPanel::proc_CalcSum()
     edtGoodsSum->setValue(goods);
     edtDiscountAmt->setValue(m_basket.discount);
     edtServiceAmt->setValue(m_basket.service);
-    edtTotalSum->setValue(goods - m_basket.discount + m_basket.service);
+    edtTotalSum->setValue(amountOf(static_cast<AmountSum>(goods) - m_basket.discount + m_basket.service));
 }
 
 void BasketPanel::askUnitPrice(RowPlace place)
@@ -107,7 +108,7 @@ void BasketPanel::askQuantity(RowPlace place)
 void BasketPanel::askDiscount()
 {
     emit keypadWanted("할인가", m_basket.discount, [this](qint64 value) -> QString {
-        if (value > goodsTotal(m_basket.lines) + m_basket.service)
+        if (value > static_cast<AmountSum>(goodsTotal(m_basket.lines)) + m_basket.service)
             return "할인가격은 상품과 서비스금액의 합보다 클 수 없습니다.";
         m_basket.discount = value;
         proc_CalcSum();
