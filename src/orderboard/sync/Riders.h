@@ -25,8 +25,8 @@ struct RiderCounts {
 };
 
 /// Counts the riders of MY_WORKER in the ticked branches. What the texts of a rider's branch and attendance say is
-/// remembered by the texts themselves, so that a count of an unchanged rider reads its record alone: the counts are
-/// taken on every poll, and the texts lie all over a day's memory.
+/// remembered by where their data lies, so that a count of an unchanged rider reads the head of its record and what is
+/// seen of it alone: the counts are taken on every poll, and the texts lie all over a day's memory.
 class RiderCounter {
 public:
     RiderCounts proc_Chk_WkCnt();
