@@ -19,11 +19,16 @@ struct WorkerOrder {
 /// What a rider on duty is doing: waiting without orders in hand, or on the road with dispatched or departed ones.
 enum class WorkWait { None, Waiting, Working };
 
-/// A rider's live state, for the board and the control maps.
-struct TMyWorker {
+/// A rider's live state, for the board and the control maps. What the riders' counters read of every rider at every
+/// poll comes first, side by side, and each rider begins a cache line: a walk over all the riders reads one line of each.
+struct alignas(64) TMyWorker {
+    QString BrCode;
+    QString WkAttendCD;
+    int Wk3001Cnt = 0;
+    int Wk3003Cnt = 0;
+    int Wk4001Cnt = 0;
     QString HdCode;
     QString HdName;
-    QString BrCode;
     QString BrName;
     QString StCode;
     QString StName;
@@ -32,16 +37,12 @@ struct TMyWorker {
     QString DvryTypeCD;
     QString DataStatus;
     QString WkBizNum;
-    QString WkAttendCD;
     FixedText<20> WkLatY;
     FixedText<22> WkLanX; // longitude
     WorkWait WkAttendWorkWait = WorkWait::None;
     FixedText<9> WkCntMsg;
     FixedText<1> WkMapMark;    // marker state: "N" not yet drawn, "S" shown, "H" hidden
     FixedText<3> WkMapMarkBef; // the state before
-    int Wk3001Cnt = 0;
-    int Wk3003Cnt = 0;
-    int Wk4001Cnt = 0;
     FixedText<11> WkCash;
     FixedText<30> WkCntMsgAll;
     FixedText<4> ConnectYN;

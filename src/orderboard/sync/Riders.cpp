@@ -117,27 +117,34 @@ bool updateMarker(TMyWorker& rider, const RiderState& before)
 RiderCounts RiderCounter::proc_Chk_WkCnt()
 {
     // Texts whose data lies elsewhere may change under the same pointer: those are read every time.
-    const auto same = [](const QString& held, const QString& now) {
-        return held.data_ptr().isMutable() && held.constData() == now.constData() && held.size() == now.size();
+    const auto same = [](const QChar* data, int size, const QString& now) {
+        return data && data == now.constData() && size == now.size();
+    };
+    const auto remember = [](QString& held, const QChar*& data, int& size, const QString& now) {
+        held = now;
+        data = held.data_ptr().isMutable() ? held.constData() : nullptr;
+        size = static_cast<int>(held.size());
     };
     if (m_tickedBranches.constData() != GSL_SEL_BR_CODE.constData()
         || m_tickedBranches.size() != GSL_SEL_BR_CODE.size()) {
         m_seen.clear();
+        m_held.clear();
         m_tickedBranches = GSL_SEL_BR_CODE;
     }
     m_seen.resize(MY_WORKER.size());
+    m_held.resize(MY_WORKER.size());
     RiderCounts counts;
     for (int index = 0; index < MY_WORKER.size(); ++index) {
         const TMyWorker& rider = MY_WORKER[index];
         Seen& seen = m_seen[index];
-        if (!same(seen.branch, rider.BrCode)) {
-            seen.branch = rider.BrCode;
+        if (!same(seen.branch, seen.branchSize, rider.BrCode)) {
+            remember(m_held[index].branch, seen.branch, seen.branchSize, rider.BrCode);
             seen.ticked = GSL_SEL_BR_CODE.contains(rider.BrCode);
         }
         if (!seen.ticked)
             continue;
-        if (!same(seen.attendance, rider.WkAttendCD)) {
-            seen.attendance = rider.WkAttendCD;
+        if (!same(seen.attendance, seen.attendanceSize, rider.WkAttendCD)) {
+            remember(m_held[index].attendance, seen.attendance, seen.attendanceSize, rider.WkAttendCD);
             seen.kind = rider.WkAttendCD == Attendance::OffDuty   ? Kind::Out
                         : rider.WkAttendCD == Attendance::Resting ? Kind::Rest
                         : rider.WkAttendCD == Attendance::OnDuty  ? Kind::OnDuty

@@ -25,24 +25,33 @@ struct RiderCounts {
 };
 
 /// Counts the riders of MY_WORKER in the ticked branches. What the texts of a rider's branch and attendance say is
-/// remembered by the texts themselves, so that a count of an unchanged rider reads its record alone: the counts are
-/// taken on every poll, and the texts lie all over a day's memory.
+/// remembered by where their data lies, so that a count of an unchanged rider reads the head of its record and what is
+/// seen of it alone: the counts are taken on every poll, and the texts lie all over a day's memory.
 class RiderCounter {
 public:
     RiderCounts proc_Chk_WkCnt();
 
 private:
     enum class Kind : quint8 { Other, Out, Rest, OnDuty };
+    /// Where the data of a text lay when it was read, or nothing when it may change in place.
     struct Seen {
-        // Held, so that their data stays where it is and unchanged for as long as it is remembered here.
-        QString branch;
-        QString attendance;
+        const QChar* branch = nullptr;
+        const QChar* attendance = nullptr;
+        int branchSize = 0;
+        int attendanceSize = 0;
         bool ticked = false;
         Kind kind = Kind::Other;
+    };
+    /// The texts that were read, held so that their data stays where it is and unchanged for as long as it is
+    /// remembered. Apart from what is seen, so that a count of unchanged riders reads as little memory as it can.
+    struct Held {
+        QString branch;
+        QString attendance;
     };
 
     QStringList m_tickedBranches;
     std::vector<Seen> m_seen; ///< By the rider's place in MY_WORKER.
+    std::vector<Held> m_held; ///< The same.
 };
 
 /// The values of TMyWorker::WkMapMark.
