@@ -20,7 +20,8 @@ struct WorkerOrder {
 enum class WorkWait { None, Waiting, Working };
 
 /// A rider's live state, for the board and the control maps. What the riders' counters read of every rider at every
-/// poll comes first, side by side, and each rider begins a cache line: a walk over all the riders reads one line of each.
+/// poll comes first, side by side, and each rider begins a cache line: a walk over all the riders reads one line of
+/// each.
 struct alignas(64) TMyWorker {
     QString BrCode;
     QString WkAttendCD;
