@@ -26,8 +26,8 @@
 namespace {
 
 // Starts of one kind lie 30 ms and more apart on a busy machine, more than the large file adds: the medians of five
-// turns each put the ratio anywhere from 0.93 to 1.37, and those of fifteen still anywhere from 0.99 to 1.07 with the
-// machine's load at 5, so it takes forty-five.
+// turns each put the ratio anywhere from 0.93 to 1.37, and those of fifteen still anywhere from 0.93 to 1.12 with the
+// machine's load at 3 to 8, so it takes forty-five.
 constexpr int Turns = 45;
 constexpr qsizetype LargeSize = 10'000'000;
 
