@@ -9,6 +9,7 @@
 #include "mainwindow/Program.h"
 #include "mainwindow/login/LoginU.h"
 #include "platform/Files.h"
+#include "platform/Memory.h"
 #include "support/Drivers.h"
 #include "support/Measure.h"
 #include "support/ScratchInstallation.h"
@@ -57,12 +58,16 @@ QByteArray largeSettings(QByteArray text)
 }
 
 /// Leaves the settings file as the start left it at `kept`, when that is given.
-double timedStart(const QByteArray& settings, const QString& kept)
+double timedStart(QByteArray settings, const QString& kept)
 {
     StandIn server;
     const ScratchInstallation installation(server);
     installation.addAddressFiles();
     platform::replaceFile(installation.path("HULPLOR_env.ini"), settings);
+    // The program holds no copy of the file's text beside its own reading of it. Kept through the start, the 10 MB
+    // copy put some 5 ms on the large start (medians over 250 pairs of starts by turns); once the file is written and
+    // synced it goes back to the system.
+    settings = QByteArray();
     loadDeployment(installation.folder());
 
     const bench::Stopwatch stopwatch;
@@ -102,13 +107,14 @@ int main(int argc, char** argv)
     // --start <usual settings file> usual|large [<file to keep the settings in>]
     const QStringList arguments(argv + 1, argv + argc);
     if (arguments.value(0) == "--start") {
+        platform::returnLargeBlocksWhenFreed(); // as the program does
         BrowserView::prepareEngine();
         const QApplication application(argc, argv);
         Theme::apply();
         setEdition(EditionIndex::ThisBuild);
         const QByteArray usual = platform::readFile(arguments.value(1)).value_or("");
-        const QByteArray settings = arguments.value(2) == "large" ? largeSettings(usual) : usual;
-        std::printf("%f\n", timedStart(settings, arguments.value(3)));
+        QByteArray settings = arguments.value(2) == "large" ? largeSettings(usual) : usual;
+        std::printf("%f\n", timedStart(std::move(settings), arguments.value(3)));
         return 0;
     }
 
