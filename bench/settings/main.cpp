@@ -1,7 +1,8 @@
 // A start with a settings file of 10 MB against a start with a usual one: from the program's start, through the login,
 // to the painted main window that takes input. A process has one session, so each start is a process of its own, and
-// the two kinds take turns within this run, which gives their ratio. The usual file is the one that a first start
-// leaves, as every later start finds it.
+// the two kinds take turns within this run; the ratio is the median of the turns' ratios, and the ratio of the two
+// kinds' medians stays printed beside it. The usual file is the one that a first start leaves, as every later start
+// finds it.
 
 #include "core/Edition.h"
 #include "core/Installation.h"
@@ -27,8 +28,8 @@
 namespace {
 
 // Starts of one kind lie 30 ms and more apart on a busy machine, more than the large file adds: the medians of five
-// turns each put the ratio anywhere from 0.93 to 1.37, and those of fifteen still anywhere from 0.93 to 1.12 with the
-// machine's load at 3 to 8, so it takes forty-five.
+// turns each put the ratio of the medians anywhere from 0.93 to 1.37, and those of fifteen still anywhere from 0.93
+// to 1.12 with the machine's load at 3 to 8, so it takes forty-five.
 constexpr int Turns = 45;
 constexpr qsizetype LargeSize = 10'000'000;
 
@@ -132,14 +133,29 @@ int main(int argc, char** argv)
     start("usual", usual);
     const double loadBefore = loadAverage();
 
-    QMap<QString, QList<double>> times;
+    // Each turn starts both, every other turn the large one first, and gives the ratio of the two: a pair of starts
+    // next to each other shares the machine's state, which the medians of all starts of one kind do not.
+    QList<double> usualTimes;
+    QList<double> largeTimes;
+    QList<double> turnRatios;
     for (int turn = 0; turn < Turns; ++turn) {
-        for (const QString kind : {"usual", "large"})
-            times[kind].append(start(kind));
+        double usualTime = 0;
+        double largeTime = 0;
+        if (turn % 2 == 0) {
+            usualTime = start("usual");
+            largeTime = start("large");
+        } else {
+            largeTime = start("large");
+            usualTime = start("usual");
+        }
+        usualTimes.append(usualTime);
+        largeTimes.append(largeTime);
+        turnRatios.append(largeTime / usualTime);
     }
-    bench::report("settings_usual_start_ms", median(times["usual"]));
-    bench::report("settings_10mb_start_ms", median(times["large"]));
-    bench::report("settings_10mb_start_ratio", median(times["large"]) / median(times["usual"]));
+    bench::report("settings_usual_start_ms", median(usualTimes));
+    bench::report("settings_10mb_start_ms", median(largeTimes));
+    bench::report("settings_10mb_start_ratio", median(turnRatios));
+    bench::report("settings_10mb_start_ratio_of_medians", median(largeTimes) / median(usualTimes));
     bench::report("settings_load_average_before", loadBefore);
     bench::report("settings_load_average_after", loadAverage());
 }
