@@ -24,12 +24,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 // Starts of one kind lie 30 ms and more apart on a busy machine, more than the large file adds: the medians of five
 // turns each put the ratio of the medians anywhere from 0.93 to 1.37, and those of fifteen still anywhere from 0.93
-// to 1.12 with the machine's load at 3 to 8, so it takes forty-five.
+// to 1.12 with the machine's load at 3 to 8, so it takes forty-five, and the ratio of each turn's pair of starts, which
+// share the machine's state, moves less from run to run than that of the medians.
 constexpr int Turns = 45;
 constexpr qsizetype LargeSize = 10'000'000;
 
@@ -127,8 +129,16 @@ int main(int argc, char** argv)
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), {"--start", usual, kind, kept});
-        process.waitForFinished(300'000);
-        return process.readAllStandardOutput().trimmed().toDouble();
+        bool isTime = false;
+        const double milliseconds =
+            process.waitForFinished(300'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+                ? process.readAllStandardOutput().trimmed().toDouble(&isTime)
+                : 0;
+        if (!isTime || milliseconds <= 0) {
+            std::fprintf(stderr, "A %s start gave no time\n", qPrintable(kind));
+            std::exit(1);
+        }
+        return milliseconds;
     };
     start("usual", usual);
     const double loadBefore = loadAverage();

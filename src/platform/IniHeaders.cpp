@@ -158,7 +158,7 @@ constexpr qsizetype BlockSize = 64;
 
 /// Writes the places of the bits, each plus base, and gives their count. The first four are written whatever the count,
 /// which spares a guess of it in most blocks, so there must be room for four more. The count is kept as the bits are
-/// taken: a processor without a population count instruction would otherwise call a library for it at every block.
+/// taken: a build for processors without a population count instruction would otherwise call a library at every block.
 inline qsizetype placesOf(quint64 bits, quint32 base, quint32* places)
 {
     qsizetype count = 0;
