@@ -1,7 +1,8 @@
 // A start with a settings file of 10 MB against a start with a usual one: from the program's start, through the login,
 // to the painted main window that takes input. A process has one session, so each start is a process of its own, and
-// the two kinds take turns within this run, which gives their ratio. The usual file is the one that a first start
-// leaves, as every later start finds it.
+// the two kinds take turns within this run; the ratio is the median of the turns' ratios, and the ratio of the two
+// kinds' medians stays printed beside it. The usual file is the one that a first start leaves, as every later start
+// finds it.
 
 #include "core/Edition.h"
 #include "core/Installation.h"
@@ -9,6 +10,7 @@
 #include "mainwindow/Program.h"
 #include "mainwindow/login/LoginU.h"
 #include "platform/Files.h"
+#include "platform/Memory.h"
 #include "support/Drivers.h"
 #include "support/Measure.h"
 #include "support/ScratchInstallation.h"
@@ -22,12 +24,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 // Starts of one kind lie 30 ms and more apart on a busy machine, more than the large file adds: the medians of five
-// turns each put the ratio anywhere from 0.93 to 1.37, so it takes fifteen.
-constexpr int Turns = 15;
+// turns each put the ratio of the medians anywhere from 0.93 to 1.37, and those of fifteen still anywhere from 0.93
+// to 1.12 with the machine's load at 3 to 8, so it takes forty-five, and the ratio of each turn's pair of starts, which
+// share the machine's state, moves less from run to run than that of the medians.
+constexpr int Turns = 45;
 constexpr qsizetype LargeSize = 10'000'000;
 
 /// What an installation keeps after some months: options, printers, colours and a grid's layout.
@@ -56,12 +61,16 @@ QByteArray largeSettings(QByteArray text)
 }
 
 /// Leaves the settings file as the start left it at `kept`, when that is given.
-double timedStart(const QByteArray& settings, const QString& kept)
+double timedStart(QByteArray settings, const QString& kept)
 {
     StandIn server;
     const ScratchInstallation installation(server);
     installation.addAddressFiles();
     platform::replaceFile(installation.path("HULPLOR_env.ini"), settings);
+    // The program holds no copy of the file's text beside its own reading of it. Kept through the start, the 10 MB
+    // copy put some 5 ms on the large start (medians over 250 pairs of starts by turns); once the file is written and
+    // synced it goes back to the system.
+    settings = QByteArray();
     loadDeployment(installation.folder());
 
     const bench::Stopwatch stopwatch;
@@ -101,13 +110,14 @@ int main(int argc, char** argv)
     // --start <usual settings file> usual|large [<file to keep the settings in>]
     const QStringList arguments(argv + 1, argv + argc);
     if (arguments.value(0) == "--start") {
+        platform::returnLargeBlocksWhenFreed(); // as the program does
         BrowserView::prepareEngine();
         const QApplication application(argc, argv);
         Theme::apply();
         setEdition(EditionIndex::ThisBuild);
         const QByteArray usual = platform::readFile(arguments.value(1)).value_or("");
-        const QByteArray settings = arguments.value(2) == "large" ? largeSettings(usual) : usual;
-        std::printf("%f\n", timedStart(settings, arguments.value(3)));
+        QByteArray settings = arguments.value(2) == "large" ? largeSettings(usual) : usual;
+        std::printf("%f\n", timedStart(std::move(settings), arguments.value(3)));
         return 0;
     }
 
@@ -119,20 +129,43 @@ int main(int argc, char** argv)
         QProcess process;
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), {"--start", usual, kind, kept});
-        process.waitForFinished(300'000);
-        return process.readAllStandardOutput().trimmed().toDouble();
+        bool isTime = false;
+        const double milliseconds =
+            process.waitForFinished(300'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+                ? process.readAllStandardOutput().trimmed().toDouble(&isTime)
+                : 0;
+        if (!isTime || milliseconds <= 0) {
+            std::fprintf(stderr, "A %s start gave no time\n", qPrintable(kind));
+            std::exit(1);
+        }
+        return milliseconds;
     };
     start("usual", usual);
     const double loadBefore = loadAverage();
 
-    QMap<QString, QList<double>> times;
+    // Each turn starts both, every other turn the large one first, and gives the ratio of the two: a pair of starts
+    // next to each other shares the machine's state, which the medians of all starts of one kind do not.
+    QList<double> usualTimes;
+    QList<double> largeTimes;
+    QList<double> turnRatios;
     for (int turn = 0; turn < Turns; ++turn) {
-        for (const QString kind : {"usual", "large"})
-            times[kind].append(start(kind));
+        double usualTime = 0;
+        double largeTime = 0;
+        if (turn % 2 == 0) {
+            usualTime = start("usual");
+            largeTime = start("large");
+        } else {
+            largeTime = start("large");
+            usualTime = start("usual");
+        }
+        usualTimes.append(usualTime);
+        largeTimes.append(largeTime);
+        turnRatios.append(largeTime / usualTime);
     }
-    bench::report("settings_usual_start_ms", median(times["usual"]));
-    bench::report("settings_10mb_start_ms", median(times["large"]));
-    bench::report("settings_10mb_start_ratio", median(times["large"]) / median(times["usual"]));
+    bench::report("settings_usual_start_ms", median(usualTimes));
+    bench::report("settings_10mb_start_ms", median(largeTimes));
+    bench::report("settings_10mb_start_ratio", median(turnRatios));
+    bench::report("settings_10mb_start_ratio_of_medians", median(largeTimes) / median(usualTimes));
     bench::report("settings_load_average_before", loadBefore);
     bench::report("settings_load_average_after", loadAverage());
 }

@@ -157,17 +157,19 @@ void findByBytes(QByteArrayView bytes, const IniHeaderStart& headerStart, IniHea
 constexpr qsizetype BlockSize = 64;
 
 /// Writes the places of the bits, each plus base, and gives their count. The first four are written whatever the count,
-/// which spares a guess of it in most blocks, so there must be room for four more.
+/// which spares a guess of it in most blocks, so there must be room for four more. The count is kept as the bits are
+/// taken: a build for processors without a population count instruction would otherwise call a library at every block.
 inline qsizetype placesOf(quint64 bits, quint32 base, quint32* places)
 {
-    const int count = std::popcount(bits);
+    qsizetype count = 0;
 #pragma GCC unroll 4
     for (int place = 0; place < 4; ++place) {
         places[place] = base + quint32(std::countr_zero(bits));
+        count += bits != 0;
         bits &= bits - 1;
     }
-    for (int place = 4; bits != 0; ++place) {
-        places[place] = base + quint32(std::countr_zero(bits));
+    for (; bits != 0; ++count) {
+        places[count] = base + quint32(std::countr_zero(bits));
         bits &= bits - 1;
     }
     return count;
