@@ -20,6 +20,14 @@ QString withSeparators(qint64 amount)
     return QLocale(QLocale::Korean).toString(amount);
 }
 
+/// A whole number as an amount; 0, as a text that is no number, when it does not fit in 64 bits.
+qint64 amountOfWhole(double whole)
+{
+    // 2^63 is the first whole number that qint64 cannot hold; the negative end holds -2^63 itself.
+    constexpr double End = 9223372036854775808.0;
+    return whole >= -End && whole < End ? static_cast<qint64>(whole) : 0;
+}
+
 /// Admits only amounts, and rewrites them with separators while the cursor stays between the same digits.
 class AmountValidator : public QValidator {
 public:
@@ -99,7 +107,7 @@ void MoneyEdit::setAmount(double amount)
     if (fraction == Point)
         fraction.clear();
     const QString sign = rounded < 0 && std::trunc(rounded) == 0 ? "-" : "";
-    if (const QString shown = sign + withSeparators(static_cast<qint64>(std::trunc(rounded))) + fraction;
+    if (const QString shown = sign + withSeparators(amountOfWhole(std::trunc(rounded))) + fraction;
         shown != text())
         setText(shown);
 }

@@ -96,12 +96,27 @@ qint64 amountOf(AmountSum amount)
     return fits ? static_cast<qint64>(amount) : 0;
 }
 
-qint64 roundedAmount(double amount)
+namespace {
+
+/// A whole number as an amount, or 0 when it does not fit in 64 bits (or is no number).
+qint64 wholeAmountOf(double whole)
 {
     // 2^63 is the first whole number that qint64 cannot hold; the negative end holds -2^63 itself.
     constexpr double End = 9223372036854775808.0;
-    const double rounded = std::round(amount);
-    return rounded >= -End && rounded < End ? static_cast<qint64>(rounded) : 0;
+    return whole >= -End && whole < End ? static_cast<qint64>(whole) : 0;
+}
+
+} // namespace
+
+int intOf(qint64 number)
+{
+    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(number) : 0;
+}
+
+qint64 roundedAmount(double amount)
+{
+    return wholeAmountOf(std::round(amount));
 }
 
 QString plainAmount(double amount)
@@ -111,7 +126,7 @@ QString plainAmount(double amount)
 
 qint64 wholeWon(double amount)
 {
-    return static_cast<qint64>(std::nearbyint(amount));
+    return wholeAmountOf(std::nearbyint(amount));
 }
 
 QString ColorToHtml(const QColor& color)

@@ -21,7 +21,9 @@ const QString& GroupOwner::codeFor(const QString& kind) const
 
 QString groupKindName(const QString& kind)
 {
-    return GOODS_GRP_TYPE_NAME.value(toInt(kind) - 1);
+    // Kinds count from 1, so that a kind below it has no name (and the lowest integer none to go below).
+    const int number = toInt(kind);
+    return number >= 1 ? GOODS_GRP_TYPE_NAME.value(number - 1) : QString();
 }
 
 void fillGroupKinds(CodeCombo* combo, const QString& storeCode)
