@@ -23,7 +23,7 @@ void chargeEditedLines(Amounts& amounts, const GoodsLines& lines, Collecting col
 
 QString payBalanceComplaint(const QString& balanceText, qint64 fromPay)
 {
-    // A whole figure is read as one: a real would take the last ones of 64 bits past the end.
+    // A whole figure is read as one: as a real, the last ones of 64 bits would round past the end.
     const QString balance = QString(balanceText).remove(u',');
     if (toInt64(balance, roundedAmount(toDouble(balance))) >= fromPay)
         return {};

@@ -21,7 +21,7 @@ const QString& GroupOwner::codeFor(const QString& kind) const
 
 QString groupKindName(const QString& kind)
 {
-    // Kinds count from 1, so that a kind below it has no name (and the lowest integer none to go below).
+    // Kinds count from 1; one below has no name, and is not counted down (the lowest int has nothing below it).
     const int number = toInt(kind);
     return number >= 1 ? GOODS_GRP_TYPE_NAME.value(number - 1) : QString();
 }
