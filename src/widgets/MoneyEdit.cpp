@@ -1,5 +1,7 @@
 #include "widgets/MoneyEdit.h"
 
+#include "widgets/WholeNumbers.h"
+
 #include "widgets/FractionRefusal.h"
 
 #include <QKeyEvent>
@@ -18,14 +20,6 @@ constexpr int PreferredWidth = 104;
 QString withSeparators(qint64 amount)
 {
     return QLocale(QLocale::Korean).toString(amount);
-}
-
-/// A whole number as an amount; 0, as a text that is no number, when it does not fit in 64 bits.
-qint64 amountOfWhole(double whole)
-{
-    // 2^63 is the first whole number that qint64 cannot hold; the negative end holds -2^63 itself.
-    constexpr double End = 9223372036854775808.0;
-    return whole >= -End && whole < End ? static_cast<qint64>(whole) : 0;
 }
 
 /// Admits only amounts, and rewrites them with separators while the cursor stays between the same digits.
@@ -84,7 +78,10 @@ MoneyEdit::MoneyEdit(const Options& options, QWidget* parent)
 
 qint64 MoneyEdit::value() const
 {
-    return static_cast<qint64>(std::nearbyint(amount()));
+    // A whole amount is read as it stands, so that one beyond the reals' exact range keeps its last digits.
+    bool isWhole = false;
+    const qint64 whole = text().remove(Separator).toLongLong(&isWhole);
+    return isWhole ? whole : wholeOrNone(std::nearbyint(amount()));
 }
 
 void MoneyEdit::setValue(qint64 value)
@@ -107,8 +104,7 @@ void MoneyEdit::setAmount(double amount)
     if (fraction == Point)
         fraction.clear();
     const QString sign = rounded < 0 && std::trunc(rounded) == 0 ? "-" : "";
-    if (const QString shown = sign + withSeparators(amountOfWhole(std::trunc(rounded))) + fraction;
-        shown != text())
+    if (const QString shown = sign + withSeparators(wholeOrNone(std::trunc(rounded))) + fraction; shown != text())
         setText(shown);
 }
 

@@ -47,8 +47,8 @@ TEST(Receipt, AGoodsLineWhosePriceOrAmountNoWholeNumberHoldsPrintsNoneAndNeverAW
         goodsRow("D", "2", "2", "9000", "8000", "4", {{8, "300"}, {13, "200"}}),
     };
     const Rows addOns = {Row::fromFields({"4", "X1", "E", "4611686018427387904", "2"})};
-    const std::optional<printing::Receipt> receipt = readReceipt(ListedOrder{.number = "A1"},
-                                                                 receiptReply("", goods, addOns));
+    const std::optional<printing::Receipt> receipt =
+        readReceipt(ListedOrder{.number = "A1"}, receiptReply("", goods, addOns));
     ASSERT_TRUE(receipt);
     const QString pad27(27, u' ');
     EXPECT_THAT(printing::goodsLines(receipt->goods, WideBody),

@@ -146,7 +146,7 @@ TEST(Text, AFigureThatNoIntegerHoldsBecomesNone)
 {
     const struct {
         double real;
-        qint64 rounded; ///< halves away from zero
+        qint64 rounded;  ///< halves away from zero
         qint64 wholeWon; ///< halves to even
     } reals[] = {
         {2500.5, 2501, 2500},

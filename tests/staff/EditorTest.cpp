@@ -470,9 +470,9 @@ TEST_F(StaffEditor, APayOrADeductionThatNoWholeNumberHoldsShowsAsNoneAndNeverAWr
 {
     for (const auto& [given, shown] : figuresAtTheEnds({{"2500000.5", "2,500,001"}})) {
         SCOPED_TRACE(given.toStdString());
-        server.script("CS07_16_V01", {.rows1 = {row(11, {{0, "W00001"}, {1, "홍길동"}, {8, given}})},
-                                      .rows2 = {row(7, {{0, "1"}, {2, "1001"}, {4, given}, {5, "20260302"},
-                                                        {6, "20260401"}})}});
+        server.script("CS07_16_V01",
+                      {.rows1 = {row(11, {{0, "W00001"}, {1, "홍길동"}, {8, given}})},
+                       .rows2 = {row(7, {{0, "1"}, {2, "1001"}, {4, given}, {5, "20260302"}, {6, "20260401"}})}});
         openRider();
         showTab("cxTabSheet2");
         EXPECT_EQ(text("CCE_PA_PAYAMT"), shown);

@@ -1,6 +1,7 @@
 #include "core/text/Formats.h"
 
 #include "core/text/Strings.h"
+#include "widgets/WholeNumbers.h"
 
 #include <QColor>
 #include <QLocale>
@@ -96,18 +97,6 @@ qint64 amountOf(AmountSum amount)
     return fits ? static_cast<qint64>(amount) : 0;
 }
 
-namespace {
-
-/// A whole number as an amount, or 0 when it does not fit in 64 bits (or is no number).
-qint64 wholeAmountOf(double whole)
-{
-    // 2^63 is the first whole number that qint64 cannot hold; the negative end holds -2^63 itself.
-    constexpr double End = 9223372036854775808.0;
-    return whole >= -End && whole < End ? static_cast<qint64>(whole) : 0;
-}
-
-} // namespace
-
 int intOf(qint64 number)
 {
     const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
@@ -116,7 +105,7 @@ int intOf(qint64 number)
 
 qint64 roundedAmount(double amount)
 {
-    return wholeAmountOf(std::round(amount));
+    return wholeOrNone(std::round(amount));
 }
 
 QString plainAmount(double amount)
@@ -126,7 +115,7 @@ QString plainAmount(double amount)
 
 qint64 wholeWon(double amount)
 {
-    return wholeAmountOf(std::nearbyint(amount));
+    return wholeOrNone(std::nearbyint(amount));
 }
 
 QString ColorToHtml(const QColor& color)

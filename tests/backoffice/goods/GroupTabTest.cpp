@@ -95,8 +95,8 @@ TEST_F(GoodsGroups, ANewGroupIsFilledOrderedAndSavedWithLaterEditsMerged)
 
 TEST(GoodsGroupKinds, AreNamedFromOneAndAKindBelowHasNoName)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"1", "매장판매상품"}, {"5", "프린터용"}, {"6", ""}, {"0", ""}, {"-2147483648", ""}, {"x", ""}};
+    const std::pair<QString, QString> cases[] = {{"1", "매장판매상품"}, {"5", "프린터용"}, {"6", ""}, {"0", ""},
+                                                 {"-2147483648", ""},   {"x", ""}};
     for (const auto& [kind, name] : cases)
         EXPECT_EQ(goods::groupKindName(kind), name) << kind.toStdString();
 }

@@ -11,8 +11,8 @@
 
 #include <QDateEdit>
 #include <QDialog>
-#include <QLineEdit>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QWebEngineProfile>
@@ -186,8 +186,7 @@ TEST_F(Settlement, CashIsWithdrawnOnceAfterItsChecks)
 TEST_F(Settlement, ABalanceThatNoWholeNumberHoldsShowsAsNoneAndNeverAWrappedOne)
 {
     // The user's cash keeps ten characters: only a figure with an exponent goes past the ends.
-    const ShownFigure cashes[] = {
-        {"1e30", "0"}, {"-1e19", "0"}, {"9999999999", "9,999,999,999"}, {"4999.5", "5,000"}};
+    const ShownFigure cashes[] = {{"1e30", "0"}, {"-1e19", "0"}, {"9999999999", "9,999,999,999"}, {"4999.5", "5,000"}};
     open("head", "tsPaySend");
     for (const auto& [given, shown] : cashes) {
         SCOPED_TRACE(given.toStdString());

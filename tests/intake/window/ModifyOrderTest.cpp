@@ -215,9 +215,8 @@ TEST_F(ModifyOrderTest, ADiscountWhoseSizeNoWholeNumberHoldsShowsAsNoneAndNeverA
 TEST_F(ModifyOrderTest, CookingMinutesWhoseNegativeNoIntegerHoldsShowAsNoneAndNeverAWrappedFigure)
 {
     const QString orderNo = addOrder(1001);
-    const std::pair<const char*, const char*> loadedAndShown[] = {{"-2147483648", "조리시간\r\n0분"},
-                                                                  {"-2147483647", "조리시간\r\n2147483647분"},
-                                                                  {"12", "조리시간\r\n-12분"}};
+    const std::pair<const char*, const char*> loadedAndShown[] = {
+        {"-2147483648", "조리시간\r\n0분"}, {"-2147483647", "조리시간\r\n2147483647분"}, {"12", "조리시간\r\n-12분"}};
     for (const auto& [loaded, shown] : loadedAndShown) {
         SCOPED_TRACE(loaded);
         server.script("CS01_13_V01", {.rows1 = {header({{43, loaded}})}});
