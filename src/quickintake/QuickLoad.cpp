@@ -10,8 +10,6 @@
 #include "core/ufunc.h"
 #include "core/ugnl.h"
 
-#include <cmath>
-
 namespace quick {
 namespace {
 
@@ -116,7 +114,7 @@ PayMethod payMethodOf(QStringView code)
 /// Halves to even, as the stored amounts may carry a fraction.
 qint64 wholeAmount(QStringView text)
 {
-    return static_cast<qint64>(std::nearbyint(toDouble(text, 0)));
+    return wholeWon(toDouble(text, 0));
 }
 
 TripEnd readDestination(const Row& row)

@@ -1,5 +1,7 @@
 #include "widgets/MoneyEdit.h"
 
+#include "widgets/WholeNumbers.h"
+
 #include "widgets/FractionRefusal.h"
 
 #include <QKeyEvent>
@@ -76,7 +78,10 @@ MoneyEdit::MoneyEdit(const Options& options, QWidget* parent)
 
 qint64 MoneyEdit::value() const
 {
-    return static_cast<qint64>(std::nearbyint(amount()));
+    // A whole amount is read as it stands, so that one beyond the reals' exact range keeps its last digits.
+    bool isWhole = false;
+    const qint64 whole = text().remove(Separator).toLongLong(&isWhole);
+    return isWhole ? whole : wholeOrNone(std::nearbyint(amount()));
 }
 
 void MoneyEdit::setValue(qint64 value)
@@ -99,8 +104,7 @@ void MoneyEdit::setAmount(double amount)
     if (fraction == Point)
         fraction.clear();
     const QString sign = rounded < 0 && std::trunc(rounded) == 0 ? "-" : "";
-    if (const QString shown = sign + withSeparators(static_cast<qint64>(std::trunc(rounded))) + fraction;
-        shown != text())
+    if (const QString shown = sign + withSeparators(wholeOrNone(std::trunc(rounded))) + fraction; shown != text())
         setText(shown);
 }
 

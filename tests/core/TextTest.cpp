@@ -2,6 +2,7 @@
 #include "core/domain/Addresses.h"
 #include "core/records/KeyedList.h"
 #include "core/text/Encodings.h"
+#include "core/text/Formats.h"
 #include "core/ufunc.h"
 
 #include "support/Printers.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace testing;
 
@@ -138,6 +140,35 @@ TEST(Text, ReadsNumbersOrGivesTheFallback)
     // The sign of a zero is kept, as the general parse keeps it.
     EXPECT_TRUE(std::signbit(toDouble(u"-0")));
     EXPECT_FALSE(std::signbit(toDouble(u"0")));
+}
+
+TEST(Text, AFigureThatNoIntegerHoldsBecomesNone)
+{
+    const struct {
+        double real;
+        qint64 rounded;  ///< halves away from zero
+        qint64 wholeWon; ///< halves to even
+    } reals[] = {
+        {2500.5, 2501, 2500},
+        {-2501.5, -2502, -2502},
+        {9223372036854774784.0, 9223372036854774784, 9223372036854774784},
+        {9223372036854775807.0, 0, 0}, // the real is 2^63
+        {-9223372036854775808.0, -9223372036854775807 - 1, -9223372036854775807 - 1},
+        {-9223372036854777856.0, 0, 0},
+        {1e30, 0, 0},
+        {std::numeric_limits<double>::infinity(), 0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+    };
+    for (const auto& [real, rounded, whole] : reals) {
+        SCOPED_TRACE(real);
+        EXPECT_EQ(roundedAmount(real), rounded);
+        EXPECT_EQ(wholeWon(real), whole);
+    }
+
+    const std::pair<qint64, int> integers[] = {
+        {2147483647, 2147483647}, {-2147483648, -2147483647 - 1}, {2147483648, 0}, {-2147483649, 0}};
+    for (const auto& [integer, fitted] : integers)
+        EXPECT_EQ(intOf(integer), fitted) << integer;
 }
 
 TEST(Text, FindsAPartWhateverItsCase)

@@ -99,6 +99,9 @@ TEST_F(OrderGrids, CellsShowWhatTheirFieldsMean)
         // A fee that no whole number of 64 bits holds is refused as any fee that is no number.
         {"CTV_MAIN_DVRY_AMT", {{15, "1e30"}}, "0"},
         {"CTV_MAIN_DVRY_AMT", {{15, "-1e19"}}, "0"},
+        {"CTV_MAIN_ORD_AMT", {{16, "1e30"}}, "0"},
+        {"CTV_MAIN_ORD_AMT", {{16, "-1e19"}}, "0"},
+        {"CTV_MAIN_ORD_AMT", {{16, "9007199254740992"}}, "9,007,199,254,740,992"},
         {"CTV_MAINPAY_TYPE_CD", {{90, "2"}}, "현금(P)"},
         {"CTV_MAINPAY_TYPE_CD", {{19, " 3 "}, {20, "1002"}}, "출발지-카드"},
         {"CTV_MAINPAY_TYPE_CD", {{19, "2"}}, "선결제"},

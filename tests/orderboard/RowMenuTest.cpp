@@ -1,5 +1,6 @@
 #include "orderboard/actions/RowMenu.h"
 #include "BoardTest.h"
+#include "support/Figures.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -62,7 +63,8 @@ protected:
     }
 
     /// Opens the alarm on a new order whose detail has that path and order time.
-    QString openAlarm(const QString& path, const QString& orderedAt, const QStringList& goods = {})
+    QString openAlarm(const QString& path, const QString& orderedAt, const QStringList& goods = {},
+                      const Fields& headerFields = {})
     {
         const QString number = addOrder({{"path", "1003"}});
         QStringList header(65);
@@ -76,6 +78,8 @@ protected:
                                                  {44, "1234.9"},
                                                  {45, "1031"},
                                                  {64, "한빛빌딩"}})
+            header[index] = value;
+        for (const auto& [index, value] : headerFields)
             header[index] = value;
         const auto row = [](const QString& fields) { return fields.split(u','); };
         QList<QStringList> lines = {row(",7,콜라,,1,2000,2,,,,,2"), row(",0,,1,,,,,,,,0"),
@@ -357,6 +361,17 @@ TEST_F(RowMenuTest, AnAlarmsGoodsLineWhosePriceOrAmountNoWholeNumberHoldsShowsNo
     EXPECT_THAT(goods.texts("CTL_GOODSColumn3"),
                 ElementsAre("0", "4,611,686,018,427,387,904", "9,223,372,036,854,775,807"));
     EXPECT_THAT(goods.texts("CTL_GOODSColumn5"), ElementsAre("0", "0", "9,223,372,036,854,775,807"));
+}
+
+TEST_F(RowMenuTest, AnAlarmsReceiptNumberOrAmountThatNoWholeNumberHoldsShowsAsNoneAndNeverAWrappedOne)
+{
+    for (const auto& [given, shown] : figuresAtTheEnds({{"17600.4", "17,600"}})) {
+        SCOPED_TRACE(given.toStdString());
+        openAlarm("1001", "12:26:05", {}, {{36, given}, {45, given}});
+        EXPECT_EQ(alarmText("CTE_AMT"), shown);
+        EXPECT_EQ(alarmText("CTE_ORDER_NUM"), shown);
+        click(window("FRM_ALAM_ORDER"), "btnClose");
+    }
 }
 
 TEST_F(RowMenuTest, TheAlarmCountsDownToTheCancel)

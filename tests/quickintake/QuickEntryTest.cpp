@@ -1,5 +1,6 @@
 #include "core/ugnl.h"
 #include "quickintake/QuickTest.h"
+#include "support/Figures.h"
 #include "support/Rows.h"
 #include "support/Screenshot.h"
 #include "widgets/BrowserView.h"
@@ -553,6 +554,25 @@ TEST_F(QuickOrderStatesTest, TheLoadFillsBothEndsTheTimeAndTheAmounts)
     EXPECT_EQ(sent[44], "논현동");
     EXPECT_EQ(sent[50], "2층");
     EXPECT_EQ(sent[51], "025551234");
+}
+
+TEST_F(QuickOrderStatesTest, AFeeOrAnAmountThatNoWholeNumberHoldsShowsAsNoneAndNeverAWrappedOne)
+{
+    for (const auto& [given, shown] : figuresAtTheEnds({{"3500.5", "3,500"}})) {
+        SCOPED_TRACE(given.toStdString());
+        openRow({{39, given}, {51, given}});
+        EXPECT_EQ(text("CSE_DEL_FEE"), shown);
+        EXPECT_EQ(text("edtDvryExtChg"), shown);
+        pool.closeAll();
+    }
+    // The amounts are kept as reals: the last whole number of 64 bits becomes 2^63 there, which none holds.
+    openRow({{37, "9223372036854775807"}, {33, "0"}});
+    EXPECT_EQ(text("CCR_SRV_AMT"), "0");
+    EXPECT_EQ(text("CCR_AMOUNT"), "0");
+    pool.closeAll();
+    openRow({{37, "9007199254740992"}, {33, "0"}});
+    EXPECT_EQ(text("CCR_SRV_AMT"), "9,007,199,254,740,992");
+    EXPECT_EQ(text("CCR_AMOUNT"), "9,007,199,254,740,992");
 }
 
 TEST_F(QuickOrderStatesTest, AForeignStoresOrderKeepsItsServiceAndIsOnlyDispatched)

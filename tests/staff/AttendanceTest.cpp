@@ -131,6 +131,20 @@ TEST_F(StaffAttendance, ADaysTimeAndPayAreEditedAndTheTotalsFollow)
     EXPECT_THAT(sent("CS07_04_V01"), HasText("│20260205│0│80000│"));
 }
 
+TEST_F(StaffAttendance, APayThatNoWholeNumberHoldsShowsAsNoneAndNeverAWrappedOne)
+{
+    server.script("CS07_02_V01", {.rows1 = {{"W", "", "", "W00001", "이름", "1", "4", "2", "1", "9860", "004",
+                                             "110520381000", "예금주", "01011112222", "R1"}},
+                                  .rows2 = {{"W", "W00001", "20260202", "", "", "", "", "", "1e30", ""},
+                                            {"W", "W00001", "20260203", "", "", "", "", "", "-1e19", ""}}});
+    chooseMonth("2월");
+    EXPECT_THAT((QStringList{sheet().text(0, "02"), sheet().text(0, "03")}), ElementsAre("~\n\n\n0", "~\n\n\n0"));
+    EXPECT_THAT(sheet().texts("TOTAL"), ElementsAre("\n\n\n0"));
+    EXPECT_EQ(totalCaption(), "합계\r\n(0)");
+    sheet().doubleClick(0, "03");
+    EXPECT_EQ(text("CCE_DAILYFIXAMT"), "0");
+}
+
 TEST_F(StaffAttendance, AMemoLongerThanTheBoxTakesIsSavedWhole)
 {
     const QString memo = QString(160, u'메');

@@ -7,6 +7,7 @@
 #include "staff/editor/PersonRequests.h"
 #include "staff/editor/documents/FRM_IMGU.h"
 #include "staff/history/PPL_CONTRACTU.h"
+#include "support/Figures.h"
 #include "widgets/CodeCombo.h"
 
 #include <QDateEdit>
@@ -463,6 +464,20 @@ TEST_F(StaffEditor, AnAddressThatHoldsTheSeparatorKeepsTheFieldsAfterItInPlace)
     // A parameter cannot carry the separator, so the address goes with a bar in its place.
     EXPECT_EQ(sent("CS07_19_V03"), "branch│W00001│9│S000001│pw12│한결│R1│01011112222│01011112222│200315│F│20240105││"
                                    "서울|강남구││2003152345678│한결│");
+}
+
+TEST_F(StaffEditor, APayOrADeductionThatNoWholeNumberHoldsShowsAsNoneAndNeverAWrappedOne)
+{
+    for (const auto& [given, shown] : figuresAtTheEnds({{"2500000.5", "2,500,001"}})) {
+        SCOPED_TRACE(given.toStdString());
+        server.script("CS07_16_V01",
+                      {.rows1 = {row(11, {{0, "W00001"}, {1, "홍길동"}, {8, given}})},
+                       .rows2 = {row(7, {{0, "1"}, {2, "1001"}, {4, given}, {5, "20260302"}, {6, "20260401"}})}});
+        openRider();
+        showTab("cxTabSheet2");
+        EXPECT_EQ(text("CCE_PA_PAYAMT"), shown);
+        EXPECT_THAT(GridDriver(editor(), "CTV_WK_CHARGE").texts("CHARGE_AMT"), ElementsAre(shown));
+    }
 }
 
 TEST_F(StaffEditor, PayTermsWhoseHolderHoldsTheSeparatorKeepTheirAmount)

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -61,6 +62,31 @@ TEST(MoneyEdit, FormatsWhatIsTyped)
         EXPECT_EQ(edit.text(), shown);
         EXPECT_EQ(edit.value(), value);
     }
+}
+
+TEST(MoneyEdit, AnAmountAtTheEndsOfWholeNumbersReadsBackAsItIsShownAndOneBeyondThemAsNone)
+{
+    MoneyEdit edit({.allowNegative = true});
+    const struct {
+        qint64 value;
+        const char* shown;
+    } ends[] = {
+        {9223372036854775807, "9,223,372,036,854,775,807"},
+        {-9223372036854775807 - 1, "-9,223,372,036,854,775,808"},
+        {9223372036854775000, "9,223,372,036,854,775,000"},
+    };
+    for (const auto& [value, shown] : ends) {
+        edit.setValue(value);
+        EXPECT_EQ(edit.text(), shown);
+        EXPECT_EQ(edit.value(), value);
+        // Leaving the field writes what it reads back into it.
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(&edit, &out);
+        EXPECT_EQ(edit.text(), shown);
+    }
+    // A real beyond them, as a text that is no number.
+    edit.setText("1e30");
+    EXPECT_EQ(edit.value(), 0);
 }
 
 TEST(MoneyEdit, APointThatDoesNotFitIsRefusedWithTheDigitsAfterItAndAFractionKeepsThem)

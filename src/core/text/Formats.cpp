@@ -1,6 +1,7 @@
 #include "core/text/Formats.h"
 
 #include "core/text/Strings.h"
+#include "widgets/WholeNumbers.h"
 
 #include <QColor>
 #include <QLocale>
@@ -96,12 +97,15 @@ qint64 amountOf(AmountSum amount)
     return fits ? static_cast<qint64>(amount) : 0;
 }
 
+int intOf(qint64 number)
+{
+    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    return fits ? static_cast<int>(number) : 0;
+}
+
 qint64 roundedAmount(double amount)
 {
-    // 2^63 is the first whole number that qint64 cannot hold; the negative end holds -2^63 itself.
-    constexpr double End = 9223372036854775808.0;
-    const double rounded = std::round(amount);
-    return rounded >= -End && rounded < End ? static_cast<qint64>(rounded) : 0;
+    return wholeOrNone(std::round(amount));
 }
 
 QString plainAmount(double amount)
@@ -111,7 +115,7 @@ QString plainAmount(double amount)
 
 qint64 wholeWon(double amount)
 {
-    return static_cast<qint64>(std::nearbyint(amount));
+    return wholeOrNone(std::nearbyint(amount));
 }
 
 QString ColorToHtml(const QColor& color)

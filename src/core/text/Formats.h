@@ -24,6 +24,9 @@ QString formatAmountSum(AmountSum sum);
 /// The amount, or 0 when it does not fit in 64 bits, as a text of a figure that no 64-bit integer holds reads.
 qint64 amountOf(AmountSum amount);
 
+/// The number, or 0 when it does not fit in an int, as a text of a figure that no int holds reads.
+int intOf(qint64 number);
+
 /// Rounded to whole won, halves away from zero; 0, as any text that is no number reads, when it does not fit in
 /// 64 bits.
 qint64 roundedAmount(double amount);
@@ -32,7 +35,8 @@ qint64 roundedAmount(double amount);
 /// separators or trailing zeros (3000, 2500.5, 64516.129).
 QString plainAmount(double amount);
 
-/// Rounded to whole won, halves to even (2500.5 gives 2500, 2501.5 gives 2502).
+/// Rounded to whole won, halves to even (2500.5 gives 2500, 2501.5 gives 2502); 0, as roundedAmount(), when it does
+/// not fit in 64 bits.
 qint64 wholeWon(double amount);
 
 /// As "#RRGGBB".

@@ -6,12 +6,11 @@
 #include "core/records/User.h"
 #include "core/request/ListLoad.h"
 #include "core/request/RowLayout.h"
+#include "core/text/Formats.h"
 #include "core/text/Strings.h"
 #include "core/text/Times.h"
 
 #include <QSet>
-
-#include <limits>
 
 using namespace std::chrono_literals;
 
@@ -96,9 +95,7 @@ std::optional<PastGoods> readPastGoods(const QString& storeCode, const Row& row)
     }
     if (!optionNames.isEmpty())
         past.name += "(" + optionNames.join(u',') + ")";
-    past.price = price >= std::numeric_limits<int>::min() && price <= std::numeric_limits<int>::max()
-                     ? static_cast<int>(price)
-                     : 0;
+    past.price = intOf(price);
     return past;
 }
 

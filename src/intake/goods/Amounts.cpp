@@ -23,7 +23,9 @@ void chargeEditedLines(Amounts& amounts, const GoodsLines& lines, Collecting col
 
 QString payBalanceComplaint(const QString& balanceText, qint64 fromPay)
 {
-    if (roundedAmount(toDouble(QString(balanceText).remove(u','))) >= fromPay)
+    // A whole figure is read as one: as a real, the last ones of 64 bits would round past the end.
+    const QString balance = QString(balanceText).remove(u',');
+    if (toInt64(balance, roundedAmount(toDouble(balance))) >= fromPay)
         return {};
     return "보유하신 페이보다 입력값이 큽니다.\r\n보유하신 페이는 " + balanceText + " 입니다.";
 }

@@ -3,6 +3,7 @@
 #include "core/domain/OrderDetail.h"
 #include "core/domain/OrderTimes.h"
 #include "core/request/ListLoad.h"
+#include "core/text/Formats.h"
 #include "core/ufunc.h"
 #include "core/ugnl.h"
 #include "intake/order/OrderRequests.h"
@@ -125,6 +126,13 @@ Payment readPayment(const Row& row)
     return method == PayMethod::Card || method == CardByTerminal ? Payment::Card : Payment::NotChosen;
 }
 
+/// Its size, whatever its sign; 0 for the lowest 64-bit integer, whose size none holds.
+qint64 discountOf(const Row& row)
+{
+    const AmountSum discount = row.toInt64(Header::Discount);
+    return amountOf(discount < 0 ? -discount : discount);
+}
+
 OrderDraft readDraft(const Row& row)
 {
     return {.storeCode = row[Header::StoreCode],
@@ -140,7 +148,7 @@ OrderDraft readDraft(const Row& row)
             .address = readAddress(row),
             .remarks = row[Header::Remarks],
             .amounts = {.goods = row.toInt64(Header::GoodsAmount),
-                        .discount = std::abs(row.toInt64(Header::Discount)),
+                        .discount = discountOf(row),
                         .service = row.toInt64(Header::Service),
                         .toCollect = row.toInt64(Header::ToCollect)},
             .payment = readPayment(row)};
@@ -153,8 +161,9 @@ std::optional<int> cookingMinutesOver(const Row& row)
         return std::nullopt;
     const int cooking = row.toInt(Header::CookingMinutes);
     const bool waitsForRider = row[Header::CookAfterDispatch] != "N";
+    // Negated in 64 bits: the lowest int has no negative among the ints, and is refused as 0.
     if (!waitsForRider && status < OrderStatus::Requested)
-        return -cooking;
+        return intOf(-qint64(cooking));
     const bool begun = !waitsForRider || status == OrderStatus::Dispatched;
     const QString start = begun ? row[Header::CookingStartedAt] : QString();
     return GetOrderTimeMin(status, start, QString::number(cooking), {}, MinuteMode::ReadyTime).value().value_or(0);

@@ -8,8 +8,6 @@
 
 #include <QHash>
 
-#include <cmath>
-
 namespace staff {
 namespace {
 
@@ -147,7 +145,7 @@ QString durationText(const QString& minutes)
 
 QString payText(const QString& pay)
 {
-    return pay.isEmpty() ? pay : formatAmount(std::llround(toDouble(pay)));
+    return pay.isEmpty() ? pay : formatAmount(roundedAmount(toDouble(pay)));
 }
 
 QString weekdayLetter(QDate date)

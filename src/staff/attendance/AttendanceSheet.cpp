@@ -5,8 +5,6 @@
 #include "staff/common/Person.h"
 #include "widgets/Theme.h"
 
-#include <cmath>
-
 namespace staff {
 namespace {
 
@@ -44,7 +42,7 @@ QString totalLines(const TAttData& rider)
 {
     const MonthTotals totals = rider.totals();
     const auto duration = [](int minutes) { return minutes < 1 ? QString() : durationText(QString::number(minutes)); };
-    const QString pay = totals.pay < 1 ? QString() : formatAmount(std::llround(totals.pay));
+    const QString pay = totals.pay < 1 ? QString() : formatAmount(roundedAmount(totals.pay));
     return QStringList{{}, duration(totals.workedMinutes), duration(totals.confirmedMinutes), pay}.join(u'\n');
 }
 
@@ -118,7 +116,7 @@ void AttendanceSheet::proc_Att_Sum()
     double pay = 0;
     for (const int rider : shownRecords())
         pay += record(rider).totals().pay;
-    setCaption("TOTAL", TotalCaption + "\r\n(" + formatAmount(std::llround(pay)) + ")");
+    setCaption("TOTAL", TotalCaption + "\r\n(" + formatAmount(roundedAmount(pay)) + ")");
 }
 
 } // namespace staff

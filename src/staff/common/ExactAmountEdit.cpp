@@ -1,6 +1,6 @@
 #include "staff/common/ExactAmountEdit.h"
 
-#include <cmath>
+#include "core/text/Formats.h"
 
 namespace staff {
 
@@ -13,7 +13,7 @@ ExactAmountEdit::ExactAmountEdit(const QString& name, const Options& options)
 
 void ExactAmountEdit::setAmount(double amount)
 {
-    setValue(std::llround(amount));
+    setValue(roundedAmount(amount));
     m_exact = amount;
 }
 

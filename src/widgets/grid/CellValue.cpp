@@ -1,5 +1,7 @@
 #include "widgets/grid/CellValue.h"
 
+#include "widgets/WholeNumbers.h"
+
 #include <QLocale>
 
 #include <bit>
@@ -70,7 +72,7 @@ qint64 CellValue::toInteger() const
     if (const auto* integer = std::get_if<qint64>(&m_value))
         return *integer;
     if (const auto* real = std::get_if<double>(&m_value))
-        return std::llround(*real);
+        return wholeOrNone(std::round(*real));
     const CellValue number = toNumber();
     return number.isNumber() ? number.toInteger() : 0;
 }

@@ -1,4 +1,5 @@
 #include "GoodsTest.h"
+#include "backoffice/goods/grouping/StoreGroups.h"
 
 #include <QAbstractButton>
 
@@ -90,6 +91,14 @@ TEST_F(GoodsGroups, ANewGroupIsFilledOrderedAndSavedWithLaterEditsMerged)
     select("추천");
     EXPECT_THAT(memberNames(), ElementsAre("간장 치킨", "후라이드 치킨", "콜라"));
     EXPECT_EQ(allGoods().text(0, "GRP_ALLGOODS_GOODSNM"), "양념 치킨");
+}
+
+TEST(GoodsGroupKinds, AreNamedFromOneAndAKindBelowHasNoName)
+{
+    const std::pair<QString, QString> cases[] = {{"1", "매장판매상품"}, {"5", "프린터용"}, {"6", ""}, {"0", ""},
+                                                 {"-2147483648", ""},   {"x", ""}};
+    for (const auto& [kind, name] : cases)
+        EXPECT_EQ(goods::groupKindName(kind), name) << kind.toStdString();
 }
 
 TEST_F(GoodsGroups, AMasterGroupKeepsTheMembersThatTheLinkedStoreDoesNotSell)

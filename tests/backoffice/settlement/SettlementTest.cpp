@@ -4,6 +4,7 @@
 #include "platform/Xlsx.h"
 #include "widgets/BrowserView.h"
 
+#include "support/Figures.h"
 #include "support/GridDriver.h"
 #include "support/Screenshot.h"
 #include "support/SessionTest.h"
@@ -11,6 +12,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QWebEngineProfile>
@@ -179,6 +181,30 @@ TEST_F(Settlement, CashIsWithdrawnOnceAfterItsChecks)
                 ElementsAre("1234", "10000", "088", "110123456789", USER_INFO.GRP_NAME, "2", "B0001", "0"));
     EXPECT_EQ(balanceOf("B0001"), before - 10000);
     EXPECT_FALSE(child(*page, "CGB_WITHDRAWAL")->isVisible());
+}
+
+TEST_F(Settlement, ABalanceThatNoWholeNumberHoldsShowsAsNoneAndNeverAWrappedOne)
+{
+    // The user's cash keeps ten characters: only a figure with an exponent goes past the ends.
+    const ShownFigure cashes[] = {{"1e30", "0"}, {"-1e19", "0"}, {"9999999999", "9,999,999,999"}, {"4999.5", "5,000"}};
+    open("head", "tsPaySend");
+    for (const auto& [given, shown] : cashes) {
+        SCOPED_TRACE(given.toStdString());
+        USER_INFO.GRP_CASH = given;
+        USER_INFO.CASH_DEPOSIT = "0";
+        QWidget& dialog = openTransfer(1, 0);
+        EXPECT_EQ(child<QLineEdit>(dialog, "edtPaySendCash")->text(), shown);
+        EXPECT_EQ(child<QLineEdit>(dialog, "edtPaySendCashAble")->text(), shown);
+        dialog.hide();
+    }
+
+    tabs()->setCurrentWidget(child(*page, "CTS_CALCULATE0"));
+    for (const auto& [given, shown] : figuresAtTheEnds({{"4999.5", "5,000"}})) {
+        SCOPED_TRACE(given.toStdString());
+        server.script("CS04_02_V01", {.rows1 = {{given, "", "", "900", "088", "1101", "홍길동"}}});
+        click(*page, "CBT_WITHDRAWAL");
+        EXPECT_EQ(child<QLineEdit>(*page, "CTE_NOW_CASH1")->text(), shown);
+    }
 }
 
 TEST_F(Settlement, AnIncompleteAccountIsNotUsed)

@@ -1,4 +1,5 @@
 #include "StoreInfoTest.h"
+#include "support/Figures.h"
 
 #include <QTest>
 
@@ -95,6 +96,21 @@ TEST_F(BlockTest, ABlockIsDrawnSavedReopenedReorderedAndDeleted)
     click(*page, "btnBlockDelete");
     EXPECT_THAT(boxes.take(), ElementsAre("처리되었습니다"));
     EXPECT_THAT(blocks().texts("GBM_BLOCK_NM"), ElementsAre("기본구역", "동쪽 언덕", "공사구간"));
+}
+
+TEST_F(BlockTest, APriceThatNoWholeNumberHoldsShowsAsNoneAndNeverAWrappedOne)
+{
+    open("tbBlockAdmin");
+    QList<QStringList> rows;
+    QStringList shown;
+    for (const auto& [written, figure] : figuresAtTheEnds({{"2999.7", "3,000"}})) {
+        const QString number = QString::number(rows.size() + 1);
+        rows << QStringList{number, "블록" + number, Shop, "1", written, number, "1"};
+        shown << figure;
+    }
+    server.script("CS08_01_V01", {.rows1 = rows});
+    pickStore("cbAdminBlockST", Shop);
+    EXPECT_EQ(blocks().texts("GBM_BLOCK_BLOCK_PRICE"), shown);
 }
 
 TEST_F(BlockTest, CommandsTakeEverythingFromTheFocusedRow)

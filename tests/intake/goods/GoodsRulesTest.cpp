@@ -109,6 +109,16 @@ TEST_F(GoodsRules, AmountToCollect)
     EXPECT_EQ(payBalanceComplaint("-5", 0), "보유하신 페이보다 입력값이 큽니다.\r\n보유하신 페이는 -5 입니다.");
 }
 
+TEST_F(GoodsRules, APayBalanceAtTheEndsOfWholeNumbersIsReadExactly)
+{
+    const QString complaint = "보유하신 페이보다 입력값이 큽니다.\r\n보유하신 페이는 %1 입니다.";
+    EXPECT_EQ(payBalanceComplaint("9,223,372,036,854,775,807", 9223372036854775807), "");
+    EXPECT_EQ(payBalanceComplaint("9,223,372,036,854,775,806", 9223372036854775807),
+              complaint.arg("9,223,372,036,854,775,806"));
+    EXPECT_EQ(payBalanceComplaint("-9,223,372,036,854,775,808", -9223372036854775807 - 1), "");
+    EXPECT_EQ(payBalanceComplaint("9,007,199,254,740,993", 9007199254740993), "");
+}
+
 TEST_F(GoodsRules, EveryPriceLiesInOneBand)
 {
     store().GOODS_LIST.clear();

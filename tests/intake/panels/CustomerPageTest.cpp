@@ -183,6 +183,29 @@ TEST_F(CustomerPageTest, PastGoodsNameTheirOptionsUpToTheFirstGap)
     EXPECT_THAT(chosen, ElementsAre(ElementsAre("11", "0", "31", "0")));
 }
 
+TEST_F(CustomerPageTest, APastPriceWithItsOptionsThatNoIntegerHoldsShowsAsNoneAndNeverAWrappedOne)
+{
+    open();
+    TGOODS_LIST& top = ST_LIST.find(store)->GOODS_LIST.add("5", {.GOODS_NAME = "위", .ORD_PRICE = "2147483647"});
+    top.OP1.add("11", {.OPTION_NAME = "더", .OPTION_PRICE = "1"});
+    top.OP2.add("21", {.OPTION_NAME = "덜", .OPTION_PRICE = "-1"});
+    // The menu keeps ten characters of a price.
+    TGOODS_LIST& bottom = ST_LIST.find(store)->GOODS_LIST.add("7", {.GOODS_NAME = "밑", .ORD_PRICE = "-999999999"});
+    bottom.OP1.add("11", {.OPTION_NAME = "덜", .OPTION_PRICE = "-999999999"});
+    bottom.OP2.add("21", {.OPTION_NAME = "더", .OPTION_PRICE = "-999999999"});
+    server.script("CS01_03_V02", {.rows3 = {{"5", "11", "0", "1", "0", "0"},
+                                            {"5", "11", "21", "1", "0", "0"},
+                                            {"5", "0", "21", "1", "0", "0"},
+                                            {"7", "11", "21", "1", "0", "0"},
+                                            {"7", "11", "0", "1", "0", "0"}}});
+    lookUp();
+    page->showPastGoods();
+
+    GridDriver past(window, "CTV_CUST_GOODS");
+    EXPECT_THAT(past.texts("NAME"), ElementsAre("위(더)", "위(더,덜)", "위", "밑(덜,더)", "밑(덜)"));
+    EXPECT_THAT(past.texts("PRICE"), ElementsAre("0", "2,147,483,647", "2,147,483,646", "0", "-1,999,999,998"));
+}
+
 TEST_F(CustomerPageTest, ASavedNameAndMemoComeBackWithTheServersAddress)
 {
     open();

@@ -199,6 +199,32 @@ TEST_F(ModifyOrderTest, LoadedValuesGoBackUnchanged)
               orderNo + "|head|1001|1001|1001|2001|N||8001|0|1|12||||37.5||||0|700|0|1|1002|0|0|3|||5||||N|7|||||||");
 }
 
+TEST_F(ModifyOrderTest, ADiscountWhoseSizeNoWholeNumberHoldsShowsAsNoneAndNeverAWrappedOne)
+{
+    const QString orderNo = addOrder(1001);
+    const std::pair<const char*, const char*> loadedAndShown[] = {
+        {"-9223372036854775808", "0"}, {"-9223372036854775807", "9,223,372,036,854,775,807"}, {"-700", "700"}};
+    for (const auto& [loaded, shown] : loadedAndShown) {
+        SCOPED_TRACE(loaded);
+        server.script("CS01_13_V01", {.rows1 = {header({{33, loaded}})}});
+        openOrder(orderNo);
+        EXPECT_EQ(text("CCR_DOWN_AMT"), shown);
+    }
+}
+
+TEST_F(ModifyOrderTest, CookingMinutesWhoseNegativeNoIntegerHoldsShowAsNoneAndNeverAWrappedFigure)
+{
+    const QString orderNo = addOrder(1001);
+    const std::pair<const char*, const char*> loadedAndShown[] = {
+        {"-2147483648", "조리시간\r\n0분"}, {"-2147483647", "조리시간\r\n2147483647분"}, {"12", "조리시간\r\n-12분"}};
+    for (const auto& [loaded, shown] : loadedAndShown) {
+        SCOPED_TRACE(loaded);
+        server.script("CS01_13_V01", {.rows1 = {header({{43, loaded}})}});
+        openOrder(orderNo);
+        EXPECT_EQ(text("lbMakeTime"), shown);
+    }
+}
+
 TEST_F(ModifyOrderTest, AnOrderWithoutATakeoutMarkKeepsItsAddressAndFee)
 {
     const QString orderNo = addOrder(1001);

@@ -49,3 +49,24 @@ TEST(NumberFormat, QuotesItsTextsForSpreadsheets)
     EXPECT_EQ(NumberFormat(",0분;-,0분").spreadsheetPattern(), R"(#,##0"분";"-"#,##0"분")");
     EXPECT_EQ(NumberFormat(",0.0#").spreadsheetPattern(), "#,##0.0#");
 }
+
+TEST(CellValue, AWholeNumberOfARealThatNoIntegerHoldsIsNone)
+{
+    const struct {
+        CellValue value;
+        qint64 whole;
+    } cases[] = {
+        {2999.7, 3000},
+        {-2.5, -3},
+        {"1500", 1500},
+        {"9223372036854775807", 9223372036854775807},
+        {1e30, 0},
+        {"1e30", 0},
+        {"1000000000000000000000000000000", 0},
+        {-1e19, 0},
+        {"-1e19", 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const auto& [value, whole] : cases)
+        EXPECT_EQ(value.toInteger(), whole) << value.toText().toStdString();
+}

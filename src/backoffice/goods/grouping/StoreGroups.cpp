@@ -21,7 +21,9 @@ const QString& GroupOwner::codeFor(const QString& kind) const
 
 QString groupKindName(const QString& kind)
 {
-    return GOODS_GRP_TYPE_NAME.value(toInt(kind) - 1);
+    // Kinds count from 1; one below has no name, and is not counted down (the lowest int has nothing below it).
+    const int number = toInt(kind);
+    return number >= 1 ? GOODS_GRP_TYPE_NAME.value(number - 1) : QString();
 }
 
 void fillGroupKinds(CodeCombo* combo, const QString& storeCode)
