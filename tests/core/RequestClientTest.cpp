@@ -681,7 +681,9 @@ TEST_F(RequestClient, AListLoadReadAsItArrivesKeepsNoBytesOfTheRowsThatItsReader
             EXPECT_LT(memory.riseMiB(), 1);
         } else {
             EXPECT_EQ(same, 0);
-            EXPECT_GT(memory.riseMiB(), 1.5);
+            // Less than the rows' bytes where earlier tests of the same process left freed memory resident, which
+            // the rows then take without a rise; still above what the held rows may raise.
+            EXPECT_GT(memory.riseMiB(), 1);
         }
     }
 
