@@ -259,14 +259,13 @@ void CharacterSet::add(QStringView text)
         m_bits |= bitOf(character);
 }
 
-std::optional<bool> CharacterSet::holds(QStringView part) const
+CharacterSet::Part::Part(QStringView part)
 {
     // A pair of surrogates folds as one character, which its halves alone do not tell.
     if (std::ranges::any_of(part, [](QChar character) { return character.isSurrogate(); }))
-        return std::nullopt;
-    if (std::ranges::any_of(part, [this](QChar character) { return (m_bits & bitOf(character)) == 0; }))
-        return false;
-    if (part.size() == 1 && hasOwnBit(part.front().toCaseFolded().unicode()))
-        return true;
-    return part.isEmpty() ? std::optional(true) : std::nullopt;
+        return;
+    for (const QChar character : part)
+        m_bits |= bitOf(character);
+    if (part.isEmpty() || (part.size() == 1 && hasOwnBit(part.front().toCaseFolded().unicode())))
+        m_whenAllHeld = true;
 }

@@ -73,9 +73,24 @@ public:
 
     void add(QStringView text);
 
+    /// A part read once, to be sought in many sets.
+    class Part {
+    public:
+        explicit Part(QStringView part = {});
+
+    private:
+        friend class CharacterSet;
+        quint64 m_bits = 0;
+        std::optional<bool> m_whenAllHeld; ///< What a set that holds all its bits can tell.
+    };
+
     /// False when none of the texts holds the part, true when one of them does; none when that must be read in the
     /// texts themselves.
-    std::optional<bool> holds(QStringView part) const;
+    std::optional<bool> holds(QStringView part) const { return holds(Part(part)); }
+    std::optional<bool> holds(const Part& part) const
+    {
+        return (m_bits & part.m_bits) == part.m_bits ? part.m_whenAllHeld : std::optional(false);
+    }
 
     bool operator==(const CharacterSet&) const = default;
 

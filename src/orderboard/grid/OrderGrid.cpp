@@ -28,8 +28,9 @@ OrderGrid::OrderGrid(const QString& name, const OrderColumns& columns, QString l
     setKey([](const OrderRecord& record) { return record.order.number(); });
     setRowStyle([](const OrderRecord& record) { return rowStyleOf(record.order); });
     setRecordFilter([this](const OrderRecord& record) { return m_filter.acceptsBesidesSearch(record.order); });
-    setRecordSearch(
-        [this](const OrderRecord& record) { return m_filter.matchesSearch(record.order, record.searched); });
+    setRecordSearch([this](const OrderRecord& record) {
+        return m_filter.matchesSearch(record.order, record.searched, m_searchedPart);
+    });
     sortBy(columnName("ORD_NO2"), Qt::DescendingOrder);
     takeCodeTables();
 
@@ -116,6 +117,7 @@ OrderGrid::Position OrderGrid::positionFor(Place place) const
 void OrderGrid::setOrderFilter(const OrderFilter& filter)
 {
     const OrderFilter before = std::exchange(m_filter, filter);
+    m_searchedPart = CharacterSet::Part(m_filter.search.text);
     if (filter.differsInSearchOnly(before))
         research();
     else if (filter != before)

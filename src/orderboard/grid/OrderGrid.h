@@ -70,6 +70,7 @@ private:
 
     QString m_layoutSection;
     OrderFilter m_filter;
+    CharacterSet::Part m_searchedPart; ///< Of m_filter's search.
     /// The orders that wait for their store's answer: the few that the alarm looks at.
     QSet<QString> m_awaitingAnswer;
     /// Those of them that were painted as unanswered too long.

@@ -73,7 +73,7 @@ bool OrderFilter::matchesSearch(const Order& order) const
     return search.text.isEmpty() || matches(search, order);
 }
 
-bool OrderFilter::matchesSearch(const Order& order, SearchedCharacters& known) const
+bool OrderFilter::matchesSearch(const Order& order, SearchedCharacters& known, const CharacterSet::Part& term) const
 {
     if (search.text.isEmpty())
         return true;
@@ -84,7 +84,7 @@ bool OrderFilter::matchesSearch(const Order& order, SearchedCharacters& known) c
             return false;
         });
     }
-    const std::optional<bool> held = known.characters.holds(search.text);
+    const std::optional<bool> held = known.characters.holds(term);
     return held ? *held : matches(search, order);
 }
 

@@ -48,8 +48,9 @@ struct OrderFilter {
     /// The two halves of accepts(): the search changes at every keystroke, the rest seldom.
     bool acceptsBesidesSearch(const Order& order) const;
     bool matchesSearch(const Order& order) const;
-    /// The same, with the characters of the order that `known` holds for the searched field, or that it is given.
-    bool matchesSearch(const Order& order, SearchedCharacters& known) const;
+    /// The same, with the characters of the order that `known` holds for the searched field, or that it is given;
+    /// `term` is the search's text as a part of such characters, read once for a search over many orders.
+    bool matchesSearch(const Order& order, SearchedCharacters& known, const CharacterSet::Part& term) const;
     /// Whether the two differ in their search alone.
     bool differsInSearchOnly(const OrderFilter& other) const;
     /// Whether an order can pass or fail as time goes by, unchanged.

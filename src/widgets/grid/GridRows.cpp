@@ -253,6 +253,8 @@ void GridRows::read(int record, bool sameSortValues)
     state.summands.resize(m_totalledColumns.size());
     for (std::size_t i = 0; i < m_totalledColumns.size(); ++i)
         state.summands[i] = Summand::of(m_model.value(record, m_totalledColumns[i]).toNumber());
+    state.hasReal =
+        std::ranges::any_of(state.summands, [](const Summand& number) { return number.kind == Summand::Kind::Real; });
     place.stale = false;
     place.placed = true;
     if (place.passes)
@@ -279,7 +281,7 @@ void GridRows::keepTotals(State& state, int step)
     if (m_totalsStale || state.counted == (step > 0))
         return;
     // Real numbers come out exact only when they are added up in the order of the rows.
-    if (std::ranges::any_of(state.summands, [](const Summand& number) { return number.kind == Summand::Kind::Real; })) {
+    if (state.hasReal) {
         m_totalsStale = true;
         return;
     }

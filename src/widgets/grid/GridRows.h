@@ -20,11 +20,17 @@ public:
         enum class Kind : quint8 { None, Integer, Real };
 
         static Summand of(const CellValue& number);
-        bool operator==(const Summand&) const = default;
+        bool operator==(const Summand& other) const
+        {
+            return kind == other.kind
+                   && (kind == Kind::Integer ? integer == other.integer : kind == Kind::None || real == other.real);
+        }
 
         Kind kind = Kind::None;
-        qint64 integer = 0;
-        double real = 0;
+        union {
+            qint64 integer = 0; ///< Of Kind::Integer.
+            double real;        ///< Of Kind::Real.
+        };
     };
 
     /// The sum of a column's numbers. Integers are added apart from real numbers, so that money stays exact; they are
@@ -39,8 +45,10 @@ public:
             if (number.kind == Summand::Kind::None)
                 return;
             count += step;
-            integers += static_cast<Wide>(step) * number.integer;
-            reals += step * number.real;
+            if (number.kind == Summand::Kind::Integer)
+                integers += static_cast<Wide>(step) * number.integer;
+            else
+                reals += step * number.real;
         }
         /// A whole number while it fits in 64 bits, else the nearest real number.
         CellValue sum() const;
@@ -92,6 +100,7 @@ private:
         std::array<CellValue, MaxSortKeys> sortValues;
         std::vector<Summand> summands;
         bool counted = false; ///< Its summands are in the totals.
+        bool hasReal = false; ///< Of its summands, one is a real number.
     };
 
     /// Where a record stands, apart from State, so that a walk over all records touches little memory.
