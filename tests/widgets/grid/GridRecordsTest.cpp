@@ -147,6 +147,42 @@ TEST_F(GridRecords, SumsOfFiguresNearTheEndsOfWholeNumbersStayRightAsRowsComeAnd
     }
 }
 
+TEST_F(GridRecords, KeptSumsOfRealsAndOfFiguresThatTurnRealAndBackAreThoseOfTheRowsAsTheyStand)
+{
+    // Rows come one by one, so that the total is kept as they come; then one changes, one after the other, and one
+    // may be taken out.
+    struct Case {
+        std::vector<QString> cashes;
+        std::vector<std::pair<int, QString>> changes;
+        int removed; ///< -1 for none.
+        CellValue sum;
+    };
+    const Case cases[] = {
+        {{"0.1", "0.2", "0.3"}, {}, 0, 0.5},
+        {{"1", "2", "3"}, {{1, "0.2"}, {1, "2"}}, -1, Q_INT64_C(6)},
+        {{"9007199254740993", "0.5"}, {{1, "1"}}, -1, Q_INT64_C(9007199254740994)},
+        {{"1", "2", "3"}, {{0, "0.1"}, {1, "0.2"}, {2, "0.3"}, {0, "1"}}, 0, 0.5},
+    };
+    Grid<Rider>::Columns whole = columns();
+    std::erase_if(whole, [](const GridField<Rider>& field) { return field.column.name == "KM"; });
+    for (const Case& test : cases) {
+        Grid<Rider> kept(whole);
+        for (const QString& cash : test.cashes) {
+            kept.append({QString::number(kept.recordCount()), "1", cash});
+            kept.summary("CASH");
+        }
+        for (const auto& [record, cash] : test.changes) {
+            kept.replace(record, {QString::number(record), "1", cash});
+            kept.summary("CASH");
+        }
+        if (test.removed >= 0)
+            kept.remove(test.removed);
+        const CellValue sum = kept.summary("CASH");
+        EXPECT_TRUE(sum.isSameAs(test.sum)) << test.cashes.front().toStdString() << ' ' << test.changes.size() << ": "
+                                            << std::hexfloat << sum.toDouble() << " is not " << test.sum.toDouble();
+    }
+}
+
 TEST_F(GridRecords, FocusFollowsItsRecordAndNeverSlidesToAnother)
 {
     grid.focusRecord(2);
