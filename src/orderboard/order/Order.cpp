@@ -11,7 +11,6 @@
 #include "session/CodeTables.h"
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -19,14 +18,6 @@ using namespace std::chrono;
 
 namespace board {
 namespace {
-
-/// Whether the texts hold the same characters, told by their bytes alone: a row is long, and mostly it is the one
-/// before.
-bool sameText(const QString& text, const QString& other)
-{
-    return text.size() == other.size()
-           && std::memcmp(text.constData(), other.constData(), static_cast<size_t>(text.size()) * sizeof(QChar)) == 0;
-}
 
 using enum OrderField;
 
@@ -94,7 +85,8 @@ Order::Order(const Row& received, const Order* before)
 {
     const Row row = orderLayout().whole(received);
     // The same row as before's has the same state, unless a code table has renamed its pay method since.
-    if (before && sameText(row.text(), before->row().text()) && before->payTextOf(PayMethodCode) == before->payText()) {
+    if (before && sameCharacters(row.text(), before->row().text())
+        && before->payTextOf(PayMethodCode) == before->payText()) {
         m_data = before->m_data;
         return;
     }

@@ -141,7 +141,7 @@ QString OrderBook::heldRowText(QStringView rowText) const
     const qsizetype numberEnd = rowText.indexOf(GS_SEP);
     const auto found =
         m_entries.constFind(NumberKey(rowText.first(numberEnd < 0 ? rowText.size() : numberEnd).trimmed()));
-    if (found == m_entries.cend() || found->order.row().text() != rowText)
+    if (found == m_entries.cend() || !sameCharacters(found->order.row().text(), rowText))
         return {};
     return found->order.row().text();
 }
