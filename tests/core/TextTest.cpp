@@ -60,6 +60,34 @@ TEST(Text, TrimsTheWhiteSpaceAroundAFieldOfAnyCharacters)
     }
 }
 
+TEST(Text, TellsTextsTheSameOnlyWhenEveryCharacterIs)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* other;
+        bool same;
+    } cases[] = {
+        {u"", u"", true},
+        {u"1│4001│가", u"1│4001│가", true},
+        {u"1│4001│가", u"1│4001│각", false},
+        {u"1│4001│가", u"2│4001│가", false},
+        {u"1│4001", u"1│4001│", false},
+        {u"ab", u"AB", false},
+    };
+    for (const auto& each : cases) {
+        const QString text = QString::fromUtf16(each.text);
+        const QString other = QString::fromUtf16(each.other);
+        EXPECT_EQ(sameCharacters(text, other), each.same) << text.toStdString() << " / " << other.toStdString();
+        EXPECT_EQ(sameCharacters(other, text), each.same);
+        EXPECT_TRUE(sameCharacters(text, text));
+    }
+    // A null text holds the same characters as an empty one, as Qt compares them.
+    EXPECT_TRUE(sameCharacters(QString(), QString("")));
+    // A text and a shorter view of itself.
+    const QString row = "1\u25024001";
+    EXPECT_FALSE(sameCharacters(row, QStringView(row).first(row.size() - 1)));
+}
+
 TEST(Text, CleansCutsAndPadsByBytes)
 {
     EXPECT_EQ(XmlEscape("<a&'b\">"), "&lt;a&&&apos;b&quot;&gt;");

@@ -1476,7 +1476,7 @@ bool CompactedBody::leaveOut(qsizetype start)
     appendString(string, end, m_text, true);
     const QStringView text(m_text.data(), m_text.size());
     QString held = m_heldText(text);
-    if (held.isNull() || held != text
+    if (held.isNull() || !sameCharacters(held, text)
         || holdsDamagedText(reinterpret_cast<const Byte*>(string), reinterpret_cast<const Byte*>(end)))
         return false;
     ListCount count;

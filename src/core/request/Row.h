@@ -91,6 +91,30 @@ public:
     }
     const QString& text() const { return m_text; }
 
+    /// Where the row's text and the ends of its fields lie, to be asked for before they are read. Nothing is read
+    /// through it: it may outlive the row.
+    struct Memory {
+        const char* text = nullptr;
+        const char* ends = nullptr;
+        quint32 textBytes = 0;
+        quint32 endsBytes = 0;
+    };
+    Memory memory() const
+    {
+        return {reinterpret_cast<const char*>(m_text.constData()), reinterpret_cast<const char*>(m_ends.constData()),
+                static_cast<quint32>(m_text.size() * qsizetype(sizeof(QChar))),
+                static_cast<quint32>(m_ends.size() * qsizetype(sizeof(quint32)))};
+    }
+    /// Asks the processor for all of that memory, whether or not it is still the row's.
+    [[gnu::always_inline]] static void prefetch(const Memory& memory)
+    {
+        constexpr quint32 Line = 64;
+        for (quint32 at = 0; at < memory.endsBytes; at += Line)
+            __builtin_prefetch(memory.ends + at);
+        for (quint32 at = 0; at < memory.textBytes; at += Line)
+            __builtin_prefetch(memory.text + at);
+    }
+
     /// The memory that the row holds: its text and the ends of its fields.
     qsizetype heldBytes() const
     {

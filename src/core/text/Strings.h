@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <cstring>
 #include <optional>
 
 /// Follows every request parameter and every field of a reply row.
@@ -13,6 +14,15 @@ inline QStringView trimmedView(QStringView text)
 {
     const auto bare = [](QChar c) { return c.unicode() > u' ' && (c.unicode() < 0x7F || !c.isSpace()); };
     return text.isEmpty() || (bare(text.front()) && bare(text.back())) ? text : text.trimmed();
+}
+
+/// Whether the texts hold the same characters, told by their bytes: for long texts, such as reply rows, that are mostly
+/// the same or the very same.
+inline bool sameCharacters(QStringView text, QStringView other)
+{
+    return text.size() == other.size()
+           && (text.data() == other.data()
+               || std::memcmp(text.data(), other.data(), static_cast<size_t>(text.size()) * sizeof(QChar)) == 0);
 }
 
 /// The pieces between the delimiters. A final delimiter adds no empty piece; an empty text is one empty piece.

@@ -59,6 +59,8 @@ void OrderGrid::apply(const OrderChanges& changes, Place place)
             clear();
             m_awaitingAnswer.clear();
             m_markedUnconfirmed.clear();
+            // The grid is filled anew: its records are written in one go, without growing step by step.
+            reserve(static_cast<int>(std::ranges::count(changes.list, place, &OrderChange::place)));
         }
         QSet<QString> gone;
         for (const OrderChange& change : changes.list) {

@@ -85,7 +85,8 @@ Order::Order(const Row& received, const Order* before)
 {
     const Row row = orderLayout().whole(received);
     // The same row as before's has the same state, unless a code table has renamed its pay method since.
-    if (before && row.text() == before->row().text() && before->payTextOf(PayMethodCode) == before->payText()) {
+    if (before && sameCharacters(row.text(), before->row().text())
+        && before->payTextOf(PayMethodCode) == before->payText()) {
         m_data = before->m_data;
         return;
     }

@@ -29,6 +29,8 @@ public:
     const Row& row() const { return m_data->row; }
     /// Keeps this state alive, and with it every view into its texts, while the pointer lives.
     std::shared_ptr<const void> holder() const { return m_data; }
+    /// Where this state lies, to be asked for before it is read; nothing is read through it.
+    const void* heldAt() const { return m_data.get(); }
 
     /// The field without the blanks around it.
     QStringView view(OrderField field) const { return trimmedView(row().view(field)); }

@@ -141,7 +141,7 @@ QString OrderBook::heldRowText(QStringView rowText) const
     const qsizetype numberEnd = rowText.indexOf(GS_SEP);
     const auto found =
         m_entries.constFind(NumberKey(rowText.first(numberEnd < 0 ? rowText.size() : numberEnd).trimmed()));
-    if (found == m_entries.cend() || found->order.row().text() != rowText)
+    if (found == m_entries.cend() || !sameCharacters(found->order.row().text(), rowText))
         return {};
     return found->order.row().text();
 }
@@ -176,6 +176,7 @@ void OrderBook::clear()
     m_rowsOfLoad = 0;
     m_nextRow = 0;
     m_freshness.reserve(static_cast<size_t>(m_entries.size()));
+    m_whereabouts.reserve(static_cast<size_t>(m_entries.size()));
     m_dayBeforeLeft = m_entries.size();
     m_dayBeforeMatched = false;
     m_notInDayBefore = 0;
@@ -184,6 +185,8 @@ void OrderBook::clear()
     m_shareMoments.clear();
     m_placeInputs.clear();
     m_changes = {.cleared = true};
+    // A load that replaces the day mostly lists every order of the day before again.
+    m_changes.list.reserve(static_cast<size_t>(m_entries.size()));
     // The counters start from nothing, as on an empty book, and count each order as its row comes.
     proc_ReCalc_CallSum();
     // On an empty book the load builds all there is, and the riders' lists with it.
@@ -208,6 +211,7 @@ void OrderBook::forgetDayBefore()
 {
     dropDayBefore();
     m_freshness.resize(static_cast<size_t>(m_rowsOfLoad));
+    m_whereabouts.resize(static_cast<size_t>(m_rowsOfLoad));
     if (std::exchange(m_replacing, false)) {
         finishRiderLists();
         listEveryOrderAsChanged();
@@ -248,8 +252,23 @@ void OrderBook::dropDayBefore()
     m_dayBeforeLeft = 0;
 }
 
+void OrderBook::prefetchDayBefore() const
+{
+    // Mostly the load brings the orders of the day before in the order of its rows, which read all of each order's row
+    // to tell whether it changed: those that come a few rows after this one are asked for now.
+    constexpr qsizetype RowsAhead = 4;
+    const qsizetype ahead = m_rowsOfLoad + RowsAhead;
+    if (ahead >= std::ssize(m_whereabouts))
+        return;
+    const Whereabouts& next = m_whereabouts[static_cast<size_t>(ahead)];
+    __builtin_prefetch(next.order);
+    Row::prefetch(next.row);
+}
+
 void OrderBook::take(const Row& row)
 {
+    if (m_dayBeforeLeft > 0)
+        prefetchDayBefore();
     const QStringView number = trimmedView(row.view(Number));
     // The fields of a keyed row, and of a text row as long as the order's, which holds no text with the separator in
     // it, stand where the order's do: one that brings nothing new is told before its order is built. A longer text row
@@ -454,10 +473,13 @@ void OrderBook::placeAmongRows(Entry& entry, const Order& order, bool ofDayBefor
     const Freshness freshness = ofDayBefore && rowBefore > row
                                     ? m_freshness[rowBefore]
                                     : Freshness(order.number(), order.stamp(), order.status());
-    if (row < m_freshness.size())
+    if (row < m_freshness.size()) {
         m_freshness[row] = freshness;
-    else
+        m_whereabouts[row] = whereabouts(order);
+    } else {
         m_freshness.push_back(freshness);
+        m_whereabouts.push_back(whereabouts(order));
+    }
 }
 
 void OrderBook::put(Entry& entry, const Order& order, Place place)
@@ -473,6 +495,7 @@ void OrderBook::put(Entry& entry, const Order& order, Place place)
     count(entry, -1);
     if (order.holder() != entry.order.holder()) {
         m_freshness[static_cast<size_t>(entry.row)] = Freshness(order.number(), order.stamp(), order.status());
+        m_whereabouts[static_cast<size_t>(entry.row)] = whereabouts(order);
         entry.order = order;
     }
     entry.place = place;

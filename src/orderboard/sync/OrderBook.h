@@ -102,6 +102,13 @@ private:
         quint8 m_numberLength = NotKept;
     };
 
+    /// Where an order's state and row lie, to be asked for before they are read.
+    struct Whereabouts {
+        Row::Memory row;
+        const void* order = nullptr;
+    };
+    static Whereabouts whereabouts(const Order& order) { return {order.row().memory(), order.heldAt()}; }
+
     struct Entry {
         Order order;
         Place place = Place::Hidden;
@@ -124,6 +131,8 @@ private:
         bool rebuilt = false;
     };
 
+    /// Asks for the order of the day before that comes a few rows after the last.
+    void prefetchDayBefore() const;
     /// Whether the entry is of the day before, which no row of the load that replaces it named yet.
     bool isDayBefore(const Entry& entry) const { return m_dayBeforeLeft > 0 && entry.load != m_load; }
     /// A row of the load that replaces the day found no order of the day before; so many of them first tell another
@@ -193,6 +202,9 @@ private:
     /// Of the entries by their places among the rows of the load, as far as it has come; the entries of the day before
     /// that it has not named keep none.
     std::vector<Freshness> m_freshness;
+    /// Where the orders of m_freshness lie, place for place, so that a load that replaces the day asks for the orders
+    /// of the day before a few rows before it reads them. Nothing is read through them: an order may have gone since.
+    std::vector<Whereabouts> m_whereabouts;
     /// The place among the rows of the load after that of the order which the last row brought: the next row's order,
     /// as long as the rows come in the order of the rows of the load.
     qsizetype m_nextRow = 0;

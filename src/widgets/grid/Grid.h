@@ -58,6 +58,13 @@ public:
 
     void clear() { setRecords({}); }
 
+    /// Makes room for so many records in all, so that the grid does not grow step by step while they are added.
+    void reserve(int count)
+    {
+        store().records.reserve(static_cast<size_t>(std::max(count, 0)));
+        reserveRecords(count);
+    }
+
     /// Returns the new record's index.
     int append(Record record)
     {

@@ -169,6 +169,12 @@ void GridModel::recordsInserted(int at, int count)
     noteChange();
 }
 
+void GridModel::reserveRecords(int count)
+{
+    m_records.reserve(count);
+    m_rows.reserve(count);
+}
+
 void GridModel::recordChanged(int record)
 {
     m_records.setKey(record, m_source->key(record));

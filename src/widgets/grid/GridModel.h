@@ -83,6 +83,7 @@ public:
 
     // The source's owner reports here what it has done to the records.
     void recordsInserted(int at, int count);
+    void reserveRecords(int count);
     void recordChanged(int record);
     void recordsRemoved(std::span<const int> records);
     void recordsReplaced(int count);

@@ -52,6 +52,14 @@ GridRows::GridRows(const GridModel& model)
     invalidateAll();
 }
 
+void GridRows::reserve(int count)
+{
+    if (count <= 0)
+        return;
+    m_states.reserve(static_cast<size_t>(count));
+    m_places.reserve(static_cast<size_t>(count));
+}
+
 void GridRows::insert(int at, int count)
 {
     if (at < std::ssize(m_states)) {

@@ -62,6 +62,8 @@ public:
     explicit GridRows(const GridModel& model);
 
     void insert(int at, int count);
+    /// Room for so many records in all.
+    void reserve(int count);
     void remove(std::span<const int> records);
     void clear();
     void invalidate(int record);

@@ -301,6 +301,11 @@ RecordSource& GridView::source() const
     return m_model->source();
 }
 
+void GridView::reserveRecords(int count)
+{
+    m_model->reserveRecords(count);
+}
+
 void GridView::recordsInserted(int at, int count)
 {
     m_model->recordsInserted(at, count);

@@ -171,6 +171,8 @@ protected:
 
     // The subclass reports here what it has done to the records.
     void recordsInserted(int at, int count);
+    /// Room for so many records in all, before they are inserted.
+    void reserveRecords(int count);
     void recordChanged(int record);
     void recordsRemoved(std::span<const int> ascendingRecords);
     void recordsReplaced(int count);

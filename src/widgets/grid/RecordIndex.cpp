@@ -81,6 +81,15 @@ void RecordIndex::move(int from, int to)
     }
 }
 
+void RecordIndex::reserve(int count)
+{
+    if (count <= 0)
+        return;
+    m_identities.reserve(static_cast<size_t>(count));
+    if (count > m_indexOfKey.capacity())
+        m_indexOfKey.reserve(count);
+}
+
 void RecordIndex::clear()
 {
     m_identities.clear();

@@ -33,6 +33,8 @@ public:
     quint64 idOf(int record) const { return record >= 0 && record < count() ? m_identities[record].id : 0; }
 
     void insert(int at, int count);
+    /// Room for so many records in all.
+    void reserve(int count);
     void setKey(int record, const QString& key);
     void remove(std::span<const int> records);
     void move(int from, int to);
