@@ -316,7 +316,7 @@ void OrderBook::take(const Row& row)
         --m_dayBeforeLeft;
         found->load = m_load;
         placeAmongRows(*found, found->order, true);
-        if (order.holder() == found->order.holder())
+        if (order.heldAt() == found->order.heldAt())
             return keep(*found);
         startAfresh(*found);
     }
@@ -493,7 +493,7 @@ void OrderBook::put(Entry& entry, const Order& order, Place place)
                                   .statusBeforeRequest = entry.statusBeforeRequest});
     }
     count(entry, -1);
-    if (order.holder() != entry.order.holder()) {
+    if (order.heldAt() != entry.order.heldAt()) {
         m_freshness[static_cast<size_t>(entry.row)] = Freshness(order.number(), order.stamp(), order.status());
         m_whereabouts[static_cast<size_t>(entry.row)] = whereabouts(order);
         entry.order = order;
