@@ -605,7 +605,7 @@ void OrderBook::confirmRiderOrder(TMyWorker& rider, const Order& order)
     RiderList& list = riderListOf(rider);
     // The order of the day before that comes next in the rider's list is as the load would write it.
     if (!list.rebuilt && list.confirmed < rider.WkOrders.size()
-        && rider.WkOrders[static_cast<int>(list.confirmed)].record == order.holder())
+        && rider.WkOrders[static_cast<int>(list.confirmed)].record.get() == order.heldAt())
         ++list.confirmed;
     else
         rebuildRiderList(rider, order.number());

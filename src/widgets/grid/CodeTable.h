@@ -14,6 +14,9 @@ public:
 
     CodeTable() = default;
     CodeTable(std::initializer_list<Entry> entries);
+    // Copied, never moved: a table moved from would keep its revision without the codes that it stands for.
+    CodeTable(const CodeTable&) = default;
+    CodeTable& operator=(const CodeTable&) = default;
 
     /// Appends the code, or renames it when it is known already.
     void add(const QString& code, const QString& name);

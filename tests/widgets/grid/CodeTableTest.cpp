@@ -24,4 +24,13 @@ TEST(CodeTable, EveryChangeGivesANewRevisionAndACopyKeepsItsSources)
     EXPECT_NE(replaced.revision(), first);
     replaced = copy;
     EXPECT_EQ(replaced.revision(), first);
+
+    // A table handed on still holds the codes that its revision stands for.
+    CodeTable handedOn = std::move(replaced);
+    CodeTable assigned;
+    assigned = std::move(handedOn);
+    EXPECT_EQ(replaced.revision(), first);
+    EXPECT_EQ(replaced.name("1001"), "현금");
+    EXPECT_EQ(handedOn.name("1001"), "현금");
+    EXPECT_EQ(assigned.name("1001"), "현금");
 }
