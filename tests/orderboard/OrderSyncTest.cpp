@@ -854,6 +854,13 @@ TEST_F(OrderSync, AFullReloadTakesOverWhatFollowsFromUnchangedRowsUnlessTheirPay
     ASSERT_EQ(MY_WORKER.find("W00001")->WkOrders.keys(), QStringList{"3"});
     EXPECT_EQ(MY_WORKER.find("W00001")->WkOrders[0].record, order("3")->holder());
 
+    // The pay methods written again under the names they had leave the unchanged order as it was.
+    session::CCB_O7.add(paidBy, "현금");
+    board->feed().forgetSyncKeys();
+    receive({day[0], orderRow(2, {{5, "2001"}, {26, "메모"}}), day[2]});
+    EXPECT_EQ(order("1")->holder(), firstState);
+    EXPECT_EQ(order("1")->payText(), "현금");
+
     session::CCB_O7.add(paidBy, "현찰");
     board->feed().forgetSyncKeys();
     receive(day);

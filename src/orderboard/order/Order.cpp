@@ -85,8 +85,7 @@ Order::Order(const Row& received, const Order* before)
 {
     const Row row = orderLayout().whole(received);
     // The same row as before's has the same state, unless a code table has renamed its pay method since.
-    if (before && sameCharacters(row.text(), before->row().text())
-        && before->payTextOf(PayMethodCode) == before->payText()) {
+    if (before && sameCharacters(row.text(), before->row().text()) && before->payTextIsCurrent()) {
         m_data = before->m_data;
         return;
     }
@@ -115,6 +114,7 @@ Order::Order(const Row& received, const Order* before)
                                                                                           : DivHan2(data->address);
     data->storeInitials = before && sameAs({StoreName}) ? before->storeInitials() : DivHan2(view(StoreName));
     data->riderInitials = before && sameAs({RiderName}) ? before->riderInitials() : DivHan2(view(RiderName));
+    data->payMethodsRevision = session::CCB_O7.revision();
     data->payText = payTextOf(PayMethodCode);
     data->directKilometres =
         before && sameAs({StartLongitude, StartLatitude, DestinationLongitude, DestinationLatitude})
@@ -217,6 +217,12 @@ QString Order::payTextOf(OrderField method) const
     if (view(PayPlace) == PayKind::OnDelivery)
         return payMethodName(method);
     return view(PayPlace) == PayKind::AtStart ? "출발지-" + payMethodName(method) : PrepaidText;
+}
+
+bool Order::payTextIsCurrent() const
+{
+    // Mostly the table has not changed since; a table loaded anew may still name the method as before.
+    return m_data->payMethodsRevision == session::CCB_O7.revision() || payTextOf(PayMethodCode) == payText();
 }
 
 QString Order::payMethodName(OrderField method) const

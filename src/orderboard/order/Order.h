@@ -29,7 +29,8 @@ public:
     const Row& row() const { return m_data->row; }
     /// Keeps this state alive, and with it every view into its texts, while the pointer lives.
     std::shared_ptr<const void> holder() const { return m_data; }
-    /// Where this state lies, to be asked for before it is read; nothing is read through it.
+    /// Where this state lies: the same for orders that share it. It may be asked for before it is read; nothing is
+    /// read through it.
     const void* heldAt() const { return m_data.get(); }
 
     /// The field without the blanks around it.
@@ -97,6 +98,8 @@ private:
         QString storeInitials;
         QString riderInitials;
         QString payText;
+        /// Of the pay methods' table that payText was read from.
+        quint64 payMethodsRevision = 0;
         double directKilometres = 0;
         StatusKind statusKind = StatusKind::Received;
         /// Read while the row is at hand: the grids ask it of every order long after the row was read.
@@ -105,6 +108,8 @@ private:
 
     QString composeAddress() const;
     QString payMethodName(OrderField method) const;
+    /// Whether payText is what the pay methods' table names today.
+    bool payTextIsCurrent() const;
     bool isPointCash(OrderField method) const;
 
     std::shared_ptr<const Data> m_data;

@@ -316,7 +316,7 @@ void OrderBook::take(const Row& row)
         --m_dayBeforeLeft;
         found->load = m_load;
         placeAmongRows(*found, found->order, true);
-        if (order.holder() == found->order.holder())
+        if (order.heldAt() == found->order.heldAt())
             return keep(*found);
         startAfresh(*found);
     }
@@ -493,7 +493,7 @@ void OrderBook::put(Entry& entry, const Order& order, Place place)
                                   .statusBeforeRequest = entry.statusBeforeRequest});
     }
     count(entry, -1);
-    if (order.holder() != entry.order.holder()) {
+    if (order.heldAt() != entry.order.heldAt()) {
         m_freshness[static_cast<size_t>(entry.row)] = Freshness(order.number(), order.stamp(), order.status());
         m_whereabouts[static_cast<size_t>(entry.row)] = whereabouts(order);
         entry.order = order;
@@ -605,7 +605,7 @@ void OrderBook::confirmRiderOrder(TMyWorker& rider, const Order& order)
     RiderList& list = riderListOf(rider);
     // The order of the day before that comes next in the rider's list is as the load would write it.
     if (!list.rebuilt && list.confirmed < rider.WkOrders.size()
-        && rider.WkOrders[static_cast<int>(list.confirmed)].record == order.holder())
+        && rider.WkOrders[static_cast<int>(list.confirmed)].record.get() == order.heldAt())
         ++list.confirmed;
     else
         rebuildRiderList(rider, order.number());

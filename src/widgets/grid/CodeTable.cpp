@@ -1,13 +1,22 @@
 #include "widgets/grid/CodeTable.h"
 
+#include <atomic>
+
 CodeTable::CodeTable(std::initializer_list<Entry> entries)
 {
     for (const Entry& entry : entries)
         add(entry.code, entry.name);
 }
 
+quint64 CodeTable::nextRevision()
+{
+    static std::atomic<quint64> last = 0;
+    return ++last;
+}
+
 void CodeTable::add(const QString& code, const QString& name)
 {
+    m_revision = nextRevision();
     if (const qsizetype index = m_indexOfCode.value(code, -1); index >= 0) {
         m_entries[index].name = name;
         return;
