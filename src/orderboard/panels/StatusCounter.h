@@ -18,6 +18,9 @@ public:
     /// The total has no status, and so no colour.
     StatusCounter(const QString& name, std::optional<StatusKind> kind);
 
+    /// Shows the count; the same count again changes nothing and paints nothing.
+    void showCount(int count);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -25,8 +28,13 @@ protected:
 private:
     /// The box under the count, painted over the card's colour.
     const QPixmap& groundOf(const QColor& colour);
+    /// The widget's font in bold, made again only when the widget's font changes.
+    const QFont& boldFont();
 
     std::optional<StatusKind> m_kind;
+    int m_shown = 0; ///< The count that the text says.
+    std::optional<QFont> m_boldOf; ///< The font that the bold one was made of.
+    QFont m_bold;
     QPixmap m_ground;
     QColor m_groundColour;
     CountText m_count;
