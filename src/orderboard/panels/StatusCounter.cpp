@@ -29,14 +29,6 @@ StatusCounter::StatusCounter(const QString& name, std::optional<StatusKind> kind
     connect(&statusColors(), &StatusColors::changed, this, qOverload<>(&QWidget::update));
 }
 
-void StatusCounter::showCount(int count)
-{
-    if (count == m_shown)
-        return;
-    m_shown = count;
-    setNum(count);
-}
-
 void StatusCounter::paintEvent(QPaintEvent*)
 {
     using enum Theme::Color;

@@ -18,9 +18,6 @@ public:
     /// The total has no status, and so no colour.
     StatusCounter(const QString& name, std::optional<StatusKind> kind);
 
-    /// Shows the count; the same count again changes nothing and paints nothing.
-    void showCount(int count);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -32,7 +29,6 @@ private:
     const QFont& boldFont();
 
     std::optional<StatusKind> m_kind;
-    int m_shown = 0; ///< The count that the text says.
     std::optional<QFont> m_boldOf; ///< The font that the bold one was made of.
     QFont m_bold;
     QPixmap m_ground;

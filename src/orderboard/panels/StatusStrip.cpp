@@ -59,7 +59,7 @@ QStringList StatusStrip::chosenStatuses() const
 void StatusStrip::showCounts(const OrderTally& tally)
 {
     for (qsizetype index = 0; index < m_counters.size(); ++index)
-        m_counters[index]->showCount(tally.FI_CALL_SUM[index]);
+        m_counters[index]->setNum(tally.FI_CALL_SUM[index]);
 }
 
 void StatusStrip::followAllButton()
