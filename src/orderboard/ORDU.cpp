@@ -276,7 +276,7 @@ void TFRM_ORD::proc_Chk_Cnt()
 {
     const OrderTally& tally = m_feed.orders().tally();
     CTV_MAIN->refilterByTheClock();
-    CTV_MAIN->setPaymentText(tally.paymentText());
+    CTV_MAIN->setPaymentText(m_paymentText.of(tally));
     m_filters->statuses().showCounts(tally);
 
     if (CTV_MAIN->showsUnconfirmedAppOrder())

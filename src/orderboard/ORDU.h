@@ -107,6 +107,7 @@ private:
     void btnOrdExcelSaveClick();
 
     board::BoardFeed m_feed;
+    board::PaymentText m_paymentText;
     board::PollingLoop m_polling;
     platform::Timer TMR_PASS_TIME{std::chrono::seconds(10)};
 

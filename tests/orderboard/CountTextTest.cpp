@@ -355,3 +355,30 @@ TEST_F(CountersText, ShowACountAsQtDrawsItOnTheCountersBox)
         }
     }
 }
+
+TEST_F(CountersText, ACountersNewFontIsTheOneItsCountIsDrawnIn)
+{
+    board::StatusCounter counter("CLB_CNT", std::nullopt);
+    counter.resize(52, 28);
+    const auto rendered = [&counter] {
+        QImage image(counter.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        counter.render(&image);
+        return image;
+    };
+    // Each font sets its size itself, which the one before it must not leave behind.
+    for (const int pixels : {17, 9, 13}) {
+        QFont font = counter.font();
+        font.setPixelSize(pixels);
+        counter.setFont(font);
+        counter.setText("");
+        QImage expected = rendered();
+        counter.setText("41");
+        QPainter painter(&expected);
+        painter.setFont(boldOf(font));
+        painter.setPen(QColor(0xffffff));
+        painter.drawText(counter.rect(), Qt::AlignCenter, "41");
+        painter.end();
+        EXPECT_EQ(rendered(), expected) << pixels << " pixels";
+    }
+}

@@ -368,6 +368,45 @@ TEST_F(StatusCounters, ANewCountLaysNothingOutAgain)
     EXPECT_EQ(layouts.count(), 0);
 }
 
+TEST_F(StatusCounters, ANewCountRepaintsItsOwnCounterAloneAndTheSameCountsRepaintNone)
+{
+    QWidget window;
+    auto* strip = new board::StatusStrip;
+    fill(&window, strip);
+    window.show();
+    board::OrderTally tally;
+    tally.FI_CALL_SUM = {12, 3, 2, 1, 1, 2, 1, 1, 1};
+    strip->showCounts(tally);
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+
+    // The name of each widget that the counts paint.
+    const auto paintedBy = [&](const board::OrderTally& counts) {
+        struct Names : QObject {
+            QStringList names;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    names << watched->objectName();
+                return false;
+            }
+        } painted;
+        QCoreApplication::instance()->installEventFilter(&painted);
+        strip->showCounts(counts);
+        QCoreApplication::processEvents();
+        QCoreApplication::instance()->removeEventFilter(&painted);
+        return painted.names;
+    };
+    EXPECT_THAT(paintedBy(tally), IsEmpty());
+    tally.FI_CALL_SUM[0] = 13;
+    tally.FI_CALL_SUM[1] = 4;
+    EXPECT_THAT(paintedBy(tally), UnorderedElementsAre("CLB_TOTAL_CNT", "CLB_ORD_CNT"));
+    const auto text = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
+    EXPECT_EQ(text("CLB_TOTAL_CNT"), "13");
+    EXPECT_EQ(text("CLB_ORD_CNT"), "4");
+    EXPECT_EQ(text("CLB_READY_CNT"), "2");
+}
+
 TEST_F(BusyBoard, AReloadOfTheWholeDayKeepsTheFocusAndTheRowsInView)
 {
     USER_SET.ORDER_FOCUS_VIEW = "1";

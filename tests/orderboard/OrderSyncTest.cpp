@@ -1324,9 +1324,12 @@ TEST_F(OrderSync, TotalsFollowAChangedPaymentAndAnOrderThatTurnsLiveAgain)
     open();
     receive({orderRow(1, {{5, "4001"}}), orderRow(2, {{5, "4001"}, {90, "2"}, {21, "1200"}})});
     EXPECT_EQ(live().footer("CTV_MAIN_ADDR4"), "선결제(0):0 현금(1):15,000 현금(P)(1):1,200 카드(0):0");
+    // A new amount alone, every count as it was.
+    receive({orderRow(2, {{5, "4001"}, {90, "2"}, {21, "1500"}, {87, later(1)}})});
+    EXPECT_EQ(live().footer("CTV_MAIN_ADDR4"), "선결제(0):0 현금(1):15,000 현금(P)(1):1,500 카드(0):0");
 
-    receive({orderRow(1, {{5, "4001"}, {20, "1002"}, {21, "18000"}, {87, later(1)}}),
-             orderRow(2, {{5, "3003"}, {87, later(1)}})});
+    receive({orderRow(1, {{5, "4001"}, {20, "1002"}, {21, "18000"}, {87, later(2)}}),
+             orderRow(2, {{5, "3003"}, {87, later(2)}})});
     EXPECT_EQ(live().footer("CTV_MAIN_ADDR4"), "선결제(0):0 현금(0):0 현금(P)(0):0 카드(1):18,000");
     EXPECT_EQ(counters(), "2 0 0 0 1 1 0 0 0");
     EXPECT_EQ(completedNumbers(), QStringList{"1"});

@@ -34,13 +34,31 @@ void OrderTally::sum(const Order& order, int step, PayCategory paidBy)
 
 QString OrderTally::paymentText() const
 {
-    const auto figures = [this](PayCategory category) {
+    QString text;
+    const auto add = [&](QStringView caption, PayCategory category) {
         const int index = static_cast<int>(category);
-        return QString("(%1):%2").arg(formatAmount(FI_AMT_CNT[index]), formatAmountSum(FI_AMT_SUM[index]));
+        text += caption;
+        text += u'(';
+        text += formatAmount(FI_AMT_CNT[index]);
+        text += u"):";
+        text += formatAmountSum(FI_AMT_SUM[index]);
     };
     using enum PayCategory;
-    return "선결제" + figures(Prepaid) + " 현금" + figures(Cash) + " 현금(P)" + figures(PointCash) + " 카드"
-           + figures(Card);
+    add(u"선결제", Prepaid);
+    add(u" 현금", Cash);
+    add(u" 현금(P)", PointCash);
+    add(u" 카드", Card);
+    return text;
+}
+
+const QString& PaymentText::of(const OrderTally& tally)
+{
+    if (m_text.isEmpty() || tally.FI_AMT_SUM != m_sums || tally.FI_AMT_CNT != m_counts) {
+        m_sums = tally.FI_AMT_SUM;
+        m_counts = tally.FI_AMT_CNT;
+        m_text = tally.paymentText();
+    }
+    return m_text;
 }
 
 } // namespace board

@@ -30,4 +30,15 @@ private:
     void sum(const Order& order, int step, PayCategory paidBy);
 };
 
+/// A tally's payment text, made again only when the figures that it shows changed.
+class PaymentText {
+public:
+    const QString& of(const OrderTally& tally);
+
+private:
+    std::array<AmountSum, 4> m_sums{};
+    std::array<int, 4> m_counts{};
+    QString m_text; ///< Empty until the first tally.
+};
+
 } // namespace board

@@ -33,17 +33,25 @@ void StatusCounter::paintEvent(QPaintEvent*)
 {
     using enum Theme::Color;
     const QColor ground = m_kind ? statusColors().of(*m_kind) : Theme::color(TopBar);
-    QFont bold = font();
-    bold.setBold(true);
-    // Grey like the grid's texts, which Qt draws on images, whatever the desktop's subpixel smoothing.
-    bold.setStyleStrategy(QFont::StyleStrategy(bold.styleStrategy() | QFont::NoSubpixelAntialias));
-
     QPainter painter(this);
     painter.drawPixmap(0, 0, groundOf(ground));
-    painter.setFont(bold);
+    painter.setFont(boldFont());
     painter.setPen(Theme::color(qGray(ground.rgb()) < DarkestUnderDarkText ? OnAccent : Text));
     // The count stands well inside the box's rounded edge.
     m_count.draw(painter, rect(), text(), CountText::Ground{ground.rgba(), CornerRadius + 1});
+}
+
+const QFont& StatusCounter::boldFont()
+{
+    const QFont own = font();
+    if (m_boldOf && own == *m_boldOf && own.resolveMask() == m_boldOf->resolveMask())
+        return m_bold;
+    m_boldOf = own;
+    m_bold = own;
+    m_bold.setBold(true);
+    // Grey like the grid's texts, which Qt draws on images, whatever the desktop's subpixel smoothing.
+    m_bold.setStyleStrategy(QFont::StyleStrategy(m_bold.styleStrategy() | QFont::NoSubpixelAntialias));
+    return m_bold;
 }
 
 const QPixmap& StatusCounter::groundOf(const QColor& colour)

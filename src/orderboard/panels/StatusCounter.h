@@ -25,8 +25,12 @@ protected:
 private:
     /// The box under the count, painted over the card's colour.
     const QPixmap& groundOf(const QColor& colour);
+    /// The widget's font in bold, made again only when the widget's font changes.
+    const QFont& boldFont();
 
     std::optional<StatusKind> m_kind;
+    std::optional<QFont> m_boldOf; ///< The font that the bold one was made of.
+    QFont m_bold;
     QPixmap m_ground;
     QColor m_groundColour;
     CountText m_count;
