@@ -11,6 +11,7 @@
 using namespace session;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -119,6 +120,9 @@ TEST_F(Reference, CodesFillTheirTablesAndTheCancelMenus)
     QMenu menu;
     QStringList chosen;
     offerCancelReasons(&menu, [&](const CancelReason& why) { chosen << why.code + "/" + QString::number(why.number); });
+    // The lists that only grow, as a new session starts them.
+    CCB_O2 = {};
+    CCB_O4_1 = {};
 
     load(proc_Load_ComCode, "CS00_01_V01",
          {"O8||G1|숨김||||||0|", "O2||2001|배차요청||||||1|", "O2||1001|접수||||||0|", "O2||1001|또||||||1|",
@@ -134,6 +138,20 @@ TEST_F(Reference, CodesFillTheirTablesAndTheCancelMenus)
     trigger(menu, "변심");
     trigger(menu, "기타");
     EXPECT_THAT(chosen, ElementsAre("2/2", "x/1001"));
+}
+
+TEST_F(Reference, CodesLoadedAgainKeepTheStatusesAndTheCancelReasonsThatCameBefore)
+{
+    load(proc_Load_ComCode, "CS00_01_V01",
+         {"O2||9001|첫째||||||1|", "O4||91|첫사유|||||1|1|", "CT||0004|국민||||||1|"});
+    load(proc_Load_ComCode, "CS00_01_V01",
+         {"O2||9002|둘째||||||1|", "O4||92|둘째사유|||||1|1|", "CT||0020|우리||||||1|"});
+
+    EXPECT_EQ(COM_CODE_LIST.size(), 3U);
+    EXPECT_THAT(listed(CCB_O2), IsSupersetOf({"2001=요청", "9001=첫째", "9002=둘째"}));
+    EXPECT_THAT(listed(CCB_O4_1), IsSupersetOf({"91=첫사유", "92=둘째사유"}));
+    EXPECT_THAT(listed(CCB_O4), ElementsAre("92=둘째사유"));
+    EXPECT_THAT(listed(CCB_BK), ElementsAre("0020=우리"));
 }
 
 TEST_F(Reference, OfficesDropDeletedRepeatedAndOrphanedRows)
