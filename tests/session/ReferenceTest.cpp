@@ -209,6 +209,7 @@ TEST_F(Reference, StoresAndWhatIsDerivedFromThem)
 {
     clock.set(QDateTime({2026, 2, 10}, {9, 0}));
     USER_INFO.MNG_DVRY_TYPE_CD = "G2";
+    gsl_Out_DVRY.clear(); // as a session starts it
     load(proc_Load_DvryGroup, "CS00_08_V01", {"S2|G9|외부|B9|100|x|Y|500|2200|0200|02-1"});
     server.script(
         "CS00_04_V02",
@@ -236,6 +237,14 @@ TEST_F(Reference, StoresAndWhatIsDerivedFromThem)
     EXPECT_THAT(ST_TEL_LIST.keys(), ElementsAre("025551234", "021"));
     EXPECT_THAT((QList{ST_TEL_LIST[0].ST_Idx, ST_TEL_LIST[1].ST_Idx}), ElementsAre(1, -1));
     EXPECT_THAT(MY_WORKER.keys(), ElementsAre("W1"));
+
+    // Loaded again, the stores and groups of the session so far stay listed beside the new ones.
+    DVRY_LIST2.clear();
+    server.script("CS00_04_V02",
+                  {.rows1 = {storeRow("S3", {{6, "1"}, {10, "G5"}}), storeRow("S4", {{6, "1"}, {10, "G2"}})}});
+    proc_Load_Store();
+    EXPECT_THAT(gsl_Out_DVRY, ElementsAre("G1", "G5", "G9"));
+    EXPECT_THAT(DVRY_GRP_INFO.keys(), ElementsAre("G2", "G1", "G5", "G9"));
 }
 
 TEST_F(Reference, ANameThatHoldsTheSeparatorKeepsTheFieldsAfterItInPlace)
