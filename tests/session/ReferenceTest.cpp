@@ -11,6 +11,7 @@
 using namespace session;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -119,6 +120,9 @@ TEST_F(Reference, CodesFillTheirTablesAndTheCancelMenus)
     QMenu menu;
     QStringList chosen;
     offerCancelReasons(&menu, [&](const CancelReason& why) { chosen << why.code + "/" + QString::number(why.number); });
+    // The lists that only grow, as a new session starts them.
+    CCB_O2 = {};
+    CCB_O4_1 = {};
 
     load(proc_Load_ComCode, "CS00_01_V01",
          {"O8||G1|숨김||||||0|", "O2||2001|배차요청||||||1|", "O2||1001|접수||||||0|", "O2||1001|또||||||1|",
@@ -134,6 +138,20 @@ TEST_F(Reference, CodesFillTheirTablesAndTheCancelMenus)
     trigger(menu, "변심");
     trigger(menu, "기타");
     EXPECT_THAT(chosen, ElementsAre("2/2", "x/1001"));
+}
+
+TEST_F(Reference, CodesLoadedAgainKeepTheStatusesAndTheCancelReasonsThatCameBefore)
+{
+    load(proc_Load_ComCode, "CS00_01_V01",
+         {"O2||9001|첫째||||||1|", "O4||91|첫사유|||||1|1|", "CT||0004|국민||||||1|"});
+    load(proc_Load_ComCode, "CS00_01_V01",
+         {"O2||9002|둘째||||||1|", "O4||92|둘째사유|||||1|1|", "CT||0020|우리||||||1|"});
+
+    EXPECT_EQ(COM_CODE_LIST.size(), 3U);
+    EXPECT_THAT(listed(CCB_O2), IsSupersetOf({"2001=요청", "9001=첫째", "9002=둘째"}));
+    EXPECT_THAT(listed(CCB_O4_1), IsSupersetOf({"91=첫사유", "92=둘째사유"}));
+    EXPECT_THAT(listed(CCB_O4), ElementsAre("92=둘째사유"));
+    EXPECT_THAT(listed(CCB_BK), ElementsAre("0020=우리"));
 }
 
 TEST_F(Reference, OfficesDropDeletedRepeatedAndOrphanedRows)
@@ -191,6 +209,7 @@ TEST_F(Reference, StoresAndWhatIsDerivedFromThem)
 {
     clock.set(QDateTime({2026, 2, 10}, {9, 0}));
     USER_INFO.MNG_DVRY_TYPE_CD = "G2";
+    gsl_Out_DVRY.clear(); // as a session starts it
     load(proc_Load_DvryGroup, "CS00_08_V01", {"S2|G9|외부|B9|100|x|Y|500|2200|0200|02-1"});
     server.script(
         "CS00_04_V02",
@@ -218,6 +237,14 @@ TEST_F(Reference, StoresAndWhatIsDerivedFromThem)
     EXPECT_THAT(ST_TEL_LIST.keys(), ElementsAre("025551234", "021"));
     EXPECT_THAT((QList{ST_TEL_LIST[0].ST_Idx, ST_TEL_LIST[1].ST_Idx}), ElementsAre(1, -1));
     EXPECT_THAT(MY_WORKER.keys(), ElementsAre("W1"));
+
+    // Loaded again, the stores and groups of the session so far stay listed beside the new ones.
+    DVRY_LIST2.clear();
+    server.script("CS00_04_V02",
+                  {.rows1 = {storeRow("S3", {{6, "1"}, {10, "G5"}}), storeRow("S4", {{6, "1"}, {10, "G2"}})}});
+    proc_Load_Store();
+    EXPECT_THAT(gsl_Out_DVRY, ElementsAre("G1", "G5", "G9"));
+    EXPECT_THAT(DVRY_GRP_INFO.keys(), ElementsAre("G2", "G1", "G5", "G9"));
 }
 
 TEST_F(Reference, ANameThatHoldsTheSeparatorKeepsTheFieldsAfterItInPlace)

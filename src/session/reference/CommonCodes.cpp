@@ -28,14 +28,15 @@ struct TableRule {
     CodeTable* table;
     bool activeOnly = false;
     const char* value = nullptr; // only codes of this DT_VALUE
+    bool onlyGrows = false;      // kept when the codes are loaded again
 };
 
 constexpr TableRule TableRules[] = {
     {.group = "O1", .table = &CCB_O1},
-    {.group = "O2", .table = &CCB_O2},
+    {.group = "O2", .table = &CCB_O2, .onlyGrows = true},
     {.group = "O3", .table = &CCB_O3, .activeOnly = true},
     {.group = "O4", .table = &CCB_O4, .activeOnly = true},
-    {.group = "O4", .table = &CCB_O4_1, .activeOnly = true, .value = "1"},
+    {.group = "O4", .table = &CCB_O4_1, .activeOnly = true, .value = "1", .onlyGrows = true},
     {.group = "O7", .table = &CCB_O7},
     {.group = "O8", .table = &CCB_O8, .activeOnly = true},
     {.group = "WA", .table = &CCB_WA},
@@ -54,8 +55,10 @@ bool lists(const TableRule& rule, const TCOM_CODE_LIST& code)
 void clearCodes()
 {
     COM_CODE_LIST.clear();
-    for (const TableRule& rule : TableRules)
-        *rule.table = {};
+    for (const TableRule& rule : TableRules) {
+        if (!rule.onlyGrows)
+            *rule.table = {};
+    }
 }
 
 void addCode(const Row& received)

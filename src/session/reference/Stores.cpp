@@ -125,7 +125,8 @@ void addStore(const Row& received, const GroupsByStore& groups)
     ST_LIST.add(code, std::move(store));
 }
 
-/// Lists the user's own delivery group, which keeps its live state, and after it every other that a store may use.
+/// Lists the user's own delivery group, which keeps its live state, and after it every other that a store has used
+/// since the session began: a group once listed stays listed when the stores are loaded again.
 void listDeliveryGroups()
 {
     const KeyedList<TBR_LIST>& branches = branchesOfFirstHeadOffice();
@@ -133,6 +134,8 @@ void listDeliveryGroups()
         USER_INFO.MNG_DVRY_TYPE_CD = branches[0].DVRY_TYPE_CD;
 
     SortedNames codes;
+    for (const QString& code : std::as_const(gsl_Out_DVRY))
+        codes.add(code);
     for (const TDVRY_LIST& group : DVRY_LIST2)
         codes.add(group.DVRY_TYPE_CD);
     for (const TST_LIST& store : ST_LIST)

@@ -58,11 +58,13 @@ public:
 
     void clear() { setRecords({}); }
 
-    /// Makes room for so many records in all, so that the grid does not grow step by step while they are added.
+    /// Makes room for so many records in all, so that the grid does not grow step by step while they are added, and
+    /// for an eighth more: the records that follow a load must not move all that it brought.
     void reserve(int count)
     {
-        store().records.reserve(static_cast<size_t>(std::max(count, 0)));
-        reserveRecords(count);
+        const int room = std::max(count, 0) + std::max(count, 0) / 8;
+        store().records.reserve(static_cast<size_t>(room));
+        reserveRecords(room);
     }
 
     /// Returns the new record's index.
