@@ -125,8 +125,8 @@ void addStore(const Row& received, const GroupsByStore& groups)
     ST_LIST.add(code, std::move(store));
 }
 
-/// Lists the user's own delivery group, which keeps its live state, and after it every other that a store has used
-/// since the session began: a group once listed stays listed when the stores are loaded again.
+/// Lists the user's own delivery group, which keeps its live state, and after it every other that a store may use; a
+/// group once listed stays listed for the session, when the stores are loaded again too.
 void listDeliveryGroups()
 {
     const KeyedList<TBR_LIST>& branches = branchesOfFirstHeadOffice();

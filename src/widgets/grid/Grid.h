@@ -59,7 +59,7 @@ public:
     void clear() { setRecords({}); }
 
     /// Makes room for so many records in all, so that the grid does not grow step by step while they are added, and
-    /// for an eighth more: the records that follow a load must not move all that it brought.
+    /// for an eighth more, so that the first records after a load seldom move all that it brought.
     void reserve(int count)
     {
         const int room = std::max(count, 0) + std::max(count, 0) / 8;

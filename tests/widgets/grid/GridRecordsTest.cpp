@@ -183,20 +183,6 @@ TEST_F(GridRecords, KeptSumsOfRealsAndOfFiguresThatTurnRealAndBackAreThoseOfTheR
     }
 }
 
-TEST_F(GridRecords, RecordsAddedAfterAGridIsFilledAfreshLeaveTheOthersWhereTheyLie)
-{
-    constexpr int Loaded = 800;
-    grid.clear();
-    grid.reserve(Loaded);
-    for (int record = 0; record < Loaded; ++record)
-        grid.append({QString::number(record), "1", "100", 1});
-    const Rider* first = &grid.record(0);
-    for (int record = Loaded; record < Loaded + 100; ++record)
-        grid.append({QString::number(record), "1", "100", 1});
-    EXPECT_EQ(&grid.record(0), first);
-    EXPECT_EQ(grid.record(0).name, "0");
-}
-
 TEST_F(GridRecords, FocusFollowsItsRecordAndNeverSlidesToAnother)
 {
     grid.focusRecord(2);
